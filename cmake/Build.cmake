@@ -1,0 +1,60 @@
+# Shared build helpers: warnings, sanitizers, module libraries, test and bench executables.
+
+add_library(gloopix_options INTERFACE)
+target_include_directories(gloopix_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(gloopix_options INTERFACE -Wall -Wextra)
+if(GLOOPIX_SANITIZE)
+  target_compile_options(gloopix_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(gloopix_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(EMSCRIPTEN)
+  target_compile_definitions(gloopix_options INTERFACE GLOOPIX_WEB=1)
+endif()
+
+# Adds FOLDER/*/ that have a CMakeLists.txt, in name order.
+function(gloopix_add_subdirs folder)
+  set(base ${PROJECT_SOURCE_DIR}/${folder})
+  if(NOT EXISTS ${base})
+    return()
+  endif()
+  if(EXISTS ${base}/CMakeLists.txt)
+    add_subdirectory(${base} ${PROJECT_BINARY_DIR}/${folder})
+    return()
+  endif()
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${base} ${base}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${base}/${child} AND EXISTS ${base}/${child}/CMakeLists.txt)
+      add_subdirectory(${base}/${child} ${PROJECT_BINARY_DIR}/${folder}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# gloopix_module(NAME [DEPS ...]): a static library of every .cpp in the calling folder.
+function(gloopix_module name)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC gloopix_options ${M_DEPS})
+endfunction()
+
+# gloopix_tests(NAME [DEPS ...]): one GoogleTest executable of every *_test.cpp in the folder.
+function(gloopix_tests name)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  find_package(GTest REQUIRED)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE gloopix_options ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "GLOOPIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};GLOOPIX_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# gloopix_bench(NAME SOURCES... [DEPS ...]): a Google Benchmark executable.
+function(gloopix_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE gloopix_options ${B_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
