@@ -1,0 +1,37 @@
+// A small JSON document model with a parser and a writer, for tools and data files. Numbers keep
+// their text so that each reader converts them to its own type without a detour through double.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace gx {
+
+struct JsonValue {
+  enum class Kind { Null, Bool, Number, String, Array, Object };
+  Kind kind = Kind::Null;
+  bool boolean = false;
+  std::string text;  // Number: its literal; String: the decoded text
+  std::vector<JsonValue> items;  // Array
+  std::vector<std::pair<std::string, JsonValue>> members;  // Object, in document order
+
+  static JsonValue Null() { return {}; }
+  static JsonValue Bool(bool b) { JsonValue v; v.kind = Kind::Bool; v.boolean = b; return v; }
+  static JsonValue Number(std::string literal) { JsonValue v; v.kind = Kind::Number; v.text = std::move(literal); return v; }
+  static JsonValue String(std::string s) { JsonValue v; v.kind = Kind::String; v.text = std::move(s); return v; }
+  static JsonValue Array() { JsonValue v; v.kind = Kind::Array; return v; }
+  static JsonValue Object() { JsonValue v; v.kind = Kind::Object; return v; }
+
+  bool IsNull() const { return kind == Kind::Null; }
+  const JsonValue* Find(std::string_view key) const;
+  void Add(std::string key, JsonValue value) { members.emplace_back(std::move(key), std::move(value)); }
+};
+
+// Parses one JSON document (nesting is bounded). On failure `error` names the line and column.
+bool ParseJson(std::string_view text, JsonValue& out, std::string& error);
+// Pretty-printed with two-space indents; short arrays of numbers stay on one line.
+std::string WriteJson(const JsonValue& value);
+
+}  // namespace gx
