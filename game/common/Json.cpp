@@ -125,7 +125,11 @@ class Parser {
       return p_ > s;
     };
     if (p_ < t_.size() && t_[p_] == '-') ++p_;
-    if (!digits()) return Fail("unexpected character");
+    if (p_ < t_.size() && t_[p_] == '0') {
+      ++p_;  // no leading zeros
+    } else if (!digits()) {
+      return Fail("unexpected character");
+    }
     if (p_ < t_.size() && t_[p_] == '.') {
       ++p_;
       if (!digits()) return Fail("bad number");
@@ -173,7 +177,6 @@ class Parser {
 
   bool String(std::string& out) {
     ++p_;  // opening quote
-    size_t start = p_;
     for (;;) {
       if (p_ >= t_.size()) return Fail("unterminated string");
       char c = t_[p_];
@@ -213,7 +216,6 @@ class Parser {
         default: return Fail("bad escape");
       }
     }
-    (void)start;
     ++p_;
     if (!IsValidUtf8(out)) return Fail("string is not valid UTF-8");
     return true;
