@@ -6,6 +6,37 @@
 
 namespace gx {
 
+JsonValue JsonValue::Null() { return {}; }
+JsonValue JsonValue::Bool(bool b) {
+  JsonValue v;
+  v.kind = Kind::Bool;
+  v.boolean = b;
+  return v;
+}
+JsonValue JsonValue::Number(std::string literal) {
+  JsonValue v;
+  v.kind = Kind::Number;
+  v.text = std::move(literal);
+  return v;
+}
+JsonValue JsonValue::String(std::string s) {
+  JsonValue v;
+  v.kind = Kind::String;
+  v.text = std::move(s);
+  return v;
+}
+JsonValue JsonValue::Array() {
+  JsonValue v;
+  v.kind = Kind::Array;
+  return v;
+}
+JsonValue JsonValue::Object() {
+  JsonValue v;
+  v.kind = Kind::Object;
+  return v;
+}
+void JsonValue::Add(std::string key, JsonValue value) { members.push_back({std::move(key), std::move(value)}); }
+
 const JsonValue* JsonValue::Find(std::string_view key) const {
   for (const auto& [k, v] : members)
     if (k == key) return &v;

@@ -9,24 +9,31 @@
 
 namespace gx {
 
+struct JsonMember;
+
 struct JsonValue {
   enum class Kind { Null, Bool, Number, String, Array, Object };
   Kind kind = Kind::Null;
   bool boolean = false;
   std::string text;  // Number: its literal; String: the decoded text
   std::vector<JsonValue> items;  // Array
-  std::vector<std::pair<std::string, JsonValue>> members;  // Object, in document order
+  std::vector<JsonMember> members;  // Object, in document order
 
-  static JsonValue Null() { return {}; }
-  static JsonValue Bool(bool b) { JsonValue v; v.kind = Kind::Bool; v.boolean = b; return v; }
-  static JsonValue Number(std::string literal) { JsonValue v; v.kind = Kind::Number; v.text = std::move(literal); return v; }
-  static JsonValue String(std::string s) { JsonValue v; v.kind = Kind::String; v.text = std::move(s); return v; }
-  static JsonValue Array() { JsonValue v; v.kind = Kind::Array; return v; }
-  static JsonValue Object() { JsonValue v; v.kind = Kind::Object; return v; }
+  static JsonValue Null();
+  static JsonValue Bool(bool b);
+  static JsonValue Number(std::string literal);
+  static JsonValue String(std::string s);
+  static JsonValue Array();
+  static JsonValue Object();
 
   bool IsNull() const { return kind == Kind::Null; }
   const JsonValue* Find(std::string_view key) const;
-  void Add(std::string key, JsonValue value) { members.emplace_back(std::move(key), std::move(value)); }
+  void Add(std::string key, JsonValue value);
+};
+
+struct JsonMember {
+  std::string first;  // key
+  JsonValue second;
 };
 
 // Parses one JSON document (nesting is bounded). On failure `error` names the line and column.
