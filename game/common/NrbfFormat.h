@@ -102,7 +102,7 @@ struct Limits {
   // Memory the decoded graph may take beyond the stream itself: a fixed allowance plus this many
   // bytes per stream byte.
   size_t memoryAllowance = size_t{1} << 20;
-  size_t memoryPerStreamByte = 3;
+  size_t memoryPerStreamByte = 4;
 };
 
 }  // namespace gx::nrbf

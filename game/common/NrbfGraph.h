@@ -55,7 +55,6 @@ struct Object {
   uint32_t classIndex = 0;  // Class: into Graph::classes
   uint32_t first = 0;  // Class, ObjectArray: first value; String, PrimitiveArray: stream offset
   uint32_t count = 0;  // members, elements, or text bytes
-  Text elementClass;  // ObjectArray of Class elements
 };
 
 struct Library {

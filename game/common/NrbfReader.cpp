@@ -50,19 +50,21 @@ class Reader {
   template <class T>
   bool Room(std::vector<T>& v, size_t extra) {
     if (v.size() + extra <= v.capacity()) return true;
+    // Double the capacity, or take what the allowance has left; never creep up one by one.
     size_t want = std::max({v.capacity() * 2, v.size() + extra, size_t{16}});
-    if (used_ + (want - v.capacity()) * sizeof(T) > budget_) want = v.size() + extra;
+    size_t fits = v.capacity() + (budget_ - used_) / sizeof(T);
+    want = std::min(want, fits);
+    if (want < v.size() + extra) return Fail("stream needs more memory than its size allows");
     if (!Charge((want - v.capacity()) * sizeof(T))) return false;
     v.reserve(want);
     return true;
   }
 
+  // The table grows in proportion to its entries, so charging its growth afterwards is safe.
   bool AddId(IdTable& table, int32_t id, uint32_t index) {
-    size_t after = table.CapacityAfterInsert();
-    size_t now = table.MemoryBytes() / IdTable::kSlotBytes;
-    if (after > now && !Charge((after - now) * IdTable::kSlotBytes)) return false;
+    size_t before = table.MemoryBytes();
     if (!table.Insert(id, index)) return Fail(id == 0 ? "object id 0" : "object id " + std::to_string(id) + " defined twice");
-    return true;
+    return Charge(table.MemoryBytes() - before);
   }
 
   // ---- primitive reads
@@ -219,7 +221,7 @@ class Reader {
         int32_t id = 0;
         Text text;
         if (!Id(id) || !String(text)) return false;
-        return NewObject(id, {.kind = ObjectKind::String, .first = text.offset, .count = text.size, .elementClass = {}}, index);
+        return NewObject(id, {.kind = ObjectKind::String, .first = text.offset, .count = text.size}, index);
       }
       case RecordType::BinaryArray: return BinaryArray(depth, index);
       case RecordType::ArraySinglePrimitive: {
@@ -233,7 +235,7 @@ class Reader {
         int32_t id = 0, length = 0;
         if (!Id(id) || !Count(length, limits_.maxArrayLength, "array length")) return false;
         BinaryType element = RecordType(type) == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
-        return ElementArray(id, uint32_t(length), element, {}, depth, index);
+        return ElementArray(id, uint32_t(length), element, depth, index);
       }
       default: return Fail("unexpected record type " + std::to_string(type));
     }
@@ -307,7 +309,7 @@ class Reader {
     const uint32_t count = g_.classes[cls].memberCount;
     uint32_t first = 0;
     if (!NewValues(count, first)) return false;
-    if (!NewObject(id, {.kind = ObjectKind::Class, .classIndex = cls, .first = first, .count = count, .elementClass = {}}, index))
+    if (!NewObject(id, {.kind = ObjectKind::Class, .classIndex = cls, .first = first, .count = count}, index))
       return false;
     const uint32_t firstMember = g_.classes[cls].firstMember;
     for (uint32_t i = 0; i < count; ++i) {
@@ -387,7 +389,7 @@ class Reader {
     int32_t libraryId = 0;
     if (!TypeInfo(BinaryType(elementType), prim, className, libraryId)) return false;
     if (BinaryType(elementType) == BinaryType::Primitive) return PrimitiveArray(id, uint32_t(length), prim, index);
-    return ElementArray(id, uint32_t(length), BinaryType(elementType), className, depth, index);
+    return ElementArray(id, uint32_t(length), BinaryType(elementType), depth, index);
   }
 
   bool PrimitiveArray(int32_t id, uint32_t length, PrimitiveType type, uint32_t& index) {
@@ -403,15 +405,14 @@ class Reader {
         if (!PrimitiveValue(type, ignored)) return false;
       }
     }
-    return NewObject(id, {.kind = ObjectKind::PrimitiveArray, .elementType = type, .first = uint32_t(start), .count = length, .elementClass = {}},
+    return NewObject(id, {.kind = ObjectKind::PrimitiveArray, .elementType = type, .first = uint32_t(start), .count = length},
                      index);
   }
 
-  bool ElementArray(int32_t id, uint32_t length, BinaryType element, Text className, uint32_t depth, uint32_t& index) {
+  bool ElementArray(int32_t id, uint32_t length, BinaryType element, uint32_t depth, uint32_t& index) {
     uint32_t first = 0;
     if (!NewValues(length, first)) return false;
-    Object o{.kind = ObjectKind::ObjectArray, .elementBinaryType = element, .first = first, .count = length,
-             .elementClass = className};
+    Object o{.kind = ObjectKind::ObjectArray, .elementBinaryType = element, .first = first, .count = length};
     if (!NewObject(id, o, index)) return false;
     for (uint32_t i = 0; i < length;) {
       uint32_t nulls = 0;

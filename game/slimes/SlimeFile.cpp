@@ -1,5 +1,7 @@
 #include "game/slimes/SlimeFile.h"
 
+#include <algorithm>
+
 #include "game/common/NrbfDecode.h"
 #include "game/common/NrbfEncode.h"
 #include "game/slimes/SlimeStorage.h"
@@ -7,10 +9,11 @@
 namespace gx {
 
 std::vector<uint8_t> EncodeSlimeFile(const SlimeProperties& properties, const std::array<uint8_t, 3>& version) {
-  std::vector<uint8_t> out(SlimeStorage::gloopixFileIdentifier.begin(), SlimeStorage::gloopixFileIdentifier.end());
-  out.insert(out.end(), version.begin(), version.end());
-  std::vector<uint8_t> stream = nrbf::Encode(properties);
-  out.insert(out.end(), stream.begin(), stream.end());
+  const std::vector<uint8_t> stream = nrbf::Encode(properties);
+  std::vector<uint8_t> out(6 + stream.size());
+  std::copy(SlimeStorage::gloopixFileIdentifier.begin(), SlimeStorage::gloopixFileIdentifier.end(), out.begin());
+  std::copy(version.begin(), version.end(), out.begin() + 3);
+  std::copy(stream.begin(), stream.end(), out.begin() + 6);
   return out;
 }
 

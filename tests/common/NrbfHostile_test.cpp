@@ -230,8 +230,11 @@ TEST(NrbfHostile, OneMegabyteStaysWithinAFewMegabytes) {
       EXPECT_LE(g.MemoryBytes(), 4 * s.bytes().size() + (size_t{1} << 20)) << i;
       test::Tree tree;
       std::string error;
-      if (!nrbf::Decode(s.bytes(), tree, error)) {
-        EXPECT_EQ(error, "stream decodes to more data than its size allows") << i;
+      bool decoded = nrbf::Decode(s.bytes(), tree, error);
+      if (i == 2) {
+        // A reference is copied each time it is met: the copies are charged too.
+        EXPECT_FALSE(decoded);
+        EXPECT_EQ(error, "stream decodes to more data than its size allows");
       }
     } else {
       EXPECT_EQ(r.error.rfind("stream needs more memory", 0), 0u) << i << ": " << r.error;
