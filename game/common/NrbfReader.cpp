@@ -313,21 +313,32 @@ class Reader {
       return false;
     const uint32_t firstMember = g_.classes[cls].firstMember;
     for (uint32_t i = 0; i < count; ++i) {
-      const MemberInfo m = g_.members[firstMember + i];
-      Value v;
-      if (m.binaryType == BinaryType::Primitive) {
-        if (!PrimitiveValue(m.primitive, v)) return false;
-      } else if (!ValueRecord(depth, v, nullptr)) {
+      const BinaryType binaryType = g_.members[firstMember + i].binaryType;
+      const PrimitiveType primitive = g_.members[firstMember + i].primitive;
+      if (binaryType == BinaryType::Primitive) {
+        // Fixed-size primitives (nearly every member) are only skipped over: the value stays in the stream.
+        const size_t size = PrimitiveSize(primitive);
+        if (size != 0 && size <= Left()) {
+          g_.values[first + i] = Value{ValueKind::Primitive, primitive, uint32_t(pos_)};
+          pos_ += size;
+          continue;
+        }
+      }
+      if (binaryType == BinaryType::Primitive) {
+        Value v;
+        if (!PrimitiveValue(primitive, v)) return false;
+        g_.values[first + i] = v;
+      } else if (!ValueRecord(depth, first + i, nullptr)) {
         return false;
       }
-      g_.values[first + i] = v;
     }
     return true;
   }
 
-  // A member value or array element given as a record. Runs of nulls are allowed only where
+  // A member value or array element given as a record, stored in values[slot] (written only once
+  // any nested object is read, as that may move the table). Runs of nulls are allowed only where
   // `nullRun` is given (array elements).
-  bool ValueRecord(uint32_t depth, Value& out, uint32_t* nullRun) {
+  bool ValueRecord(uint32_t depth, uint32_t slot, uint32_t* nullRun) {
     for (;;) {
       uint8_t type = 0;
       if (!U8(type)) return false;
@@ -335,7 +346,7 @@ class Reader {
         case RecordType::BinaryLibrary:
           if (!Library()) return false;
           continue;
-        case RecordType::ObjectNull: out = {}; return true;
+        case RecordType::ObjectNull: g_.values[slot] = Value{}; return true;
         case RecordType::ObjectNullMultiple256:
         case RecordType::ObjectNullMultiple: {
           if (!nullRun) return Fail("run of nulls outside an array");
@@ -349,25 +360,28 @@ class Reader {
           }
           if (n <= 0) return Fail("empty run of nulls");
           *nullRun = uint32_t(n);
-          out = {};
+          g_.values[slot] = Value{};
           return true;
         }
         case RecordType::MemberReference: {
           int32_t id = 0;
           if (!Id(id)) return false;
-          out = {ValueKind::Reference, PrimitiveType::None, uint32_t(id)};
+          g_.values[slot] = Value{ValueKind::Reference, PrimitiveType::None, uint32_t(id)};
           return true;
         }
         case RecordType::MemberPrimitiveTyped: {
           uint8_t prim = 0;
           if (!U8(prim)) return false;
           if (!IsValuePrimitive(PrimitiveType(prim))) return Fail("bad primitive type " + std::to_string(prim));
-          return PrimitiveValue(PrimitiveType(prim), out);
+          Value v;
+          if (!PrimitiveValue(PrimitiveType(prim), v)) return false;
+          g_.values[slot] = v;
+          return true;
         }
         default: {
           uint32_t index = 0;
           if (!ObjectRecord(type, depth + 1, index)) return false;
-          out = {ValueKind::Object, PrimitiveType::None, index};
+          g_.values[slot] = Value{ValueKind::Object, PrimitiveType::None, index};
           return true;
         }
       }
@@ -416,14 +430,13 @@ class Reader {
     if (!NewObject(id, o, index)) return false;
     for (uint32_t i = 0; i < length;) {
       uint32_t nulls = 0;
-      Value v;
-      if (!ValueRecord(depth, v, &nulls)) return false;
+      if (!ValueRecord(depth, first + i, &nulls)) return false;
       if (nulls > 0) {
         if (nulls > length - i) return Fail("run of nulls beyond the end of the array");
         i += nulls;
         continue;
       }
-      g_.values[first + i++] = v;
+      ++i;
     }
     return true;
   }

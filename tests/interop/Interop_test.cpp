@@ -57,7 +57,8 @@ T FromJsonText(const std::string& text) {
 class Interop : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = fs::path(std::getenv("GLOOPIX_BINARY_DIR") ? std::getenv("GLOOPIX_BINARY_DIR") : ".") / "interop-fixtures";
+    const char* build = std::getenv("GLOOPIX_BINARY_DIR");
+    dir_ = (build ? fs::path(build) : fs::temp_directory_path()) / "interop-fixtures";
     fs::remove_all(dir_);
     CommandResult r = Command(Peer("write " + dir_.string()));
     ASSERT_EQ(r.status, 0) << r.out;
