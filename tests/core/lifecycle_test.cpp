@@ -139,5 +139,25 @@ TEST_F(Lifecycle, SceneLoadReplacesObjectsAndKeepsStatics) {
   EXPECT_EQ(survivor, 42);
 }
 
+class FocusListener : public ComponentOf<FocusListener> {
+ public:
+  std::vector<std::string> seen;
+  void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+  void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+
+TEST_F(Lifecycle, FocusAndQuitReachActiveComponentsOnly) {
+  FocusListener *on = nullptr, *off = nullptr;
+  LoadScene([&](Scene& s) {
+    on = s.CreateGameObject("on")->AddComponent<FocusListener>();
+    off = s.CreateGameObject("off")->AddComponent<FocusListener>();
+    off->gameObject()->SetActive(false);
+  });
+  Engine::SendApplicationFocus(false);
+  Engine::SendApplicationQuit();
+  EXPECT_EQ(on->seen, (std::vector<std::string>{"blur", "quit"}));
+  EXPECT_TRUE(off->seen.empty());
+}
+
 }  // namespace
 }  // namespace gx::test
