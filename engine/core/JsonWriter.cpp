@@ -1,10 +1,24 @@
 #include "engine/core/JsonWriter.h"
 
 #include <cassert>
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 
 namespace gx {
+
+namespace {
+// The shortest %g text that reads back to the same value (the web toolchain lacks float to_chars).
+template <class T>
+std::string ShortestText(T v, int minDigits, int maxDigits) {
+  char buf[40];
+  for (int digits = minDigits; digits <= maxDigits; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+    if (static_cast<T>(std::strtod(buf, nullptr)) == v) break;
+  }
+  return buf;
+}
+}  // namespace
 
 std::string JsonWriter::Quote(std::string_view s) {
   std::string o = "\"";
@@ -105,9 +119,7 @@ JsonWriter& JsonWriter::Value(double v) {
     out_ += "null";  // JSON has no NaN or infinity
     return *this;
   }
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, r.ptr);
+  out_ += ShortestText(v, 15, 17);
   return *this;
 }
 JsonWriter& JsonWriter::Value(float v) {
@@ -116,9 +128,7 @@ JsonWriter& JsonWriter::Value(float v) {
     out_ += "null";
     return *this;
   }
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, r.ptr);
+  out_ += ShortestText(v, 6, 9);
   return *this;
 }
 JsonWriter& JsonWriter::Null() {
