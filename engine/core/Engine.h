@@ -1,0 +1,34 @@
+// The frame loop, shared by every backend (native loop, browser animation frame, test host):
+//   input hooks -> Start/Update -> routines -> LateUpdate -> render hooks -> end-of-frame routines
+//   -> end-of-frame hooks -> queued destroys -> pending scene load
+// Modules that are not core (input, renderer, audio) plug in through hooks.
+#pragma once
+
+#include <functional>
+
+namespace gx {
+
+enum class FramePhase { Input, Render, EndOfFrame };
+
+namespace Engine {
+// Hooks run in ascending `order` within their phase.
+void AddHook(FramePhase phase, std::function<void()> hook, int order = 0);
+void ClearHooks();
+void Frame(float realDeltaSeconds);
+void SendApplicationFocus(bool hasFocus);
+void SendApplicationQuit();
+// The game asks to quit; the backend ends its loop after this frame.
+void Quit();
+bool quitRequested();
+void ResetQuit();
+}  // namespace Engine
+
+// Size of the drawing surface in pixels, set by the backend.
+namespace Screen {
+int width();
+int height();
+float dpi();
+void Set(int width, int height, float dpi = 160.0f);
+}  // namespace Screen
+
+}  // namespace gx
