@@ -1,5 +1,6 @@
 #include "apps/slimefile/SlimeFileJson.h"
 
+#include "engine/core/JsonWriter.h"
 #include "game/common/NrbfDecode.h"
 #include "game/common/NrbfReader.h"
 #include "game/common/RecordJson.h"
@@ -11,18 +12,21 @@ namespace gx::slimefile {
 
 namespace {
 
-JsonValue Triple(std::span<const uint8_t> bytes) {
-  JsonValue a = JsonValue::Array();
-  for (uint8_t b : bytes) a.items.push_back(JsonValue::Number(std::to_string(b)));
-  return a;
+void Triple(JsonWriter& w, std::span<const uint8_t> bytes) {
+  w.BeginArray();
+  for (uint8_t b : bytes) w.Value(int64_t{b});
+  w.EndArray();
 }
 
 template <class T>
-bool DumpUnlocks(std::span<const uint8_t> file, JsonValue& out, std::string& error) {
+bool DumpUnlocks(std::span<const uint8_t> file, std::string& out, std::string& error) {
   T data;
   if (!DecodeUnlockableData(file, data, error)) return false;
-  out = JsonValue::Object();
-  out.Add(std::string(T::ClassName), RecordToJson(data));
+  JsonWriter w;
+  w.BeginObject().Key(T::ClassName);
+  WriteRecordJson(w, data);
+  w.EndObject();
+  out = w.str() + "\n";
   return true;
 }
 
@@ -55,7 +59,7 @@ bool BuildUnlockRecord(const JsonValue& json, std::vector<uint8_t>& file, std::s
 
 }  // namespace
 
-bool Dump(std::span<const uint8_t> file, JsonValue& out, std::string& error) {
+bool Dump(std::span<const uint8_t> file, std::string& out, std::string& error) {
   // An unlock-state file is a bare stream, which starts with a header record (byte 0).
   if (!file.empty() && file[0] == 0) {
     // Find the root's class name to pick the record type.
@@ -79,12 +83,15 @@ bool Dump(std::span<const uint8_t> file, JsonValue& out, std::string& error) {
   }
   SlimeProperties record;
   if (!DecodeSlimeRecord(file.subspan(6), record, error)) return false;
-  JsonValue header = JsonValue::Object();
-  header.Add("identifier", Triple(file.subspan(0, 3)));
-  header.Add("version", Triple(file.subspan(3, 3)));
-  out = JsonValue::Object();
-  out.Add("header", std::move(header));
-  out.Add("SlimeProperties", RecordToJson(record));
+  JsonWriter w;
+  w.BeginObject().Key("header").BeginObject().Key("identifier");
+  Triple(w, file.subspan(0, 3));
+  w.Key("version");
+  Triple(w, file.subspan(3, 3));
+  w.EndObject().Key("SlimeProperties");
+  WriteRecordJson(w, record);
+  w.EndObject();
+  out = w.str() + "\n";
   return true;
 }
 

@@ -14,8 +14,8 @@
 
 namespace gx::slimefile {
 
-// The JSON of a slime file or an unlock-state file (told apart by their first bytes).
-bool Dump(std::span<const uint8_t> file, JsonValue& out, std::string& error);
+// The JSON text of a slime file or an unlock-state file (told apart by their first bytes).
+bool Dump(std::span<const uint8_t> file, std::string& out, std::string& error);
 bool BuildSlime(const JsonValue& json, std::vector<uint8_t>& file, std::string& error);
 bool BuildUnlocks(const JsonValue& json, std::vector<uint8_t>& file, std::string& error);
 

@@ -37,9 +37,9 @@ int main(int argc, char** argv) {
   std::string error;
 
   if (command == "dump" && argc == 3) {
-    gx::JsonValue json;
+    std::string json;
     if (!gx::slimefile::Dump(*bytes, json, error)) return Error(in + ": " + error);
-    std::cout << gx::WriteJson(json);
+    std::cout << json;
     return 0;
   }
   if ((command == "build" || command == "build-unlocks") && argc == 4) {

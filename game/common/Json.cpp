@@ -257,90 +257,11 @@ class Parser {
   std::string error_;
 };
 
-void Quote(const std::string& s, std::string& out) {
-  out += '"';
-  for (char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          static const char* hex = "0123456789abcdef";
-          out += "\\u00";
-          out += hex[(c >> 4) & 0xF];
-          out += hex[c & 0xF];
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
-
-bool Flat(const JsonValue& v) {
-  if (v.kind != JsonValue::Kind::Array || v.items.size() > 8) return false;
-  for (const JsonValue& e : v.items)
-    if (e.kind != JsonValue::Kind::Number) return false;
-  return true;
-}
-
-void Write(const JsonValue& v, int indent, std::string& out) {
-  const std::string pad(size_t(indent + 2), ' ');
-  switch (v.kind) {
-    case JsonValue::Kind::Null: out += "null"; break;
-    case JsonValue::Kind::Bool: out += v.boolean ? "true" : "false"; break;
-    case JsonValue::Kind::Number: out += v.text; break;
-    case JsonValue::Kind::String: Quote(v.text, out); break;
-    case JsonValue::Kind::Array:
-      if (v.items.empty()) {
-        out += "[]";
-      } else if (Flat(v)) {
-        out += '[';
-        for (size_t i = 0; i < v.items.size(); ++i) out += (i ? ", " : "") + v.items[i].text;
-        out += ']';
-      } else {
-        out += "[\n";
-        for (size_t i = 0; i < v.items.size(); ++i) {
-          out += pad;
-          Write(v.items[i], indent + 2, out);
-          out += i + 1 < v.items.size() ? ",\n" : "\n";
-        }
-        out += std::string(size_t(indent), ' ') + "]";
-      }
-      break;
-    case JsonValue::Kind::Object:
-      if (v.members.empty()) {
-        out += "{}";
-        break;
-      }
-      out += "{\n";
-      for (size_t i = 0; i < v.members.size(); ++i) {
-        out += pad;
-        Quote(v.members[i].first, out);
-        out += ": ";
-        Write(v.members[i].second, indent + 2, out);
-        out += i + 1 < v.members.size() ? ",\n" : "\n";
-      }
-      out += std::string(size_t(indent), ' ') + "}";
-      break;
-  }
-}
-
 }  // namespace
 
 bool ParseJson(std::string_view text, JsonValue& out, std::string& error) {
   out = JsonValue{};
   return Parser(text).Document(out, error);
-}
-
-std::string WriteJson(const JsonValue& value) {
-  std::string out;
-  Write(value, 0, out);
-  out += '\n';
-  return out;
 }
 
 }  // namespace gx

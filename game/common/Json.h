@@ -1,5 +1,5 @@
-// A small JSON document model with a parser and a writer, for tools and data files. Numbers keep
-// their text so that each reader converts them to its own type without a detour through double.
+// A JSON document as parsed, for tools and data files (JsonWriter writes them). Numbers keep their
+// text so that each reader converts them to its own type without a detour through double.
 #pragma once
 
 #include <string>
@@ -38,7 +38,5 @@ struct JsonMember {
 
 // Parses one JSON document (nesting is bounded). On failure `error` names the line and column.
 bool ParseJson(std::string_view text, JsonValue& out, std::string& error);
-// Pretty-printed with two-space indents; short arrays of numbers stay on one line.
-std::string WriteJson(const JsonValue& value);
 
 }  // namespace gx

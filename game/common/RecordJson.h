@@ -1,7 +1,7 @@
 // Records as JSON, through the same member lists the stream format uses: keys are the member
 // names in order, nested records are objects, version triples arrays of three numbers, absent
-// records null. Floats are written in their shortest exact form (non-finite ones as "NaN",
-// "Infinity", "-Infinity"), so JSON -> record -> JSON loses nothing.
+// records null. Floats are written in their shortest exact form (non-finite ones as the strings
+// "NaN", "Infinity", "-Infinity"), so record -> JSON -> record loses nothing.
 #pragma once
 
 #include <charconv>
@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/JsonWriter.h"
 #include "game/common/Json.h"
 #include "game/common/NrbfDecode.h"
 #include "game/common/NrbfTypes.h"
@@ -16,54 +17,69 @@
 namespace gx {
 
 template <class F>
-JsonValue ToJson(const F& value);
+void WriteJsonValue(JsonWriter& w, const F& value);
 
 template <nrbf::Record T>
-JsonValue RecordToJson(const T& record) {
-  JsonValue out = JsonValue::Object();
-  auto visit = [&](std::string_view name, const auto& field) { out.Add(std::string(name), ToJson(field)); };
+void WriteRecordJson(JsonWriter& w, const T& record) {
+  w.BeginObject();
+  auto visit = [&](std::string_view name, const auto& field) {
+    w.Key(name);
+    WriteJsonValue(w, field);
+  };
   T::Fields(record, visit);
-  return out;
+  w.EndObject();
 }
 
-inline JsonValue FloatToJson(float f) {
-  if (std::isnan(f)) return JsonValue::String("NaN");
-  if (std::isinf(f)) return JsonValue::String(f > 0 ? "Infinity" : "-Infinity");
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, f);
-  return JsonValue::Number(std::string(buf, r.ptr));
+// The record as a JSON document.
+template <nrbf::Record T>
+std::string RecordToJson(const T& record) {
+  JsonWriter w;
+  WriteRecordJson(w, record);
+  return w.str() + "\n";
 }
 
 template <class F>
-JsonValue ToJson(const F& value) {
+void WriteJsonValue(JsonWriter& w, const F& value) {
   if constexpr (std::is_same_v<F, float>) {
-    return FloatToJson(value);
+    if (std::isnan(value)) w.Value("NaN");
+    else if (std::isinf(value)) w.Value(value > 0 ? "Infinity" : "-Infinity");
+    else w.Value(value);
   } else if constexpr (std::is_same_v<F, int32_t>) {
-    return JsonValue::Number(std::to_string(value));
+    w.Value(int64_t{value});
   } else if constexpr (std::is_same_v<F, bool>) {
-    return JsonValue::Bool(value);
+    w.Value(value);
   } else if constexpr (std::is_same_v<F, std::string>) {
-    return JsonValue::String(value);
+    w.Value(std::string_view(value));
   } else if constexpr (std::is_same_v<F, nrbf::VersionTriple>) {
-    if (!value) return JsonValue::Null();
-    JsonValue a = JsonValue::Array();
-    for (uint8_t b : *value) a.items.push_back(JsonValue::Number(std::to_string(b)));
-    return a;
+    if (!value) {
+      w.Null();
+      return;
+    }
+    w.BeginArray();
+    for (uint8_t b : *value) w.Value(int64_t{b});
+    w.EndArray();
   } else if constexpr (std::is_same_v<F, nrbf::StringArray>) {
-    JsonValue a = JsonValue::Array();
-    for (const auto& s : value) a.items.push_back(s ? JsonValue::String(*s) : JsonValue::Null());
-    return a;
+    w.BeginArray();
+    for (const auto& s : value) s ? (void)w.Value(std::string_view(*s)) : (void)w.Null();
+    w.EndArray();
   } else if constexpr (nrbf::EnumRecord<F>) {
-    return JsonValue::Number(std::to_string(int32_t(value)));
+    w.Value(int64_t{int32_t(value)});
   } else if constexpr (nrbf::Record<F>) {
-    return RecordToJson(value);
+    WriteRecordJson(w, value);
   } else if constexpr (nrbf::IsOptionalT<F>::value && nrbf::Record<typename nrbf::IsOptionalT<F>::Inner>) {
-    return value ? RecordToJson(*value) : JsonValue::Null();
+    if (value) WriteRecordJson(w, *value);
+    else w.Null();
   } else {
-    if (!value) return JsonValue::Null();
-    JsonValue a = JsonValue::Array();
-    for (const auto& item : *value) a.items.push_back(item ? RecordToJson(*item) : JsonValue::Null());
-    return a;
+    if (!value) {
+      w.Null();
+      return;
+    }
+    w.BeginArray();
+    for (const auto& item : *value) {
+      if (item) WriteRecordJson(w, *item);
+      else w.Null();
+    }
+    w.EndArray();
   }
 }
 

@@ -125,10 +125,7 @@ bool SlimeStorage::Save(const std::string& filename, const SlimeProperties& prop
     return false;
   }
   const std::vector<uint8_t> bytes = EncodeSlimeFile(properties, currentVersion);
-  if (!Files::WriteAtomic(filename, bytes)) {
-    Log::Error("Unable to write slime file '" + filename + "'");
-    return false;
-  }
+  if (!Files::WriteAtomic(filename, bytes)) return false;  // the failed write is logged there
   Log::Info("Cutout '" + filename + "' saved (size=" + std::to_string(bytes.size() / 1024) + " KB)");
   return true;
 }

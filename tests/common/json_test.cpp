@@ -11,14 +11,17 @@
 namespace gx {
 namespace {
 
-TEST(Json, ParsesAndWritesBack) {
+TEST(Json, ParsesEveryKindOfValue) {
   JsonValue v;
   std::string error;
   ASSERT_TRUE(ParseJson(R"({"a": [1, -2.5e3, true, null], "b": {"c": "x\u00e9\ud83d\ude00\n"}})", v, error)) << error;
+  const JsonValue& a = *v.Find("a");
+  ASSERT_EQ(a.items.size(), 4u);
+  EXPECT_EQ(a.items[1].kind, JsonValue::Kind::Number);
+  EXPECT_EQ(a.items[1].text, "-2.5e3");
+  EXPECT_TRUE(a.items[2].boolean);
+  EXPECT_TRUE(a.items[3].IsNull());
   EXPECT_EQ(v.Find("b")->Find("c")->text, "x\xc3\xa9\xf0\x9f\x98\x80\n");
-  JsonValue again;
-  ASSERT_TRUE(ParseJson(WriteJson(v), again, error)) << error;
-  EXPECT_EQ(WriteJson(again), WriteJson(v));
 }
 
 TEST(Json, ErrorsNameTheirPlace) {
@@ -51,7 +54,7 @@ TEST(RecordJson, FloatsSurviveExactly) {
     t.weight = f;
     JsonValue json;
     std::string error;
-    ASSERT_TRUE(ParseJson(WriteJson(RecordToJson(t)), json, error)) << error;
+    ASSERT_TRUE(ParseJson(RecordToJson(t), json, error)) << error;
     test::Tree back;
     ASSERT_TRUE(RecordFromJson(json, back, error)) << error;
     EXPECT_EQ(std::memcmp(&back.weight, &f, sizeof f), 0) << f;
