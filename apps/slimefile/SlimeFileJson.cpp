@@ -37,8 +37,7 @@ bool BuildUnlockRecord(const JsonValue& json, std::vector<uint8_t>& file, std::s
   auto memberName = [&](std::string_view name, auto&) { member = name; };
   T::Fields(data, memberName);
   const JsonValue* list = json.Find(member);
-  if (list && list->kind == JsonValue::Kind::Array && !list->items.empty() &&
-      list->items[0].kind == JsonValue::Kind::String) {
+  if (list && list->kind == JsonValue::Kind::Array) {
     // A plain array of names: add them one by one, as the game does.
     StringList names;
     for (const JsonValue& n : list->items) {

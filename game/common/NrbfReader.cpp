@@ -25,6 +25,10 @@ class Reader {
       r.error = "stream of " + std::to_string(bytes_.size()) + " bytes is larger than allowed";
       return r;
     }
+    // Room for what a stream of ordinary records needs, so that large streams are not copied while
+    // the tables grow (untouched capacity costs no memory pages).
+    Room(g_.values, bytes_.size() / 5);
+    Room(g_.objects, bytes_.size() / 32);
     r.ok = ReadStream();
     r.error = error_;
     r.consumed = pos_;
