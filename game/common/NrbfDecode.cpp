@@ -7,7 +7,9 @@ namespace gx::nrbf {
 
 DecodeContext::DecodeContext(const Graph& g, const Limits& l)
     : graph(g), limits(l), classes_(g.classes.size()), active_(g.objects.size()),
-      budget_(l.memoryAllowance + g.bytes.size() * l.memoryPerStreamByte) {}
+      budget_(l.memoryAllowance + g.bytes.size() * l.memoryPerStreamByte) {
+  maps_.reserve(256);
+}
 
 bool DecodeContext::Fail(std::string message) {
   if (error_.empty()) error_ = std::move(message);
@@ -32,24 +34,27 @@ const TypeInfo* DecodeContext::TypeOf(const Object& o) {
   return cache.type;
 }
 
-const std::vector<int32_t>& DecodeContext::MemberMap(const Object& o, const TypeInfo& type) {
+uint32_t DecodeContext::MemberMap(const Object& o, const TypeInfo& type) {
   ClassCache& cache = classes_[o.classIndex];
-  if (cache.map.empty() && !type.members.empty()) {
+  if (!cache.mapped) {
     const ClassInfo& info = graph.classes[o.classIndex];
     std::span<const MemberInfo> members = graph.MembersOf(info);
-    cache.map.assign(type.members.size(), -1);
+    cache.mapped = true;
+    cache.map = uint32_t(maps_.size());
     for (size_t i = 0; i < type.members.size(); ++i) {
+      int32_t found = -1;
       // Streams usually hold the members in our order, so look at the same place first.
       if (i < members.size() && graph.TextOf(members[i].name) == type.members[i].name) {
-        cache.map[i] = int32_t(i);
-        continue;
-      }
-      for (size_t m = 0; m < members.size(); ++m) {
-        if (graph.TextOf(members[m].name) == type.members[i].name) {
-          cache.map[i] = int32_t(m);
-          break;
+        found = int32_t(i);
+      } else {
+        for (size_t m = 0; m < members.size(); ++m) {
+          if (graph.TextOf(members[m].name) == type.members[i].name) {
+            found = int32_t(m);
+            break;
+          }
         }
       }
+      maps_.push_back(found);
     }
   }
   return cache.map;

@@ -28,8 +28,10 @@ class DecodeContext {
 
   // The record type an object's class resolves to (none for unknown classes and non-class objects).
   const TypeInfo* TypeOf(const Object& o);
-  // For each member of `type`, in order, the index of the stream member of that name, or -1.
-  const std::vector<int32_t>& MemberMap(const Object& o, const TypeInfo& type);
+  // For each member of `type`, in order, the index of the stream member of that name, or -1:
+  // MemberIndex(MemberMap(o, type), i). The map is an offset, as the table may grow meanwhile.
+  uint32_t MemberMap(const Object& o, const TypeInfo& type);
+  int32_t MemberIndex(uint32_t map, size_t i) const { return maps_[map + i]; }
   // Guards against cycles and deep nesting while an object is being decoded.
   bool Enter(uint32_t objectIndex, std::string_view className);
   void Leave(uint32_t objectIndex);
@@ -37,10 +39,12 @@ class DecodeContext {
  private:
   struct ClassCache {
     bool resolved = false;
+    bool mapped = false;
     const TypeInfo* type = nullptr;
-    std::vector<int32_t> map;
+    uint32_t map = 0;
   };
   std::vector<ClassCache> classes_;
+  std::vector<int32_t> maps_;
   std::vector<uint8_t> active_;
   uint32_t depth_ = 0;
   size_t budget_ = 0;
@@ -70,10 +74,10 @@ bool DecodeRecord(DecodeContext& c, uint32_t index, T& out) {
     return c.Fail("expected an object of class '" + std::string(expected.name) + "', found '" + found + "'");
   }
   if (!c.Enter(index, expected.name)) return false;
-  const std::vector<int32_t>& map = c.MemberMap(o, expected);
+  const uint32_t map = c.MemberMap(o, expected);
   size_t i = 0;
   auto visit = [&](std::string_view name, auto& field) {
-    int32_t m = map[i++];
+    int32_t m = c.MemberIndex(map, i++);
     if (m < 0 || c.failed()) return;
     DecodeValue(c, g.values[o.first + uint32_t(m)], name, field);
   };
@@ -128,7 +132,7 @@ bool DecodeValue(DecodeContext& c, const Value& v, std::string_view name, F& out
       return true;
     }
     if (!o || c.TypeOf(*o) != &EnumTypeInfo<F>()) return WrongType(c, name, NrbfClassName(F{}));
-    int32_t m = c.MemberMap(*o, EnumTypeInfo<F>())[0];
+    int32_t m = c.MemberIndex(c.MemberMap(*o, EnumTypeInfo<F>()), 0);
     if (m < 0) return true;
     int32_t raw = 0;
     if (!DecodeValue(c, g.values[o->first + uint32_t(m)], "value__", raw)) return false;

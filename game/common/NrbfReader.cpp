@@ -29,6 +29,8 @@ class Reader {
     // the tables grow (untouched capacity costs no memory pages).
     Room(g_.values, bytes_.size() / 5);
     Room(g_.objects, bytes_.size() / 32);
+    Room(g_.members, bytes_.size() / 24);
+    Room(g_.classes, bytes_.size() / 256);
     r.ok = ReadStream();
     r.error = error_;
     r.consumed = pos_;
@@ -264,9 +266,8 @@ class Reader {
     info.firstMember = uint32_t(g_.members.size());
     info.memberCount = uint32_t(memberCount);
     for (int32_t i = 0; i < memberCount; ++i) {
-      MemberInfo m;
-      if (!String(m.name)) return false;
-      g_.members.push_back(m);
+      g_.members.emplace_back();
+      if (!String(g_.members.back().name)) return false;
     }
     if (withTypes && !MemberTypes(info)) return false;
     if (withLibrary) {

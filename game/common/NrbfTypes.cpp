@@ -5,8 +5,13 @@
 namespace gx::nrbf {
 
 namespace {
-std::unordered_map<std::string, const TypeInfo*>& Registry() {
-  static std::unordered_map<std::string, const TypeInfo*> types;
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using TypeMap = std::unordered_map<std::string, const TypeInfo*, NameHash, std::equal_to<>>;
+TypeMap& Registry() {
+  static TypeMap types;
   return types;
 }
 }  // namespace
@@ -37,8 +42,9 @@ std::string NormalizeTypeName(std::string_view name) {
 void RegisterType(const TypeInfo& type) { Registry().emplace(NormalizeTypeName(type.name), &type); }
 
 const TypeInfo* FindType(std::string_view name) {
-  auto& types = Registry();
-  auto it = types.find(NormalizeTypeName(name));
+  const TypeMap& types = Registry();
+  // Only generic names need normalising; the rest are looked up as they stand.
+  auto it = name.find('[') == std::string_view::npos ? types.find(name) : types.find(NormalizeTypeName(name));
   return it == types.end() ? nullptr : it->second;
 }
 

@@ -1,6 +1,7 @@
 #include "game/common/Utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace gx {
 
@@ -8,6 +9,10 @@ bool IsValidUtf8(std::string_view text) {
   const auto* p = reinterpret_cast<const uint8_t*>(text.data());
   const auto* end = p + text.size();
   while (p < end) {
+    // Names are nearly always ASCII: skip eight such bytes at a time.
+    uint64_t word;
+    while (end - p >= 8 && (std::memcpy(&word, p, 8), (word & 0x8080808080808080ull) == 0)) p += 8;
+    if (p == end) break;
     uint8_t c = *p;
     if (c < 0x80) {
       ++p;
