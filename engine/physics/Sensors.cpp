@@ -56,10 +56,9 @@ void Tell(Collider* self, Collider* other, bool enter) {
 }
 
 bool Live(const Ref<Collider>& r) { return r && r->isActiveAndEnabled(); }
-}  // namespace
 
-bool Sensors::Touching(const Collider& a, const Collider& b) {
-  if (!a.bounds().Intersects(b.bounds())) return false;
+// The exact test, once the bounds are known to meet.
+bool ShapesTouch(const Collider& a, const Collider& b) {
   using S = Collider::Shape;
   S sa = a.shape(), sb = b.shape();
   if (sa == S::Mesh) return MeshTouches(static_cast<const MeshCollider&>(a), b);
@@ -72,21 +71,32 @@ bool Sensors::Touching(const Collider& a, const Collider& b) {
   const Collider& box = sa == S::Sphere ? b : a;
   return Overlap::SphereBox(static_cast<const SphereCollider&>(sphere).world(), static_cast<const BoxCollider&>(box).world());
 }
+}  // namespace
+
+bool Sensors::Touching(const Collider& a, const Collider& b) {
+  return a.bounds().Intersects(b.bounds()) && ShapesTouch(a, b);
+}
 
 void Sensors::Step() {
   Scene* scene = SceneManager::ActiveScene();
   std::vector<Collider*> live;
+  std::vector<Bounds> box;
   if (scene)
     for (Collider* c : Collider::All())
-      if (c->isActiveAndEnabled() && c->gameObject()->scene() == scene) live.push_back(c);
+      if (c->isActiveAndEnabled() && c->gameObject()->scene() == scene) {
+        live.push_back(c);
+        box.push_back(c->bounds());
+      }
 
   std::vector<Contact> now;
-  for (Collider* s : live) {
+  for (size_t i = 0; i < live.size(); ++i) {
+    Collider* s = live[i];
     if (!s->isSensor) continue;
-    for (Collider* o : live) {
+    for (size_t j = 0; j < live.size(); ++j) {
+      Collider* o = live[j];
       if (o == s || o->gameObject() == s->gameObject()) continue;
-      if (o->isSensor && o->GetInstanceID() < s->GetInstanceID()) continue;  // that pair is met from o's side
-      if (!Touching(*s, *o)) continue;
+      if (o->isSensor && j < i) continue;  // that pair was met from o's side
+      if (!box[i].Intersects(box[j]) || !ShapesTouch(*s, *o)) continue;
       Collider* a = s->GetInstanceID() < o->GetInstanceID() ? s : o;
       Collider* b = a == s ? o : s;
       now.push_back({a->GetInstanceID(), b->GetInstanceID(), a, b});
