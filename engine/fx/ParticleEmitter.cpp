@@ -76,13 +76,15 @@ void ParticleEmitter::Simulate(float dt) {
   hasLastPos_ = true;
   if (!emitting_) return;
 
-  // Rates, carrying the fraction of a particle over to the next step.
-  rateCarry_ += std::max(0.0f, rateOverTime) * dt + std::max(0.0f, rateOverDistance) * moved;
-  int n = static_cast<int>(rateCarry_);
+  // Rates, carrying the fraction of a particle over to the next step; a last cycle emits only
+  // until its end.
+  float cycle = std::max(duration, 1e-3f);
+  float emitTime = looping ? dt : Mathf::Clamp(cycle - cycleTime_, 0.0f, dt);
+  rateCarry_ += std::max(0.0f, rateOverTime) * emitTime + std::max(0.0f, rateOverDistance) * moved;
+  int n = static_cast<int>(rateCarry_ + 1e-4f);  // float drift must not lose a whole particle
   rateCarry_ -= static_cast<float>(n);
   Spawn(n);
 
-  float cycle = std::max(duration, 1e-3f);
   float from = cycleTime_, to = cycleTime_ + dt;
   while (to > cycle && emitting_) {
     FireBursts(from, cycle);

@@ -110,7 +110,7 @@ TEST_F(Particles, NonLoopingEmitterStopsAfterOneCycle) {
   e->rateOverTime = 20;
   e->bursts = {{.time = 0, .count = 3}};
   e->Play();
-  Run(e, 2);
+  Run(e, 2, 0.3f);  // coarse steps: the one that crosses the end emits only up to it
   EXPECT_FALSE(e->isEmitting());
   EXPECT_EQ(e->particleCount(), 13);
 }
