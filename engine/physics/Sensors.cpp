@@ -119,11 +119,20 @@ void Sensors::Step() {
     if (Live(c.a) && c.b) Tell(c.a.get(), c.b.get(), false);
     if (Live(c.b) && c.a) Tell(c.b.get(), c.a.get(), false);
   }
+  // A contact that a listener ended before it was announced is forgotten, so no exit follows it.
+  std::vector<std::pair<int, int>> unannounced;
   for (const Contact& c : now) {
-    if (has(before, c) || !Live(c.a) || !Live(c.b)) continue;
+    if (has(before, c)) continue;
+    if (!Live(c.a) || !Live(c.b)) {
+      unannounced.emplace_back(c.idA, c.idB);
+      continue;
+    }
     Tell(c.a.get(), c.b.get(), true);
     if (Live(c.a) && Live(c.b)) Tell(c.b.get(), c.a.get(), true);
   }
+  std::erase_if(Contacts(), [&](const Contact& c) {
+    return std::find(unannounced.begin(), unannounced.end(), std::pair(c.idA, c.idB)) != unannounced.end();
+  });
 }
 
 void Sensors::Reset() { Contacts().clear(); }

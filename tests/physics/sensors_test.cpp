@@ -117,6 +117,25 @@ TEST_F(Sensing, AListenerMayDestroyOrSwitchOffDuringItsEvent) {
   EXPECT_EQ(Collider::All().size(), 1u);
 }
 
+TEST_F(Sensing, AContactEndedBeforeItWasAnnouncedNeverExits) {
+  // On its first entry the hand switches the other coin off, before that coin's entry is told.
+  class Grabber : public ComponentOf<Grabber>, public SensorListener {
+   public:
+    Collider* other = nullptr;
+    void OnSensorEnter(Collider*, Collider*) override {
+      if (other) std::exchange(other, nullptr)->SetEnabled(false);
+    }
+  };
+  auto* hand = Make<SphereCollider>("hand", {}, true);
+  Make<SphereCollider>("coinA", {0.5f, 0, 0}, false, false);
+  auto* coinB = Make<SphereCollider>("coinB", {-0.5f, 0, 0}, false, false);
+  hand->gameObject()->AddComponent<Grabber>()->other = coinB;
+  EXPECT_EQ(Frame(), (V{"hand +coinA"}));
+  EXPECT_EQ(Frame(), V{});  // no exit for an entry nobody heard
+  coinB->SetEnabled(true);
+  EXPECT_EQ(Frame(), (V{"hand +coinB"}));
+}
+
 TEST_F(Sensing, ShapesTouchExactlyWhereTheyMeet) {
   auto* a = Make<SphereCollider>("a", {}, true, false);
   auto* box = Make<BoxCollider>("box", {}, true, false);
