@@ -47,7 +47,8 @@ void AppendParticleQuads(const ParticleEmitter& e, Vector3 camPos, Quaternion ca
     out.vertices.push_back({it.at + r - u, {1, 0}, col});
     out.vertices.push_back({it.at + r + u, {1, 1}, col});
     out.vertices.push_back({it.at - r + u, {0, 1}, col});
-    out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    // Clockwise as the camera sees them: the front faces.
+    out.indices.insert(out.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
   }
 }
 
