@@ -1,0 +1,39 @@
+#include "engine/gfx/Graphics.h"
+
+#include "engine/core/Log.h"
+#include "engine/gfx/GL.h"
+
+namespace gx::Graphics {
+namespace {
+bool device = false;
+unsigned gen = 1;
+std::string version = "Null Device";
+std::string overrideText;
+}  // namespace
+
+void InitDevice() {
+  const char* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (!v) {
+    Log::Warning("No GL context: drawing nothing");
+    device = false;
+    return;
+  }
+  device = true;
+  ++gen;
+  version = v;
+  const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  Log::Info("Graphics: " + version + (r ? std::string(" on ") + r : std::string()));
+}
+
+void ShutdownDevice() {
+  device = false;
+  ++gen;
+  version = "Null Device";
+}
+
+bool hasDevice() { return device; }
+std::string deviceVersion() { return overrideText.empty() ? version : overrideText; }
+void OverrideDeviceVersion(std::string text) { overrideText = std::move(text); }
+unsigned generation() { return gen; }
+
+}  // namespace gx::Graphics

@@ -1,0 +1,29 @@
+#include "engine/gfx/Light.h"
+
+#include <algorithm>
+
+namespace gx {
+namespace {
+std::vector<Light*>& Registry() {
+  static std::vector<Light*> r;
+  return r;
+}
+}  // namespace
+
+Light::~Light() { OnDisable(); }
+
+void Light::OnEnable() {
+  if (!registered_) Registry().push_back(this);
+  registered_ = true;
+}
+
+void Light::OnDisable() {
+  if (!registered_) return;
+  auto& r = Registry();
+  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+  registered_ = false;
+}
+
+const std::vector<Light*>& Light::all() { return Registry(); }
+
+}  // namespace gx
