@@ -31,10 +31,10 @@ void RipplingSheet::Shape(float t, std::vector<Vector3>& out) const {
       float px = (static_cast<float>(x) / (columns - 1) - 0.5f) * width;
       float py = (static_cast<float>(y) / (rows - 1) - 0.5f) * height;
       float ra = Vector2::Distance({px, py}, a), rb = Vector2::Distance({px, py}, b);
-      float z = amplitude * std::sin(ra * 4.0f - t * 3.0f) * std::exp(-ra * 0.45f);
-      z += amplitude * 0.6f * std::sin(rb * 5.0f - t * 2.3f) * std::exp(-rb * 0.6f);
+      float z = amplitude * std::sin(ra * 3.2f - t * 3.0f) * std::exp(-ra * 0.4f);
+      z += amplitude * 0.7f * std::sin(rb * 4.0f - t * 2.3f) * std::exp(-rb * 0.5f);
       float rf = Vector2::Distance({px, py}, finger);
-      z += 0.55f * std::exp(-rf * rf * 2.2f);
+      z += 0.7f * std::exp(-rf * rf * 1.6f);
       // The rim is held, like a slime resting in its bowl.
       float ex = 1.0f - std::pow(std::fabs(px) / (width * 0.5f), 6.0f);
       float ey = 1.0f - std::pow(std::fabs(py) / (height * 0.5f), 6.0f);
@@ -86,10 +86,10 @@ std::shared_ptr<Texture2D> MakeMarbleTexture(int size) {
       // Folded sine waves: the swirls of two colours stirred into a jelly.
       float s = std::sin(u * 2.0f + 1.7f * std::sin(w * 3.0f + std::sin(u * 5.0f)) + 0.8f * std::cos(w * 2.0f));
       float k = 0.5f + 0.5f * s;
-      Color a{1.0f, 0.42f, 0.72f}, b{0.55f, 0.3f, 1.0f}, c{1.0f, 0.85f, 0.95f};
+      Color a{0.95f, 0.25f, 0.6f}, b{0.55f, 0.22f, 0.95f}, c{1.0f, 0.8f, 0.93f};
       Color m = Color::Lerp(a, b, Mathf::SmoothStep(0, 1, k));
-      float vein = std::pow(1.0f - std::fabs(s), 12.0f);
-      m = Color::Lerp(m, c, vein * 0.8f);
+      float vein = std::pow(1.0f - std::fabs(s), 6.0f);
+      m = Color::Lerp(m, c, vein * 0.35f);
       m.a = 1;
       px[static_cast<size_t>(y) * size + x] = m;
     }
@@ -112,7 +112,7 @@ void BuildSheet(Scene& scene) {
   auto* l = light->AddComponent<Light>(LightType::Point);
   l->intensity = 1.3f;
   l->range = 14;
-  RenderSettings::ambientLight = {0.32f, 0.3f, 0.36f, 1};
+  RenderSettings::ambientLight = {0.22f, 0.2f, 0.26f, 1};
 
   GameObject* sheet = scene.CreateGameObject("Slime Sheet");
   sheet->transform()->localPosition = {0, -0.6f, 0};

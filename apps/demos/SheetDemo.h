@@ -17,7 +17,7 @@ class RipplingSheet : public ComponentOf<RipplingSheet> {
  public:
   int columns = 40, rows = 38;  // 1,520 vertices, the slime sheet's size
   float width = 5.2f, height = 5.2f;
-  float amplitude = 0.16f;
+  float amplitude = 0.22f;
 
   void Awake() override;
   void Update() override;

@@ -108,6 +108,10 @@ vec3 environment(vec3 r, float rough) {
   float gain = mix(5.0, 0.6, rough);
   c += gain * pow(max(dot(r, normalize(vec3(-0.45, 0.6, -0.65))), 0.0), sharp) * vec3(1.0, 0.98, 0.95);
   c += 0.5 * gain * pow(max(dot(r, normalize(vec3(0.7, 0.25, -0.65))), 0.0), sharp * 0.7) * vec3(0.85, 0.9, 1.0);
+  // A long strip light just above the viewer: the ripples catch it in moving streaks.
+  float w = mix(0.05, 0.4, rough);
+  float strip = (1.0 - smoothstep(0.0, w, abs(r.y - 0.3))) * (1.0 - smoothstep(0.35, 0.6, abs(r.x + 0.1)));
+  c += 0.9 * gain * strip * step(r.z, 0.0) * vec3(1.0);
   return c;
 }
 
@@ -185,7 +189,7 @@ void main() {
     }
     vec3 radiance = uLightColor[i].rgb * atten;
     float nl = dot(N, L);
-    float wrap = max((nl + 0.35) / 1.35, 0.0);  // light bleeding round into the jelly
+    float wrap = max((nl + 0.2) / 1.2, 0.0);  // light bleeding round into the jelly
     vec3 H = normalize(L + V);
     float nh = max(dot(N, H), 0.0), vh = max(dot(V, H), 0.0), nlc = max(nl, 0.0);
     vec3 F = schlick(f0, vh);
