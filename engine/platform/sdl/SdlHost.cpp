@@ -86,6 +86,8 @@ SdlHost::SdlHost(HostDesc desc) : desc_(std::move(desc)) {
   SDL_GL_MakeCurrent(window_, context_);
   SDL_GL_SetSwapInterval(desc_.offscreen ? 0 : 1);
   Graphics::InitDevice();
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) Screen::Set(Screen::width(), Screen::height(), dpi);
   FollowSize();
 }
 
