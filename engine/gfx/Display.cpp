@@ -13,6 +13,7 @@ namespace gx {
 namespace {
 int drawW = 0, drawH = 0;
 int resW = 0, resH = 0;  // 0: the window's own size
+int vsync = 1;
 std::unique_ptr<RenderTexture> frameTarget;
 
 void PointScreen() {
@@ -57,6 +58,9 @@ void Present() {
   glBlitFramebuffer(0, 0, resW, resH, 0, 0, drawW, drawH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, frameTarget->framebuffer());
 }
+
+void SetVSyncCount(int count) { vsync = count > 0 ? 1 : 0; }
+int vSyncCount() { return vsync; }
 
 }  // namespace Display
 

@@ -34,6 +34,9 @@ int nativeHeight();
 void SetResolution(int width, int height, bool fullScreen);
 // Backend, once the frame is drawn: scales a lower-resolution frame up to the window.
 void Present();
+// Frames wait for the display's refresh (1) or not (0); the backend follows it.
+void SetVSyncCount(int count);
+int vSyncCount();
 }  // namespace Display
 
 namespace ScreenCapture {

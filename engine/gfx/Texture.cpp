@@ -49,6 +49,7 @@ void Texture2D::Reinitialize(int width, int height) {
   height_ = std::max(1, height);
   pixels_.assign(static_cast<size_t>(width_) * height_, Color32(255, 255, 255, 255));
   dirty_ = true;
+  mipsMade_ = false;  // levels of another size
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
@@ -128,11 +129,16 @@ void Texture2D::Apply(bool updateMipmaps) {
     glGenTextures(1, &id_);
     idGeneration_ = Graphics::generation();
     samplerSet_ = false;
+    mipsMade_ = false;
   }
   glBindTexture(GL_TEXTURE_2D, id_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-  if (mipChain_ && updateMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  // Without its levels a mip-mapped texture would sample black, so the first upload always makes them.
+  if (mipChain_ && (updateMipmaps || !mipsMade_)) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    mipsMade_ = true;
+  }
   samplerSet_ = false;
   ApplySampler(mipChain_);
   dirty_ = false;

@@ -81,6 +81,7 @@ class Texture2D : public Texture {
   TextureFormat format_;
   bool mipChain_;
   bool dirty_ = true;
+  bool mipsMade_ = false;
   std::vector<Color32> pixels_;
 };
 

@@ -35,6 +35,7 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
     stbi_image_free(data);
     return false;
   }
+  if (w != width_ || h != height_) mipsMade_ = false;
   width_ = w;
   height_ = h;
   pixels_.resize(static_cast<size_t>(w) * h);

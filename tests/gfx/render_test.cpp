@@ -94,6 +94,23 @@ TEST_F(Render, MainTextureOffsetAndTiling) {
   }
 }
 
+TEST_F(Render, MipMappedTextureDrawsWhateverTheUpload) {
+  for (bool updateMips : {true, false}) {
+    auto tex = std::make_shared<Texture2D>(8, 8, TextureFormat::RGBA32, true);
+    tex->filterMode = FilterMode::Trilinear;
+    std::vector<Color> red(64, Color::red());
+    tex->SetPixels(red);
+    tex->Apply(updateMips);
+    Camera* cam = nullptr;
+    LoadScene([&](Scene& s) {
+      cam = MakeCamera(s);
+      MakeSheet(s, Unlit(tex));
+    });
+    Color c = Shoot(*cam)->GetPixel(kScreen / 2, kScreen / 2);
+    EXPECT_GT(c.r, 0.9f) << "updateMipmaps " << updateMips;
+  }
+}
+
 TEST_F(Render, KeywordsSwitchFeatures) {
   auto black = std::make_shared<Texture2D>(2, 2, TextureFormat::RGBA32, false);
   std::vector<Color> px(4, Color::black());

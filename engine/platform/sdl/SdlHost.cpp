@@ -84,7 +84,9 @@ SdlHost::SdlHost(HostDesc desc) : desc_(std::move(desc)) {
     return;
   }
   SDL_GL_MakeCurrent(window_, context_);
-  SDL_GL_SetSwapInterval(desc_.offscreen ? 0 : 1);
+  if (desc_.offscreen) Display::SetVSyncCount(0);  // nothing to wait for
+  swapInterval_ = Display::vSyncCount();
+  SDL_GL_SetSwapInterval(swapInterval_);
   Graphics::InitDevice();
   float dpi = 0;
   if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) Screen::Set(Screen::width(), Screen::height(), dpi);
@@ -204,6 +206,10 @@ void SdlHost::Run(const RunDesc& run) {
     last = now;
     Engine::Frame(dt);
     if (run.afterFrame) run.afterFrame(frame);
+    if (Display::vSyncCount() != swapInterval_) {
+      swapInterval_ = Display::vSyncCount();
+      SDL_GL_SetSwapInterval(swapInterval_);
+    }
     SDL_GL_SwapWindow(window_);
     if (Engine::quitRequested()) {
       Engine::SendApplicationQuit();

@@ -30,6 +30,7 @@ class SdlHost : public Host {
   bool sdlUp_ = false;
   bool mouseDown_ = false;
   int drawW_ = 0, drawH_ = 0;
+  int swapInterval_ = 1;
 };
 
 }  // namespace gx
