@@ -10,6 +10,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Renderer.h"
@@ -91,5 +92,6 @@ int main(int argc, char** argv) {
   };
   host->Run(run);
   Settings::Save();
+  SceneManager::UnloadAll();  // while the GL context still exists
   return shotResult;
 }

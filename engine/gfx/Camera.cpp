@@ -8,9 +8,10 @@
 
 namespace gx {
 namespace {
+// Never destroyed: scenes that outlive it at exit still unregister their components.
 std::vector<Camera*>& Registry() {
-  static std::vector<Camera*> r;
-  return r;
+  static auto* r = new std::vector<Camera*>();
+  return *r;
 }
 }  // namespace
 

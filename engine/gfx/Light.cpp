@@ -4,9 +4,10 @@
 
 namespace gx {
 namespace {
+// Never destroyed: scenes that outlive it at exit still unregister their components.
 std::vector<Light*>& Registry() {
-  static std::vector<Light*> r;
-  return r;
+  static auto* r = new std::vector<Light*>();
+  return *r;
 }
 }  // namespace
 

@@ -4,9 +4,10 @@
 
 namespace gx {
 namespace {
+// Never destroyed: scenes that outlive it at exit still unregister their components.
 std::vector<MeshRenderer*>& Registry() {
-  static std::vector<MeshRenderer*> r;
-  return r;
+  static auto* r = new std::vector<MeshRenderer*>();
+  return *r;
 }
 }  // namespace
 
