@@ -34,7 +34,7 @@ void RipplingSheet::Shape(float t, std::vector<Vector3>& out) const {
       float z = amplitude * std::sin(ra * 3.2f - t * 3.0f) * std::exp(-ra * 0.4f);
       z += amplitude * 0.7f * std::sin(rb * 4.0f - t * 2.3f) * std::exp(-rb * 0.5f);
       float rf = Vector2::Distance({px, py}, finger);
-      z += 0.7f * std::exp(-rf * rf * 1.6f);
+      z += 0.9f * std::exp(-rf * rf * 1.2f);
       // The rim is held, like a slime resting in its bowl.
       float ex = 1.0f - std::pow(std::fabs(px) / (width * 0.5f), 6.0f);
       float ey = 1.0f - std::pow(std::fabs(py) / (height * 0.5f), 6.0f);
@@ -84,7 +84,7 @@ std::shared_ptr<Texture2D> MakeMarbleTexture(int size) {
     for (int x = 0; x < size; ++x) {
       float u = static_cast<float>(x) / size * 6.2831853f, w = static_cast<float>(y) / size * 6.2831853f;
       // Folded sine waves: the swirls of two colours stirred into a jelly.
-      float s = std::sin(u * 2.0f + 1.7f * std::sin(w * 3.0f + std::sin(u * 5.0f)) + 0.8f * std::cos(w * 2.0f));
+      float s = std::sin(u + 2.2f * std::sin(w * 1.0f + 0.9f * std::sin(u * 2.0f)) + 1.1f * std::cos(w * 2.0f + u));
       float k = 0.5f + 0.5f * s;
       Color a{0.95f, 0.25f, 0.6f}, b{0.55f, 0.22f, 0.95f}, c{1.0f, 0.8f, 0.93f};
       Color m = Color::Lerp(a, b, Mathf::SmoothStep(0, 1, k));
