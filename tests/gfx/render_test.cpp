@@ -175,6 +175,22 @@ TEST_F(Render, CullingMaskLeavesOtherLayersOut) {
   LayerMask::SetLayerName(9, "");
 }
 
+TEST_F(Render, TemplatesCarryRenderersButDrawOnlyAsCopies) {
+  Camera* cam = nullptr;
+  LoadScene([&](Scene& s) { cam = MakeCamera(s); });
+  Scene& store = SceneManager::Templates();
+  store.BeginBuild();
+  GameObject* prefab = MakeSheet(store, Unlit(nullptr));
+  store.EndBuild();
+  EXPECT_LT(Luma(Shoot(*cam)->GetPixel(kScreen / 2, kScreen / 2)), 0.1f);  // the store never draws
+  GameObject* copy = Instantiate(prefab);
+  ASSERT_TRUE(copy->GetComponent<MeshRenderer>());
+  EXPECT_EQ(copy->GetComponent<MeshRenderer>()->sharedMaterial(), prefab->GetComponent<MeshRenderer>()->sharedMaterial());
+  EXPECT_GT(Luma(Shoot(*cam)->GetPixel(kScreen / 2, kScreen / 2)), 0.9f);
+  copy->GetComponent<MeshRenderer>()->SetEnabled(false);
+  EXPECT_LT(Luma(Shoot(*cam)->GetPixel(kScreen / 2, kScreen / 2)), 0.1f);
+}
+
 TEST_F(Render, WorldToScreenPointLandsOnTheDrawnObject) {
   for (bool ortho : {true, false}) {
     Camera* cam = nullptr;
