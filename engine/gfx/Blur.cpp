@@ -62,9 +62,11 @@ void Apply() {
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
+  // A multisampled screen may only be copied at its own size; the half-size copy comes from that.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, screen);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, full->framebuffer());
   glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, full->framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, a->framebuffer());
   glBlitFramebuffer(0, 0, w, h, 0, 0, hw, hh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 

@@ -2,6 +2,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
+#define STBI_MAX_DIMENSIONS 8192  // a larger picture is refused rather than exhausting memory
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #if defined(__clang__)
 #pragma clang diagnostic push

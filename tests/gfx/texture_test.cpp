@@ -76,6 +76,12 @@ TEST(Texture2DCodec, UndecodableBytesLeaveTheTexture) {
   std::vector<uint8_t> junk = {0x89, 'P', 'N', 'G', 1, 2, 3};
   EXPECT_FALSE(t.LoadImage(junk));
   EXPECT_FALSE(t.LoadImage({}));
+  // A header that claims a picture too large to hold is refused before anything is allocated.
+  auto huge = Texture2D(2, 2).EncodeToPNG();
+  for (int i : {16, 20}) {  // width and height in the header chunk, big-endian: 9000
+    huge[i] = 0, huge[i + 1] = 0, huge[i + 2] = 0x23, huge[i + 3] = 0x28;
+  }
+  EXPECT_FALSE(t.LoadImage(huge));
   EXPECT_EQ(t.width(), 2);
   EXPECT_EQ(t.height(), 2);
 }
