@@ -1,5 +1,7 @@
 #include "engine/gfx/Graphics.h"
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
 #include "engine/gfx/GL.h"
 
@@ -35,5 +37,18 @@ bool hasDevice() { return device; }
 std::string deviceVersion() { return overrideText.empty() ? version : overrideText; }
 void OverrideDeviceVersion(std::string text) { overrideText = std::move(text); }
 unsigned generation() { return gen; }
+
+std::string TakeErrors() {
+  std::string out;
+  if (!device) return out;
+  for (int i = 0; i < 16; ++i) {
+    GLenum e = glGetError();
+    if (e == GL_NO_ERROR) break;
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04x", e);
+    out += (out.empty() ? "" : " ") + std::string(code);
+  }
+  return out;
+}
 
 }  // namespace gx::Graphics

@@ -14,6 +14,8 @@ bool hasDevice();
 std::string deviceVersion();
 // Tests stand in another device's text (empty: the real one again).
 void OverrideDeviceVersion(std::string text);
+// GL errors raised since the last call, as text ("" when none; always "" on the null device).
+std::string TakeErrors();
 // Raised each time the device is (re)created, so GL objects know when their ids are stale.
 unsigned generation();
 }  // namespace gx::Graphics

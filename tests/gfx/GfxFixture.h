@@ -42,6 +42,11 @@ class GfxFixture : public CoreFixture {
     RenderTexture::SetActive(nullptr);
     UIBlur::SetEnabled(false);
     RenderSettings::ambientLight = {0, 0, 0, 1};
+    Graphics::TakeErrors();
+  }
+  void TearDown() override {
+    EXPECT_EQ(Graphics::TakeErrors(), "") << "GL errors during the test";
+    CoreFixture::TearDown();
   }
 
   // An orthographic camera at z = -5 looking along +z, half height `size`, black background.
