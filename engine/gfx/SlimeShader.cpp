@@ -193,10 +193,10 @@ void main() {
     vec3 H = normalize(L + V);
     float nh = max(dot(N, H), 0.0), vh = max(dot(V, H), 0.0), nlc = max(nl, 0.0);
     vec3 F = schlick(f0, vh);
-    vec3 spec = ggx(nh, a) * visibility(nv, nlc, a) * F * nlc;
-    vec3 coatSpec = ggx(nh, ca) * visibility(nv, nlc, ca) * schlick(vec3(0.02), vh) * coat * nlc;
+    vec3 specular = ggx(nh, a) * visibility(nv, nlc, a) * F * nlc;
+    vec3 coatSpecular = ggx(nh, ca) * visibility(nv, nlc, ca) * schlick(vec3(0.02), vh) * coat * nlc;
     vec3 scatter = glow * albedo * pow(max(dot(V, -L), 0.0), 3.0) * 0.35;
-    color += radiance * ((diffuseColor * (1.0 - F) * wrap + scatter) * (1.0 - fc) + spec * PI + coatSpec * PI * 6.0);
+    color += radiance * ((diffuseColor * (1.0 - F) * wrap + scatter) * (1.0 - fc) + specular * PI + coatSpecular * PI * 6.0);
   }
 
   vec3 R = reflect(-V, N);
