@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/gfx/Camera.h"
 #include "engine/physics/Sensors.h"
 
 namespace gx::Physics {
@@ -24,6 +25,15 @@ bool Raycast(const Ray& ray, RaycastHit& hit, const RaycastDesc& desc) {
     }
   }
   return found;
+}
+
+Ray ScreenPointToRay(const Camera& camera, Vector2 screenPoint) {
+  return gx::ScreenPointToRay(camera.viewProjection(), screenPoint,
+                              {static_cast<float>(camera.pixelWidth()), static_cast<float>(camera.pixelHeight())});
+}
+
+bool Raycast(const Camera& camera, Vector2 screenPoint, RaycastHit& hit, const RaycastDesc& desc) {
+  return Raycast(ScreenPointToRay(camera, screenPoint), hit, desc);
 }
 
 void Install() {

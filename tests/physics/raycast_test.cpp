@@ -1,6 +1,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -186,27 +189,56 @@ TEST_F(Raycasts, BadMeshDataIsDroppedWithAWarning) {
 }
 
 TEST_F(Raycasts, ScreenPointRayThroughACameraFindsWhatIsDrawnThere) {
-  // A camera at (0, 1, -10) turned a little, looking along its +z.
-  Vector3 camPos{0, 1, -10};
-  Quaternion camRot = Quaternion::Euler(5, -10, 0);
-  Matrix4x4 view = Matrix4x4::TRS(camPos, camRot, Vector3::one()).inverse();
-  Vector2 screen{540, 960};
+  GameObject* go = NewGameObject("Main Camera");
+  go->transform()->SetPosition({0, 1, -10});
+  go->transform()->SetRotation(Quaternion::Euler(5, -10, 0));
+  auto* cam = go->AddComponent<Camera>();
   for (bool ortho : {false, true}) {
-    Matrix4x4 proj = ortho ? Matrix4x4::Ortho(-3, 3, -5, 5, 0.3f, 100) : Matrix4x4::Perspective(60, 540.0f / 960, 0.3f, 100);
-    Matrix4x4 vp = proj * view;
+    cam->orthographic = ortho;
     SphereCollider* s = Sphere({-1.5f, 0.5f, 2}, 0.25f);
-    // Where the sphere's centre is drawn: through that pixel the ray meets the sphere head on.
-    Vector3 ndc = vp.MultiplyPoint(s->transform()->position());
-    Vector2 pixel{(ndc.x + 1) * 0.5f * screen.x, (ndc.y + 1) * 0.5f * screen.y};
-    Ray ray = ScreenPointToRay(vp, pixel, screen);
+    // Through the pixel where the sphere's centre is drawn the ray meets the sphere head on.
+    Vector3 pixel = cam->WorldToScreenPoint(s->transform()->position());
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast(ray, hit)) << (ortho ? "ortho" : "perspective");
+    ASSERT_TRUE(Physics::Raycast(*cam, {pixel.x, pixel.y}, hit)) << (ortho ? "ortho" : "perspective");
     EXPECT_EQ(hit.collider, s);
     EXPECT_NEAR(Vector3::Distance(hit.point, s->transform()->position()), 0.25f, 1e-3f);
     // The screen centre looks along the camera's forward axis.
-    ExpectNear(ScreenPointToRay(vp, screen * 0.5f, screen).direction, camRot * Vector3::forward(), 1e-4f);
+    Vector2 centre{cam->pixelWidth() * 0.5f, cam->pixelHeight() * 0.5f};
+    ExpectNear(Physics::ScreenPointToRay(*cam, centre).direction, go->transform()->forward(), 1e-4f);
     s->gameObject()->SetActive(false);
   }
+}
+
+TEST_F(Raycasts, MeshColliderFollowsTheObjectsMeshAsItChanges) {
+  GameObject* go = NewGameObject("slime");
+  auto mesh = std::make_shared<Mesh>();
+  std::vector<Vector3> v{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+  std::vector<Vector2> uv{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  std::vector<int> tris{0, 2, 1, 0, 3, 2};
+  mesh->SetVertices(v);
+  mesh->SetUVs(uv);
+  mesh->SetTriangles(tris);
+  go->AddComponent<MeshFilter>(mesh);
+  auto* m = go->AddComponent<MeshCollider>();  // no shape of its own: the filter's mesh
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray({0.5f, 0.5f, -5}, {0, 0, 1}), hit));
+  EXPECT_NEAR(hit.textureCoord.x, 0.75f, 1e-5f);
+
+  for (Vector3& p : v) p.z = 1.5f;  // the sheet is pressed back
+  mesh->SetVertices(v);
+  ASSERT_TRUE(Physics::Raycast(Ray({0.5f, 0.5f, -5}, {0, 0, 1}), hit));
+  EXPECT_NEAR(hit.point.z, 1.5f, 1e-5f);
+
+  // Part way through a change of vertex count: stale triangles and uvs are passed over.
+  mesh->SetVertices(std::vector<Vector3>{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}});
+  ASSERT_TRUE(Physics::Raycast(Ray({0.5f, -0.5f, -5}, {0, 0, 1}), hit));
+  EXPECT_EQ(hit.triangleIndex, 0);
+  EXPECT_EQ(hit.textureCoord, Vector2{});
+  EXPECT_FALSE(Physics::Raycast(Ray({-0.5f, 0.5f, -5}, {0, 0, 1}), hit));
+
+  // sharedMesh wins over the filter's mesh.
+  m->sharedMesh = std::make_shared<Mesh>();
+  EXPECT_FALSE(Physics::Raycast(Ray({0.5f, -0.5f, -5}, {0, 0, 1}), hit));
 }
 
 }  // namespace
