@@ -14,6 +14,7 @@
 #include "engine/core/Settings.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Host.h"
 
 namespace {
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
 
   GfxAssets::Register();
   Renderer::Install();
+  Physics::Install();
   std::optional<ScriptRunner> script;
   if (!opts->script.empty()) {
     ScriptHooks hooks;
