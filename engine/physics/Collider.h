@@ -33,7 +33,7 @@ class Collider : public Component {
   ~Collider() override;
   virtual Shape shape() const = 0;
 
-  // Nearest hit along the ray within maxDistance, the ray's origin outside the shape.
+  // Nearest hit along the ray within maxDistance. A ray that starts inside a sphere or box misses it.
   virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
   virtual Bounds bounds() const = 0;
 

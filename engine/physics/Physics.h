@@ -16,7 +16,7 @@ namespace gx::Physics {
 struct RaycastDesc {
   float maxDistance = Mathf::Infinity;
   int layerMask = LayerMask::Everything;  // bit (1 << layer) of the collider's object
-  bool hitSensors = true;     // sensor volumes can be hit too (tap targets may be sensors)
+  bool hitSensors = true;                 // sensor volumes can be hit too (tap targets may be sensors)
 };
 
 // The nearest hit of the ray among the enabled colliders on active objects of the active scene.
