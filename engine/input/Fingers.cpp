@@ -104,9 +104,8 @@ void Fingers::Apply(const InputEvent& e) {
       break;
     case T::FingerUp:
     case T::FingerCancel:
-      if (i < 0) break;
-      g_fingers[static_cast<size_t>(i)].currentPos = p;
-      Release(static_cast<size_t>(i));
+      // The finger lifts where it was last seen: not every source gives an up its position.
+      if (i >= 0) Release(static_cast<size_t>(i));
       break;
     default:
       break;

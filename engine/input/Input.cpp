@@ -8,8 +8,9 @@ namespace gx::Input {
 
 namespace {
 std::vector<InputEvent> g_queue;
-// Before the components' Update, ahead of hooks that may read the fingers in the same phase.
-constexpr int kInputHookOrder = -100;
+// After whatever feeds events in the same phase (the script runner, at -100), before hooks that
+// read the fingers (default order 0).
+constexpr int kInputHookOrder = -10;
 }  // namespace
 
 void Install() { Engine::AddHook(FramePhase::Input, Update, kInputHookOrder); }

@@ -69,14 +69,14 @@ TEST_F(FingersTest, DownMoveAndLiftFrameByFrame) {
   EXPECT_EQ(f.lastPos, f.currentPos);
   EXPECT_FALSE(f.pressedDown());
 
-  // The lift frame still lists the finger, at the position where it went up.
-  Push(T::FingerUp, 7, 140, 215);
+  // The lift frame still lists the finger, where it was last seen (an up may carry no position).
+  Push(T::FingerUp, 7, 0, 0);
   host.Frame();
   ASSERT_EQ(Fingers::current().size(), 1u);
   f = Fingers::current()[0];
   EXPECT_TRUE(f.lifts());
   EXPECT_EQ(f.lastPos, Vector2(130, 210));
-  EXPECT_EQ(f.currentPos, Vector2(140, 215));
+  EXPECT_EQ(f.currentPos, Vector2(130, 210));
 
   host.Frame();
   EXPECT_TRUE(Fingers::current().empty());
@@ -105,7 +105,8 @@ TEST_F(FingersTest, IndicesStayUniqueAndTheLowestFreeOneIsReused) {
 
 TEST_F(FingersTest, ATapWithinOneFrameTouchesForAFrameThenLifts) {
   Push(T::FingerDown, 3, 50, 60);
-  Push(T::FingerUp, 3, 52, 61);
+  Push(T::FingerMove, 3, 52, 61);
+  Push(T::FingerUp, 3, 0, 0);
   host.Frame();
   ASSERT_EQ(Fingers::current().size(), 1u);
   EXPECT_TRUE(Fingers::current()[0].pressedDown());
@@ -175,6 +176,20 @@ TEST_F(FingersTest, LosingFocusLiftsEveryFingerAndKey) {
   Push(T::FingerUp, 1, 10, 10);  // the late up of the lost touch is ignored
   host.Frame();
   EXPECT_TRUE(Fingers::current().empty());
+}
+
+TEST_F(FingersTest, EventsFedEarlyInTheInputPhaseCountThisFrame) {
+  // As the script runner does: it pushes its events from an input hook of order -100.
+  int frame = 0;
+  Engine::AddHook(FramePhase::Input, [&] {
+    if (++frame == 2) Push(T::FingerDown, 1, 5, 5);
+  }, -100);
+  int seenAt = 0;
+  Engine::AddHook(FramePhase::Input, [&] {
+    if (!seenAt && !Fingers::current().empty()) seenAt = frame;
+  });
+  host.RunFrames(3);
+  EXPECT_EQ(seenAt, 2);
 }
 
 TEST_F(FingersTest, WorldPointsComeFromTheCameraConverter) {
