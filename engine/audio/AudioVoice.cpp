@@ -44,6 +44,7 @@ void AudioVoice::Start(std::shared_ptr<AudioClip> clip, float gain, float pitch,
   }
   alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
   onDevice_ = true;
+  sent_ = false;
   Set(gain, pitch, loop);
   if (!heldByPause_) alSourcePlay(source_);
 }
@@ -75,12 +76,19 @@ bool AudioVoice::playing() const {
 }
 
 void AudioVoice::Set(float gain, float pitch, bool loop) {
-  loop_ = loop;
+  if (!onDevice_) {
+    loop_ = loop;
+    pitch_ = pitch;
+    return;
+  }
+  // Called every frame for every voice: only changes go to the device.
+  if (gain != gain_ || !sent_) alSourcef(source_, AL_GAIN, gain);
+  if (pitch != pitch_ || !sent_) alSourcef(source_, AL_PITCH, pitch);
+  if (loop != loop_ || !sent_) alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  gain_ = gain;
   pitch_ = pitch;
-  if (!onDevice_) return;
-  alSourcef(source_, AL_GAIN, gain);
-  alSourcef(source_, AL_PITCH, pitch);
-  alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  loop_ = loop;
+  sent_ = true;
 }
 
 void AudioVoice::Pause() {

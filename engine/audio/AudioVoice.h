@@ -36,6 +36,8 @@ class AudioVoice {
   bool heldByPause_ = false;
   bool loop_ = false;
   float pitch_ = 1;
+  float gain_ = 1;
+  bool sent_ = false;  // gain, pitch and loop have reached the device source
   double start_ = 0;
 };
 
