@@ -143,12 +143,27 @@ TEST_F(ClipFiles, OggVorbisDecodesToTheTone) {
   EXPECT_NEAR(test::MeasuredHz(clip->data(), 22050), 440, 5);
   EXPECT_NEAR(test::Rms(clip->data()), 0.5 * 32767 / std::sqrt(2.0), 1500);
 
-  // Damaged in the middle of its first pages: refused, not crashed.
-  auto broken = *bytes;
-  for (size_t i = 30; i < std::min<size_t>(broken.size(), 400); ++i) broken[i] ^= 0x5A;
-  LogCapture log;
-  EXPECT_FALSE(AudioClip::Decode("Hum", broken));
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Audio clip 'Hum' is not a usable Ogg Vorbis file"));
+  // Damaged files are refused, not crashed on: scrambled first pages, and comment headers whose
+  // lengths would have the decoder allocate, or walk, far more than the file holds.
+  std::string text(bytes->begin(), bytes->end());
+  size_t comments = text.find("\x03vorbis");
+  ASSERT_NE(comments, std::string::npos);
+  size_t vendorLength = comments + 7;
+  uint32_t vendor = (*bytes)[vendorLength] | ((*bytes)[vendorLength + 1] << 8);
+  size_t commentCount = vendorLength + 4 + vendor;
+  auto with32 = [&](size_t at, uint32_t v) {
+    auto b = *bytes;
+    for (int k = 0; k < 4; ++k) b[at + k] = static_cast<uint8_t>(v >> (8 * k));
+    return b;
+  };
+  auto scrambled = *bytes;
+  for (size_t i = 30; i < std::min<size_t>(scrambled.size(), 400); ++i) scrambled[i] ^= 0x5A;
+  for (const auto& broken : {scrambled, with32(vendorLength, 0xFFFFFFFF), with32(commentCount, 0x20000000),
+                             with32(commentCount, 0x7FFFFFFF), with32(commentCount + 4, 0xFFFFFFF0)}) {
+    LogCapture log;
+    EXPECT_FALSE(AudioClip::Decode("Hum", broken));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Audio clip 'Hum' is not a usable Ogg Vorbis file"));
+  }
 }
 
 TEST_F(ClipFiles, TheLoaderFindsOggBeforeWavAndSaysWhatIsMissing) {
