@@ -38,7 +38,9 @@ inline std::vector<uint8_t> MakeWav(const WavDesc& d, const std::vector<int16_t>
     u16(v & 0xFFFF);
     u16(v >> 16);
   };
-  auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+  };
   uint32_t bytesPer = static_cast<uint32_t>(d.bits / 8);
   uint32_t dataSize = static_cast<uint32_t>(samples.size()) * bytesPer;
   bool ext = d.format == 0xFFFE;
@@ -47,7 +49,7 @@ inline std::vector<uint8_t> MakeWav(const WavDesc& d, const std::vector<int16_t>
   tag("WAVE");
   tag("LIST");  // a chunk the reader has to step over (odd size, padded)
   u32(3);
-  out.insert(out.end(), {'a', 'b', 'c', 0});
+  for (uint8_t b : {'a', 'b', 'c', '\0'}) out.push_back(b);
   tag("fmt ");
   u32(ext ? 40 : 16);
   u16(d.format);
