@@ -7,7 +7,7 @@ namespace gx {
 
 void SlimeSheet::MakeBubbles(SimHooks& hooks, SoundCue& bubble) {
   if (BubbleFrequency <= 0) return;
-  const int n = static_cast<int>((1 - BubbleFrequency) * 250);
+  const int n = BubbleOdds(BubbleFrequency);
   if (Random::Range(0, n) != 0) return;
 
   const int cx = Random::Range(3, LimitX - 3);

@@ -14,6 +14,10 @@ constexpr int kMaxSamples = 5;
 constexpr float kSampleSpacing = 0.4f;
 }  // namespace
 
+int SlimeSheet::FingerSampleCount(float distance) {
+  return std::max(1, std::min(kMaxSamples, static_cast<int>(std::ceil(distance / kSampleSpacing))));
+}
+
 void SlimeSheet::AddHelpFinger(const FrameInput& in) {
   if (in.helperItemsActive && in.helpFingerScaleZ < 0.9f) {
     const Vector2 p = in.helpFingerScreenPoint;
@@ -41,7 +45,7 @@ void SlimeSheet::AddHelpFinger(const FrameInput& in) {
   }
 }
 
-void SlimeSheet::AddCollectableFingers(const FrameInput& in, SimHooks&) {
+void SlimeSheet::AddCollectableFingers(const FrameInput& in) {
   auto add = [this](std::span<const CollectableProbe> list, int firstIndex) {
     int k = 0;
     for (const CollectableProbe& c : list) {
@@ -64,7 +68,7 @@ void SlimeSheet::FingerPass(const FrameInput& in, SimHooks& hooks, SlimeSounds& 
   fingers_.assign(in.fingers.begin(), in.fingers.end());
   AddHelpFinger(in);
   isFingerActive = false;
-  AddCollectableFingers(in, hooks);
+  AddCollectableFingers(in);
   TouchEffects fx{hooks, sounds, in.helperItemsActive};
   for (const SimFinger& f : fingers_)
     if (!f.startedOverUI) TouchFinger(f, fx);
@@ -93,7 +97,7 @@ void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
   targetSlimeMoveAudioVol = std::min(1.0f, std::max(targetSlimeMoveAudioVol, 3 * moved));
 
   SwapPositions();
-  const int n = std::max(1, std::min(kMaxSamples, static_cast<int>(std::ceil(moved / kSampleSpacing))));
+  const int n = FingerSampleCount(moved);
   const bool rowsUp = fingerDistance.y <= 0, colsUp = fingerDistance.x <= 0;
   const Vector3* prev = prevPos->data();
   for (int k = 0; k < n; ++k) {

@@ -96,6 +96,11 @@ class SlimeSheet {
   int VertexCount() const { return LimitX * LimitY; }
   std::span<const Constraint> Springs() const { return springs_; }
 
+  // How many samples a finger that moved `distance` this frame is cut into (1 to 5).
+  static int FingerSampleCount(float distance);
+  // A bubble is attempted on about one frame in this many (0: every frame).
+  static int BubbleOdds(float bubbleFrequency) { return static_cast<int>((1 - bubbleFrequency) * 250); }
+
   // The values every applied slime runs with, whatever its record says.
   void ApplyFixedPhysicsValues();
 
@@ -129,7 +134,7 @@ class SlimeSheet {
                           float strength);
   void BuildRelaxOrder();
   void AddHelpFinger(const FrameInput& in);
-  void AddCollectableFingers(const FrameInput& in, SimHooks& hooks);
+  void AddCollectableFingers(const FrameInput& in);
   void TouchFinger(const SimFinger& finger, TouchEffects& fx);
 
   std::vector<Constraint> springs_;   // every spring, grouped by vertex in relaxation order
