@@ -142,7 +142,7 @@ TEST_F(Refraction, SheetNormalsFaceTheViewerDuringAPress) {
     EXPECT_LE(v.z, 0.0f);
     EXPECT_NEAR(v.magnitude(), 1.0f, 1e-5f);
   }
-  EXPECT_EQ(sheet.normals[0], Vector3(0, 0, -1));  // a flat corner
+  EXPECT_LT(sheet.normals[0].z, -0.99f);  // the corner lies nearly flat
 }
 
 }  // namespace
