@@ -89,13 +89,16 @@ void Dent(SlimeSheet& sheet) {
   }
 }
 
-// The sheet's own relaxation, in its centre-outward order.
+// The sheet's own relaxation: in waves (what the step runs) or vertex by vertex from the middle
+// outward (the plain order); both give the same bits.
 void Relaxation(benchmark::State& state) {
   SlimeSheet sheet;
   Prepare(sheet, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   Dent(sheet);
+  const bool waves = state.range(2) != 0;
   for (auto _ : state) {
-    sheet.Relax();
+    if (waves) sheet.Relax();
+    else sheet.RelaxInPlainOrder();
     benchmark::ClobberMemory();
   }
   const double springs = static_cast<double>(sheet.Springs().size());
@@ -104,10 +107,13 @@ void Relaxation(benchmark::State& state) {
       springs * static_cast<double>(state.iterations()) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(Relaxation)
-    ->ArgNames({"x", "y"})
-    ->Args({40, 38})
-    ->Args({80, 76})
-    ->Args({160, 152})
+    ->ArgNames({"x", "y", "waves"})
+    ->Args({40, 38, 0})
+    ->Args({40, 38, 1})
+    ->Args({80, 76, 0})
+    ->Args({80, 76, 1})
+    ->Args({160, 152, 0})
+    ->Args({160, 152, 1})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

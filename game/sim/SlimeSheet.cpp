@@ -132,6 +132,7 @@ void SlimeSheet::Init() {
   }
   for (size_t v = 0; v < un; ++v)
     VectorDataSet[v].constraints = std::span<Constraint>(springs_.data() + first[v], static_cast<size_t>(counts[v]));
+  BuildSpringSchedule();
 
   isRefractionAltered = false;
   CheckRefractionUV();

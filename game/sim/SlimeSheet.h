@@ -115,7 +115,8 @@ class SlimeSheet {
                             TouchEffects& fx);
   void MakeBubbles(SimHooks& hooks, SoundCue& bubble);
   float Integrate();
-  void Relax();
+  void Relax();               // every spring once, in waves that keep the plain order's results
+  void RelaxInPlainOrder();   // the same, vertex by vertex from the middle outward
   void ApplyMaterialStretch(int i);
   bool RecalculateNormals();   // normals of newPos, then the refraction pass; true when AllUVs changed
   bool CheckRefractionUV();    // true when AllUVs were written
@@ -133,12 +134,18 @@ class SlimeSheet {
   void ConstraintAddition(std::vector<Constraint>& slots, std::vector<int>& counts, int x1, int y1, int x2, int y2,
                           float strength);
   void BuildRelaxOrder();
+  void BuildSpringSchedule();
   void AddHelpFinger(const FrameInput& in);
   void AddCollectableFingers(const FrameInput& in);
   void TouchFinger(const SimFinger& finger, TouchEffects& fx);
 
   std::vector<Constraint> springs_;   // every spring, grouped by vertex in relaxation order
   std::vector<int> relaxOrder_;       // vertices from the middle outward
+  struct ScheduledSpring {
+    int i = 0;        // the vertex the spring is stored on
+    int spring = 0;   // index into springs_
+  };
+  std::vector<ScheduledSpring> schedule_;
   std::vector<SimFinger> fingers_;    // this frame's finger list, storage reused
 };
 

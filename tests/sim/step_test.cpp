@@ -9,7 +9,7 @@ namespace {
 using Step = SheetTest;
 
 // The relaxation exactly as written, one spring at a time through memory, visiting order
-// computed on the fly: the sheet's own pass must give the same bits.
+// computed on the fly: the sheet's own passes (in waves and vertex by vertex) must give the same bits.
 void PlainApplyMaterialStretch(SlimeSheet& s, int i) {
   std::vector<Vector3>& P = *s.newPos;
   VectorData& a = s.VectorDataSet[static_cast<size_t>(i)];
@@ -53,8 +53,8 @@ std::vector<SimFinger> CircleFinger(int frame) {
 
 TEST(StepReference, SameBitsAsThePlainRelaxationOverManyFrames) {
   referenceFPS = 30.0f;
-  SlimeSheet a, b;
-  for (SlimeSheet* s : {&a, &b}) {
+  SlimeSheet a, b, c;
+  for (SlimeSheet* s : {&a, &b, &c}) {
     s->ApplyFixedPhysicsValues();
     s->ForcesOnInitiatingSlime = true;
     s->PersistentBubbles = true;
@@ -69,21 +69,26 @@ TEST(StepReference, SameBitsAsThePlainRelaxationOverManyFrames) {
     FrameInput in;
     in.frame = frame;
     in.fingers = fingers;
-    a.isResettingPhysics = b.isResettingPhysics = frame > 60 && frame < 90;
+    a.isResettingPhysics = b.isResettingPhysics = c.isResettingPhysics = frame > 60 && frame < 90;
     Random::InitState(static_cast<uint32_t>(frame));
     a.Step(in, hooks, sounds);
-    Random::InitState(static_cast<uint32_t>(frame));
-    b.ApplyResetBoost(false);
-    b.ResetFrameFlags();
-    b.FingerPass(in, hooks, sounds);
-    b.MakeBubbles(hooks, sounds.bubble);
-    b.Integrate();
-    PlainRelax(b);
-    b.RecalculateNormals();
-    b.UpdatePhysicsSpeed(in.deltaTime);
-    ASSERT_EQ(*a.newPos, *b.newPos) << "frame " << frame;
-    for (size_t i = 0; i < a.VectorDataSet.size(); ++i)
-      ASSERT_EQ(a.VectorDataSet[i].velocity, b.VectorDataSet[i].velocity) << "frame " << frame << " vertex " << i;
+    for (SlimeSheet* s : {&b, &c}) {
+      Random::InitState(static_cast<uint32_t>(frame));
+      s->ApplyResetBoost(false);
+      s->ResetFrameFlags();
+      s->FingerPass(in, hooks, sounds);
+      s->MakeBubbles(hooks, sounds.bubble);
+      s->Integrate();
+      if (s == &b) PlainRelax(*s);
+      else s->RelaxInPlainOrder();
+      s->RecalculateNormals();
+      s->UpdatePhysicsSpeed(in.deltaTime);
+    }
+    for (const SlimeSheet* s : {&b, &c}) {
+      ASSERT_EQ(*a.newPos, *s->newPos) << "frame " << frame;
+      for (size_t i = 0; i < a.VectorDataSet.size(); ++i)
+        ASSERT_EQ(a.VectorDataSet[i].velocity, s->VectorDataSet[i].velocity) << "frame " << frame << " vertex " << i;
+    }
   }
   // The run did exercise the sheet: pressed, bubbled, and the border held.
   EXPECT_NE(*a.newPos, a.PositionOriginal);
