@@ -163,8 +163,8 @@ void SpringsFlat(benchmark::State& state) {
     for (int k = 0; k < sheet.LimitX; ++k) {
       const int column = k <= sheet.MidPointX ? sheet.MidPointX - k : k;
       const int i = sheet.vindex(column, row);
-      for (const Constraint& c : sheet.VectorDataSet[static_cast<size_t>(i)].constraints)
-        springs.push_back({i, c.i, c.restDistance, c.strength});
+      for (const Constraint* c : sheet.VectorDataSet[static_cast<size_t>(i)].constraints)
+        springs.push_back({i, c->i, c->restDistance, c->strength});
     }
   }
   if (shuffled) std::shuffle(springs.begin(), springs.end(), std::mt19937(7));

@@ -3,6 +3,7 @@
 // so every build computes the same sheet.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "game/sim/SlimeSheet.h"
@@ -32,73 +33,138 @@ float SlimeSheet::Integrate() {
 }
 
 namespace {
+constexpr uint8_t kPinned = 1, kBubble = 2;
+
 // One spring: both ends move by the same share of its length error. Pinned ends stay, pinned
 // bubble ends slide in x and y only.
-[[gnu::always_inline]] inline void RelaxSpring(Vector3* p, VectorData* data, int i, const Constraint& c, float scale, float ps, float st) {
+[[gnu::always_inline]] inline void RelaxSpring(Vector3* p, Vector3* velocity, const uint8_t* pins, int i,
+                                               const Constraint& c, float scale, float ps, float st) {
   const int j = c.i;
   Vector3 d = p[j] - p[i];
   const float m = d.magnitude();
   if (m > 0) d = d * c.strength * ps * st * (1 - c.restDistance * scale / m);
-  VectorData& a = data[i];
-  if (!a.isCurrentlyFixed()) {
-    a.velocity += d;
+  if (!(pins[i] & kPinned)) {
+    velocity[i] += d;
     p[i] += d;
-  } else if (a.isBubble) {
+  } else if (pins[i] & kBubble) {
     p[i].x += d.x;
     p[i].y += d.y;
   }
-  VectorData& b = data[j];
-  if (!b.isCurrentlyFixed()) {
-    b.velocity -= d;
+  if (!(pins[j] & kPinned)) {
+    velocity[j] -= d;
     p[j] -= d;
-  } else if (b.isBubble) {
+  } else if (pins[j] & kBubble) {
     p[j].x -= d.x;
     p[j].y -= d.y;
   }
 }
+
+// Springs of one wave share no vertex: a group of them reads all its ends first, then writes
+// them all, so the processor can work on the group's square roots and divisions side by side.
+template <int N>
+[[gnu::always_inline]] inline void RelaxGroup(Vector3* p, Vector3* velocity, const uint8_t* pins, const int* from,
+                                              const Constraint* springs, float scale, float ps, float st) {
+  Vector3 d[N];
+  for (int n = 0; n < N; ++n) {
+    const Constraint& c = springs[n];
+    d[n] = p[c.i] - p[from[n]];
+    const float m = d[n].magnitude();
+    if (m > 0) d[n] = d[n] * c.strength * ps * st * (1 - c.restDistance * scale / m);
+  }
+  for (int n = 0; n < N; ++n) {
+    const Constraint& c = springs[n];
+    if (!c.isActive) continue;
+    const int i = from[n], j = c.i;
+    if (!(pins[i] & kPinned)) {
+      velocity[i] += d[n];
+      p[i] += d[n];
+    } else if (pins[i] & kBubble) {
+      p[i].x += d[n].x;
+      p[i].y += d[n].y;
+    }
+    if (!(pins[j] & kPinned)) {
+      velocity[j] -= d[n];
+      p[j] -= d[n];
+    } else if (pins[j] & kBubble) {
+      p[j].x -= d[n].x;
+      p[j].y -= d[n].y;
+    }
+  }
+}
+
+uint8_t PinBits(const VectorData& v) { return static_cast<uint8_t>((v.isCurrentlyFixed() ? kPinned : 0) | (v.isBubble ? kBubble : 0)); }
 }  // namespace
 
-void SlimeSheet::BuildSpringSchedule() {
+void SlimeSheet::BuildSprings(const std::vector<Constraint>& slots, const std::vector<int>& counts) {
   // A spring's wave is one more than the latest wave of any earlier spring (in the
   // centre-outward order) that shares a vertex with it. Springs of one wave share no vertex, and
   // every spring still runs after each earlier spring it depends on, so it meets exactly the
   // positions the plain order gives it: the same bits, without one long dependency chain.
   const size_t n = VectorDataSet.size();
   std::vector<int> lastWave(n, 0);
-  std::vector<int> wave(springs_.size(), 0);
+  std::vector<int> wave(slots.size(), 0);
   int waves = 0;
+  size_t total = 0;
   for (int v : relaxOrder_) {
-    const VectorData& a = VectorDataSet[static_cast<size_t>(v)];
-    const size_t first = static_cast<size_t>(a.constraints.data() - springs_.data());
-    for (size_t k = 0; k < a.constraints.size(); ++k) {
-      const size_t j = static_cast<size_t>(a.constraints[k].i);
+    const size_t base = static_cast<size_t>(v) * kMaxSpringsPerVertex;
+    for (size_t k = 0; k < static_cast<size_t>(counts[static_cast<size_t>(v)]); ++k) {
+      const size_t j = static_cast<size_t>(slots[base + k].i);
       const int w = std::max(lastWave[static_cast<size_t>(v)], lastWave[j]) + 1;
       lastWave[static_cast<size_t>(v)] = lastWave[j] = w;
-      wave[first + k] = w;
+      wave[base + k] = w;
       waves = std::max(waves, w);
+      ++total;
     }
   }
-  std::vector<size_t> start(static_cast<size_t>(waves) + 2, 0);
-  for (int w : wave) ++start[static_cast<size_t>(w) + 1];
-  for (size_t w = 1; w < start.size(); ++w) start[w] += start[w - 1];
-  schedule_.assign(springs_.size(), ScheduledSpring{});
+  std::vector<size_t> next(static_cast<size_t>(waves) + 2, 0);
+  for (int v : relaxOrder_)
+    for (size_t k = 0; k < static_cast<size_t>(counts[static_cast<size_t>(v)]); ++k)
+      ++next[static_cast<size_t>(wave[static_cast<size_t>(v) * kMaxSpringsPerVertex + k]) + 1];
+  for (size_t w = 1; w < next.size(); ++w) next[w] += next[w - 1];
+
+  springs_.assign(total, Constraint());
+  springFrom_.assign(total, 0);
+  springLists_.assign(total, nullptr);
+  size_t listed = 0;
   for (int v : relaxOrder_) {
-    const VectorData& a = VectorDataSet[static_cast<size_t>(v)];
-    const size_t first = static_cast<size_t>(a.constraints.data() - springs_.data());
-    for (size_t k = 0; k < a.constraints.size(); ++k)
-      schedule_[start[static_cast<size_t>(wave[first + k])]++] = {v, static_cast<int>(first + k)};
+    const size_t base = static_cast<size_t>(v) * kMaxSpringsPerVertex;
+    const size_t count = static_cast<size_t>(counts[static_cast<size_t>(v)]);
+    for (size_t k = 0; k < count; ++k) {
+      const size_t at = next[static_cast<size_t>(wave[base + k])]++;
+      springs_[at] = slots[base + k];
+      springFrom_[at] = v;
+      springLists_[listed + k] = &springs_[at];
+    }
+    VectorDataSet[static_cast<size_t>(v)].constraints = std::span<Constraint* const>(springLists_.data() + listed, count);
+    listed += count;
   }
+  // After placing, next[w] is the end of wave w (next[0] = 0: waves count from 1).
+  waveStart_.assign(next.begin(), next.end() - 1);
+  sweepPins_.assign(n, 0);
+  sweepVelocity_.assign(n, Vector3::zero());
 }
 
 void SlimeSheet::Relax() {
+  const size_t n = VectorDataSet.size();
+  for (size_t v = 0; v < n; ++v) {
+    sweepPins_[v] = PinBits(VectorDataSet[v]);
+    sweepVelocity_[v] = VectorDataSet[v].velocity;
+  }
   Vector3* p = newPos->data();
-  VectorData* data = VectorDataSet.data();
+  Vector3* velocity = sweepVelocity_.data();
+  const uint8_t* pins = sweepPins_.data();
   const float scale = 2 - Tightness, ps = physicsStrength, st = Stretchiness;
   const Constraint* springs = springs_.data();
-  for (const ScheduledSpring& s : schedule_) {
-    const Constraint& c = springs[s.spring];
-    if (c.isActive) RelaxSpring(p, data, s.i, c, scale, ps, st);
+  const int* from = springFrom_.data();
+  constexpr size_t kGroup = 4;
+  for (size_t w = 0; w + 1 < waveStart_.size(); ++w) {
+    size_t k = waveStart_[w];
+    const size_t end = waveStart_[w + 1];
+    for (; k + kGroup <= end; k += kGroup) RelaxGroup<kGroup>(p, velocity, pins, from + k, springs + k, scale, ps, st);
+    for (; k < end; ++k)
+      if (springs[k].isActive) RelaxSpring(p, velocity, pins, from[k], springs[k], scale, ps, st);
   }
+  for (size_t v = 0; v < n; ++v) VectorDataSet[v].velocity = sweepVelocity_[v];
 }
 
 void SlimeSheet::RelaxInPlainOrder() {
@@ -107,10 +173,22 @@ void SlimeSheet::RelaxInPlainOrder() {
 
 void SlimeSheet::ApplyMaterialStretch(int i) {
   Vector3* p = newPos->data();
-  VectorData* data = VectorDataSet.data();
   const float scale = 2 - Tightness, ps = physicsStrength, st = Stretchiness;
-  for (const Constraint& c : data[i].constraints)
-    if (c.isActive) RelaxSpring(p, data, i, c, scale, ps, st);
+  for (const Constraint* c : VectorDataSet[static_cast<size_t>(i)].constraints) {
+    if (!c->isActive) continue;
+    VectorData& a = VectorDataSet[static_cast<size_t>(i)];
+    VectorData& b = VectorDataSet[static_cast<size_t>(c->i)];
+    const uint8_t pins[2] = {PinBits(a), PinBits(b)};
+    // The same arithmetic as the sweep, on this spring's two ends only.
+    Vector3 pp[2] = {p[i], p[c->i]};
+    Vector3 vv[2] = {a.velocity, b.velocity};
+    const Constraint local(1, c->restDistance, c->strength);
+    RelaxSpring(pp, vv, pins, 0, local, scale, ps, st);
+    p[i] = pp[0];
+    p[c->i] = pp[1];
+    a.velocity = vv[0];
+    b.velocity = vv[1];
+  }
 }
 
 }  // namespace gx

@@ -12,7 +12,6 @@
 namespace gx {
 
 namespace {
-constexpr int kMaxSpringsPerVertex = 6;
 constexpr size_t kFingerListReserve = 64;
 }  // namespace
 
@@ -117,22 +116,8 @@ void SlimeSheet::Init() {
       ConstraintAddition(slots, counts, x, y, x + 2, y + 2, 0.7f);
     }
   }
-  // One block in the order the relaxation visits the vertices, so its walk is a straight read.
   BuildRelaxOrder();
-  size_t total = 0;
-  for (int c : counts) total += static_cast<size_t>(c);
-  springs_.clear();
-  springs_.reserve(total);
-  std::vector<size_t> first(un, 0);
-  for (int v : relaxOrder_) {
-    first[static_cast<size_t>(v)] = springs_.size();
-    const size_t base = static_cast<size_t>(v) * kMaxSpringsPerVertex;
-    springs_.insert(springs_.end(), slots.begin() + static_cast<std::ptrdiff_t>(base),
-                    slots.begin() + static_cast<std::ptrdiff_t>(base + static_cast<size_t>(counts[v])));
-  }
-  for (size_t v = 0; v < un; ++v)
-    VectorDataSet[v].constraints = std::span<Constraint>(springs_.data() + first[v], static_cast<size_t>(counts[v]));
-  BuildSpringSchedule();
+  BuildSprings(slots, counts);
 
   isRefractionAltered = false;
   CheckRefractionUV();

@@ -3,6 +3,7 @@
 // fingers and hands its buffers to the mesh; nothing here touches the renderer, audio or UI.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -134,18 +135,20 @@ class SlimeSheet {
   void ConstraintAddition(std::vector<Constraint>& slots, std::vector<int>& counts, int x1, int y1, int x2, int y2,
                           float strength);
   void BuildRelaxOrder();
-  void BuildSpringSchedule();
+  void BuildSprings(const std::vector<Constraint>& slots, const std::vector<int>& counts);
   void AddHelpFinger(const FrameInput& in);
   void AddCollectableFingers(const FrameInput& in);
   void TouchFinger(const SimFinger& finger, TouchEffects& fx);
 
-  std::vector<Constraint> springs_;   // every spring, grouped by vertex in relaxation order
-  std::vector<int> relaxOrder_;       // vertices from the middle outward
-  struct ScheduledSpring {
-    int i = 0;        // the vertex the spring is stored on
-    int spring = 0;   // index into springs_
-  };
-  std::vector<ScheduledSpring> schedule_;
+  static constexpr int kMaxSpringsPerVertex = 6;
+  std::vector<int> relaxOrder_;           // vertices from the middle outward
+  std::vector<Constraint> springs_;       // every spring, in the waves the sweep runs them in
+  std::vector<int> springFrom_;           // the vertex each spring is stored on
+  std::vector<size_t> waveStart_;         // first spring of each wave, then the end
+  std::vector<Constraint*> springLists_;  // each vertex's springs, behind its `constraints`
+  // Working copies for the sweep, filled at its start: pin bits and velocities side by side.
+  std::vector<uint8_t> sweepPins_;
+  std::vector<Vector3> sweepVelocity_;
   std::vector<SimFinger> fingers_;    // this frame's finger list, storage reused
 };
 

@@ -1,6 +1,6 @@
 // Per-vertex simulation record and spring of the slime sheet.
-// Springs live in one block owned by the sheet, laid out in the relaxation's visiting order;
-// each vertex sees its own springs through `constraints`.
+// The springs themselves live in one block owned by the sheet, laid out for the relaxation's
+// sweep; each vertex lists the springs stored on it, in the order they were added.
 #pragma once
 
 #include <array>
@@ -32,7 +32,7 @@ struct VectorData {
   bool isBubble = false;
   std::optional<BubbleRing> childBubbles;  // only on a standing bubble's centre
   Vector3 velocity;
-  std::span<Constraint> constraints;
+  std::span<Constraint* const> constraints;
 
   VectorData() = default;
   explicit VectorData(bool isFixed_) : isFixed(isFixed_) {}

@@ -43,8 +43,8 @@ TEST_F(SheetInit, DomeShape) {
 // Springs stored at a vertex, as (dx, dy) to the other end.
 std::set<std::pair<int, int>> SpringsAt(SlimeSheet& s, int x, int y) {
   std::set<std::pair<int, int>> out;
-  for (const Constraint& c : s.VectorDataSet[static_cast<size_t>(s.vindex(x, y))].constraints)
-    out.insert({c.i % s.LimitX - x, c.i / s.LimitX - y});
+  for (const Constraint* c : s.VectorDataSet[static_cast<size_t>(s.vindex(x, y))].constraints)
+    out.insert({c->i % s.LimitX - x, c->i / s.LimitX - y});
   return out;
 }
 

@@ -13,7 +13,8 @@ using Step = SheetTest;
 void PlainApplyMaterialStretch(SlimeSheet& s, int i) {
   std::vector<Vector3>& P = *s.newPos;
   VectorData& a = s.VectorDataSet[static_cast<size_t>(i)];
-  for (const Constraint& c : a.constraints) {
+  for (const Constraint* spring : a.constraints) {
+    const Constraint& c = *spring;
     if (!c.isActive) continue;
     const int j = c.i;
     Vector3 d = P[static_cast<size_t>(j)] - P[static_cast<size_t>(i)];
@@ -137,9 +138,9 @@ TEST_F(Step, ASpringWhoseEndsMeetGivesNoCorrection) {
   std::vector<Vector3>& p = *sheet.newPos;
   const int i = sheet.vindex(5, 5), j = sheet.vindex(6, 5);
   p[static_cast<size_t>(j)] = p[static_cast<size_t>(i)];
-  std::span<Constraint> springs = sheet.VectorDataSet[static_cast<size_t>(i)].constraints;
-  ASSERT_EQ(springs[0].i, j);
-  for (Constraint& c : springs.subspan(1)) c.isActive = false;  // only the spring whose ends meet
+  std::span<Constraint* const> springs = sheet.VectorDataSet[static_cast<size_t>(i)].constraints;
+  ASSERT_EQ(springs[0]->i, j);
+  for (Constraint* c : springs.subspan(1)) c->isActive = false;  // only the spring whose ends meet
   const std::vector<Vector3> before = p;
   sheet.ApplyMaterialStretch(i);
   EXPECT_EQ(p, before);
