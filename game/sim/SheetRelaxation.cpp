@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/sim/SlimeSheet.h"
+#include "game/sim/SpringKernel.h"
 
 namespace gx {
 
@@ -31,69 +32,6 @@ float SlimeSheet::Integrate() {
   }
   return total;
 }
-
-namespace {
-constexpr uint8_t kPinned = 1, kBubble = 2;
-
-// One spring: both ends move by the same share of its length error. Pinned ends stay, pinned
-// bubble ends slide in x and y only.
-[[gnu::always_inline]] inline void RelaxSpring(Vector3* p, Vector3* velocity, const uint8_t* pins, int i,
-                                               const Constraint& c, float scale, float ps, float st) {
-  const int j = c.i;
-  Vector3 d = p[j] - p[i];
-  const float m = d.magnitude();
-  if (m > 0) d = d * c.strength * ps * st * (1 - c.restDistance * scale / m);
-  if (!(pins[i] & kPinned)) {
-    velocity[i] += d;
-    p[i] += d;
-  } else if (pins[i] & kBubble) {
-    p[i].x += d.x;
-    p[i].y += d.y;
-  }
-  if (!(pins[j] & kPinned)) {
-    velocity[j] -= d;
-    p[j] -= d;
-  } else if (pins[j] & kBubble) {
-    p[j].x -= d.x;
-    p[j].y -= d.y;
-  }
-}
-
-// Springs of one wave share no vertex: a group of them reads all its ends first, then writes
-// them all, so the processor can work on the group's square roots and divisions side by side.
-template <int N>
-[[gnu::always_inline]] inline void RelaxGroup(Vector3* p, Vector3* velocity, const uint8_t* pins, const int* from,
-                                              const Constraint* springs, float scale, float ps, float st) {
-  Vector3 d[N];
-  for (int n = 0; n < N; ++n) {
-    const Constraint& c = springs[n];
-    d[n] = p[c.i] - p[from[n]];
-    const float m = d[n].magnitude();
-    if (m > 0) d[n] = d[n] * c.strength * ps * st * (1 - c.restDistance * scale / m);
-  }
-  for (int n = 0; n < N; ++n) {
-    const Constraint& c = springs[n];
-    if (!c.isActive) continue;
-    const int i = from[n], j = c.i;
-    if (!(pins[i] & kPinned)) {
-      velocity[i] += d[n];
-      p[i] += d[n];
-    } else if (pins[i] & kBubble) {
-      p[i].x += d[n].x;
-      p[i].y += d[n].y;
-    }
-    if (!(pins[j] & kPinned)) {
-      velocity[j] -= d[n];
-      p[j] -= d[n];
-    } else if (pins[j] & kBubble) {
-      p[j].x -= d[n].x;
-      p[j].y -= d[n].y;
-    }
-  }
-}
-
-uint8_t PinBits(const VectorData& v) { return static_cast<uint8_t>((v.isCurrentlyFixed() ? kPinned : 0) | (v.isBubble ? kBubble : 0)); }
-}  // namespace
 
 void SlimeSheet::BuildSprings(const std::vector<Constraint>& slots, const std::vector<int>& counts) {
   // A spring's wave is one more than the latest wave of any earlier spring (in the
@@ -147,7 +85,7 @@ void SlimeSheet::BuildSprings(const std::vector<Constraint>& slots, const std::v
 void SlimeSheet::Relax() {
   const size_t n = VectorDataSet.size();
   for (size_t v = 0; v < n; ++v) {
-    sweepPins_[v] = PinBits(VectorDataSet[v]);
+    sweepPins_[v] = spring::PinBits(VectorDataSet[v]);
     sweepVelocity_[v] = VectorDataSet[v].velocity;
   }
   Vector3* p = newPos->data();
@@ -160,9 +98,9 @@ void SlimeSheet::Relax() {
   for (size_t w = 0; w + 1 < waveStart_.size(); ++w) {
     size_t k = waveStart_[w];
     const size_t end = waveStart_[w + 1];
-    for (; k + kGroup <= end; k += kGroup) RelaxGroup<kGroup>(p, velocity, pins, from + k, springs + k, scale, ps, st);
+    for (; k + kGroup <= end; k += kGroup) spring::RelaxFour(p, velocity, pins, from + k, springs + k, scale, ps, st);
     for (; k < end; ++k)
-      if (springs[k].isActive) RelaxSpring(p, velocity, pins, from[k], springs[k], scale, ps, st);
+      if (springs[k].isActive) spring::Relax(p, velocity, pins, from[k], springs[k], scale, ps, st);
   }
   for (size_t v = 0; v < n; ++v) VectorDataSet[v].velocity = sweepVelocity_[v];
 }
@@ -174,20 +112,19 @@ void SlimeSheet::RelaxInPlainOrder() {
 void SlimeSheet::ApplyMaterialStretch(int i) {
   Vector3* p = newPos->data();
   const float scale = 2 - Tightness, ps = physicsStrength, st = Stretchiness;
-  for (const Constraint* c : VectorDataSet[static_cast<size_t>(i)].constraints) {
+  VectorData& a = VectorDataSet[static_cast<size_t>(i)];
+  for (const Constraint* c : a.constraints) {
     if (!c->isActive) continue;
-    VectorData& a = VectorDataSet[static_cast<size_t>(i)];
     VectorData& b = VectorDataSet[static_cast<size_t>(c->i)];
-    const uint8_t pins[2] = {PinBits(a), PinBits(b)};
-    // The same arithmetic as the sweep, on this spring's two ends only.
-    Vector3 pp[2] = {p[i], p[c->i]};
-    Vector3 vv[2] = {a.velocity, b.velocity};
-    const Constraint local(1, c->restDistance, c->strength);
-    RelaxSpring(pp, vv, pins, 0, local, scale, ps, st);
-    p[i] = pp[0];
-    p[c->i] = pp[1];
-    a.velocity = vv[0];
-    b.velocity = vv[1];
+    // The two ends as a pair, so the sweep's kernel serves this single vertex too.
+    Vector3 pair[2] = {p[i], p[c->i]};
+    Vector3 velocity[2] = {a.velocity, b.velocity};
+    const uint8_t pins[2] = {spring::PinBits(a), spring::PinBits(b)};
+    spring::Apply(pair, velocity, pins, 0, 1, spring::Correction(pair[0], pair[1], *c, scale, ps, st));
+    p[i] = pair[0];
+    p[c->i] = pair[1];
+    a.velocity = velocity[0];
+    b.velocity = velocity[1];
   }
 }
 

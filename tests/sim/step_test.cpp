@@ -62,6 +62,10 @@ TEST(StepReference, SameBitsAsThePlainRelaxationOverManyFrames) {
     s->BubbleFrequency = 0.9f;
     Random::InitState(7);
     s->Init();
+    int n = 0;  // a few switched-off springs must be skipped by every pass
+    for (VectorData& v : s->VectorDataSet)
+      for (Constraint* c : v.constraints)
+        if (++n % 97 == 0) c->isActive = false;
   }
   SimHooks hooks;
   SlimeSounds sounds;
