@@ -79,30 +79,37 @@ void SlimeSheet::BuildSprings(const std::vector<Constraint>& slots, const std::v
   // After placing, next[w] is the end of wave w (next[0] = 0: waves count from 1).
   waveStart_.assign(next.begin(), next.end() - 1);
   sweepPins_.assign(n, 0);
-  sweepVelocity_.assign(n, Vector3::zero());
+  sweepPosition_.assign(n, spring::Vec4());
+  sweepVelocity_.assign(n, spring::Vec4());
 }
 
 void SlimeSheet::Relax() {
   const size_t n = VectorDataSet.size();
+  const Vector3* positions = newPos->data();
   for (size_t v = 0; v < n; ++v) {
-    sweepPins_[v] = spring::PinBits(VectorDataSet[v]);
-    sweepVelocity_[v] = VectorDataSet[v].velocity;
+    const VectorData& data = VectorDataSet[v];
+    sweepPins_[v] = spring::PinBits(data);
+    sweepPosition_[v] = {positions[v].x, positions[v].y, positions[v].z, 0};
+    sweepVelocity_[v] = {data.velocity.x, data.velocity.y, data.velocity.z, 0};
   }
-  Vector3* p = newPos->data();
-  Vector3* velocity = sweepVelocity_.data();
+  spring::Vec4* p = sweepPosition_.data();
+  spring::Vec4* velocity = sweepVelocity_.data();
   const uint8_t* pins = sweepPins_.data();
   const float scale = 2 - Tightness, ps = physicsStrength, st = Stretchiness;
   const Constraint* springs = springs_.data();
   const int* from = springFrom_.data();
-  constexpr size_t kGroup = 4;
   for (size_t w = 0; w + 1 < waveStart_.size(); ++w) {
     size_t k = waveStart_[w];
     const size_t end = waveStart_[w + 1];
-    for (; k + kGroup <= end; k += kGroup) spring::RelaxFour(p, velocity, pins, from + k, springs + k, scale, ps, st);
+    for (; k + 4 <= end; k += 4) spring::RelaxFour(p, velocity, pins, from + k, springs + k, scale, ps, st);
     for (; k < end; ++k)
       if (springs[k].isActive) spring::Relax(p, velocity, pins, from[k], springs[k], scale, ps, st);
   }
-  for (size_t v = 0; v < n; ++v) VectorDataSet[v].velocity = sweepVelocity_[v];
+  Vector3* out = newPos->data();
+  for (size_t v = 0; v < n; ++v) {
+    out[v] = {p[v].x, p[v].y, p[v].z};
+    VectorDataSet[v].velocity = {velocity[v].x, velocity[v].y, velocity[v].z};
+  }
 }
 
 void SlimeSheet::RelaxInPlainOrder() {

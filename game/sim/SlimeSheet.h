@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "game/sim/SimIO.h"
+#include "game/sim/SpringKernel.h"
 #include "game/sim/SurfaceLook.h"
 #include "game/sim/VectorData.h"
 
@@ -146,9 +147,11 @@ class SlimeSheet {
   std::vector<int> springFrom_;           // the vertex each spring is stored on
   std::vector<size_t> waveStart_;         // first spring of each wave, then the end
   std::vector<Constraint*> springLists_;  // each vertex's springs, behind its `constraints`
-  // Working copies for the sweep, filled at its start: pin bits and velocities side by side.
+  // Working copies for the sweep, filled at its start and copied back at its end: pin bits, and
+  // positions and velocities padded to 16 bytes.
   std::vector<uint8_t> sweepPins_;
-  std::vector<Vector3> sweepVelocity_;
+  std::vector<spring::Vec4> sweepPosition_;
+  std::vector<spring::Vec4> sweepVelocity_;
   std::vector<SimFinger> fingers_;    // this frame's finger list, storage reused
 };
 
