@@ -1,5 +1,6 @@
 // The frame step: integration, relaxation, physics speed and reset, and its throttles.
 #include <cmath>
+#include <utility>
 
 #include "tests/sim/SheetFixture.h"
 
@@ -52,10 +53,14 @@ std::vector<SimFinger> CircleFinger(int frame) {
                  frame % 40 != 39, frame % 40 != 0)};
 }
 
-TEST(StepReference, SameBitsAsThePlainRelaxationOverManyFrames) {
+class StepReference : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(StepReference, SameBitsAsThePlainRelaxationOverManyFrames) {
   referenceFPS = 30.0f;
   SlimeSheet a, b, c;
   for (SlimeSheet* s : {&a, &b, &c}) {
+    s->LimitX = GetParam().first;
+    s->LimitY = GetParam().second;
     s->ApplyFixedPhysicsValues();
     s->ForcesOnInitiatingSlime = true;
     s->PersistentBubbles = true;
@@ -105,6 +110,9 @@ TEST(StepReference, SameBitsAsThePlainRelaxationOverManyFrames) {
     }
   }
 }
+
+// The default sheet, an odd one (the middle falls between columns differently) and a small one.
+INSTANTIATE_TEST_SUITE_P(Sizes, StepReference, ::testing::Values(std::pair{40, 38}, std::pair{41, 37}, std::pair{9, 12}));
 
 TEST_F(Step, PhysicsStrengthAndDecayInNormalAndResetState) {
   struct Case { float speed; float expectedStrength; float expectedDecay; };
