@@ -119,7 +119,7 @@ class SlimeSheet {
   float Integrate();
   void Relax();               // every spring once, in waves that keep the plain order's results
   void RelaxInPlainOrder();   // the same, vertex by vertex from the middle outward
-  void ApplyMaterialStretch(int i);
+  void ApplyMaterialStretch(int i);  // the springs stored on vertex i, in their order
   bool RecalculateNormals();   // normals of newPos, then the refraction pass; true when AllUVs changed
   bool CheckRefractionUV();    // true when AllUVs were written
   void UpdateMovementVolume(SoundCue& move) const;
