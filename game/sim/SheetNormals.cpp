@@ -9,7 +9,8 @@ void ComputeVertexNormals(std::span<const Vector3> positions, std::span<const in
     const size_t a = static_cast<size_t>(tris[t]), b = static_cast<size_t>(tris[t + 1]),
                  c = static_cast<size_t>(tris[t + 2]);
     if (a >= count || b >= count || c >= count) continue;
-    const Vector3 face = Vector3::Cross(positions[b] - positions[a], positions[c] - positions[a]);
+    const Vector3& pa = positions[a];
+    const Vector3 face = Vector3::Cross(positions[b] - pa, positions[c] - pa);
     normals[a] += face;
     normals[b] += face;
     normals[c] += face;
