@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/Camera.h"
 
 namespace gx {
 
@@ -19,7 +20,6 @@ struct Tracking {
 std::vector<Finger> g_fingers;
 std::vector<Tracking> g_tracking;
 std::function<bool(Vector2)> g_overUI;
-Fingers::ScreenToWorldFn g_toWorld;
 
 int FindBound(int64_t id) {
   for (size_t i = 0; i < g_tracking.size(); ++i)
@@ -45,10 +45,8 @@ void Release(size_t i) {
 std::span<Finger> Fingers::current() { return g_fingers; }
 
 void Fingers::SetOverUITest(std::function<bool(Vector2)> test) { g_overUI = std::move(test); }
-void Fingers::SetScreenToWorld(ScreenToWorldFn fn) { g_toWorld = std::move(fn); }
-
 Vector3 Fingers::ScreenToWorld(Vector2 screen, float distance) {
-  if (g_toWorld) return g_toWorld(screen, distance);
+  if (Camera* camera = Camera::main()) return camera->ScreenToWorldPoint({screen.x, screen.y, distance});
   static bool warned = false;
   if (!warned) {
     Log::Warning("Fingers: no main camera to turn screen points into world points");
@@ -121,7 +119,6 @@ void Fingers::Reset() {
   g_fingers.clear();
   g_tracking.clear();
   g_overUI = nullptr;
-  g_toWorld = nullptr;
 }
 
 }  // namespace gx

@@ -20,9 +20,8 @@ class Fingers {
 
   // Asked at every touch-down: is this screen point over the user interface? Unset: never.
   static void SetOverUITest(std::function<bool(Vector2 screen)> test);
-  // Turns a screen point into a world point `distance` in front of the main camera.
-  using ScreenToWorldFn = std::function<Vector3(Vector2 screen, float distance)>;
-  static void SetScreenToWorld(ScreenToWorldFn fn);
+  // A screen point as a world point `distance` in front of the main camera (with no main camera:
+  // the point itself at that depth, and one warning).
   static Vector3 ScreenToWorld(Vector2 screen, float distance);
 
   // For Input: start a frame (drop last frame's lifted fingers, shift current to last), then

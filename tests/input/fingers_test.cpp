@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/platform/headless/HeadlessHost.h"
 
@@ -192,15 +195,27 @@ TEST_F(FingersTest, EventsFedEarlyInTheInputPhaseCountThisFrame) {
   EXPECT_EQ(seenAt, 2);
 }
 
-TEST_F(FingersTest, WorldPointsComeFromTheCameraConverter) {
-  Fingers::SetScreenToWorld([](Vector2 s, float d) { return Vector3(s.x / 100, s.y / 100, d); });
-  Push(T::FingerDown, 1, 100, 200);
+TEST_F(FingersTest, WorldPointsAreInFrontOfTheMainCamera) {
+  SceneManager::Register("fingers", [](Scene&) {});
+  SceneManager::LoadScene("fingers");
+  GameObject* go = NewGameObject("Main Camera");
+  go->tag = "MainCamera";
+  go->transform()->SetPosition(Vector3(1, 2, -10));
+  Camera* cam = go->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 5;  // the 960-pixel screen is 10 units high, 54 / 96 * 10 wide
+  Push(T::FingerDown, 1, 270, 480);
   host.Frame();
-  Push(T::FingerMove, 1, 300, 400);
+  Push(T::FingerMove, 1, 270 + 96, 960);
   host.Frame();
   const Finger& f = Fingers::current()[0];
-  EXPECT_EQ(f.GetLastWorldPosition(5), Vector3(1, 2, 5));
-  EXPECT_EQ(f.GetWorldPosition(5), Vector3(3, 4, 5));
+  auto near = [](Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-3f; };
+  EXPECT_PRED2(near, f.GetLastWorldPosition(10), Vector3(1, 2, 0));
+  EXPECT_PRED2(near, f.GetWorldPosition(10), Vector3(2, 7, 0));
+
+  cam->gameObject()->tag = "Untagged";
+  EXPECT_EQ(f.GetWorldPosition(3), Vector3(366, 960, 3));
+  SceneManager::UnloadAll();
 }
 
 }  // namespace
