@@ -1,14 +1,13 @@
-// How hard the simulation repairs flipped triangles; stored in slime files as its number.
+// The triangle flip repair level (the simulation's enumeration) as slime files store it: its number,
+// inline, under the class name below.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
+
+#include "game/sim/SlimeSheet.h"
 
 namespace gx {
 
-enum class ReverseTriFixLevel : int32_t { None = 0, Low = 50, Med = 75, High = 100 };
-
-// The class name slime files give the enumeration.
 constexpr std::string_view NrbfClassName(ReverseTriFixLevel) { return "ReverseTriFixLevel"; }
 
 }  // namespace gx
