@@ -28,12 +28,13 @@ const char* kFragment = R"(#version 300 es
 precision highp float;
 uniform vec2 uSize;
 uniform vec4 uDents[32];  // x, y, radius (framebuffer pixels), depth 0..1
+uniform int uCount;       // dents in use, first in the array
 out vec4 outColor;
 void main() {
   vec2 p = gl_FragCoord.xy;
   vec2 grad = vec2(0.0);
   float depth = 0.0;
-  for (int i = 0; i < 32; ++i) {
+  for (int i = 0; i < uCount; ++i) {
     vec2 d = p - uDents[i].xy;
     float r2 = uDents[i].z * uDents[i].z;
     float e = uDents[i].w * exp(-dot(d, d) / r2);
@@ -58,7 +59,7 @@ struct Dent {
 
 struct State {
   GLuint program = 0, vao = 0;
-  GLint size = -1, dents = -1;
+  GLint size = -1, dents = -1, count = -1;
   std::array<Dent, kDents> ring{};
   int last = 0;
 };
@@ -84,16 +85,19 @@ GLuint Compile(GLenum kind, const char* source) {
 
 void Draw() {
   State& s = S();
-  // Dents creep back: half their depth goes in about 0.35 s.
-  float keep = std::exp(-2.0f * Time::deltaTime());
-  for (Dent& d : s.ring) d.depth *= keep;
-  std::array<float, kDents * 4> packed;
-  for (int i = 0; i < kDents; ++i) {
-    const Dent& d = s.ring[i];
-    packed[i * 4 + 0] = d.x;
-    packed[i * 4 + 1] = d.y;
-    packed[i * 4 + 2] = d.radius;
-    packed[i * 4 + 3] = d.depth < 1e-3f ? 0.0f : d.depth;
+  // Dents creep back: half their depth goes in about half a second, and they are gone in 2.6 s.
+  float keep = std::exp(-1.5f * Time::deltaTime());
+  for (Dent& d : s.ring) d.depth = d.depth * keep < 0.02f ? 0.0f : d.depth * keep;
+  // Only dents still in use go to the shader: a software renderer pays for every one per pixel.
+  std::array<float, kDents * 4> packed{};
+  int count = 0;
+  for (const Dent& d : s.ring) {
+    if (d.depth <= 0.0f) continue;
+    float* out = &packed[count++ * 4];
+    out[0] = d.x;
+    out[1] = d.y;
+    out[2] = d.radius;
+    out[3] = d.depth;
   }
   glViewport(0, 0, Screen::width(), Screen::height());
   glClearColor(0, 0, 0, 1);
@@ -101,6 +105,7 @@ void Draw() {
   glUseProgram(s.program);
   glUniform2f(s.size, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   glUniform4fv(s.dents, kDents, packed.data());
+  glUniform1i(s.count, count);
   glBindVertexArray(s.vao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -121,6 +126,7 @@ bool Start() {
   }
   s.size = glGetUniformLocation(s.program, "uSize");
   s.dents = glGetUniformLocation(s.program, "uDents");
+  s.count = glGetUniformLocation(s.program, "uCount");
   glGenVertexArrays(1, &s.vao);
   Engine::AddHook(FramePhase::Render, Draw);
   return true;

@@ -1,0 +1,117 @@
+// The web build in headless chromium: it draws, takes touch drags, keeps its settings across
+// reloads, keeps a second tab from writing, and starts offline once it has been loaded.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serve, launch, phone, watchErrors, openGame } from './harness.js';
+import { decodePng, meanAround, colourDistance } from './png.js';
+
+let server, browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+const shot = async (page) => decodePng(await page.screenshot());
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+test('loads without console errors and draws to a canvas of device pixels', { timeout: 60000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const cold = await openGame(page, server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const warm = await openGame(page);
+  console.log(`first frame: ${cold.toFixed(0)} ms on the first visit, ${warm.toFixed(0)} ms with a warm cache`);
+
+  const size = await page.evaluate(() => [canvas.width, canvas.height]);
+  assert.deepEqual(size, [720, 1280], 'the canvas follows the device pixel ratio');
+  const img = await shot(page);
+  const top = meanAround(img, 360, 40, 10), bottom = meanAround(img, 360, 1240, 10);
+  assert.ok(Math.max(...top) > 40 && Math.max(...bottom) > 40, `the picture is drawn, not black: ${top} ${bottom}`);
+  assert.ok(colourDistance(top, bottom) > 10, 'the picture has shading, not one flat colour');
+  assert.ok(await page.evaluate(() => document.getElementById('loading').hidden), 'the loading indicator is gone');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a touch drag changes the pixels under its path, and they creep back', { timeout: 60000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await openGame(page, server.url);
+  const cdp = await context.newCDPSession(page);
+  const path = Array.from({ length: 13 }, (_, i) => ({ x: 90 + i * 15, y: 260 + i * 5 }));
+  const far = { x: 60, y: 560 };
+  const at = (img, p) => meanAround(img, p.x * 2, p.y * 2);
+
+  await sleep(100);
+  const before = await shot(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [path[0]] });
+  for (const p of path.slice(1)) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [p] });
+    await sleep(16);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  const during = await shot(page);
+  const changed = path.filter((p) => colourDistance(at(before, p), at(during, p)) > 12);
+  assert.ok(changed.length >= path.length * 0.8, `pixels under the path change (${changed.length}/${path.length})`);
+  assert.ok(colourDistance(at(before, far), at(during, far)) < 3, 'pixels away from the path stay');
+
+  await sleep(3500);
+  const later = await shot(page);
+  const worst = Math.max(...path.map((p) => colourDistance(at(before, p), at(later, p))));
+  assert.ok(worst < 4, `the surface creeps back (largest difference ${worst.toFixed(1)})`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a settings value survives a reload, and a second tab cannot overwrite it', { timeout: 60000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await openGame(page, server.url);
+  const token = `kept-${Date.now()}`;
+  assert.equal(await page.evaluate(() => Module.gloopixStorage.readOnly), false);
+  assert.ok(await page.evaluate((t) => Module.gloopix.settings.set('BrowserTestValue', t), token));
+  await page.evaluate(() => Module.gloopixStorage.whenSaved());
+
+  const second = await context.newPage();
+  await openGame(second, server.url);
+  assert.equal(await second.evaluate(() => Module.gloopixStorage.readOnly), true, 'the second tab plays read-only');
+  assert.match(await second.locator('#notice').innerText(), /another tab/);
+  assert.equal(await second.evaluate(() => Module.gloopix.settings.get('BrowserTestValue')), token, 'it reads the saved data');
+  await second.evaluate(() => Module.gloopix.settings.set('BrowserTestValue', 'from the second tab'));
+  await second.evaluate(() => Module.gloopixStorage.whenSaved());
+
+  await page.bringToFront();  // a background tab gets few animation frames
+  await openGame(page);
+  assert.equal(await page.evaluate(() => Module.gloopix.settings.get('BrowserTestValue')), token);
+  assert.equal(await page.evaluate(() => Module.gloopixStorage.readOnly), false, 'the reloaded first tab writes again');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('after the first load the service worker serves the game offline', { timeout: 60000 }, async () => {
+  const own = await serve();  // stopped halfway, so this test has its own server
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  try {
+    await openGame(page, own.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 10000 });
+    await own.stop();
+    const response = await page.reload();
+    assert.ok(response.fromServiceWorker(), 'the page comes from the service worker');
+    await page.waitForFunction(() => window.gloopixFirstFrameMs, null, { timeout: 15000 });
+    const img = await shot(page);
+    assert.ok(Math.max(...meanAround(img, 360, 640, 10)) > 40, 'it draws offline');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    await own.stop();
+  }
+});
