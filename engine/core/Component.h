@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -18,7 +19,6 @@ namespace gx {
 
 class GameObject;
 class Transform;
-class CloneMap;
 
 class Component : public Object {
  public:

@@ -3,16 +3,17 @@
 namespace gx::Time {
 namespace {
 struct State {
-  float delta = 0, unscaledDelta = 0, time = 0, unscaledTime = 0, realtime = 0, scale = 1;
+  float delta = 0, unscaledDelta = 0, scale = 1;
+  double time = 0, unscaledTime = 0, realtime = 0;  // double: long sessions keep their precision
   int frame = 0, targetFps = -1, vsync = 1;
 } s;
 }  // namespace
 
 float deltaTime() { return s.delta; }
 float unscaledDeltaTime() { return s.unscaledDelta; }
-float time() { return s.time; }
-float unscaledTime() { return s.unscaledTime; }
-float realtimeSinceStartup() { return s.realtime; }
+float time() { return static_cast<float>(s.time); }
+float unscaledTime() { return static_cast<float>(s.unscaledTime); }
+float realtimeSinceStartup() { return static_cast<float>(s.realtime); }
 int frameCount() { return s.frame; }
 float timeScale() { return s.scale; }
 void SetTimeScale(float scale) { s.scale = scale < 0 ? 0 : scale; }
