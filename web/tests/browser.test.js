@@ -34,11 +34,14 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
   assert.ok(Math.max(...top) > 40 && Math.max(...bottom) > 40, `the picture is drawn, not black: ${top} ${bottom}`);
   assert.ok(colourDistance(top, bottom) > 10, 'the picture has shading, not one flat colour');
   assert.ok(await page.evaluate(() => document.getElementById('loading').hidden), 'the loading indicator is gone');
+
+  await page.setViewportSize({ width: 400, height: 700 });
+  await page.waitForFunction(() => canvas.width === 800 && canvas.height === 1400, null, { timeout: 5000 });
   assert.deepEqual(errors, []);
   await context.close();
 });
 
-test('a touch drag changes the pixels under its path, and they creep back', { timeout: 60000 }, async () => {
+test('a touch drag changes the pixels under its path, and they creep back; so does a mouse drag', { timeout: 60000 }, async () => {
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
@@ -65,6 +68,16 @@ test('a touch drag changes the pixels under its path, and they creep back', { ti
   const later = await shot(page);
   const worst = Math.max(...path.map((p) => colourDistance(at(before, p), at(later, p))));
   assert.ok(worst < 4, `the surface creeps back (largest difference ${worst.toFixed(1)})`);
+
+  // The mouse is one finger too.
+  const mousePath = path.map((p) => ({ x: p.x, y: p.y + 200 }));
+  await page.mouse.move(mousePath[0].x, mousePath[0].y);
+  await page.mouse.down();
+  for (const p of mousePath.slice(1)) await page.mouse.move(p.x, p.y);
+  await page.mouse.up();
+  const dragged = await shot(page);
+  const moved = mousePath.filter((p) => colourDistance(at(later, p), at(dragged, p)) > 12);
+  assert.ok(moved.length >= path.length * 0.8, `a mouse drag changes them as well (${moved.length}/${path.length})`);
   assert.deepEqual(errors, []);
   await context.close();
 });
