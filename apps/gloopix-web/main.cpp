@@ -1,6 +1,5 @@
 // The game in the browser: data folders, the WebGL2 canvas and the animation-frame loop.
 #include "apps/gloopix-web/StandInScene.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/web/WebConsole.h"
 #include "engine/platform/web/WebHost.h"
@@ -8,17 +7,10 @@
 
 using namespace gx;
 
-namespace {
-void OnEvent(const InputEvent& e) {
-  if (e.type == InputEvent::Type::Focus) Engine::SendApplicationFocus(e.focused);
-  StandInScene::OnEvent(e);
-}
-}  // namespace
-
 int main() {
   WebStorage::Start();
   WebConsole::Install();
-  static WebHost host(WebHostDesc{.onEvent = OnEvent});
+  static WebHost host(WebHostDesc{.onEvent = StandInScene::OnEvent});
   if (!host.ok()) return 1;
   if (!StandInScene::Start()) return 1;
   Log::Info("Gloopix");

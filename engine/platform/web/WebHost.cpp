@@ -185,8 +185,10 @@ void WebHost::StepFrame() {
   FollowSize();
   std::vector<InputEvent> events;
   events.swap(queued_);
-  if (desc_.onEvent)
-    for (const InputEvent& e : events) desc_.onEvent(e);
+  for (const InputEvent& e : events) {
+    if (desc_.onEvent) desc_.onEvent(e);
+    if (e.type == InputEvent::Type::Focus) Engine::SendApplicationFocus(e.focused);
+  }
   if (desc_.frame)
     desc_.frame(dt);
   else
