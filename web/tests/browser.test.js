@@ -128,3 +128,21 @@ test('after the first load the service worker serves the game offline', { timeou
     await own.stop();
   }
 });
+
+test('without WebGL2 the page says so instead of loading the game', { timeout: 30000 }, async () => {
+  const context = await phone(browser);
+  await context.addInitScript(() => {
+    const original = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function(kind, ...rest) {
+      return kind === 'webgl2' ? null : original.call(this, kind, ...rest);
+    };
+  });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(server.url);
+  await page.locator('#message').waitFor({ state: 'visible', timeout: 10000 });
+  assert.match(await page.locator('#message').innerText(), /needs WebGL2/);
+  assert.equal(await page.evaluate(() => typeof Module), 'undefined', 'the game is not downloaded');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
