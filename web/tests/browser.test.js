@@ -2,7 +2,10 @@
 // reloads, keeps a second tab from writing, and starts offline once it has been loaded.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, watchErrors, openGame } from './harness.js';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { serve, launch, phone, watchErrors, openGame, makeSite, repo } from './harness.js';
 import { decodePng, meanAround, colourDistance } from './png.js';
 
 let server, browser;
@@ -145,4 +148,47 @@ test('without WebGL2 the page says so instead of loading the game', { timeout: 3
   assert.equal(await page.evaluate(() => typeof Module), 'undefined', 'the game is not downloaded');
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test('a new build replaces the cached one cleanly', { timeout: 60000 }, async () => {
+  // Two builds that differ in one line of the page, made into the same folder one after the other.
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'gloopix-site-'));
+  const shell = path.join(work, 'shell'), site = path.join(work, 'site');
+  fs.cpSync(path.join(repo, 'web'), shell, { recursive: true, filter: (f) => !f.includes('node_modules') });
+  const build = (mark) => {
+    fs.writeFileSync(path.join(shell, 'index.html'),
+                     fs.readFileSync(path.join(repo, 'web', 'index.html'), 'utf8') + `<!-- build ${mark} -->\n`);
+    makeSite(shell, site);
+  };
+  const pageOf = (page) => page.evaluate(() => fetch('./').then((r) => r.text()).then((t) => /build (\w)/.exec(t)[1]));
+  build('A');
+  const own = await serve(site);
+  const context = await phone(browser);
+  try {
+    const first = await context.newPage();
+    await openGame(first, own.url);
+    await first.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 10000 });
+    const cachesA = await first.evaluate(() => caches.keys());
+    assert.equal(cachesA.length, 1);
+
+    build('B');
+    await first.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await first.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting), null,
+                                { timeout: 10000 });
+    assert.equal(await pageOf(first), 'A', 'an open page of the old build keeps getting the old files');
+    await first.close();
+
+    const second = await context.newPage();
+    const errors = watchErrors(second);
+    await openGame(second, own.url);
+    assert.equal(await pageOf(second), 'B');
+    const cachesB = await second.evaluate(() => caches.keys());
+    assert.equal(cachesB.length, 1, 'the old cache is gone');
+    assert.notEqual(cachesB[0], cachesA[0]);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    await own.stop();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
 });

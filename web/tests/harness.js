@@ -8,11 +8,12 @@ import { chromium } from 'playwright-core';
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repo = path.resolve(here, '..', '..');
 const site = process.env.GLOOPIX_WEB_SITE || path.join(repo, 'build', 'web', 'site');
+const game = process.env.GLOOPIX_WEB_GAME || path.join(repo, 'build', 'web', 'apps', 'gloopix-web');
 
 // Starts scripts/serve-web on a free port; resolves to { url, stop() }.
-export function serve() {
+export function serve(dir = site) {
   return new Promise((resolve, reject) => {
-    const child = spawn(path.join(repo, 'scripts', 'serve-web'), ['--port', '0', '--quiet', '--dir', site],
+    const child = spawn(path.join(repo, 'scripts', 'serve-web'), ['--port', '0', '--quiet', '--dir', dir],
                         { stdio: ['ignore', 'pipe', 'inherit'] });
     child.on('error', reject);
     const ended = new Promise((done) => child.on('exit', done));
@@ -22,6 +23,12 @@ export function serve() {
       if (m) resolve({ url: m[0], stop: () => { child.kill(); return ended; } });
     });
   });
+}
+
+// Puts a site folder together from the built game and the page shell in `shellDir`.
+export function makeSite(shellDir, outDir) {
+  execFileSync('python3', [path.join(repo, 'web', 'tools', 'make_site.py'), '--shell', shellDir, '--game', game,
+                           '--out', outDir], { stdio: 'ignore' });
 }
 
 function findChromium() {
