@@ -176,7 +176,17 @@ test('a new build replaces the cached one cleanly', { timeout: 60000 }, async ()
     await first.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting), null,
                                 { timeout: 10000 });
     assert.equal(await pageOf(first), 'A', 'an open page of the old build keeps getting the old files');
+    // The new build takes over once the old build's last page has closed.
+    const watcher = await context.newPage();
+    const cdp = await context.newCDPSession(watcher);
+    const versions = new Map();
+    cdp.on('ServiceWorker.workerVersionUpdated', ({ versions: list }) => list.forEach((v) => versions.set(v.versionId, v.status)));
+    await cdp.send('ServiceWorker.enable');
     await first.close();
+    const deadline = Date.now() + 10000;
+    const settled = () => [...versions.values()].includes('redundant') && [...versions.values()].includes('activated');
+    while (!settled() && Date.now() < deadline) await sleep(50);
+    assert.ok(settled(), `the new worker is active: ${JSON.stringify([...versions])}`);
 
     const second = await context.newPage();
     const errors = watchErrors(second);
