@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -62,6 +63,7 @@ struct State {
   GLint size = -1, dents = -1, count = -1;
   std::array<Dent, kDents> ring{};
   int last = 0;
+  std::set<int64_t> fingersDown;
 };
 
 State& S() {
@@ -85,8 +87,9 @@ GLuint Compile(GLenum kind, const char* source) {
 
 void Draw() {
   State& s = S();
-  // Dents creep back: half their depth goes in about half a second, and they are gone in 2.6 s.
-  float keep = std::exp(-1.5f * Time::deltaTime());
+  // Dents hold while a finger is down, then creep back: half their depth goes in about half a
+  // second, and they are gone in 2.6 s.
+  float keep = s.fingersDown.empty() ? std::exp(-1.5f * Time::deltaTime()) : 1.0f;
   for (Dent& d : s.ring) d.depth = d.depth * keep < 0.02f ? 0.0f : d.depth * keep;
   // Only dents still in use go to the shader: a software renderer pays for every one per pixel.
   std::array<float, kDents * 4> packed{};
@@ -133,8 +136,11 @@ bool Start() {
 }
 
 void OnEvent(const InputEvent& e) {
-  if (e.type != InputEvent::Type::FingerDown && e.type != InputEvent::Type::FingerMove) return;
   State& s = S();
+  if (e.type == InputEvent::Type::FingerDown) s.fingersDown.insert(e.finger);
+  if (e.type == InputEvent::Type::FingerUp || e.type == InputEvent::Type::FingerCancel) s.fingersDown.erase(e.finger);
+  if (e.type == InputEvent::Type::Focus && !e.focused) s.fingersDown.clear();
+  if (e.type != InputEvent::Type::FingerDown && e.type != InputEvent::Type::FingerMove) return;
   float radius = 0.06f * static_cast<float>(std::min(Screen::width(), Screen::height()));
   const Dent& last = s.ring[s.last];
   float dx = e.x - last.x, dy = e.y - last.y;

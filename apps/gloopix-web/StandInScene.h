@@ -1,6 +1,7 @@
 // A stand-in screen for the web build until the renderer's test scene runs there: a jelly surface
-// that dents where fingers touch it and creeps back, drawn with one full-screen shader. It lets
-// the page, the input path and the browser tests be checked end to end.
+// that dents where fingers touch it, holds while they stay and creeps back after they lift, drawn
+// with one full-screen shader. It lets the page, the input path and the browser tests be checked
+// end to end.
 #pragma once
 
 #include "engine/input/InputEvent.h"

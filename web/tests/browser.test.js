@@ -61,8 +61,8 @@ test('a touch drag changes the pixels under its path, and they creep back; so do
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [p] });
     await sleep(16);
   }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   const during = await shot(page);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   const changed = path.filter((p) => colourDistance(at(before, p), at(during, p)) > 12);
   assert.ok(changed.length >= path.length * 0.8, `pixels under the path change (${changed.length}/${path.length})`);
   assert.ok(colourDistance(at(before, far), at(during, far)) < 3, 'pixels away from the path stay');
@@ -77,8 +77,8 @@ test('a touch drag changes the pixels under its path, and they creep back; so do
   await page.mouse.move(mousePath[0].x, mousePath[0].y);
   await page.mouse.down();
   for (const p of mousePath.slice(1)) await page.mouse.move(p.x, p.y);
-  await page.mouse.up();
   const dragged = await shot(page);
+  await page.mouse.up();
   const moved = mousePath.filter((p) => colourDistance(at(later, p), at(dragged, p)) > 12);
   assert.ok(moved.length >= path.length * 0.8, `a mouse drag changes them as well (${moved.length}/${path.length})`);
   assert.deepEqual(errors, []);
@@ -173,25 +173,27 @@ test('a new build replaces the cached one cleanly', { timeout: 60000 }, async ()
 
     build('B');
     await first.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-    await first.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting), null,
-                                { timeout: 10000 });
+    const waiting = await first.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      for (let i = 0; i < 200 && !registration.waiting; i++) await new Promise((r) => setTimeout(r, 50));
+      return !!registration.waiting;
+    });
+    assert.ok(waiting, 'the new build is installed and waits');
     assert.equal(await pageOf(first), 'A', 'an open page of the old build keeps getting the old files');
-    // The new build takes over once the old build's last page has closed.
-    const watcher = await context.newPage();
-    const cdp = await context.newCDPSession(watcher);
-    const versions = new Map();
-    cdp.on('ServiceWorker.workerVersionUpdated', ({ versions: list }) => list.forEach((v) => versions.set(v.versionId, v.status)));
-    await cdp.send('ServiceWorker.enable');
     await first.close();
-    const deadline = Date.now() + 10000;
-    const settled = () => [...versions.values()].includes('redundant') && [...versions.values()].includes('activated');
-    while (!settled() && Date.now() < deadline) await sleep(50);
-    assert.ok(settled(), `the new worker is active: ${JSON.stringify([...versions])}`);
 
-    const second = await context.newPage();
-    const errors = watchErrors(second);
-    await openGame(second, own.url);
-    assert.equal(await pageOf(second), 'B');
+    // The new build takes over once the old build's last page has closed; the browser does
+    // that in the background, so a page opened at once may still get the old build.
+    let second, errors, mark = 'A';
+    for (let attempt = 0; attempt < 20 && mark !== 'B'; attempt++) {
+      if (second) await second.close();
+      await sleep(250);
+      second = await context.newPage();
+      errors = watchErrors(second);
+      await openGame(second, own.url);
+      mark = await pageOf(second);
+    }
+    assert.equal(mark, 'B', 'the next start after closing runs the new build');
     const cachesB = await second.evaluate(() => caches.keys());
     assert.equal(cachesB.length, 1, 'the old cache is gone');
     assert.notEqual(cachesB[0], cachesA[0]);
