@@ -1,18 +1,57 @@
 // The game in the browser: data folders, the WebGL2 canvas and the animation-frame loop.
-#include "apps/gloopix-web/StandInScene.h"
+// The page's address may name a demo: index.html?demo=blur (the default is the game's screen).
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "apps/demos/Demos.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/GfxAssets.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/web/WebConsole.h"
-#include "engine/platform/web/WebHost.h"
 #include "engine/platform/web/WebStorage.h"
 
 using namespace gx;
 
+namespace {
+EM_JS(char*, gx_web_demo_param, (), {
+  var name = new URLSearchParams(location.search).get('demo') || "";
+  var size = lengthBytesUTF8(name) + 1;
+  var out = _malloc(size);
+  stringToUTF8(name, out, size);
+  return out;
+});
+
+std::string DemoFromPage() {
+  char* raw = gx_web_demo_param();
+  std::string name = raw;
+  std::free(raw);
+  if (name.empty()) return "sheet";
+  if (!Demos::Has(name)) {
+    Log::Warning("There is no demo called '" + name + "'; showing the sheet");
+    return "sheet";
+  }
+  return name;
+}
+
+// Where the backend's events go. The input module takes them once it is in the build.
+void Deliver(const InputEvent& e) { WebConsole::Record(e); }
+}  // namespace
+
 int main() {
   WebStorage::Start();
   WebConsole::Install();
-  static WebHost host(WebHostDesc{.onEvent = StandInScene::OnEvent});
-  if (!host.ok()) return 1;
-  if (!StandInScene::Start()) return 1;
-  Log::Info("Gloopix");
-  host.Run();
+  HostDesc hd;
+  hd.onEvent = Deliver;
+  // Static: the browser keeps calling into the host after main has stopped.
+  static std::unique_ptr<Host> host = CreateHost(hd);
+  if (!host->ok()) return 1;
+
+  GfxAssets::Register();
+  Renderer::Install();
+  Demos::Load(DemoFromPage());
+  host->Run(RunDesc{});
 }

@@ -1,4 +1,4 @@
-// The web build in headless chromium: it draws, takes touch drags, keeps its settings across
+// The web build in headless chromium: it draws, takes touches, keeps its settings across
 // reloads, keeps a second tab from writing, and starts offline once it has been loaded.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -33,9 +33,9 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
   const size = await page.evaluate(() => [canvas.width, canvas.height]);
   assert.deepEqual(size, [720, 1280], 'the canvas follows the device pixel ratio');
   const img = await shot(page);
-  const top = meanAround(img, 360, 40, 10), bottom = meanAround(img, 360, 1240, 10);
-  assert.ok(Math.max(...top) > 40 && Math.max(...bottom) > 40, `the picture is drawn, not black: ${top} ${bottom}`);
-  assert.ok(colourDistance(top, bottom) > 10, 'the picture has shading, not one flat colour');
+  const centre = meanAround(img, 360, 640, 10), corner = meanAround(img, 8, 8, 6);
+  assert.ok(Math.max(...centre) > 60, `the middle of the picture is drawn, not dark: ${centre}`);
+  assert.ok(colourDistance(centre, corner) > 40, `the scene stands out from its background: ${centre} / ${corner}`);
   assert.ok(await page.evaluate(() => document.getElementById('loading').hidden), 'the loading indicator is gone');
 
   await page.setViewportSize({ width: 400, height: 700 });
@@ -44,43 +44,49 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
   await context.close();
 });
 
-test('a touch drag changes the pixels under its path, and they creep back; so does a mouse drag', { timeout: 60000 }, async () => {
+// The test sheet does not answer touches, so this follows them to where the game takes its input:
+// every finger its own id, positions in framebuffer pixels with the origin at the bottom left.
+test('touches, the mouse and keys arrive as input events in framebuffer pixels', { timeout: 60000 }, async () => {
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
   await openGame(page, server.url);
   const cdp = await context.newCDPSession(page);
-  const path = Array.from({ length: 13 }, (_, i) => ({ x: 90 + i * 15, y: 260 + i * 5 }));
-  const far = { x: 60, y: 560 };
-  const at = (img, p) => meanAround(img, p.x * 2, p.y * 2);
+  const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const events = async () => (await page.evaluate(() => Module.gloopix.events())).filter((e) => e.type !== 'resize');
+  // 360 x 640 CSS pixels at ratio 2: (x, y) lands at (2x, 1280 - 2y).
+  const at = (e, x, y) => Math.abs(e.x - 2 * x) < 1.5 && Math.abs(e.y - (1280 - 2 * y)) < 1.5;
 
-  await sleep(100);
-  const before = await shot(page);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [path[0]] });
-  for (const p of path.slice(1)) {
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [p] });
-    await sleep(16);
+  await touch('touchStart', [{ x: 100, y: 200, id: 7 }]);
+  await touch('touchStart', [{ x: 100, y: 200, id: 7 }, { x: 250, y: 500, id: 3 }]);
+  for (let i = 1; i <= 4; i++) {
+    await touch('touchMove', [{ x: 100 + i * 20, y: 200, id: 7 }, { x: 250, y: 500 - i * 20, id: 3 }]);
+    await frames();
   }
-  const during = await shot(page);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  const changed = path.filter((p) => colourDistance(at(before, p), at(during, p)) > 12);
-  assert.ok(changed.length >= path.length * 0.8, `pixels under the path change (${changed.length}/${path.length})`);
-  assert.ok(colourDistance(at(before, far), at(during, far)) < 3, 'pixels away from the path stay');
+  await touch('touchEnd', [{ x: 180, y: 200, id: 7 }]);
+  await touch('touchEnd', []);
+  await frames();
+  const got = await events();
+  const downs = got.filter((e) => e.type === 'down'), ups = got.filter((e) => e.type === 'up');
+  assert.equal(downs.length, 2, JSON.stringify(got));
+  assert.notEqual(downs[0].finger, downs[1].finger, 'every finger has its own id');
+  const [a, b] = downs;
+  assert.ok(at(a, 100, 200) && at(b, 250, 500), `touch-downs where they happened: ${JSON.stringify(downs)}`);
+  const movesOf = (f) => got.filter((e) => e.type === 'move' && e.finger === f.finger);
+  assert.ok(at(movesOf(a).at(-1), 180, 200) && at(movesOf(b).at(-1), 250, 420), 'each finger follows its own path');
+  assert.deepEqual(ups.map((e) => e.finger), [a.finger, b.finger], 'each finger lifts once, in order');
 
-  await sleep(3500);
-  const later = await shot(page);
-  const worst = Math.max(...path.map((p) => colourDistance(at(before, p), at(later, p))));
-  assert.ok(worst < 4, `the surface creeps back (largest difference ${worst.toFixed(1)})`);
-
-  // The mouse is one finger too.
-  const mousePath = path.map((p) => ({ x: p.x, y: p.y + 200 }));
-  await page.mouse.move(mousePath[0].x, mousePath[0].y);
+  await page.mouse.move(60, 600);
   await page.mouse.down();
-  for (const p of mousePath.slice(1)) await page.mouse.move(p.x, p.y);
-  const dragged = await shot(page);
+  await page.mouse.move(80, 580);
   await page.mouse.up();
-  const moved = mousePath.filter((p) => colourDistance(at(later, p), at(dragged, p)) > 12);
-  assert.ok(moved.length >= path.length * 0.8, `a mouse drag changes them as well (${moved.length}/${path.length})`);
+  await page.keyboard.press('Tab');
+  await frames();
+  const after = (await events()).slice(got.length);
+  assert.deepEqual(after.map((e) => e.type), ['down', 'move', 'up', 'keydown', 'keyup'], JSON.stringify(after));
+  assert.ok(after.slice(0, 3).every((e) => e.finger === -1), 'the mouse is one finger');
+  assert.ok(at(after[1], 80, 580));
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -9,6 +9,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Renderer.h"
 
 namespace gx {
 
@@ -107,7 +109,7 @@ void StepThunk(void* host) { static_cast<WebHost*>(host)->StepFrame(); }
 
 }  // namespace
 
-WebHost::WebHost(WebHostDesc desc) : desc_(std::move(desc)) {
+WebHost::WebHost(HostDesc desc) : desc_(std::move(desc)) {
   EmscriptenWebGLContextAttributes attrs;
   emscripten_webgl_init_context_attributes(&attrs);
   attrs.majorVersion = 2;
@@ -115,11 +117,11 @@ WebHost::WebHost(WebHostDesc desc) : desc_(std::move(desc)) {
   attrs.alpha = EM_FALSE;
   attrs.depth = EM_TRUE;
   attrs.stencil = EM_FALSE;
-  attrs.antialias = desc_.antialias;
+  attrs.antialias = EM_TRUE;
   attrs.premultipliedAlpha = EM_FALSE;
   attrs.preserveDrawingBuffer = EM_FALSE;
   attrs.enableExtensionsByDefault = EM_TRUE;
-  context_ = emscripten_webgl_create_context(desc_.canvas.c_str(), &attrs);
+  context_ = emscripten_webgl_create_context(canvas_.c_str(), &attrs);
   if (context_ <= 0) {
     Log::Error("This browser cannot draw the game: WebGL2 is not available");
     gx_web_no_webgl2();
@@ -127,16 +129,19 @@ WebHost::WebHost(WebHostDesc desc) : desc_(std::move(desc)) {
     return;
   }
   emscripten_webgl_make_context_current(context_);
+  Graphics::InitDevice();
   FollowSize();
   RegisterCallbacks();
 }
 
 WebHost::~WebHost() {
-  if (context_ > 0) emscripten_webgl_destroy_context(context_);
+  if (context_ <= 0) return;
+  Graphics::ShutdownDevice();
+  emscripten_webgl_destroy_context(context_);
 }
 
 void WebHost::RegisterCallbacks() {
-  const char* canvas = desc_.canvas.c_str();
+  const char* canvas = canvas_.c_str();
   emscripten_set_touchstart_callback(canvas, this, EM_TRUE, OnTouch);
   emscripten_set_touchmove_callback(canvas, this, EM_TRUE, OnTouch);
   emscripten_set_touchend_callback(canvas, this, EM_TRUE, OnTouch);
@@ -156,7 +161,7 @@ void WebHost::RegisterCallbacks() {
 // moves between screens), so it is compared on every frame; the check is two reads.
 void WebHost::FollowSize() {
   double cssW = 0, cssH = 0;
-  emscripten_get_element_css_size(desc_.canvas.c_str(), &cssW, &cssH);
+  emscripten_get_element_css_size(canvas_.c_str(), &cssW, &cssH);
   double ratio = emscripten_get_device_pixel_ratio();
   if (cssW == cssWidth_ && cssH == cssHeight_ && ratio == ratio_) return;
   cssWidth_ = cssW;
@@ -164,8 +169,9 @@ void WebHost::FollowSize() {
   ratio_ = ratio;
   width_ = std::max(1, static_cast<int>(cssW * ratio + 0.5));
   height_ = std::max(1, static_cast<int>(cssH * ratio + 0.5));
-  emscripten_set_canvas_element_size(desc_.canvas.c_str(), width_, height_);
+  emscripten_set_canvas_element_size(canvas_.c_str(), width_, height_);
   Screen::Set(width_, height_, static_cast<float>(160.0 * ratio));
+  Display::SetDrawableSize(width_, height_);
   queued_.push_back(InputEvent{.type = InputEvent::Type::Resize, .width = width_, .height = height_});
 }
 
@@ -178,9 +184,12 @@ void WebHost::ToFramebuffer(double cssX, double cssY, float& x, float& y) const 
 
 void WebHost::StepFrame() {
   double now = emscripten_get_now();
+  ++frame_;
   // After the tab was hidden the animation frames resume with a long gap; one frame never
   // advances the game by more than a third of a second.
-  float dt = firstFrame_ ? 1.0f / 60.0f : static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, 1.0 / 3.0));
+  float dt = run_.fixedStep > 0 ? run_.fixedStep
+             : frame_ == 1      ? 1.0f / 60.0f
+                                : static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, 1.0 / 3.0));
   lastFrameMs_ = now;
   FollowSize();
   std::vector<InputEvent> events;
@@ -189,24 +198,29 @@ void WebHost::StepFrame() {
     if (desc_.onEvent) desc_.onEvent(e);
     if (e.type == InputEvent::Type::Focus) Engine::SendApplicationFocus(e.focused);
   }
-  if (desc_.frame)
-    desc_.frame(dt);
-  else
-    Engine::Frame(dt);
-  if (firstFrame_) {
-    firstFrame_ = false;
-    gx_web_first_frame();
+  Engine::Frame(dt);
+  if (run_.afterFrame) run_.afterFrame(frame_);
+  // Every n-th animation frame; "no vsync" still waits for animation frames (never a timer).
+  int interval = std::max(1, Display::vSyncCount());
+  if (interval != swapInterval_) {
+    swapInterval_ = interval;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
   }
-  if (Engine::quitRequested()) {
+  if (frame_ == 1) gx_web_first_frame();
+  if (Engine::quitRequested() || (run_.maxFrames > 0 && frame_ >= run_.maxFrames)) {
     Log::Info("Gloopix has quit");
+    Engine::SendApplicationQuit();
     emscripten_cancel_main_loop();
   }
 }
 
-void WebHost::Run() {
-  // fps 0: the browser's animation frames drive the loop, never a timer.
+void WebHost::Run(const RunDesc& run) {
+  run_ = run;
+  // fps 0: the browser's animation frames drive the loop, never a timer. The endless loop is
+  // simulated: main stops here without unwinding, so what it owns (this host too) stays alive.
   emscripten_set_main_loop_arg(StepThunk, this, 0, EM_TRUE);
-  __builtin_unreachable();
 }
+
+std::unique_ptr<Host> CreateHost(const HostDesc& desc) { return std::make_unique<WebHost>(desc); }
 
 }  // namespace gx
