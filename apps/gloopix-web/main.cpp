@@ -7,9 +7,12 @@
 #include <string>
 
 #include "apps/demos/Demos.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/web/WebConsole.h"
 #include "engine/platform/web/WebStorage.h"
@@ -37,8 +40,12 @@ std::string DemoFromPage() {
   return name;
 }
 
-// Where the backend's events go. The input module takes them once it is in the build.
-void Deliver(const InputEvent& e) { WebConsole::Record(e); }
+void Deliver(const InputEvent& e) {
+  WebConsole::Record(e);
+  // A hidden page holds its sounds (the page's Web Audio is suspended meanwhile too).
+  if (e.type == InputEvent::Type::Focus) Audio::SetPaused(!e.focused);
+  Input::PushEvent(e);
+}
 }  // namespace
 
 int main() {
@@ -52,6 +59,10 @@ int main() {
 
   GfxAssets::Register();
   Renderer::Install();
+  Input::Install();
+  Physics::Install();  // the sensor step, after the input hook
+  Audio::Init();       // sound waits for the first touch (the page resumes it)
+  Audio::Install();
   Demos::Load(DemoFromPage());
   host->Run(RunDesc{});
 }

@@ -1,6 +1,6 @@
-// The web build in headless chromium: it draws, takes touches, keeps its settings across
+// The web build in headless chromium: it draws, takes touches, starts sound on a touch, keeps its settings across
 // reloads, keeps a second tab from writing, and starts offline once it has been loaded.
-import { test, before, after } from 'node:test';
+import { test, before, after, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -12,6 +12,10 @@ let server, browser;
 before(async () => {
   server = await serve();
   browser = await launch();
+});
+// A failed test leaves its pages behind; they would keep drawing and slow down the tests after it.
+afterEach(async () => {
+  for (const context of browser.contexts()) await context.close();
 });
 after(async () => {
   await browser?.close();
@@ -44,8 +48,9 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
   await context.close();
 });
 
-// The test sheet does not answer touches, so this follows them to where the game takes its input:
-// every finger its own id, positions in framebuffer pixels with the origin at the bottom left.
+// The test sheet does not answer touches, so this follows them to where the game takes its input
+// (the events and the finger list): every finger its own id, positions in framebuffer pixels with
+// the origin at the bottom left.
 test('touches, the mouse and keys arrive as input events in framebuffer pixels', { timeout: 60000 }, async () => {
   const context = await phone(browser);
   const page = await context.newPage();
@@ -60,6 +65,10 @@ test('touches, the mouse and keys arrive as input events in framebuffer pixels',
 
   await touch('touchStart', [{ x: 100, y: 200, id: 7 }]);
   await touch('touchStart', [{ x: 100, y: 200, id: 7 }, { x: 250, y: 500, id: 3 }]);
+  await frames();
+  const held = await page.evaluate(() => Module.gloopix.fingers());
+  assert.deepEqual(held.map((f) => f.index).sort(), [0, 1], `the finger list holds both: ${JSON.stringify(held)}`);
+  assert.ok(held.some((f) => at(f, 100, 200)) && held.some((f) => at(f, 250, 500)));
   for (let i = 1; i <= 4; i++) {
     await touch('touchMove', [{ x: 100 + i * 20, y: 200, id: 7 }, { x: 250, y: 500 - i * 20, id: 3 }]);
     await frames();
@@ -76,6 +85,7 @@ test('touches, the mouse and keys arrive as input events in framebuffer pixels',
   const movesOf = (f) => got.filter((e) => e.type === 'move' && e.finger === f.finger);
   assert.ok(at(movesOf(a).at(-1), 180, 200) && at(movesOf(b).at(-1), 250, 420), 'each finger follows its own path');
   assert.deepEqual(ups.map((e) => e.finger), [a.finger, b.finger], 'each finger lifts once, in order');
+  assert.deepEqual(await page.evaluate(() => Module.gloopix.fingers()), [], 'the finger list is empty again');
 
   await page.mouse.move(60, 600);
   await page.mouse.down();
@@ -87,6 +97,40 @@ test('touches, the mouse and keys arrive as input events in framebuffer pixels',
   assert.deepEqual(after.map((e) => e.type), ['down', 'move', 'up', 'keydown', 'keyup'], JSON.stringify(after));
   assert.ok(after.slice(0, 3).every((e) => e.finger === -1), 'the mouse is one finger');
   assert.ok(at(after[1], 80, 580));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('sound starts with the first touch and holds while the page is hidden', { timeout: 30000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const cdp = await context.newCDPSession(page);
+  // Playwright's own evaluate counts as a user gesture, which would start the sound; these looks do not.
+  const peek = async (expression) =>
+    (await cdp.send('Runtime.evaluate', { expression, userGesture: false, returnByValue: true, awaitPromise: true })).result.value;
+  await page.goto(server.url, { waitUntil: 'commit' });
+  for (let i = 0; i < 300 && !(await peek('!!window.gloopixFirstFrameMs')); i++) await sleep(50);
+  // The sound device of Emscripten's OpenAL is a Web Audio context.
+  const states = () => peek('Object.values(AL.contexts).map((c) => c.audioCtx.state)');
+  const setHidden = (hidden) => peek(`(() => {
+    Object.defineProperty(document, 'hidden', { value: ${hidden}, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: '${hidden ? 'hidden' : 'visible'}', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  })()`);
+  const settle = () => sleep(150);
+  assert.deepEqual(await states(), ['suspended'], 'silent until the player touches the page');
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 100, y: 100 }] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await settle();
+  assert.deepEqual(await states(), ['running'], 'the first touch starts it');
+  await setHidden(true);
+  await settle();
+  assert.deepEqual(await states(), ['suspended'], 'hidden: silent');
+  assert.ok((await page.evaluate(() => Module.gloopix.events())).some((e) => e.type === 'focus' && !e.focused));
+  await setHidden(false);
+  await settle();
+  assert.deepEqual(await states(), ['running'], 'shown again: sound again');
   assert.deepEqual(errors, []);
   await context.close();
 });

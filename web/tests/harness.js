@@ -42,7 +42,9 @@ function findChromium() {
 }
 
 export function launch() {
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
+  // Sound waits for a gesture, as on a phone (headless chromium would let it start at once).
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+                '--autoplay-policy=document-user-activation-required'];
   // The sandbox cannot start as root; everyone else keeps it.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return chromium.launch({ executablePath: findChromium(), headless: true, args });

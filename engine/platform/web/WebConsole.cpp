@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include "engine/core/Settings.h"
+#include "engine/input/Fingers.h"
 
 namespace {
 std::deque<gx::InputEvent>& Recent() {
@@ -31,6 +32,19 @@ const char* TypeName(gx::InputEvent::Type t) {
 }  // namespace
 
 extern "C" {
+// The fingers of the last frame: [[index, x, y, touching], ...] in screen pixels.
+EMSCRIPTEN_KEEPALIVE const char* gloopix_fingers() {
+  static std::string out;
+  out = "[";
+  for (const gx::Finger& f : gx::Fingers::current()) {
+    if (out.size() > 1) out += ",";
+    out += "[" + std::to_string(f.index) + "," + std::to_string(f.currentPos.x) + "," + std::to_string(f.currentPos.y) +
+           "," + (f.isTouching ? "true" : "false") + "]";
+  }
+  out += "]";
+  return out.c_str();
+}
+
 // [[type, finger, x, y, key, focused, width, height], ...]
 EMSCRIPTEN_KEEPALIVE const char* gloopix_events() {
   static std::string out;
@@ -60,6 +74,11 @@ EMSCRIPTEN_KEEPALIVE int gloopix_settings_set(const char* key, const char* value
 namespace {
 EM_JS(void, gx_web_console_install, (), {
     Module['gloopix'] = Module['gloopix'] || {};
+    Module['gloopix'].fingers = function() {
+      return JSON.parse(ccall('gloopix_fingers', 'string', [], [])).map(function(f) {
+        return { index: f[0], x: f[1], y: f[2], touching: f[3] };
+      });
+    };
     Module['gloopix'].events = function() {
       return JSON.parse(ccall('gloopix_events', 'string', [], [])).map(function(e) {
         return { type: e[0], finger: e[1], x: e[2], y: e[3], key: e[4], focused: e[5], width: e[6], height: e[7] };
