@@ -48,6 +48,22 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
   await context.close();
 });
 
+test('the picture comes back when the browser gives a lost WebGL context back', { timeout: 30000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await openGame(page, server.url);
+  await page.evaluate(() => { window.loser = Module.ctx.getExtension('WEBGL_lose_context'); loser.loseContext(); });
+  await sleep(300);
+  await page.evaluate(() => loser.restoreContext());
+  await sleep(600);
+  const img = await shot(page);
+  const centre = meanAround(img, 360, 640, 10), corner = meanAround(img, 8, 8, 6);
+  assert.ok(Math.max(...centre) > 60 && colourDistance(centre, corner) > 40, `drawn again: ${centre} / ${corner}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // The test sheet does not answer touches, so this follows them to where the game takes its input
 // (the events and the finger list): every finger its own id, positions in framebuffer pixels with
 // the origin at the bottom left.

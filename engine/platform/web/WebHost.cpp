@@ -100,8 +100,18 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
   return EM_FALSE;
 }
 
+// The browser may take the context away (GPU reset, too many contexts) and give a new one back:
+// the renderer drops to the null device meanwhile and remakes its GL objects afterwards.
 EM_BOOL OnContextLost(int, const void*, void*) {
-  Log::Error("The browser took the WebGL2 context away; reload the page to play on");
+  Log::Warning("The browser took the WebGL2 context away; drawing waits until it gives it back");
+  Graphics::ShutdownDevice();
+  return EM_TRUE;  // asks for it back
+}
+
+EM_BOOL OnContextRestored(int, const void*, void* user) {
+  static_cast<WebHost*>(user)->MakeCurrent();
+  Graphics::InitDevice();
+  Log::Info("The WebGL2 context is back");
   return EM_TRUE;
 }
 
@@ -140,6 +150,8 @@ WebHost::~WebHost() {
   emscripten_webgl_destroy_context(context_);
 }
 
+void WebHost::MakeCurrent() { emscripten_webgl_make_context_current(context_); }
+
 void WebHost::RegisterCallbacks() {
   const char* canvas = canvas_.c_str();
   emscripten_set_touchstart_callback(canvas, this, EM_TRUE, OnTouch);
@@ -153,8 +165,8 @@ void WebHost::RegisterCallbacks() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
-  emscripten_set_webglcontextlost_callback(canvas, this, EM_TRUE,
-                                           reinterpret_cast<em_webgl_context_callback>(OnContextLost));
+  emscripten_set_webglcontextlost_callback(canvas, this, EM_TRUE, OnContextLost);
+  emscripten_set_webglcontextrestored_callback(canvas, this, EM_TRUE, OnContextRestored);
 }
 
 // The canvas' CSS size can change without a resize event (layout, device pixel ratio when the page

@@ -34,6 +34,7 @@ class WebHost : public Host {
   // CSS pixels of the canvas to framebuffer pixels, origin bottom left.
   void ToFramebuffer(double cssX, double cssY, float& x, float& y) const;
   const std::string& canvas() const { return canvas_; }
+  void MakeCurrent();
   bool mouseDown = false;
 
  private:
