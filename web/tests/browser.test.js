@@ -41,6 +41,8 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
   assert.ok(Math.max(...centre) > 60, `the middle of the picture is drawn, not dark: ${centre}`);
   assert.ok(colourDistance(centre, corner) > 40, `the scene stands out from its background: ${centre} / ${corner}`);
   assert.ok(await page.evaluate(() => document.getElementById('loading').hidden), 'the loading indicator is gone');
+  assert.equal(await page.evaluate(() => document.getElementById('progress').style.width), '100%',
+               'it followed the data download to the end');
 
   await page.setViewportSize({ width: 400, height: 700 });
   await page.waitForFunction(() => canvas.width === 800 && canvas.height === 1400, null, { timeout: 5000 });
