@@ -1,0 +1,29 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+namespace gx {
+
+namespace {
+template <class F>
+bool AllGroups(const Transform* t, F test) {
+  for (; t; t = t->parent()) {
+    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
+      if (!g->enabled()) continue;
+      if (!test(*g)) return false;
+      if (g->ignoreParentGroups) return true;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+bool CanvasGroup::AllowsInteraction(const Transform* t) {
+  return AllGroups(t, [](const CanvasGroup& g) { return g.interactable; });
+}
+
+bool CanvasGroup::AllowsRaycasts(const Transform* t) {
+  return AllGroups(t, [](const CanvasGroup& g) { return g.blocksRaycasts; });
+}
+
+}  // namespace gx
