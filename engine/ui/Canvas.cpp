@@ -21,8 +21,11 @@ void Canvas::OnDisable() { std::erase(Registry(), this); }
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
 Canvas* Canvas::parentCanvas() const {
-  for (Transform* t = transform()->parent(); t; t = t->parent())
-    if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) return c;
+  for (Transform* t = transform()->parent(); t; t = t->parent()) {
+    RectTransform* rt = AsRect(t);
+    Canvas* c = rt ? rt->parts().canvas : t->gameObject()->GetComponent<Canvas>();
+    if (c) return c;
+  }
   return nullptr;
 }
 

@@ -102,12 +102,20 @@ float Font::LineHeight(float px) const {
   return (impl_->ascent - impl_->descent + impl_->lineGap) * impl_->ScaleFor(px);
 }
 float Font::Advance(uint32_t cp, float px) const {
-  int adv = 0, lsb = 0;
-  stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(cp), &adv, &lsb);
-  return adv * impl_->ScaleFor(px);
+  auto it = advances_.find(cp);
+  if (it == advances_.end()) {
+    int adv = 0, lsb = 0;
+    stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(cp), &adv, &lsb);
+    it = advances_.emplace(cp, adv).first;
+  }
+  return it->second * impl_->ScaleFor(px);
 }
 float Font::Kerning(uint32_t a, uint32_t b, float px) const {
-  return stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(a), static_cast<int>(b)) * impl_->ScaleFor(px);
+  uint64_t key = (static_cast<uint64_t>(a) << 32) | b;
+  auto it = kerning_.find(key);
+  if (it == kerning_.end())
+    it = kerning_.emplace(key, stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(a), static_cast<int>(b))).first;
+  return it->second * impl_->ScaleFor(px);
 }
 
 const Glyph& Font::GetGlyph(uint32_t cp, int px) {

@@ -73,6 +73,9 @@ class Font {
   std::string name_;
   FontAtlas atlas_;
   std::unordered_map<uint64_t, Glyph> glyphs_;
+  // Unscaled metrics: the font file's lookups are slow and text is measured often.
+  mutable std::unordered_map<uint32_t, int> advances_;
+  mutable std::unordered_map<uint64_t, int> kerning_;
   bool full_ = false;
   int fullFrame_ = 0;
 };

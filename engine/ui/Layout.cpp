@@ -9,11 +9,10 @@ namespace gx {
 
 namespace {
 template <class T>
-T* Enabled(const GameObject* go) {
-  for (T* c : go->GetComponents<T>())
-    if (c->enabled()) return c;
-  return nullptr;
+T* On(T* p) {
+  return p && p->enabled() ? p : nullptr;
 }
+LayoutElement* ElementOf(const RectTransform& rt) { return On(rt.parts().element); }
 float PaddingStart(const RectOffset& p, int axis) { return axis == 0 ? p.left : p.top; }
 float PaddingTotal(const RectOffset& p, int axis) { return axis == 0 ? p.horizontal() : p.vertical(); }
 // Alignment share along an axis measured from the start edge (left, or top).
@@ -28,13 +27,13 @@ void LayoutChildren(RectTransform& parent, std::vector<RectTransform*>& out) {
     if (!t->gameObject()->activeSelf()) continue;
     RectTransform* rt = AsRect(t);
     if (!rt) continue;
-    if (LayoutElement* le = Enabled<LayoutElement>(t->gameObject()); le && le->ignoreLayout) continue;
+    if (LayoutElement* le = ElementOf(*rt); le && le->ignoreLayout) continue;
     out.push_back(rt);
   }
 }
 
 float MinSize(RectTransform& rt, int axis, float) {
-  if (LayoutElement* le = Enabled<LayoutElement>(rt.gameObject())) {
+  if (LayoutElement* le = ElementOf(rt)) {
     float v = axis == 0 ? le->minWidth : le->minHeight;
     if (v >= 0) return v;
   }
@@ -43,12 +42,12 @@ float MinSize(RectTransform& rt, int axis, float) {
 
 float PreferredSize(RectTransform& rt, int axis, float other) {
   float minV = MinSize(rt, axis, other);
-  if (LayoutElement* le = Enabled<LayoutElement>(rt.gameObject())) {
+  if (LayoutElement* le = ElementOf(rt)) {
     float v = axis == 0 ? le->preferredWidth : le->preferredHeight;
     if (v >= 0) return std::max(v, minV);
   }
-  if (LayoutGroup* g = Enabled<LayoutGroup>(rt.gameObject())) return std::max(g->Preferred(rt, axis, other), minV);
-  if (Graphic* gr = Enabled<Graphic>(rt.gameObject())) {
+  if (LayoutGroup* g = On(rt.parts().group)) return std::max(g->Preferred(rt, axis, other), minV);
+  if (Graphic* gr = On(rt.parts().graphic)) {
     float v = axis == 0 ? gr->preferredWidth() : gr->preferredHeight(other);
     if (v >= 0) return std::max(v, minV);
   }
@@ -56,7 +55,7 @@ float PreferredSize(RectTransform& rt, int axis, float other) {
 }
 
 float FlexibleSize(RectTransform& rt, int axis) {
-  if (LayoutElement* le = Enabled<LayoutElement>(rt.gameObject())) {
+  if (LayoutElement* le = ElementOf(rt)) {
     float v = axis == 0 ? le->flexibleWidth : le->flexibleHeight;
     if (v >= 0) return v;
   }
@@ -75,7 +74,7 @@ void SetChildAlongAxis(RectTransform& child, const Rect&, int axis, float pos, f
 void LayoutTree(RectTransform& rt, const Rect& parentRect) {
   GameObject* go = rt.gameObject();
   if (!go->activeSelf()) return;
-  if (ContentSizeFitter* f = Enabled<ContentSizeFitter>(go)) {
+  if (ContentSizeFitter* f = On(rt.parts().sizeFitter)) {
     for (int axis = 0; axis < 2; ++axis) {
       auto mode = axis == 0 ? f->horizontalFit : f->verticalFit;
       if (mode == ContentSizeFitter::FitMode::Unconstrained) continue;
@@ -85,7 +84,7 @@ void LayoutTree(RectTransform& rt, const Rect& parentRect) {
       Axis(rt.sizeDelta, axis) = size - Axis(parentRect.size(), axis) * (Axis(rt.anchorMax, axis) - Axis(rt.anchorMin, axis));
     }
   }
-  if (AspectRatioFitter* a = Enabled<AspectRatioFitter>(go); a && a->aspectRatio > 0) {
+  if (AspectRatioFitter* a = On(rt.parts().aspectFitter); a && a->aspectRatio > 0) {
     using M = AspectRatioFitter::AspectMode;
     Rect cur = rt.RectIn(parentRect);
     switch (a->aspectMode) {
@@ -112,7 +111,7 @@ void LayoutTree(RectTransform& rt, const Rect& parentRect) {
     }
   }
   Rect r = rt.Apply(parentRect);
-  if (LayoutGroup* g = Enabled<LayoutGroup>(go)) g->Arrange(rt, r);
+  if (LayoutGroup* g = On(rt.parts().group)) g->Arrange(rt, r);
   for (Transform* t : rt.children())
     if (RectTransform* c = AsRect(t)) LayoutTree(*c, r);
 }

@@ -6,12 +6,36 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UIMath.h"
 
 namespace gx {
+
+class Graphic;
+class LayoutGroup;
+class LayoutElement;
+class ContentSizeFitter;
+class AspectRatioFitter;
+class Canvas;
+class CanvasGroup;
+class RectMask2D;
+
+// The interface components of one object, found once and kept until its component list changes
+// (type checks on every component dominate the layout and drawing walks otherwise). Callers check
+// `enabled()` themselves.
+struct UIParts {
+  Graphic* graphic = nullptr;
+  LayoutGroup* group = nullptr;
+  LayoutElement* element = nullptr;
+  ContentSizeFitter* sizeFitter = nullptr;
+  AspectRatioFitter* aspectFitter = nullptr;
+  Canvas* canvas = nullptr;
+  CanvasGroup* canvasGroup = nullptr;
+  RectMask2D* mask = nullptr;
+};
 
 class RectTransform : public ComponentOf<RectTransform, Transform> {
  public:
@@ -44,10 +68,21 @@ class RectTransform : public ComponentOf<RectTransform, Transform> {
   Rect Apply(const Rect& parentRect);
   Rect Apply() { return Apply(ParentRect()); }
 
+  const UIParts& parts() const;
+
+  RectTransform() = default;
+  RectTransform(const RectTransform& o)
+      : ComponentOf<RectTransform, Transform>(o), anchorMin(o.anchorMin), anchorMax(o.anchorMax), pivot(o.pivot),
+        anchoredPosition(o.anchoredPosition), sizeDelta(o.sizeDelta) {}
+
   // Corners in world space: bottom left, top left, top right, bottom right.
   void GetWorldCorners(Vector3 out[4]) const;
   // The point in this rectangle's local space that a world point projects to (z ignored).
   Vector2 WorldToLocal(Vector2 world) const;
+
+ private:
+  mutable UIParts parts_;
+  mutable std::vector<const Component*> partsOf_;  // the component list the parts were found in
 };
 
 // A new interface object (with a RectTransform) in the parent's scene, else the active scene.

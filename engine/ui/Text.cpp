@@ -9,17 +9,26 @@ namespace gx {
 Font* Text::activeFont() const { return font ? font.get() : Font::Default().get(); }
 
 float Text::CanvasScale() const {
-  Canvas* c = gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
-  return c ? c->scaleFactor() : 1.0f;
+  for (Transform* t = transform(); t; t = t->parent())
+    if (RectTransform* rt = AsRect(t); rt && rt->parts().canvas) return rt->parts().canvas->scaleFactor();
+  return 1.0f;
 }
 
 int Text::PixelSize(float ppu) const { return std::clamp(static_cast<int>(std::lround(fontSize * ppu)), 1, 512); }
 
-std::vector<TextLine> Text::Layout(float width, float ppu, std::vector<uint32_t>& cps) const {
-  std::vector<TextLine> lines;
-  cps = DecodeUtf8(text);
+const Text::Lines& Text::Layout(float width, float ppu) const {
   Font* f = activeFont();
-  if (!f) return lines;
+  Cache& c = cache_[width < 0 ? 1 : 0];
+  if (c.valid && c.text == text && c.font == f && c.fontSize == fontSize && c.width == width && c.ppu == ppu &&
+      c.wrap == horizontalOverflow)
+    return c.result;
+  c.valid = true;
+  c.text = text, c.font = f, c.fontSize = fontSize, c.width = width, c.ppu = ppu, c.wrap = horizontalOverflow;
+  std::vector<uint32_t>& cps = c.result.cps;
+  std::vector<TextLine>& lines = c.result.lines;
+  lines.clear();
+  cps = DecodeUtf8(text);
+  if (!f) return c.result;
   int px = PixelSize(ppu);
   float maxW = width < 0 || horizontalOverflow == HorizontalWrapMode::Overflow ? INFINITY : width * ppu + 0.5f;
   auto adv = [&](size_t i) {
@@ -70,31 +79,30 @@ std::vector<TextLine> Text::Layout(float width, float ppu, std::vector<uint32_t>
     if (end >= n) break;
     i = end + 1;
   }
-  return lines;
+  return c.result;
 }
 
 float Text::preferredWidth() const {
-  std::vector<uint32_t> cps;
   float ppu = CanvasScale();
   float w = 0;
-  for (const TextLine& l : Layout(-1, ppu, cps)) w = std::max(w, l.width);
+  for (const TextLine& l : Layout(-1, ppu).lines) w = std::max(w, l.width);
   return std::ceil(w);
 }
 
 float Text::preferredHeight(float width) const {
   Font* f = activeFont();
   if (!f) return 0;
-  std::vector<uint32_t> cps;
   float ppu = CanvasScale();
-  size_t lines = Layout(width, ppu, cps).size();
+  size_t lines = Layout(width, ppu).lines.size();
   return std::ceil(lines * f->LineHeight(static_cast<float>(PixelSize(ppu))) * lineSpacing / ppu);
 }
 
 void Text::Populate(UIMeshWriter& out, const Rect& r, float ppu) {
   Font* f = activeFont();
   if (!f || text.empty() || ppu <= 0) return;
-  std::vector<uint32_t> cps;
-  std::vector<TextLine> lines = Layout(r.width, ppu, cps);
+  const Lines& laid = Layout(r.width, ppu);
+  const std::vector<uint32_t>& cps = laid.cps;
+  const std::vector<TextLine>& lines = laid.lines;
   int px = PixelSize(ppu);
   float pxf = static_cast<float>(px);
   float lineH = f->LineHeight(pxf) * lineSpacing / ppu;

@@ -36,11 +36,26 @@ class Text : public ComponentOf<Text, Graphic> {
   float preferredWidth() const override;
   float preferredHeight(float width) const override;
 
-  // Lines for a given width in canvas units (negative: no wrapping).
-  std::vector<TextLine> Layout(float width, float pixelsPerUnit, std::vector<uint32_t>& cps) const;
+  // Lines for a given width in canvas units (negative: no wrapping), with the decoded text.
+  struct Lines {
+    std::vector<uint32_t> cps;
+    std::vector<TextLine> lines;
+  };
+  const Lines& Layout(float width, float pixelsPerUnit) const;
   Font* activeFont() const;
 
  private:
+  // The last layout, reused while nothing that shapes it changes (layouts measure text often).
+  struct Cache {
+    std::string text;
+    const Font* font = nullptr;
+    float fontSize = 0, width = 0, ppu = 0;
+    HorizontalWrapMode wrap = HorizontalWrapMode::Wrap;
+    bool valid = false;
+    Lines result;
+  };
+  mutable Cache cache_[2];  // [0] the drawn width, [1] unwrapped (preferred width)
+
   float CanvasScale() const;
   int PixelSize(float pixelsPerUnit) const;
 };

@@ -29,41 +29,40 @@ Rect ScreenBounds(const Matrix4x4& m, const Rect& r) {
 }
 
 // Groups and masks of one object change the state for it and its subtree.
-void ApplyObject(GameObject* go, const Rect& r, State& st) {
-  for (auto& c : go->components()) {
-    if (!c->enabled()) continue;
-    if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
-      if (g->ignoreParentGroups) st.alpha = 1, st.raycastable = true;
-      st.alpha *= g->alpha;
-      st.raycastable = st.raycastable && g->blocksRaycasts;
-    } else if (dynamic_cast<RectMask2D*>(c.get())) {
-      Rect b = ScreenBounds(st.m, r);
-      st.clip = st.clip ? Intersect(*st.clip, b) : b;
-    }
+void ApplyObject(const RectTransform* rt, const Rect& r, State& st) {
+  if (!rt) return;
+  const UIParts& parts = rt->parts();
+  if (CanvasGroup* g = parts.canvasGroup; g && g->enabled()) {
+    if (g->ignoreParentGroups) st.alpha = 1, st.raycastable = true;
+    st.alpha *= g->alpha;
+    st.raycastable = st.raycastable && g->blocksRaycasts;
+  }
+  if (parts.mask && parts.mask->enabled()) {
+    Rect b = ScreenBounds(st.m, r);
+    st.clip = st.clip ? Intersect(*st.clip, b) : b;
   }
 }
 
-void Walk(Transform* t, State st, const Canvas* layerRoot, const std::function<void(const UIVisit&)>& visit) {
+void Walk(Transform* t, const Rect& parentRect, State st, const Canvas* layerRoot,
+          const std::function<void(const UIVisit&)>& visit) {
   GameObject* go = t->gameObject();
   if (!go->activeSelf()) return;
   st.m = st.m * t->localMatrix();
-  Graphic* graphic = nullptr;
-  for (auto& c : go->components()) {
-    if (auto* cv = dynamic_cast<Canvas*>(c.get())) {
-      if (!cv->enabled()) return;
-      if (cv != layerRoot && cv->overrideSorting) return;  // drawn in its own place
-    } else if (!graphic && c->enabled()) {
-      graphic = dynamic_cast<Graphic*>(c.get());
-    }
-  }
   RectTransform* rt = AsRect(t);
-  Rect r = rt ? rt->rect() : Rect();
-  ApplyObject(go, r, st);
-  if (graphic && rt) {
+  if (!rt) return;  // interface elements live under rectangle transforms only
+  const UIParts& parts = rt->parts();
+  if (Canvas* cv = parts.canvas) {
+    if (!cv->enabled()) return;
+    if (cv != layerRoot && cv->overrideSorting) return;  // drawn in its own place
+  }
+  Graphic* graphic = parts.graphic && parts.graphic->enabled() ? parts.graphic : nullptr;
+  Rect r = rt->RectIn(parentRect);
+  ApplyObject(rt, r, st);
+  if (graphic) {
     const Rect* clip = st.clip ? &*st.clip : nullptr;
     visit(UIVisit{graphic, st.m, r, st.alpha, clip, st.raycastable, st.ppu});
   }
-  for (Transform* k : t->children()) Walk(k, st, layerRoot, visit);
+  for (Transform* k : t->children()) Walk(k, r, st, layerRoot, visit);
 }
 
 // What the ancestors of a separately sorted nested canvas contribute.
@@ -77,7 +76,7 @@ State Inherited(Canvas* c, float ppu) {
   for (Transform* t : chain) {
     st.m = st.m * t->localMatrix();
     RectTransform* rt = AsRect(t);
-    ApplyObject(t->gameObject(), rt ? rt->rect() : Rect(), st);
+    ApplyObject(rt, rt ? rt->rect() : Rect(), st);
   }
   return st;
 }
@@ -102,7 +101,8 @@ void WalkUI(const std::function<void(const UIVisit&)>& visit) {
     State st = l.canvas->isRootCanvas() ? State{Matrix4x4::identity(), 1, std::nullopt, true, ppu}
                                         : Inherited(l.canvas, ppu);
     if (!l.canvas->isRootCanvas() && !l.canvas->parentCanvas()->isActiveAndEnabled()) continue;
-    Walk(l.canvas->transform(), st, l.canvas, visit);
+    RectTransform* rt = l.canvas->rectTransform();
+    Walk(l.canvas->transform(), rt ? rt->ParentRect() : Rect(), st, l.canvas, visit);
   }
 }
 

@@ -1,0 +1,36 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+
+namespace gx {
+
+const UIParts& RectTransform::parts() const {
+  const auto& comps = gameObject()->components();
+  bool same = comps.size() == partsOf_.size();
+  for (size_t i = 0; same && i < comps.size(); ++i) same = comps[i].get() == partsOf_[i];
+  if (same) return parts_;
+  parts_ = UIParts{};
+  partsOf_.clear();
+  auto first = [](auto*& slot, Component* c) {
+    using T = std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>;
+    if (!slot) slot = dynamic_cast<T*>(c);
+  };
+  for (const auto& up : comps) {
+    Component* c = up.get();
+    partsOf_.push_back(c);
+    if (c == this) continue;
+    first(parts_.graphic, c);
+    first(parts_.group, c);
+    first(parts_.element, c);
+    first(parts_.sizeFitter, c);
+    first(parts_.aspectFitter, c);
+    first(parts_.canvas, c);
+    first(parts_.canvasGroup, c);
+    first(parts_.mask, c);
+  }
+  return parts_;
+}
+
+}  // namespace gx
