@@ -47,7 +47,7 @@ float PreferredSize(RectTransform& rt, int axis, float other) {
     if (v >= 0) return std::max(v, minV);
   }
   if (LayoutGroup* g = On(rt.parts().group)) return std::max(g->Preferred(rt, axis, other), minV);
-  if (Graphic* gr = On(rt.parts().graphic)) {
+  if (Graphic* gr = rt.parts().enabledGraphic()) {
     float v = axis == 0 ? gr->preferredWidth() : gr->preferredHeight(other);
     if (v >= 0) return std::max(v, minV);
   }

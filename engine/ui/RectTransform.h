@@ -27,7 +27,8 @@ class RectMask2D;
 // (type checks on every component dominate the layout and drawing walks otherwise). Callers check
 // `enabled()` themselves.
 struct UIParts {
-  Graphic* graphic = nullptr;
+  Graphic* graphic = nullptr;   // the first enabled one when asked through enabledGraphic()
+  Graphic* graphic2 = nullptr;  // a second graphic (one object normally has one)
   LayoutGroup* group = nullptr;
   LayoutElement* element = nullptr;
   ContentSizeFitter* sizeFitter = nullptr;
@@ -35,6 +36,7 @@ struct UIParts {
   Canvas* canvas = nullptr;
   CanvasGroup* canvasGroup = nullptr;
   RectMask2D* mask = nullptr;
+  Graphic* enabledGraphic() const;
 };
 
 class RectTransform : public ComponentOf<RectTransform, Transform> {

@@ -6,6 +6,12 @@
 
 namespace gx {
 
+Graphic* UIParts::enabledGraphic() const {
+  if (graphic && graphic->enabled()) return graphic;
+  if (graphic2 && graphic2->enabled()) return graphic2;
+  return nullptr;
+}
+
 const UIParts& RectTransform::parts() const {
   const auto& comps = gameObject()->components();
   bool same = comps.size() == partsOf_.size();
@@ -21,6 +27,7 @@ const UIParts& RectTransform::parts() const {
     Component* c = up.get();
     partsOf_.push_back(c);
     if (c == this) continue;
+    if (parts_.graphic && !parts_.graphic2) parts_.graphic2 = dynamic_cast<Graphic*>(c);
     first(parts_.graphic, c);
     first(parts_.group, c);
     first(parts_.element, c);

@@ -55,7 +55,7 @@ void Walk(Transform* t, const Rect& parentRect, State st, const Canvas* layerRoo
     if (!cv->enabled()) return;
     if (cv != layerRoot && cv->overrideSorting) return;  // drawn in its own place
   }
-  Graphic* graphic = parts.graphic && parts.graphic->enabled() ? parts.graphic : nullptr;
+  Graphic* graphic = parts.enabledGraphic();
   Rect r = rt->RectIn(parentRect);
   ApplyObject(rt, r, st);
   if (graphic) {
