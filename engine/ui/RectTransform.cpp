@@ -58,6 +58,11 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
   out[3] = m.MultiplyPoint3x4({r.xMax(), r.yMin(), 0});
 }
 
+Vector2 RectTransform::WorldCenter() const {
+  Vector2 c = rect().center();
+  return XY(localToWorldMatrix().MultiplyPoint3x4({c.x, c.y, 0}));
+}
+
 Vector2 RectTransform::WorldToLocal(Vector2 world) const {
   return XY(worldToLocalMatrix().MultiplyPoint3x4({world.x, world.y, 0}));
 }

@@ -79,6 +79,8 @@ class RectTransform : public ComponentOf<RectTransform, Transform> {
 
   // Corners in world space: bottom left, top left, top right, bottom right.
   void GetWorldCorners(Vector3 out[4]) const;
+  // The rectangle's centre in world space (screen pixels for a screen canvas): where a tap lands.
+  Vector2 WorldCenter() const;
   // The point in this rectangle's local space that a world point projects to (z ignored).
   Vector2 WorldToLocal(Vector2 world) const;
 
