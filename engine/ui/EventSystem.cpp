@@ -112,7 +112,12 @@ void Handle(const InputEvent& ev) {
   switch (ev.type) {
     case InputEvent::Type::FingerDown: PointerDown(ev.finger, p); break;
     case InputEvent::Type::FingerMove: PointerMove(ev.finger, p); break;
-    case InputEvent::Type::FingerUp: PointerUp(ev.finger, p); break;
+    case InputEvent::Type::FingerUp: {
+      // A lift may carry no position: the finger lifts where it was last seen.
+      auto it = S().pointers.find(ev.finger);
+      PointerUp(ev.finger, it != S().pointers.end() ? it->second.position : p);
+      break;
+    }
     case InputEvent::Type::FingerCancel: PointerCancel(ev.finger); break;
     default: break;
   }

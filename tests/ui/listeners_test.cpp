@@ -120,6 +120,15 @@ TEST_F(Listeners, ClicksNeedAPressAndReleaseOnTheSameInteractableButton) {
   canvas->GetComponent<CanvasGroup>()->interactable = true;
   Tap({20, 20});
   EXPECT_EQ(ca, 2);
+
+  // The engine's events: a lift may carry no position, and then counts where the finger was.
+  InputEvent e;
+  e.finger = 9;
+  e.type = InputEvent::Type::FingerDown, e.x = 350, e.y = 50;
+  EventSystem::Handle(e);
+  e.type = InputEvent::Type::FingerUp, e.x = 0, e.y = 0;
+  EventSystem::Handle(e);
+  EXPECT_EQ(cb, 1);
 }
 
 }  // namespace
