@@ -86,7 +86,7 @@ class RectTransform : public ComponentOf<RectTransform, Transform> {
 
  private:
   mutable UIParts parts_;
-  mutable std::vector<const Component*> partsOf_;  // the component list the parts were found in
+  mutable std::vector<int> partsOf_;  // instance ids of the components the parts were found among
 };
 
 // A new interface object (with a RectTransform) in the parent's scene, else the active scene.

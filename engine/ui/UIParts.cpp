@@ -15,7 +15,7 @@ Graphic* UIParts::enabledGraphic() const {
 const UIParts& RectTransform::parts() const {
   const auto& comps = gameObject()->components();
   bool same = comps.size() == partsOf_.size();
-  for (size_t i = 0; same && i < comps.size(); ++i) same = comps[i].get() == partsOf_[i];
+  for (size_t i = 0; same && i < comps.size(); ++i) same = comps[i]->GetInstanceID() == partsOf_[i];
   if (same) return parts_;
   parts_ = UIParts{};
   partsOf_.clear();
@@ -25,7 +25,7 @@ const UIParts& RectTransform::parts() const {
   };
   for (const auto& up : comps) {
     Component* c = up.get();
-    partsOf_.push_back(c);
+    partsOf_.push_back(c->GetInstanceID());
     if (c == this) continue;
     if (parts_.graphic && !parts_.graphic2) parts_.graphic2 = dynamic_cast<Graphic*>(c);
     first(parts_.graphic, c);
