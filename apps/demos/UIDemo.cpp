@@ -1,9 +1,11 @@
 #include "apps/demos/UIDemo.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Routine.h"
+#include "engine/gfx/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
@@ -130,12 +132,33 @@ void UIDemoController::RemapRefs(CloneMap& map) {
 
 namespace Demos {
 
+namespace {
+// White with an antialiased rounded-rectangle outline of corner radius `r` (a circle when r is half the size).
+std::shared_ptr<Texture2D> RoundedTexture(int size, float r) {
+  auto t = std::make_shared<Texture2D>(size, size, TextureFormat::RGBA32, false);
+  std::vector<Color32> px(static_cast<size_t>(size) * size);
+  float half = size * 0.5f;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      // Distance outside the rounded rectangle, in pixels, at the pixel's centre.
+      float qx = std::fabs(x + 0.5f - half) - (half - r), qy = std::fabs(y + 0.5f - half) - (half - r);
+      float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+      float a = Mathf::Clamp01(0.5f - outside);
+      px[static_cast<size_t>(y) * size + x] = Color32{255, 255, 255, static_cast<uint8_t>(std::lround(a * 255))};
+    }
+  t->SetPixels32(px);
+  t->wrapMode = TextureWrapMode::Clamp;
+  t->Apply(false);
+  return t;
+}
+}  // namespace
+
 std::shared_ptr<Sprite> RoundedSprite() {
-  static auto s = Sprite::Create(nullptr, 96, 96, {40, 40, 40, 40});
+  static auto s = Sprite::Create(RoundedTexture(96, 40), 96, 96, {44, 44, 44, 44});
   return s;
 }
 std::shared_ptr<Sprite> RoundSprite() {
-  static auto s = Sprite::Create(nullptr, 128, 128);
+  static auto s = Sprite::Create(RoundedTexture(128, 64), 128, 128);
   return s;
 }
 
@@ -168,7 +191,7 @@ void BuildUI(Scene& scene) {
   // The scroll list of 200 entries.
   GameObject* view = ui("List", canvasGo);
   RectTransform* vrt = RectOf(view);
-  vrt->Stretch(40, 40, 40, 540);
+  vrt->Stretch(40, 40, 40, 600);
   Panel(view, Color(0.93f, 0.88f, 0.98f, 1));
   view->AddComponent<RectMask2D>();
   auto* scroll = view->AddComponent<ScrollRect>();
@@ -220,7 +243,7 @@ void BuildUI(Scene& scene) {
   }
 
   GameObject* status = ui("Status", canvasGo);
-  Place(status, {0.5f, 1}, {0, -525}, {1000, 60});
+  Place(status, {0.5f, 1}, {0, -555}, {1000, 60});
   ctl->statusLabel = Label(status, "StatusText", "Tap an entry or open the panel", 34, TextAnchor::MiddleCenter);
 
   // The panel: opens over a dimmed screen that catches touches.
