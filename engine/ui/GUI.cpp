@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/gfx/Texture.h"
 #include "engine/ui/EventSystem.h"
 
 namespace gx {
@@ -34,7 +35,8 @@ Vector2 mousePosition() { return P().mouse; }
 void DrawTexture(Rect position, const Texture* texture, ScaleMode mode, bool, float imageAspect) {
   PassState& s = P();
   if (!s.batch || position.width <= 0 || position.height <= 0) return;
-  float aspect = imageAspect > 0 ? imageAspect : 1.0f;
+  float aspect = imageAspect;
+  if (aspect <= 0) aspect = texture && texture->height() > 0 ? static_cast<float>(texture->width()) / texture->height() : 1.0f;
   float rectAspect = position.width / position.height;
   Rect r = position, uv(0, 0, 1, 1);
   if (mode == ScaleMode::ScaleToFit) {

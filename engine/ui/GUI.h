@@ -22,8 +22,8 @@ namespace GUI {
 // Tint of what the following calls draw (white, fully opaque at the start of every pass).
 Color color();
 void SetColor(Color c);
-// Draws the texture into the rectangle. `imageAspect` is the picture's width / height (needed by
-// the fitting modes; 0 takes 1).
+// Draws the texture into the rectangle. `imageAspect` is the picture's width / height for the
+// fitting modes; 0 takes the texture's own.
 void DrawTexture(Rect position, const Texture* texture, ScaleMode mode = ScaleMode::StretchToFill,
                  bool alphaBlend = true, float imageAspect = 0);
 // A press area that reports true in every pass while a finger that went down inside it is held

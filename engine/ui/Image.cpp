@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/gfx/Texture.h"
+
 namespace gx {
 
 namespace {
@@ -130,4 +132,9 @@ void RawImage::Populate(UIMeshWriter& out, const Rect& r, float) {
   out.RectQuad(r, uvRect, drawColor());
 }
 
+}  // namespace gx
+
+namespace gx {
+float RawImage::preferredWidth() const { return texture ? texture->width() * uvRect.width : -1; }
+float RawImage::preferredHeight(float) const { return texture ? texture->height() * uvRect.height : -1; }
 }  // namespace gx

@@ -42,6 +42,8 @@ class RawImage : public ComponentOf<RawImage, Graphic> {
   std::shared_ptr<Texture> texture;
   Rect uvRect{0, 0, 1, 1};
   void Populate(UIMeshWriter& out, const Rect& r, float pixelsPerUnit) override;
+  float preferredWidth() const override;
+  float preferredHeight(float) const override;
 };
 
 }  // namespace gx

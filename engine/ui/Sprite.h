@@ -1,5 +1,6 @@
 // A region of a texture for images: its pixel rectangle, the texture's size (for texture
 // coordinates) and the widths of its 9-slice borders in pixels (left, bottom, right, top).
+// The interface reads textures' sizes only; drawing them is the GL pass's job (gl/).
 #pragma once
 
 #include <memory>
@@ -28,6 +29,8 @@ struct Sprite {
     s->border = border;
     return s;
   }
+  // The whole texture, at its own size.
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vector4 border = {});
   Rect uvRect() const {
     float w = static_cast<float>(textureWidth), h = static_cast<float>(textureHeight);
     return Rect(rect.x / w, rect.y / h, rect.width / w, rect.height / h);
