@@ -284,7 +284,7 @@ void BuildUI(Scene& scene) {
   RectOf(fill)->Stretch();
   Panel(fill, kPink);
   GameObject* handleArea = ui("HandleArea", sl);
-  RectOf(handleArea)->Stretch();
+  RectOf(handleArea)->Stretch(42, 0, 42, 0);  // the handle's centre stops half a handle inside the ends
   GameObject* handle = ui("Handle", handleArea);
   Place(handle, {0, 0.5f}, {0, 0}, {84, 84});
   Image* hi = handle->AddComponent<Image>();
@@ -296,7 +296,7 @@ void BuildUI(Scene& scene) {
   slider->targetGraphic = hi;
   ctl->slider = slider;
   GameObject* vlbl = ui("Value", box);
-  Place(vlbl, {0.5f, 1}, {0, -330}, {700, 60});
+  Place(vlbl, {0.5f, 1}, {0, -315}, {700, 60});
   ctl->valueLabel = Label(vlbl, "ValueText", "0.60", 40, TextAnchor::MiddleRight);
   Label(vlbl, "Name", "Tightness", 40, TextAnchor::MiddleLeft);
 
