@@ -6,6 +6,7 @@
 #include "apps/demos/Demos.h"
 #include "apps/gloopix/Options.h"
 #include "apps/script/ScriptRunner.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Settings.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Host.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -29,8 +31,8 @@ std::string DefaultAssets(const char* argv0) {
   return (exe.parent_path() / "assets").string();
 }
 
-// Where the backend's events go: the interface takes the fingers until the input module is in the build.
-void Deliver(const gx::InputEvent& e) { gx::UISystem::QueueInput(e); }
+// Where the backend's (and a script's) events go.
+void Deliver(const gx::InputEvent& e) { gx::Input::PushEvent(e); }
 
 }  // namespace
 
@@ -73,6 +75,9 @@ int main(int argc, char** argv) {
 
   GfxAssets::Register();
   Renderer::Install();
+  Input::Install();
+  Audio::Init();  // no device: the game plays silently
+  Audio::Install();
   UISystem::Install();
   UIDrawPass::Install();
   std::optional<ScriptRunner> script;
@@ -104,5 +109,6 @@ int main(int argc, char** argv) {
   host->Run(run);
   Settings::Save();
   SceneManager::UnloadAll();  // while the GL context still exists
+  Audio::Shutdown();
   return shotResult;
 }

@@ -1,6 +1,7 @@
 // The interface demo driven by fingers through the frame loop, as a player would use it.
 #include "apps/demos/UIDemo.h"
 #include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
 #include "tests/core/CoreFixture.h"
@@ -14,6 +15,8 @@ class UIDemo : public CoreFixture {
     CoreFixture::SetUp();
     Screen::Set(720, 1280);
     EventSystem::Reset();
+    Input::Reset();
+    Input::Install();
     UISystem::Install();
     const char* bin = std::getenv("GLOOPIX_BINARY_DIR");
     DataFolders::SetPackaged(std::string(bin ? bin : ".") + "/apps/gloopix/assets");
@@ -24,6 +27,7 @@ class UIDemo : public CoreFixture {
   void TearDown() override {
     Font::SetDefault(nullptr);
     EventSystem::Reset();
+    Input::Reset();
     CoreFixture::TearDown();
   }
   Vector2 At(const std::string& name) { return RectOf(GameObject::Find(name))->WorldCenter(); }
@@ -32,7 +36,7 @@ class UIDemo : public CoreFixture {
     e.type = type;
     e.finger = 1;
     e.x = p.x, e.y = p.y;
-    UISystem::QueueInput(e);
+    Input::PushEvent(e);
     host.Frame();
   }
   void Tap(const std::string& name) {
@@ -66,6 +70,18 @@ TEST_F(UIDemo, PanelOpensAndClosesWithItsAnimationAndItsControlsWork) {
   EXPECT_EQ(box->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).name, "Close");
   host.RunSeconds(0.5f);
   EXPECT_EQ(GameObject::Find("Panel"), nullptr);
+}
+
+TEST_F(UIDemo, FingersThatStartOnTheInterfaceAreMarkedForTheGame) {
+  Finger(InputEvent::Type::FingerDown, At("Entry2"));
+  ASSERT_EQ(Fingers::current().size(), 1u);
+  EXPECT_TRUE(Fingers::current()[0].startedOverUI);
+  Finger(InputEvent::Type::FingerUp, {0, 0});
+  host.Frame();
+  // Outside every element (the demo's backdrop takes no touches).
+  Finger(InputEvent::Type::FingerDown, {5, 5});
+  ASSERT_EQ(Fingers::current().size(), 1u);
+  EXPECT_FALSE(Fingers::current()[0].startedOverUI);
 }
 
 TEST_F(UIDemo, EntriesAnswerTapsAndTheListGlides) {
