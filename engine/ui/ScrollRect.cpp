@@ -85,17 +85,20 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 p) {
   c->Apply();
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = {0, 0}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+  if (!dragging_) velocity = {0, 0};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-  if (!isActiveAndEnabled() || !content) return;
+  if (!isActiveAndEnabled() || !content || dragging_) return;
+  dragPointer_ = e.pointerId;
   pointerStart_ = LocalCursor(e.position);
   contentStart_ = content->anchoredPosition;
   dragging_ = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
-  if (!dragging_ || !content) return;
+  if (!dragging_ || !content || e.pointerId != dragPointer_) return;
   Vector2 delta = LocalCursor(e.position) - pointerStart_;
   Vector2 pos = contentStart_ + delta;
   Vector2 offset = CalculateOffset(pos - content->anchoredPosition);
@@ -108,7 +111,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   SetContentAnchoredPosition(pos);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData& e) {
+  if (e.pointerId == dragPointer_) dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
   dragging_ = false;

@@ -60,6 +60,7 @@ class ScrollRect : public ComponentOf<ScrollRect>,
   Vector2 LocalCursor(Vector2 screen) const;
 
   bool dragging_ = false;
+  int64_t dragPointer_ = 0;  // a second finger on the list does not take over the drag
   Vector2 pointerStart_;
   Vector2 contentStart_;
   Vector2 prevPosition_;

@@ -81,6 +81,21 @@ TEST_F(Scrolling, StopMovementEndsTheGlideWhereItIs) {
   EXPECT_EQ(clicks, 1);  // a still finger is a tap on the row under it
 }
 
+TEST_F(Scrolling, ASecondFingerDoesNotTakeOverTheDrag) {
+  EventSystem::PointerDown(1, {540, 400});
+  EventSystem::PointerMove(1, {540, 600});
+  float at = content->anchoredPosition.y;
+  EventSystem::PointerDown(2, {300, 900});
+  EventSystem::PointerMove(2, {300, 300});  // would pull the list back down by 600
+  EXPECT_EQ(content->anchoredPosition.y, at);
+  EventSystem::PointerUp(2, {300, 300});
+  EXPECT_TRUE(scroll->dragging());
+  EventSystem::PointerMove(1, {540, 700});
+  EXPECT_NEAR(content->anchoredPosition.y, at + 100, 0.5f);
+  EventSystem::PointerUp(1, {540, 700});
+  EXPECT_FALSE(scroll->dragging());
+}
+
 TEST_F(Scrolling, PulledPastTheTopItResistsAndSpringsBack) {
   Fling(-400, 8, false);
   float pulled = content->anchoredPosition.y;
