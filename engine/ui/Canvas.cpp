@@ -31,17 +31,22 @@ Canvas* Canvas::parentCanvas() const {
 
 bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }
 
-float Canvas::ScaleFor(Vector2 screen, Vector2 ref, float match) {
+float Canvas::ScaleFor(Vector2 screen, Vector2 ref, ScreenMatchMode mode, float match) {
   if (screen.x <= 0 || screen.y <= 0 || ref.x <= 0 || ref.y <= 0) return 1;
-  float lw = std::log2(screen.x / ref.x), lh = std::log2(screen.y / ref.y);
+  float sw = screen.x / ref.x, sh = screen.y / ref.y;
+  switch (mode) {
+    case ScreenMatchMode::Expand: return std::min(sw, sh);
+    case ScreenMatchMode::Shrink: return std::max(sw, sh);
+    case ScreenMatchMode::MatchWidthOrHeight: break;
+  }
+  float lw = std::log2(sw), lh = std::log2(sh);
   return std::exp2(lw + (lh - lw) * Mathf::Clamp01(match));
 }
 
 float Canvas::scaleFactor() const {
   const Canvas* root = this;
   while (Canvas* p = root->parentCanvas()) root = p;
-  return ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
-                  root->referenceResolution, root->matchWidthOrHeight);
+  return root->ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 
 void ForceUpdateCanvases() {
@@ -53,7 +58,7 @@ void ForceUpdateCanvases() {
     RectTransform* rt = c->rectTransform();
     if (!rt) continue;
     // A root canvas is the screen: canvas units times the scale are pixels, origin bottom left.
-    float s = Canvas::ScaleFor(screen, c->referenceResolution, c->matchWidthOrHeight);
+    float s = c->ScaleFor(screen);
     rt->anchorMin = rt->anchorMax = {0, 0};
     rt->pivot = {0, 0};
     rt->anchoredPosition = {0, 0};

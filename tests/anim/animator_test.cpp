@@ -32,7 +32,6 @@ class Animators : public CoreFixture {
     badge.OnBool("Hidden", "IsVisible", true, "Pulse");
     animator = panel->AddComponent<Animator>();
     animator->controller = c.Share();
-    animator->OnEnable();  // controller set after AddComponent: take its defaults now
   }
   std::string State(int layer = 0) const { return animator->GetCurrentAnimatorStateInfo(layer).name; }
   GameObject* panel = nullptr;

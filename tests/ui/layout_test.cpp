@@ -40,15 +40,23 @@ TEST_F(Layouts, AnchorsPivotAndOffsetsPlaceTheRectangle) {
 }
 
 TEST_F(Layouts, RootCanvasScalesFromThePortraitReference) {
+  using M = Canvas::ScreenMatchMode;
   struct Case {
     int w, h;
+    M mode;
     float scale;
   };
-  const Case cases[] = {{1080, 1920, 1}, {540, 960, 0.5f}, {2160, 3840, 2}, {1080, 2400, std::sqrt(1.25f)}};
+  const Case cases[] = {
+      {1080, 1920, M::Expand, 1},      {540, 960, M::Expand, 0.5f},   {2160, 3840, M::Expand, 2},
+      {1080, 2400, M::Expand, 1},      // a taller phone: the extra height is free
+      {1536, 2048, M::Expand, 2048.0f / 1920},  // a tablet: the whole height still fits
+      {1080, 2400, M::MatchWidthOrHeight, std::sqrt(1.25f)}, {1080, 2400, M::Shrink, 1.25f},
+  };
   GameObject* canvas = MakeCanvas("Canvas");
   GameObject* box = Box("Box", canvas, 0, 0, 1080, 1920);
   for (const Case& c : cases) {
     Screen::Set(c.w, c.h);
+    canvas->GetComponent<Canvas>()->screenMatchMode = c.mode;
     ForceUpdateCanvases();
     EXPECT_NEAR(canvas->GetComponent<Canvas>()->scaleFactor(), c.scale, 1e-4f) << c.w << "x" << c.h;
     Vector3 corners[4];
