@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace gx {
 
@@ -8,11 +9,11 @@ namespace {
 template <class F>
 bool AllGroups(const Transform* t, F test) {
   for (; t; t = t->parent()) {
-    for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
-      if (!test(*g)) return false;
-      if (g->ignoreParentGroups) return true;
-    }
+    const RectTransform* rt = dynamic_cast<const RectTransform*>(t);
+    CanvasGroup* g = rt ? rt->parts().canvasGroup : t->gameObject()->GetComponent<CanvasGroup>();
+    if (!g || !g->enabled()) continue;
+    if (!test(*g)) return false;
+    if (g->ignoreParentGroups) return true;
   }
   return true;
 }
