@@ -163,12 +163,10 @@ std::shared_ptr<Sprite> RoundSprite() {
 }
 
 void BuildUI(Scene& scene) {
-  GameObject* canvasGo = scene.CreateGameObject("DemoCanvas", nullptr, std::make_unique<RectTransform>());
+  GameObject* canvasGo = NewUIObject(scene, "DemoCanvas");
   canvasGo->AddComponent<Canvas>();
   auto* ctl = canvasGo->AddComponent<UIDemoController>();
-  auto ui = [&](const std::string& name, GameObject* parent) {
-    return scene.CreateGameObject(name, parent->transform(), std::make_unique<RectTransform>());
-  };
+  auto ui = [&](const std::string& name, GameObject* parent) { return NewUIObject(scene, name, parent->transform()); };
 
   GameObject* bg = ui("Backdrop", canvasGo);
   RectOf(bg)->Stretch();

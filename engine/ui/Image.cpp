@@ -127,6 +127,13 @@ void Image::Filled(UIMeshWriter& out, const Rect& r, Color c) const {
   }
 }
 
+void Image::SetNativeSize() {
+  RectTransform* rt = rectTransform();
+  if (!sprite || !rt) return;
+  rt->SetSizeWithCurrentAnchors(0, sprite->rect.width);
+  rt->SetSizeWithCurrentAnchors(1, sprite->rect.height);
+}
+
 void RawImage::Populate(UIMeshWriter& out, const Rect& r, float) {
   out.SetTexture(texture.get());
   out.RectQuad(r, uvRect, drawColor());

@@ -28,6 +28,8 @@ class Image : public ComponentOf<Image, Graphic> {
   float pixelsPerUnitMultiplier = 1;  // sliced: sprite pixels per canvas unit of border
 
   void Populate(UIMeshWriter& out, const Rect& r, float pixelsPerUnit) override;
+  // Sizes the rectangle to the sprite's pixels (one canvas unit each).
+  void SetNativeSize();
   float preferredWidth() const override { return sprite ? sprite->rect.width : -1; }
   float preferredHeight(float) const override { return sprite ? sprite->rect.height : -1; }
 

@@ -73,6 +73,10 @@ GameObject* NewUIObject(std::string name, Transform* parent) {
   return s->CreateGameObject(std::move(name), parent, std::make_unique<RectTransform>());
 }
 
+GameObject* NewUIObject(Scene& scene, std::string name, Transform* parent) {
+  return scene.CreateGameObject(std::move(name), parent, std::make_unique<RectTransform>());
+}
+
 RectTransform* AsRect(Transform* t) { return dynamic_cast<RectTransform*>(t); }
 
 }  // namespace gx

@@ -14,6 +14,7 @@
 
 namespace gx {
 
+class Scene;
 class Graphic;
 class LayoutGroup;
 class LayoutElement;
@@ -91,6 +92,8 @@ class RectTransform : public ComponentOf<RectTransform, Transform> {
 
 // A new interface object (with a RectTransform) in the parent's scene, else the active scene.
 GameObject* NewUIObject(std::string name, Transform* parent = nullptr);
+// The same in a given scene (scene builders, the template store).
+GameObject* NewUIObject(Scene& scene, std::string name, Transform* parent = nullptr);
 RectTransform* AsRect(Transform* t);
 inline RectTransform* RectOf(const GameObject* go) { return go ? AsRect(go->transform()) : nullptr; }
 
