@@ -132,7 +132,16 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
   Log::Warning("Animator.Play: state '" + state + "' not found on " + gameObject()->name);
 }
 
-void Animator::Enter(size_t layer, const AnimState* s, float time) { layers_[layer] = {s, time}; }
+void Animator::Enter(size_t layer, const AnimState* s, float time, float blend) {
+  LayerState& ls = layers_[layer];
+  LayerState next{s, time};
+  if (blend > 0 && ls.state) {
+    next.from = ls.state;
+    next.fromTime = ls.time;
+    next.fadeLength = blend;
+  }
+  ls = next;
+}
 
 bool Animator::ConditionsHold(const AnimTransition& t) const {
   for (const AnimCondition& c : t.conditions) {
@@ -160,6 +169,11 @@ void Animator::Evaluate(float dt) {
     LayerState& ls = layers_[i];
     if (!ls.state) continue;
     ls.time += dt * speed * ls.state->speed;
+    if (ls.from) {
+      ls.fromTime += dt * speed * ls.from->speed;
+      ls.fade += dt * speed;
+      if (ls.fade >= ls.fadeLength) ls.from = nullptr;
+    }
     float after = NormalizedFor(ls.state, ls.time);
     for (const AnimTransition& t : controller->layers[i].transitions) {
       bool anyState = t.from.empty();
@@ -177,29 +191,51 @@ void Animator::Evaluate(float dt) {
           values_[c.parameter] = false;
       // The time past the exit carries into the next state, so a chain of states keeps its rhythm.
       float carry = t.hasExitTime ? std::max(0.0f, ls.time - t.exitTime * (ls.state->clip ? ls.state->clip->length : 0)) : 0;
-      Enter(i, to, carry);
+      Enter(i, to, carry, t.duration);
       break;
     }
   }
   ApplyPose();
 }
 
+namespace {
+float ClipTime(const AnimationClip& clip, float time) {
+  if (clip.length <= 0) return time;
+  return clip.loop ? Mathf::Repeat(time, clip.length) : std::min(time, clip.length);
+}
+}  // namespace
+
 void Animator::ApplyPose() {
   std::unordered_map<Transform*, Pose> poses;
   std::vector<Transform*> order;
   Transform* root = transform();
-  for (const LayerState& ls : layers_) {
-    if (!ls.state || !ls.state->clip) continue;
-    const AnimationClip& clip = *ls.state->clip;
-    float t = ls.time;
-    if (clip.length > 0) t = clip.loop ? Mathf::Repeat(ls.time, clip.length) : std::min(ls.time, clip.length);
-    for (const AnimCurve& c : clip.curves) {
+  auto sample = [&](const AnimState* st, float time, auto write) {
+    if (!st || !st->clip) return;
+    float t = ClipTime(*st->clip, time);
+    for (const AnimCurve& c : st->clip->curves) {
       Transform* target = Resolve(root, c.path);
       if (!target) continue;
       auto [it, fresh] = poses.try_emplace(target);
       if (fresh) order.push_back(target);
-      it->second.v[static_cast<int>(c.property)] = c.Evaluate(t);
+      write(it->second.v[static_cast<int>(c.property)], c.property, c.Evaluate(t));
     }
+  };
+  for (const LayerState& ls : layers_) {
+    if (!ls.from) {
+      sample(ls.state, ls.time, [](std::optional<float>& slot, AnimProperty, float v) { slot = v; });
+      continue;
+    }
+    // Blending: the old state's values first, then the new state's, mixed where both animate.
+    float w = ls.fadeLength > 0 ? Mathf::Clamp01(ls.fade / ls.fadeLength) : 1;
+    std::unordered_map<std::optional<float>*, float> fromValues;
+    sample(ls.from, ls.fromTime, [&](std::optional<float>& slot, AnimProperty, float v) {
+      slot = v;
+      fromValues[&slot] = v;
+    });
+    sample(ls.state, ls.time, [&](std::optional<float>& slot, AnimProperty p, float v) {
+      auto it = fromValues.find(&slot);
+      slot = it == fromValues.end() || p == AnimProperty::Active ? v : Mathf::LerpUnclamped(it->second, v, w);
+    });
   }
   for (Transform* t : order) ApplyTo(t, poses[t]);
 }

@@ -3,7 +3,7 @@
 // layer by the game time, takes the first transition whose conditions hold (consuming the triggers
 // it used), and writes the sampled clip values. Switching the object off and on again starts every
 // layer over from its default state with the parameters at their defaults; switching only the
-// component off pauses it. Transitions switch at once (no cross-fade).
+// component off pauses it. A transition switches at once, or blends over its duration.
 #pragma once
 
 #include <map>
@@ -50,11 +50,14 @@ class Animator : public ComponentOf<Animator> {
   struct LayerState {
     const AnimState* state = nullptr;
     float time = 0;  // seconds into the state
+    const AnimState* from = nullptr;  // the state blending out, during a transition with a duration
+    float fromTime = 0;
+    float fade = 0, fadeLength = 0;
   };
   void ResetToDefaults();
   bool CheckParameter(const std::string& name, const char* op) const;
   bool ConditionsHold(const AnimTransition& t) const;
-  void Enter(size_t layer, const AnimState* s, float time);
+  void Enter(size_t layer, const AnimState* s, float time, float blend = 0);
   void ApplyPose();
 
   std::vector<LayerState> layers_;

@@ -18,8 +18,9 @@ AnimLayer& AnimLayer::Transition(AnimTransition t) {
   return *this;
 }
 
-AnimLayer& AnimLayer::OnTrigger(std::string from, std::string trigger, std::string to) {
+AnimLayer& AnimLayer::OnTrigger(std::string from, std::string trigger, std::string to, float duration) {
   AnimTransition t;
+  t.duration = duration;
   t.from = std::move(from);
   t.to = std::move(to);
   t.conditions.push_back({std::move(trigger), true});

@@ -1,7 +1,8 @@
 // What an animation controller knows: its parameters (triggers and bools), and layers of named
 // states, each playing a clip, with transitions between them taken when their conditions hold
 // (a trigger set, a bool with a given value) and, optionally, once the state played to an exit time.
-// Later layers write over earlier ones where they animate the same property.
+// Later layers write over earlier ones where they animate the same property. A transition with a
+// duration blends the two states' values over that time.
 #pragma once
 
 #include <memory>
@@ -31,6 +32,7 @@ struct AnimTransition {
   bool hasExitTime = false;
   float exitTime = 1;  // normalized time of `from`
   bool canTransitionToSelf = false;  // any-state transitions only
+  float duration = 0;  // seconds over which the old state blends into the new one
 };
 
 struct AnimState {
@@ -49,7 +51,7 @@ struct AnimLayer {
   AnimLayer& State(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1);
   AnimLayer& Transition(AnimTransition t);
   // Shorthands: on trigger `trigger` go from `from` (empty: any state) to `to`.
-  AnimLayer& OnTrigger(std::string from, std::string trigger, std::string to);
+  AnimLayer& OnTrigger(std::string from, std::string trigger, std::string to, float duration = 0);
   AnimLayer& OnBool(std::string from, std::string parameter, bool value, std::string to);
   // After `from` played to its end (or to `exitTime`), go to `to`.
   AnimLayer& After(std::string from, std::string to, float exitTime = 1);

@@ -108,6 +108,27 @@ TEST_F(Animators, PlayStartsAStateAtTheGivenTime) {
   EXPECT_EQ(State(), "Close");
 }
 
+TEST_F(Animators, ATransitionWithADurationBlendsTheTwoStates) {
+  auto big = AnimationClip::Make("Big", 1).Linear().Scale("", {{0, {2, 2, 1}}, {1, {2, 2, 1}}});
+  auto small = AnimationClip::Make("Small", 1).Linear().Scale("", {{0, {1, 1, 1}}, {1, {1, 1, 1}}});
+  AnimatorController c;
+  c.Trigger("Go");
+  c.Layer().State("Big", big.Share()).State("Small", small.Share()).OnTrigger("Big", "Go", "Small", 0.2f);
+  animator->controller = c.Share();
+  animator->Evaluate(0.1f);
+  EXPECT_FLOAT_EQ(panel->transform()->localScale.x, 2);
+  animator->SetTrigger("Go");
+  animator->Evaluate(0);  // the transition starts: all old state
+  EXPECT_EQ(State(), "Small");
+  EXPECT_FLOAT_EQ(panel->transform()->localScale.x, 2);
+  animator->Evaluate(0.05f);
+  EXPECT_NEAR(panel->transform()->localScale.x, 1.75f, 1e-4f);
+  animator->Evaluate(0.1f);
+  EXPECT_NEAR(panel->transform()->localScale.x, 1.25f, 1e-4f);
+  animator->Evaluate(0.1f);  // blended out
+  EXPECT_FLOAT_EQ(panel->transform()->localScale.x, 1);
+}
+
 TEST_F(Animators, SwitchingTheObjectOffStartsOverAndDisablingPauses) {
   animator->SetBool("IsVisible", true);
   host.RunFrames(40);  // through the frame loop: Open, then Idle
