@@ -20,6 +20,7 @@ FontAtlas::FontAtlas(int size) { Reset(size); }
 void FontAtlas::Reset(int size) {
   width_ = height_ = size;
   pixels_.assign(static_cast<size_t>(size) * size, 0);
+  pixels_[0] = 255;  // the solid texel; glyphs start beyond it
   shelfX_ = shelfY_ = 1;
   shelfH_ = 0;
   ++version_;

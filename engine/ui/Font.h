@@ -25,6 +25,9 @@ class FontAtlas {
   bool Allocate(int w, int h, int& x, int& y);
   uint8_t* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
   void Touch() { ++version_; }
+  // A texel that is always fully covered: plain-colour quads drawn between glyphs use it, so they
+  // join the glyphs' draw instead of starting one of their own.
+  Vector2 solidUV() const { return {0.5f / width_, 0.5f / height_}; }
   void Reset(int size);
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/ui/UIBatch.h"
 
+#include "engine/ui/Font.h"
+
 namespace gx {
 
 void UIBatch::Push(const Texture* texture, const FontAtlas* font, const Rect* clip, const UIQuad& q) {
@@ -34,6 +36,16 @@ void UIMeshWriter::Quad(const Vector2 pos[4], const Vector2 uv[4], Color c) {
   }
   if (clip_ && !clip_->Overlaps(Rect::MinMax(x0, y0, x1, y1))) return;
   q.color = Color32::From(c);
+  if (!texture_ && !font_ && !batch_.draws.empty()) {
+    // Plain colour right after text: draw it with the glyph atlas's solid texel, in the same draw.
+    const UIDrawCommand& last = batch_.draws.back();
+    bool sameClip = clip_ ? (last.clipped && last.clip == *clip_) : !last.clipped;
+    if (last.font && sameClip) {
+      for (Vector2& uv : q.uv) uv = last.font->solidUV();
+      batch_.Push(nullptr, last.font, clip_, q);
+      return;
+    }
+  }
   batch_.Push(texture_, font_, clip_, q);
 }
 

@@ -20,7 +20,8 @@ struct UIQuad {
 
 struct UIDrawCommand {
   const Texture* texture = nullptr;  // null with no font: plain colour
-  const FontAtlas* font = nullptr;   // glyph coverage atlas (the colour's alpha is multiplied by it)
+  const FontAtlas* font = nullptr;   // glyph coverage atlas (the colour's alpha is multiplied by it);
+                                     // plain-colour quads after text use its solid texel
   bool clipped = false;
   Rect clip;  // screen pixels, origin bottom left
   int firstQuad = 0;

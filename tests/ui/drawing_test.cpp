@@ -98,6 +98,15 @@ TEST_F(Drawing, TextWrapsAlignsAndStaysOnWholePixels) {
   float smallW = batch.quads[0].pos[2].x - batch.quads[0].pos[0].x;
   EXPECT_NEAR(smallW, bigW / 2, 1.0f);
 
+  // A plain-colour element right after text joins the text's draw through the atlas's solid texel.
+  GameObject* underline = Box("Underline", canvas, 100, 990, 300, 4);
+  BuildUIBatch(batch);
+  ASSERT_EQ(batch.draws.size(), 1u);
+  EXPECT_EQ(batch.quads.back().uv[0], text->activeFont()->atlas().solidUV());
+  EXPECT_EQ(text->activeFont()->atlas().pixels()[0], 255);
+  Destroy(underline);
+  host.Frame();
+
   text->alignment = TextAnchor::MiddleRight;
   text->horizontalOverflow = HorizontalWrapMode::Overflow;
   Screen::Set(1080, 1920);

@@ -84,7 +84,9 @@ TEST_F(UIDraw, SpritesSampleTheirTextureAndTextCoversPixels) {
   t->text = "III";
   t->fontSize = 30;
   t->color = Color::white();
+  Box(canvas, {40, 0, 24, 16}, Color(0, 0, 1, 1));  // plain colour drawn with the text's atlas
   auto pic = Frame();
+  ExpectColor(*pic, 50, 8, Color(0, 0, 1));
   ExpectColor(*pic, 4, 8, Color::red());
   ExpectColor(*pic, 28, 8, Color::green());
   int lit = 0;
