@@ -5,6 +5,7 @@
 
 #include "content/pack/Package.h"
 #include "content/pack/Parallel.h"
+#include "content/sound/SoundList.h"
 #include "content/textures/TextureList.h"
 #include "engine/core/Log.h"
 
@@ -22,6 +23,21 @@ bool WriteTextures(Package& pkg) {
   ParallelFor(recipes.size(), [&](size_t i) { images[i] = recipes[i].paint(TextureSize); });
   bool ok = true;
   for (size_t i = 0; i < recipes.size(); ++i) ok = pkg.WriteTexture(recipes[i].name, recipes[i].kind, images[i]) && ok;
+  return ok;
+}
+
+bool WriteSounds(Package& pkg) {
+  std::vector<SoundRecipe> recipes = AllSounds();
+  std::vector<std::vector<uint8_t>> files(recipes.size());
+  ParallelFor(recipes.size(), [&](size_t i) {
+    Wave w = recipes[i].make();
+    files[i] = recipes[i].format == SoundFormat::Ogg ? EncodeOgg(w, 0.2f) : EncodeWav(w);
+  });
+  bool ok = true;
+  for (size_t i = 0; i < recipes.size(); ++i) {
+    if (files[i].empty()) Log::Error("Unable to encode sound " + recipes[i].name);
+    ok = !files[i].empty() && pkg.Write("Audio/" + recipes[i].name + SoundExtension(recipes[i].format), files[i]) && ok;
+  }
   return ok;
 }
 
@@ -47,6 +63,7 @@ bool Generate(const GenerateOptions& options) {
   Package pkg(staging.string());
 
   bool ok = WriteTextures(pkg);
+  ok = WriteSounds(pkg) && ok;
 
   if (!ok || !pkg.ok()) {
     Log::Error("Content generation failed");
