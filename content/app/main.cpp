@@ -1,16 +1,26 @@
-// gloopix-content OUTDIR [SHEET.png]: writes the whole packaged data folder into OUTDIR (replacing
-// what a previous run left there) and, when asked, a contact sheet of every slime icon.
+// gloopix-content OUTDIR --fonts DIR --font-docs DIR [--sheet FILE.png]: writes the whole packaged
+// data folder into OUTDIR (replacing what a previous run left there) and, when asked, a contact
+// sheet of every slime icon.
 #include <cstdio>
 #include <string>
 
 #include "content/pack/Generate.h"
-#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: gloopix-content OUTDIR [SHEET.png]\n");
+  gx::content::GenerateOptions options;
+  bool usage = false;
+  for (int i = 1; i < argc && !usage; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+    if (a == "--fonts") options.fontDir = next();
+    else if (a == "--font-docs") options.fontDocDir = next();
+    else if (a == "--sheet") options.contactSheet = next();
+    else if (options.outDir.empty() && a.rfind("--", 0) != 0) options.outDir = a;
+    else usage = true;
+  }
+  if (usage || options.outDir.empty() || options.fontDir.empty() || options.fontDocDir.empty()) {
+    std::fprintf(stderr, "usage: gloopix-content OUTDIR --fonts DIR --font-docs DIR [--sheet FILE.png]\n");
     return 2;
   }
-  gx::content::GenerateOptions options{.outDir = argv[1], .contactSheet = argc == 3 ? argv[2] : ""};
   return gx::content::Generate(options) ? 0 : 1;
 }

@@ -48,8 +48,8 @@ Color CameraPlaceholder(float u, float v) {
   Color c = Mix(Hex(0xd9dde4), Hex(0xeef0f4), v);
   float dx = (u - 0.5f), dy = (v - 0.5f) * (0.57f);
   float r = std::sqrt(dx * dx + dy * dy * 3.0f);
-  float body = (std::fabs(dx) < 0.22f && std::fabs(v - 0.5f) < 0.14f) ? 1.0f : 0.0f;
-  c = Mix(c, Hex(0x8a93a6), body * 0.8f);
+  float body = (std::fabs(dx) < 0.17f && std::fabs(v - 0.5f) < 0.1f) ? 1.0f : 0.0f;
+  c = Mix(c, Hex(0xaab3c4), body * 0.8f);
   c = Mix(c, Hex(0x3b4252), 1 - Smooth(0.085f, 0.095f, r));
   c = Mix(c, Hex(0xa5c8ff), 1 - Smooth(0.045f, 0.055f, r));
   return c;
