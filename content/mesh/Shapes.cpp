@@ -74,24 +74,22 @@ Mesh Lathe(const std::vector<Vector2>& profile, int segments, bool flat) {
     m.ComputeNormals();
     return m;
   }
+  // Faceted: every quad between two profile points and two angles is flat and keeps one normal.
+  // At the axis a quad narrows to a triangle; its zero-area half is left out.
   for (int r = 0; r + 1 < rows; ++r)
     for (int s = 0; s < segments; ++s) {
       Vector3 p[4] = {point(s, r), point(s + 1, r), point(s, r + 1), point(s + 1, r + 1)};
-      uint16_t base = uint16_t(m.vertices.size());
-      for (int k = 0; k < 4; ++k) m.vertices.push_back({p[k], {}, {float(s + (k & 1)) / segments, float(r + (k >> 1)) / (rows - 1)}});
       Vector3 out = outward(s + 0.5f, r);
-      m.Triangle(base, uint16_t(base + 2), uint16_t(base + 1), out);
-      m.Triangle(uint16_t(base + 1), uint16_t(base + 2), uint16_t(base + 3), out);
+      Vector3 n = Normalized(out);
+      uint16_t base = uint16_t(m.vertices.size());
+      for (int k = 0; k < 4; ++k) m.vertices.push_back({p[k], n, {float(s + (k & 1)) / segments, float(r + (k >> 1)) / (rows - 1)}});
+      auto area = [&](int a, int b, int c) {
+        Vector3 x = Cross(p[b] - p[a], p[c] - p[a]);
+        return std::sqrt(x.x * x.x + x.y * x.y + x.z * x.z);
+      };
+      if (area(0, 2, 1) > 1e-7f) m.Triangle(base, uint16_t(base + 2), uint16_t(base + 1), out);
+      if (area(1, 2, 3) > 1e-7f) m.Triangle(uint16_t(base + 1), uint16_t(base + 2), uint16_t(base + 3), out);
     }
-  // Faceted: each face keeps its own normal.
-  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-    MeshVertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]], &c = m.vertices[m.indices[i + 2]];
-    Vector3 n = Cross(b.position - a.position, c.position - a.position);
-    float len = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-    if (len < 1e-7f) continue;  // the degenerate half of a quad at a pole
-    n = Normalized(n);
-    a.normal = b.normal = c.normal = n;
-  }
   return m;
 }
 

@@ -50,7 +50,8 @@ Color Rainbow(float u, float v) {
 }
 
 Color Checker(float u, float v) {
-  int cx = int(std::floor(8 * u)), cy = int(std::floor(8 * v));
+  // Cells are offset by half, so the texture's edge runs through the middle of a cell.
+  int cx = int(std::floor(8 * u + 0.5f)), cy = int(std::floor(8 * v + 0.5f));
   bool odd = (cx + cy) & 1;
   Color a = Hex(0xb9a6ff), b = Hex(0xfff1fb);
   float soft = 0.5f + 0.5f * Fbm(u, v, 8, 2, 321);
@@ -62,9 +63,8 @@ Color TieDye(float u, float v) {
   float dx = std::min(std::fabs(u - 0.5f), 1 - std::fabs(u - 0.5f));
   float dy = std::min(std::fabs(v - 0.5f), 1 - std::fabs(v - 0.5f));
   float r = std::sqrt(dx * dx + dy * dy);
-  float a = std::atan2(v - 0.5f, u - 0.5f);
   float w = Fbm(u, v, 4, 4, 331);
-  float h = Frac(3 * r + 0.08f * std::sin(a * 5) + 0.25f * w);
+  float h = Frac(3 * r + 0.05f * std::sin(TwoPi * (2 * u + v)) + 0.25f * w);
   return Color::HSVToRGB(h, 0.75f, 0.98f);
 }
 

@@ -42,7 +42,7 @@ Color Neon(float u, float v) {
 
 Color Holo(float u, float v) {
   float w = Fbm(u, v, 2, 4, 521);
-  float h = Frac(0.6f + 0.8f * w + 0.3f * (u + v));
+  float h = Frac(0.6f + 0.8f * w + (u + v));
   Color film = Color::HSVToRGB(h, 0.35f, 1.0f);
   return Mix(film, Hex(0xe8f0ff), 0.25f + 0.2f * Fbm(u, v, 8, 2, 522));
 }
@@ -58,7 +58,7 @@ Color Aurora(float u, float v) {
   float w = Fbm(u, v, 2, 4, 541);
   float curtain = std::pow(0.5f + 0.5f * std::sin(6.2831853f * (3 * u + 0.6f * w)), 3.0f);
   float fade = 0.5f + 0.5f * std::sin(6.2831853f * (v + 0.3f * w));
-  Color sky = Mix(Hex(0x050b2e), Hex(0x1b1450), v);
+  Color sky = Mix(Hex(0x050b2e), Hex(0x1b1450), 0.5f + 0.5f * std::sin(6.2831853f * v));
   Color glow = Mix(Hex(0x26ff9a), Hex(0xb65cff), Smooth(0.3f, 0.9f, fade));
   Color c = Mix(sky, glow, curtain * (0.4f + 0.6f * fade));
   Cells s = Worley(u, v, 40, 542, 0.95f);
