@@ -75,8 +75,8 @@ Wave BubbleDrown() {
 
 Wave Notification() {
   Wave w(Rate, 0.9f);
-  Tone(w, {0.0f, 1.0f}, 0.5f, NoteHz(76), 4, 1.2f, 0.25f, 1.003f);
-  Tone(w, {0.14f, 1.0f}, 0.75f, NoteHz(81), 4, 1.2f, 0.35f, 1.003f);
+  Tone(w, {0.0f, 1.0f}, 0.5f, NoteHz(76), 4, 1.2f, 0.25f, 1.003f, 0.008f);
+  Tone(w, {0.14f, 1.0f}, 0.75f, NoteHz(81), 4, 1.2f, 0.35f, 1.003f, 0.008f);
   return Finish(w, 0.7f, 0.1f);
 }
 
@@ -125,15 +125,24 @@ Wave WheelTick() {
 }
 
 Wave DrumRoll() {
-  // A snare roll that swells: noisy strokes twenty times a second.
+  // A snare roll that swells: sharp strokes about eighteen times a second, each a burst of rattling
+  // noise that dies in a few hundredths of a second over the drum's low body.
   Wave w(Rate, 2.6f);
   Rng rng(512);
+  Biquad hp;
+  hp.SetHighPass(Rate, 1200, 0.7f);
   float t = 0;
+  int stroke = 0;
   while (t < 2.45f) {
-    float gain = 0.35f + 0.65f * (t / 2.45f);
-    NoiseSweep(w, {t, gain}, 0.06f, 2500, 1800, 0.8f, rng);
-    Click(w, {t, gain * 0.4f}, 190, 0.02f, rng);
-    t += 0.05f + rng.Range(-0.004f, 0.004f);
+    float gain = (0.3f + 0.7f * (t / 2.45f)) * (stroke % 2 ? 0.8f : 1.0f);
+    long start = long(t * Rate), n = long(0.09f * Rate);
+    for (long i = 0; i < n; ++i) {
+      float s = float(i) / Rate;
+      w.Add(start + i, gain * std::exp(-s / 0.018f) * hp.Process(rng.Range(-1, 1)), false);
+    }
+    Click(w, {t, gain * 0.5f}, 190, 0.015f, rng);
+    t += 0.055f + rng.Range(-0.004f, 0.004f);
+    ++stroke;
   }
   return Finish(w, 0.7f, 0.05f);
 }
