@@ -101,11 +101,12 @@ Image GemSprite() {
   Image img = Clear(n);
   auto gem = [](float x, float y) {
     // A cut gem outline: flat top, slanted crown, pointed bottom.
+    // Table 60 wide at the top, girdle 112 wide, point at the bottom.
     float u = x - 64, v = y - 64;
-    float top = -(v + 38);
-    float crown = std::fabs(u) - 56 + (v + 38) * -0.6f;
-    float side = std::fabs(u) * 0.95f + (v - 50) * 0.75f;
-    return std::max({top, crown, side, std::fabs(u) - 56});
+    float top = -(v + 40);
+    float crown = (std::fabs(u) - 30 - (v + 40)) * 0.7071f;
+    float pavilion = (std::fabs(u) - 56 * (52 - v) / 66) * 0.76f;
+    return std::max({top, crown, pavilion});
   };
   FillShape(img, gem, Hex(0x2fb7ff), Glossy(20, 110, n));
   // Facet lines.
@@ -152,10 +153,14 @@ Image TabSprite(int mode) {
   Color w(1, 1, 1, 1);
   switch (mode) {
     case 0:
+      // A squished blob of slime with two drips.
       FillShape(img, [](float x, float y) {
-        float u = (x - 64) / 38, v = (y - 72) / 24;
-        return (std::sqrt(u * u + v * v) - 1) * 24 + 3 * std::sin(x * 0.3f) * (y < 72);
+        float u = (x - 64) / 40, v = (y - 62) / 26;
+        float blob = (std::sqrt(u * u + v * v) - 1) * 26;
+        return std::min({blob, CircleSdf(x, y, 46, 90, 8), CircleSdf(x, y, 80, 94, 7)});
       }, w);
+      FillShape(img, [](float x, float y) { return std::min(CircleSdf(x, y, 52, 58, 5), CircleSdf(x, y, 76, 58, 5)); },
+                Hex(colours[mode]));
       break;
     case 1:
       FillShape(img, [](float x, float y) {
