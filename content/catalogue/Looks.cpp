@@ -47,6 +47,17 @@ MaterialLook Metal(MaterialLook look, float metallic, float glossiness) {
   return look;
 }
 
+MaterialLook SparkleOverlay(Color tint, float tiling) {
+  MaterialLook m;
+  m.material = "Sparkle";
+  m.albedo = "Sparkles";
+  m.color = tint;
+  m.tiling = {tiling, tiling};
+  m.normalScale = 0;
+  m.detailNormalScale = 0;
+  return m;
+}
+
 MaterialLook Piece(Color color, float metallic, float glossiness) {
   MaterialLook m;
   m.material = "Decoration";

@@ -17,6 +17,8 @@ MaterialLook Textured(const std::string& albedo, float tiling = 1.0f);
 MaterialLook ClearLook(Color color);
 MaterialLook Glowing(MaterialLook look, Color emission);
 MaterialLook Metal(MaterialLook look, float metallic, float glossiness);
+// Glints drawn over the slime as its second material.
+MaterialLook SparkleOverlay(Color tint, float tiling = 1.5f);
 // A decoration piece: glossy, opaque, of one colour.
 MaterialLook Piece(Color color, float metallic = 0.0f, float glossiness = 0.85f);
 

@@ -11,9 +11,15 @@ void AddPlainSlimes(std::vector<CatalogueEntry>& out) {
   add(0, goo);
   add(0, Slime("MintJelly", Jelly(Hex(0x8ff2d0)), "Jelly"));
   add(0, Slime("BubblegumPink", Jelly(Hex(0xff8fc8)), "Jelly"));
-  add(0, Slime("OceanBlue", Jelly(Hex(0x5fb4ff)), "Goo"));
+  SlimeRecipe ocean = Slime("OceanBlue", Jelly(Hex(0x5fb4ff)), "Goo");
+  ocean.primary.normal = "Dimples_Normal";
+  ocean.primary.normalScale = 0.35f;
+  add(0, ocean);
   add(400, Slime("LemonDrop", Jelly(Hex(0xffe45c)), "Jelly"));
-  add(600, Slime("GrapeSoda", Jelly(Hex(0xa46bff)), "Goo"));
+  SlimeRecipe grape = Slime("GrapeSoda", Jelly(Hex(0xa46bff)), "Water");
+  grape.bubbles = 0.7f;  // fizzy
+  grape.primary.smoothness = 0.95f;
+  add(600, grape);
   SlimeRecipe cloud = Slime("CloudWhite", Jelly(Hex(0xf4f6ff)), "Fluffy");
   cloud.primary.smoothness = 0.6f;
   cloud.primary.glossiness = 0.55f;

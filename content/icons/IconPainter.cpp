@@ -99,6 +99,11 @@ Image PaintIcon(const SlimeRecipe& r, const std::map<std::string, Image>& textur
         Color s = Color(a.r * diffuse, a.g * diffuse, a.b * diffuse, 1);
         s = s * Color(r.lightColor.r, r.lightColor.g, r.lightColor.b, 1);
         if (glows) s = s + Color(emission.r, emission.g, emission.b, 0) * 0.5f;
+        if (r.secondary) {
+          // A second material is drawn over the first; the sparkle overlay adds its glints.
+          Color g = Albedo(*r.secondary, textures, u, v);
+          s = s + Color(g.r, g.g, g.b, 0) * 0.8f;
+        }
         // See-through slimes let the bowl show.
         float alpha = std::clamp(a.a, 0.35f, 1.0f);
         s = Mix(c, s, alpha);

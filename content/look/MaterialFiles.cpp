@@ -82,6 +82,13 @@ std::vector<MaterialFile> PackagedMaterials(bool high) {
   spot.ColorValue("_Color", Color(1, 1, 1, 0.6f)).Texture("_MainTex", "Spot", "clamp");
   all.push_back(spot);
 
+  // A second material some slimes draw over their first: glints added on top of the surface.
+  MaterialFile sparkle;
+  sparkle.name = "Sparkle";
+  sparkle.shader = "Gloopix/Unlit";
+  sparkle.ColorValue("_Color", Color(1, 1, 1, 1)).Texture("_MainTex", "Sparkles").Keyword("_ADDITIVE");
+  all.push_back(sparkle);
+
   auto piece = [&](const char* name, float metallic, float gloss) {
     MaterialFile m;
     m.name = name;

@@ -82,6 +82,14 @@ Color Diamond(float u, float v) {
   return Mix(col, Color(1, 1, 1, 1), edge * 0.8f + 0.6f * Sparkle(u, v, 16, 562, 0.2f));
 }
 
+Color Sparkles(float u, float v) {
+  // Black with bright glints: drawn additively over a slime, only the glints show.
+  float s = Sparkle(u, v, 24, 571, 0.45f) + 0.7f * Sparkle(u, v, 40, 572, 0.3f);
+  Cells c = Worley(u, v, 24, 571, 0.95f);
+  Color tint = Color::HSVToRGB(float(c.id % 360) / 360.0f, 0.25f, 1.0f);
+  return Color(tint.r * std::min(1.0f, s), tint.g * std::min(1.0f, s), tint.b * std::min(1.0f, s), 1);
+}
+
 }  // namespace
 
 void AddSpecialTextures(std::vector<TextureRecipe>& out) {
@@ -92,6 +100,7 @@ void AddSpecialTextures(std::vector<TextureRecipe>& out) {
   out.push_back(Painted("Aurora", Aurora));
   out.push_back(Painted("Unicorn", Unicorn));
   out.push_back(Painted("Diamond", Diamond));
+  out.push_back(Painted("Sparkles", Sparkles));
 }
 
 }  // namespace gx::content
