@@ -60,7 +60,7 @@ std::vector<SlimeRecipe> CreationBases() {
 std::vector<SlimeRecipe> DecorationSources() {
   auto source = [](const char* name, const char* prefab, int count, float scale, std::vector<MaterialLook> materials,
                    float speed, const char* sound) {
-    SlimeRecipe r = WithDecorations(Slime(name, Jelly(Hex(0xffffff)), sound), prefab, count, scale, std::move(materials));
+    SlimeRecipe r = WithDecorations(Slime(name, Jelly(Hex(0xf3ecff)), sound), prefab, count, scale, std::move(materials));
     r.speed = speed;
     return r;
   };

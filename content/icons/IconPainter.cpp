@@ -5,6 +5,7 @@
 
 #include "content/image/Maps.h"
 #include "content/image/Noise.h"
+#include "content/ui/Draw.h"
 
 namespace gx::content {
 
@@ -54,7 +55,7 @@ Image PaintIcon(const SlimeRecipe& r, const std::map<std::string, Image>& textur
 
   // Decoration pieces scattered on the slime, as discs of their material's colour.
   struct Dot {
-    float x, y, size;
+    float x, y, size, angle;
     Color color;
   };
   std::vector<Dot> dots;
@@ -63,7 +64,7 @@ Image PaintIcon(const SlimeRecipe& r, const std::map<std::string, Image>& textur
     for (int i = 0; i < count; ++i) {
       float a = rng.Range(0, 6.2831853f), d = std::sqrt(rng.Unit()) * slimeR * 0.8f;
       dots.push_back({cx + d * std::cos(a), cy + d * std::sin(a) * 0.9f, std::clamp(r.decorationScale, 0.1f, 0.5f) * 0.11f,
-                      r.decorationMaterials[size_t(i) % r.decorationMaterials.size()].color});
+                      rng.Range(0, 3.14159265f), r.decorationMaterials[size_t(i) % r.decorationMaterials.size()].color});
     }
   }
 
@@ -109,11 +110,24 @@ Image PaintIcon(const SlimeRecipe& r, const std::map<std::string, Image>& textur
         s = Mix(c, s, alpha);
         for (const Dot& dot : dots) {
           float ddx = u - dot.x, ddy = v - dot.y, dd = std::sqrt(ddx * ddx + ddy * ddy);
-          if (dd < dot.size) {
-            float shade = 0.75f + 0.35f * (1 - dd / dot.size) - 2.0f * (ddy) / dot.size * 0.1f;
-            s = Mix(s, dot.color * shade, 1 - Smooth(dot.size * 0.8f, dot.size, dd));
-            s.a = 1;
-          }
+          if (dd > dot.size * 1.3f) continue;
+          // The piece's outline in pixels, by its template's shape.
+          float px = ddx * n, py = ddy * n, size = dot.size * n;
+          float ca = std::cos(dot.angle), sa = std::sin(dot.angle);
+          float rx = px * ca - py * sa, ry = px * sa + py * ca;
+          float sdf;
+          if (r.decoration == "Star") sdf = StarSdf(px, py, 0, 0, size * 1.3f, 0.45f, 5);
+          else if (r.decoration == "Heart") sdf = HeartSdf(px, py, 0, -size * 0.1f, size * 2.2f);
+          else if (r.decoration == "Capsule") sdf = RoundRectSdf(rx, ry, 0, 0, size * 1.2f, size * 0.35f, size * 0.35f);
+          else if (r.decoration == "Gem") sdf = (std::fabs(rx) + std::fabs(ry)) * 0.7071f - size * 0.8f;
+          else if (r.decoration == "Disc") sdf = RoundRectSdf(rx, ry, 0, 0, size * 0.8f, size * 0.5f, size * 0.45f);
+          else sdf = dd * n - size * 0.9f;
+          float cover = std::clamp(0.5f - sdf, 0.0f, 1.0f);
+          if (cover <= 0) continue;
+          float shade = 0.8f + 0.3f * (1 - dd / dot.size) - 0.25f * ddy / dot.size;
+          Color piece = dot.color * shade;
+          s = Mix(s, Color(piece.r, piece.g, piece.b, 1), cover);
+          s.a = 1;
         }
         // Gloss: a sharp highlight where the light reflects, broader for less glossy slimes.
         Vector3 h = Normalized(Vector3(light.x, light.y, light.z + 1));
