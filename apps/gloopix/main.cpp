@@ -1,6 +1,97 @@
-#include "engine/core/Log.h"
+// The native game: options, data folders, the window and the frame loop.
+#include <cstdio>
+#include <filesystem>
+#include <optional>
 
-int main() {
-  gx::Log::Info("Gloopix");
-  return 0;
+#include "apps/demos/Demos.h"
+#include "apps/gloopix/Options.h"
+#include "apps/script/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Settings.h"
+#include "engine/gfx/GfxAssets.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/platform/Host.h"
+
+namespace {
+
+// The packaged data folder: assets/ beside the binary.
+std::string DefaultAssets(const char* argv0) {
+  std::error_code ec;
+  auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0, ec);
+  return (exe.parent_path() / "assets").string();
+}
+
+// Where the backend's events go. The input module takes them once it is in the build.
+void Deliver(const gx::InputEvent&) {}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace gx;
+  std::string error;
+  bool help = false;
+  auto opts = ParseOptions(argc, argv, error, help);
+  if (help) {
+    std::fputs(Usage(), stdout);
+    return 0;
+  }
+  if (!opts) {
+    std::fprintf(stderr, "gloopix: %s\n%s", error.c_str(), Usage());
+    return 2;
+  }
+  if (!opts->log.empty() && !Log::SetFile(opts->log))
+    std::fprintf(stderr, "gloopix: cannot write the log file %s\n", opts->log.c_str());
+  DataFolders::SetPackaged(opts->assets.empty() ? DefaultAssets(argv[0]) : opts->assets);
+  if (!opts->data.empty()) DataFolders::SetWritable(opts->data);
+  Files::CreateDirectories(DataFolders::Writable());
+  Settings::Load();
+  if (opts->seed) Random::InitState(*opts->seed);
+
+  std::string demo = opts->demo.empty() ? "sheet" : opts->demo;
+  if (!Demos::Has(demo)) {
+    std::string list;
+    for (const auto& n : Demos::names()) list += " " + n;
+    std::fprintf(stderr, "gloopix: no demo called %s; there are:%s\n", demo.c_str(), list.c_str());
+    return 2;
+  }
+
+  HostDesc hd;
+  hd.width = opts->width;
+  hd.height = opts->height;
+  hd.offscreen = opts->offscreen;
+  hd.onEvent = Deliver;
+  auto host = CreateHost(hd);
+  if (!host->ok()) return 1;
+
+  GfxAssets::Register();
+  Renderer::Install();
+  std::optional<ScriptRunner> script;
+  if (!opts->script.empty()) {
+    ScriptHooks hooks;
+    hooks.pushEvent = Deliver;
+    hooks.screenshot = [](const std::string& path) { return ScreenCapture::CaptureScreenshot(path); };
+    script = ScriptRunner::Load(opts->script, hooks);
+    if (!script) return 2;
+    script->Install();
+  }
+  Demos::Load(demo);
+
+  RunDesc run;
+  run.maxFrames = opts->frames;
+  run.fixedStep = opts->offscreen ? 1.0f / 60.0f : 0.0f;  // offscreen runs give the same frames every time
+  int shotResult = 0;
+  run.afterFrame = [&](int frame) {
+    bool last = frame == opts->frames || Engine::quitRequested() || (script && script->finished() && opts->frames == 0);
+    if (script && script->finished()) Engine::Quit();
+    if (last && !opts->screenshot.empty() && !ScreenCapture::CaptureScreenshot(opts->screenshot)) shotResult = 1;
+  };
+  host->Run(run);
+  Settings::Save();
+  SceneManager::UnloadAll();  // while the GL context still exists
+  return shotResult;
 }

@@ -1,0 +1,91 @@
+// The window's framebuffer, a lower render resolution scaled up to it, and screen captures.
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/GL.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Renderer.h"
+
+namespace gx {
+namespace {
+int drawW = 0, drawH = 0;
+int resW = 0, resH = 0;  // 0: the window's own size
+int vsync = 1;
+std::unique_ptr<RenderTexture> frameTarget;
+
+void PointScreen() {
+  if (frameTarget) {
+    Screen::Set(resW, resH, Screen::dpi());
+    RenderTexture::SetScreenFramebuffer(frameTarget->framebuffer(), resW, resH);
+  } else {
+    Screen::Set(drawW, drawH, Screen::dpi());
+    RenderTexture::SetScreenFramebuffer(0, drawW, drawH);
+  }
+}
+}  // namespace
+
+namespace Display {
+
+void SetDrawableSize(int width, int height) {
+  drawW = width;
+  drawH = height;
+  PointScreen();
+}
+
+int nativeWidth() { return drawW; }
+int nativeHeight() { return drawH; }
+
+void SetResolution(int width, int height, bool /*fullScreen: the window keeps its mode*/) {
+  if (width <= 0 || height <= 0 || (width == drawW && height == drawH)) {
+    frameTarget.reset();
+    resW = resH = 0;
+  } else {
+    resW = width;
+    resH = height;
+    frameTarget = std::make_unique<RenderTexture>(width, height, 24);
+  }
+  PointScreen();
+}
+
+void Present() {
+  if (!frameTarget || !Graphics::hasDevice()) return;
+  if (RenderTexture::screenFramebuffer() != frameTarget->framebuffer()) PointScreen();  // context was remade
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameTarget->framebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, resW, resH, 0, 0, drawW, drawH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, frameTarget->framebuffer());
+}
+
+void SetVSyncCount(int count) { vsync = count > 0 ? 1 : 0; }
+int vSyncCount() { return vsync; }
+
+}  // namespace Display
+
+namespace ScreenCapture {
+
+std::shared_ptr<Texture2D> CaptureScreenshotAsTexture() {
+  int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+  auto t = std::make_shared<Texture2D>(w, h, TextureFormat::RGBA32, false);
+  t->name = "screenshot";
+  RenderTexture* was = RenderTexture::active();
+  RenderTexture::SetActive(nullptr);
+  t->ReadPixels(0, 0, w, h, 0, 0);
+  RenderTexture::SetActive(was);
+  t->Apply(false);
+  return t;
+}
+
+bool CaptureScreenshot(const std::string& path) {
+  auto png = CaptureScreenshotAsTexture()->EncodeToPNG();
+  if (png.empty() || !Files::WriteAtomic(path, png)) {
+    Log::Warning("Could not write the screenshot " + path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ScreenCapture
+}  // namespace gx

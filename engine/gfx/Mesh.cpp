@@ -1,0 +1,186 @@
+#include "engine/gfx/Mesh.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/gfx/GL.h"
+#include "engine/gfx/Graphics.h"
+
+namespace gx {
+
+Mesh::~Mesh() { ReleaseGpu(); }
+
+Mesh::Mesh(const Mesh& o)
+    : name(o.name), vertices_(o.vertices_), normals_(o.normals_), tangents_(o.tangents_), uv_(o.uv_),
+      colors_(o.colors_), triangles_(o.triangles_), bounds_(o.bounds_), maxIndex_(o.maxIndex_), dynamic_(o.dynamic_) {
+  dirty_.fill(true);
+}
+
+void Mesh::ReleaseGpu() {
+  if (vao_ && generation_ == Graphics::generation() && Graphics::hasDevice()) {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(kStreams, buffers_.data());
+  }
+  vao_ = 0;
+  buffers_.fill(0);
+  capacity_.fill(0);
+}
+
+namespace {
+template <class T>
+bool Matches(std::span<const T> s, size_t count, const char* what) {
+  if (s.empty() || s.size() == count) return true;
+  Log::Warning(std::string("Mesh: ") + what + " of " + std::to_string(s.size()) + " entries for " +
+               std::to_string(count) + " vertices, ignored");
+  return false;
+}
+}  // namespace
+
+void Mesh::SetVertices(std::span<const Vector3> v) {
+  if (v.size() != vertices_.size()) dirty_.fill(true);  // every stream's layout follows the count
+  vertices_.assign(v.begin(), v.end());
+  dirty_[kPos] = true;
+  RecalculateBounds();
+}
+void Mesh::SetNormals(std::span<const Vector3> n) {
+  if (!Matches(n, vertices_.size(), "normals")) return;
+  normals_.assign(n.begin(), n.end());
+  dirty_[kNormal] = true;
+}
+void Mesh::SetTangents(std::span<const Vector4> t) {
+  if (!Matches(t, vertices_.size(), "tangents")) return;
+  tangents_.assign(t.begin(), t.end());
+  dirty_[kTangent] = true;
+}
+void Mesh::SetUVs(std::span<const Vector2> uv) {
+  if (!Matches(uv, vertices_.size(), "uvs")) return;
+  uv_.assign(uv.begin(), uv.end());
+  dirty_[kUV] = true;
+}
+void Mesh::SetColors(std::span<const Color> c) {
+  if (!Matches(c, vertices_.size(), "colours")) return;
+  colors_.assign(c.begin(), c.end());
+  dirty_[kColor] = true;
+}
+
+void Mesh::SetTriangles(std::span<const int> tris) {
+  if (tris.size() % 3 != 0) {
+    Log::Warning("Mesh: " + std::to_string(tris.size()) + " triangle indices is not a multiple of 3, ignored");
+    return;
+  }
+  for (int i : tris)
+    if (i < 0 || i >= vertexCount()) {
+      Log::Warning("Mesh: triangle index " + std::to_string(i) + " outside " + std::to_string(vertexCount()) +
+                   " vertices, ignored");
+      return;
+    }
+  triangles_.assign(tris.begin(), tris.end());
+  maxIndex_ = 0;
+  for (int i : tris) maxIndex_ = std::max(maxIndex_, i);
+  dirty_[kIndex] = true;
+}
+
+void Mesh::Clear() {
+  vertices_.clear();
+  normals_.clear();
+  tangents_.clear();
+  uv_.clear();
+  colors_.clear();
+  triangles_.clear();
+  maxIndex_ = 0;
+  bounds_ = {};
+  dirty_.fill(true);
+}
+
+void Mesh::RecalculateNormals() {
+  normals_.assign(vertices_.size(), Vector3::zero());
+  for (size_t t = 0; t + 2 < triangles_.size(); t += 3) {
+    int a = triangles_[t], b = triangles_[t + 1], c = triangles_[t + 2];
+    // The cross product's length is twice the area, so summing it weights by area. Clockwise
+    // winding seen from the front in a left-handed space gives a normal towards the viewer.
+    Vector3 n = Vector3::Cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+    normals_[a] += n;
+    normals_[b] += n;
+    normals_[c] += n;
+  }
+  for (auto& n : normals_) {
+    float m = n.magnitude();
+    n = m > 1e-20f ? n / m : Vector3::zero();
+  }
+  dirty_[kNormal] = true;
+}
+
+void Mesh::RecalculateBounds() {
+  if (vertices_.empty()) {
+    bounds_ = {};
+    return;
+  }
+  Vector3 lo = vertices_[0], hi = vertices_[0];
+  for (const auto& v : vertices_) {
+    lo = Vector3::Min(lo, v);
+    hi = Vector3::Max(hi, v);
+  }
+  bounds_ = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+void Mesh::Upload(int stream, const void* data, size_t bytes) {
+  GLenum target = stream == kIndex ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;
+  glBindBuffer(target, buffers_[stream]);
+  if (bytes == 0) return;
+  if (dynamic_ && bytes <= capacity_[stream]) {
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    return;
+  }
+  glBufferData(target, static_cast<GLsizeiptr>(bytes), data, dynamic_ ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+  capacity_[stream] = bytes;
+  ++allocations_;
+}
+
+bool Mesh::Bind() {
+  if (!Graphics::hasDevice() || triangles_.empty() || vertices_.empty()) return false;
+  if (maxIndex_ >= vertexCount()) return false;  // fewer vertices than the triangles use: nothing sane to draw
+  if (!vao_ || generation_ != Graphics::generation()) {
+    vao_ = 0;
+    buffers_.fill(0);
+    capacity_.fill(0);
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(kStreams, buffers_.data());
+    generation_ = Graphics::generation();
+    dirty_.fill(true);
+  }
+  glBindVertexArray(vao_);
+  struct Attr {
+    int stream, size;
+    const void* data;
+    size_t count, stride;
+    float fallback[4];
+  };
+  const Attr attrs[] = {
+      {kPos, 3, vertices_.data(), vertices_.size(), sizeof(Vector3), {0, 0, 0, 1}},
+      {kNormal, 3, normals_.data(), normals_.size(), sizeof(Vector3), {0, 0, -1, 0}},
+      {kTangent, 4, tangents_.data(), tangents_.size(), sizeof(Vector4), {1, 0, 0, 1}},
+      {kUV, 2, uv_.data(), uv_.size(), sizeof(Vector2), {0, 0, 0, 0}},
+      {kColor, 4, colors_.data(), colors_.size(), sizeof(Color), {1, 1, 1, 1}},
+  };
+  for (const Attr& a : attrs) {
+    GLuint loc = static_cast<GLuint>(a.stream);
+    if (a.count == vertices_.size()) {
+      if (dirty_[a.stream]) {
+        Upload(a.stream, a.data, a.count * a.stride);
+        glVertexAttribPointer(loc, a.size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(a.stride), nullptr);
+        glEnableVertexAttribArray(loc);
+      }
+    } else {
+      glDisableVertexAttribArray(loc);
+      glVertexAttrib4fv(loc, a.fallback);
+    }
+    dirty_[a.stream] = false;
+  }
+  if (dirty_[kIndex]) {
+    Upload(kIndex, triangles_.data(), triangles_.size() * sizeof(int));
+    dirty_[kIndex] = false;
+  }
+  return true;
+}
+
+}  // namespace gx

@@ -1,0 +1,43 @@
+// Off-screen render targets with an optional depth buffer, the active target that cameras without
+// a target and ReadPixels use, and a pool of temporary targets.
+#pragma once
+
+#include <memory>
+
+#include "engine/gfx/Texture.h"
+
+namespace gx {
+
+class RenderTexture : public Texture {
+ public:
+  // depth: 0 (none), 16 or 24 bits.
+  RenderTexture(int width, int height, int depth = 24);
+  ~RenderTexture() override;
+
+  int depth() const { return depth_; }
+  // Makes the GL objects now (they are also made on first use). False on the null device.
+  bool Create();
+  unsigned BindId() override;
+  unsigned framebuffer();  // Renderer use
+
+  // The active target (null: the screen). A destroyed target stops being active.
+  static RenderTexture* active();
+  static void SetActive(RenderTexture* rt);
+  // Binds the active target's framebuffer with its full viewport; returns its size.
+  static void BindActive(int& width, int& height);
+
+  // Pooled targets for one-off renders; give them back with ReleaseTemporary.
+  static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0);
+  static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& rt);
+
+  // The framebuffer that stands for the screen this frame (the window's, or the lower-resolution
+  // frame target) and its size. Set by the renderer.
+  static void SetScreenFramebuffer(unsigned fbo, int width, int height);
+  static unsigned screenFramebuffer();
+
+ private:
+  int depth_;
+  unsigned fbo_ = 0, depthRb_ = 0;
+};
+
+}  // namespace gx

@@ -1,0 +1,242 @@
+// The slime's glossy jelly: a physically based metal/roughness base (GGX, Schlick Fresnel) with a
+// wet clear coat on top, soft wrap lighting and a coloured glow through the jelly, and reflections
+// of a studio environment so the surface reads as wet even between the lights. Colours are given
+// in gamma space and lit in linear space.
+//   base smoothness: _Glossiness, or the metallic map's alpha × _GlossMapScale (_METALLICGLOSSMAP)
+//   coat: smoothness _Shininess, strength _GlossMapScale (so pulsing _GlossMapScale pulses the wetness)
+//   _EmisColor tints the light scattered inside the jelly; _EMISSION adds _EmissionColor
+//   _DETAIL_MULX2: albedo × detail albedo × 2 and the detail normal on top of the normal map
+#include "engine/gfx/ShaderSources.h"
+
+namespace gx {
+namespace {
+
+const char* const kVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aTangent;
+layout(location = 3) in vec2 aUV;
+layout(location = 4) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec4 _MainTex_ST;
+uniform vec4 _DetailAlbedoMap_ST;
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec4 vTangent;
+out vec2 vUV;
+out vec2 vDetailUV;
+out vec4 vColor;
+void main() {
+  vec4 wp = uModel * vec4(aPosition, 1.0);
+  vWorldPos = wp.xyz;
+  vNormal = mat3(uNormalMatrix) * aNormal;
+  vTangent = vec4(mat3(uModel) * aTangent.xyz, aTangent.w);
+  vUV = aUV * _MainTex_ST.xy + _MainTex_ST.zw;
+  vDetailUV = aUV * _DetailAlbedoMap_ST.xy + _DetailAlbedoMap_ST.zw;
+  vColor = aColor;
+  gl_Position = uViewProj * wp;
+}
+)";
+
+const char* const kFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec4 vTangent;
+in vec2 vUV;
+in vec2 vDetailUV;
+in vec4 vColor;
+out vec4 fragColor;
+
+uniform vec3 uCameraPos;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightPos[4];    // xyz position (w = 1) or direction the light travels (w = 0)
+uniform vec4 uLightColor[4];  // rgb × intensity, a = range
+uniform float uHasTangents;
+
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+uniform sampler2D _BumpMap;
+uniform float _BumpScale;
+uniform sampler2D _DetailAlbedoMap;
+uniform sampler2D _DetailNormalMap;
+uniform float _DetailNormalMapScale;
+uniform sampler2D _MetallicGlossMap;
+uniform float _Metallic;
+uniform float _Glossiness;
+uniform float _GlossMapScale;
+uniform float _Shininess;
+uniform sampler2D _OcclusionMap;
+uniform float _OcclusionStrength;
+uniform sampler2D _ParallaxMap;
+uniform float _Parallax;
+uniform vec4 _EmissionColor;
+uniform vec4 _EmisColor;
+
+const float PI = 3.14159265;
+
+vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+
+vec3 unpackNormal(vec4 t, float scale) {
+  vec3 n = t.xyz * 2.0 - 1.0;
+  n.xy *= scale;
+  return normalize(vec3(n.xy, max(n.z, 1e-3)));
+}
+
+float ggx(float nh, float a) {
+  float a2 = a * a;
+  float d = nh * nh * (a2 - 1.0) + 1.0;
+  return a2 / (PI * d * d);
+}
+
+float visibility(float nv, float nl, float a) {
+  float k = a * 0.5;
+  return 0.25 / ((nv * (1.0 - k) + k) * (nl * (1.0 - k) + k));
+}
+
+vec3 schlick(vec3 f0, float c) { return f0 + (1.0 - f0) * pow(1.0 - c, 5.0); }
+
+// A studio around the toy: a soft gradient and two bright panels whose reflections slide over the
+// surface as it moves. Rougher surfaces see a wider, dimmer panel.
+vec3 environment(vec3 r, float rough) {
+  float up = clamp(r.y * 0.5 + 0.5, 0.0, 1.0);
+  vec3 c = mix(vec3(0.04, 0.04, 0.05), vec3(0.55, 0.58, 0.65), up * up);
+  float sharp = mix(400.0, 6.0, rough);
+  float gain = mix(5.0, 0.6, rough);
+  c += gain * pow(max(dot(r, normalize(vec3(-0.45, 0.6, -0.65))), 0.0), sharp) * vec3(1.0, 0.98, 0.95);
+  c += 0.5 * gain * pow(max(dot(r, normalize(vec3(0.7, 0.25, -0.65))), 0.0), sharp * 0.7) * vec3(0.85, 0.9, 1.0);
+  // A long strip light just above the viewer: the ripples catch it in moving streaks.
+  float w = mix(0.05, 0.4, rough);
+  float strip = (1.0 - smoothstep(0.0, w, abs(r.y - 0.3))) * (1.0 - smoothstep(0.35, 0.6, abs(r.x + 0.1)));
+  c += 0.9 * gain * strip * step(r.z, 0.0) * vec3(1.0);
+  return c;
+}
+
+void main() {
+  vec3 N = normalize(vNormal);
+  vec3 V = normalize(uCameraPos - vWorldPos);
+
+  // Tangent frame: the mesh's tangents, or one taken from the uv derivatives.
+  vec3 T, B;
+  if (uHasTangents > 0.5) {
+    T = normalize(vTangent.xyz - N * dot(N, vTangent.xyz));
+    B = cross(N, T) * vTangent.w;
+  } else {
+    vec3 dp1 = dFdx(vWorldPos), dp2 = dFdy(vWorldPos);
+    vec2 duv1 = dFdx(vUV), duv2 = dFdy(vUV);
+    float s = (duv1.x * duv2.y - duv2.x * duv1.y) < 0.0 ? -1.0 : 1.0;
+    T = s * (dp1 * duv2.y - dp2 * duv1.y);
+    B = s * (dp2 * duv1.x - dp1 * duv2.x);
+    T = T - N * dot(N, T);
+    B = B - N * dot(N, B);
+    T = dot(T, T) > 1e-20 ? normalize(T) : vec3(1.0, 0.0, 0.0);
+    B = dot(B, B) > 1e-20 ? normalize(B) : vec3(0.0, 1.0, 0.0);
+  }
+
+  vec2 uv = vUV;
+  vec2 duv = vDetailUV;
+  vec3 vt = vec3(dot(V, T), dot(V, B), dot(V, N));
+  float h = texture(_ParallaxMap, uv).g;
+  vec2 shift = (h - 0.5) * _Parallax * vt.xy / (abs(vt.z) + 0.42);
+  uv += shift;
+  duv += shift;
+
+  vec4 base = texture(_MainTex, uv) * _Color * vColor;
+  vec3 albedo = toLinear(base.rgb);
+  vec3 nt = unpackNormal(texture(_BumpMap, uv), _BumpScale);
+#ifdef _DETAIL_MULX2
+  albedo *= toLinear(texture(_DetailAlbedoMap, duv).rgb) * 2.0;
+  vec3 dn = unpackNormal(texture(_DetailNormalMap, duv), _DetailNormalMapScale);
+  nt = normalize(vec3(nt.xy + dn.xy, nt.z * dn.z));
+#endif
+  N = normalize(T * nt.x + B * nt.y + N * nt.z);
+
+  float metallic = _Metallic;
+  float smoothness = _Glossiness;
+#ifdef _METALLICGLOSSMAP
+  vec4 mg = texture(_MetallicGlossMap, uv);
+  metallic = mg.r;
+  smoothness = mg.a * _GlossMapScale;
+#endif
+  float occlusion = mix(1.0, texture(_OcclusionMap, uv).g, _OcclusionStrength);
+  float rough = clamp(1.0 - smoothness, 0.045, 1.0);
+  float a = rough * rough;
+  float coatRough = clamp(1.0 - _Shininess, 0.06, 1.0);
+  float ca = coatRough * coatRough;
+  float coat = clamp(_GlossMapScale, 0.0, 1.0);
+  vec3 f0 = mix(vec3(0.04), albedo, metallic);
+  vec3 diffuseColor = albedo * (1.0 - metallic);
+  vec3 glow = toLinear(_EmisColor.rgb);
+
+  float nv = max(dot(N, V), 1e-4);
+  vec3 fc = schlick(vec3(0.02), nv) * coat;  // the coat's share of the light at this angle
+  vec3 color = vec3(0.0);
+  for (int i = 0; i < 4; ++i) {
+    if (i >= uLightCount) break;
+    vec3 L;
+    float atten = 1.0;
+    if (uLightPos[i].w > 0.5) {
+      vec3 d = uLightPos[i].xyz - vWorldPos;
+      float dist = length(d);
+      L = d / max(dist, 1e-4);
+      float q = dist / max(uLightColor[i].a, 1e-3);
+      atten = clamp(1.0 - q * q * q * q, 0.0, 1.0) / (1.0 + 25.0 * q * q) * 4.0;
+    } else {
+      L = -normalize(uLightPos[i].xyz);
+    }
+    vec3 radiance = uLightColor[i].rgb * atten;
+    float nl = dot(N, L);
+    float wrap = max((nl + 0.2) / 1.2, 0.0);  // light bleeding round into the jelly
+    vec3 H = normalize(L + V);
+    float nh = max(dot(N, H), 0.0), vh = max(dot(V, H), 0.0), nlc = max(nl, 0.0);
+    vec3 F = schlick(f0, vh);
+    vec3 specular = ggx(nh, a) * visibility(nv, nlc, a) * F * nlc;
+    vec3 coatSpecular = ggx(nh, ca) * visibility(nv, nlc, ca) * schlick(vec3(0.02), vh) * coat * nlc;
+    vec3 scatter = glow * albedo * pow(max(dot(V, -L), 0.0), 3.0) * 0.35;
+    color += radiance * ((diffuseColor * (1.0 - F) * wrap + scatter) * (1.0 - fc) + specular * PI + coatSpecular * PI * 6.0);
+  }
+
+  vec3 R = reflect(-V, N);
+  vec3 ambient = uAmbient * diffuseColor * occlusion;
+  vec3 envBase = environment(R, rough) * schlick(f0, nv) * (0.35 + 0.65 * smoothness);
+  vec3 envCoat = environment(R, coatRough) * fc * 1.6;
+  float rim = pow(1.0 - nv, 3.0);
+  color += ambient + (envBase + envCoat) * occlusion + glow * albedo * rim * 0.5;
+#ifdef _EMISSION
+  color += toLinear(_EmissionColor.rgb);
+#endif
+  color = color / (1.0 + 0.15 * color);  // soft shoulder; highlights still reach white
+  fragColor = vec4(pow(color, vec3(1.0 / 2.2)), base.a);
+}
+)";
+
+ShaderProperty F(const char* name, float v) { return {name, PropertyType::Float, {v, 0, 0, 0}, ""}; }
+ShaderProperty C(const char* name, Vector4 v) { return {name, PropertyType::Color, v, ""}; }
+ShaderProperty T(const char* name, const char* def = "white") { return {name, PropertyType::Texture, {}, def}; }
+
+}  // namespace
+
+ShaderDesc SlimeShaderDesc() {
+  ShaderDesc d;
+  d.name = "Gloopix/Slime";
+  d.vertex = kVertex;
+  d.fragment = kFragment;
+  d.properties = {
+      C("_Color", {1, 1, 1, 1}),       T("_MainTex"),
+      T("_BumpMap", "bump"),           F("_BumpScale", 1),
+      T("_DetailAlbedoMap", "grey"),   T("_DetailNormalMap", "bump"),
+      F("_DetailNormalMapScale", 1),   T("_MetallicGlossMap"),
+      F("_Metallic", 0),               F("_Glossiness", 0.85f),
+      F("_GlossMapScale", 1),          F("_Shininess", 0.92f),
+      T("_OcclusionMap"),              F("_OcclusionStrength", 1),
+      T("_ParallaxMap", "grey"),       F("_Parallax", 0.02f),
+      C("_EmissionColor", {0, 0, 0, 1}), C("_EmisColor", {1, 1, 1, 1}),
+  };
+  d.keywords = {"_DETAIL_MULX2", "_METALLICGLOSSMAP", "_EMISSION"};
+  return d;
+}
+
+}  // namespace gx

@@ -1,0 +1,190 @@
+// Fingers on the sheet: the frame's finger list (player, help finger, half-sunk coins and gems)
+// and what one finger sample does to the vertices within its reach.
+#include <algorithm>
+#include <cmath>
+
+#include "game/sim/FlipGuards.h"
+#include "game/sim/SlimeSheet.h"
+
+namespace gx {
+
+namespace {
+constexpr float kDragThreshold = 0.05f;
+constexpr int kMaxSamples = 5;
+constexpr float kSampleSpacing = 0.4f;
+}  // namespace
+
+int SlimeSheet::FingerSampleCount(float distance) {
+  return std::max(1, std::min(kMaxSamples, static_cast<int>(std::ceil(distance / kSampleSpacing))));
+}
+
+void SlimeSheet::AddHelpFinger(const FrameInput& in) {
+  if (in.helperItemsActive && in.helpFingerScaleZ < 0.9f) {
+    const Vector2 p = in.helpFingerScreenPoint;
+    if (demoFinger) {
+      demoFinger->wasTouching = true;
+    } else {
+      SimFinger f;
+      f.index = kHelpFingerIndex;
+      f.isTouching = true;
+      f.wasTouching = false;
+      f.startPos = f.lastPos = f.currentPos = p;
+      demoFinger = f;
+    }
+    demoFinger->lastPos = demoFinger->currentPos;
+    demoFinger->currentPos = p;
+    fingers_.push_back(*demoFinger);
+  } else if (demoFinger) {
+    if (demoFinger->isTouching) {
+      demoFinger->wasTouching = true;
+      demoFinger->isTouching = false;
+      fingers_.push_back(*demoFinger);
+    } else {
+      demoFinger.reset();
+    }
+  }
+}
+
+void SlimeSheet::AddCollectableFingers(const FrameInput& in) {
+  auto add = [this](std::span<const CollectableProbe> list, int firstIndex) {
+    int k = 0;
+    for (const CollectableProbe& c : list) {
+      if (!c.exists) continue;
+      if (c.childLocalZ > 0.12f && c.childLocalZ < 0.75f) {
+        SimFinger f;
+        f.index = firstIndex + k;
+        f.isTouching = true;
+        f.startPos = f.lastPos = f.currentPos = c.screenPoint + Vector2(0.5f, 0.96f);
+        fingers_.push_back(f);
+      }
+      ++k;
+    }
+  };
+  add(in.gemsOnSlime, kFirstGemFingerIndex);
+  add(in.coinsOnSlime, kFirstCoinFingerIndex);
+}
+
+void SlimeSheet::FingerPass(const FrameInput& in, SimHooks& hooks, SlimeSounds& sounds) {
+  fingers_.assign(in.fingers.begin(), in.fingers.end());
+  AddHelpFinger(in);
+  isFingerActive = false;
+  AddCollectableFingers(in);
+  TouchEffects fx{hooks, sounds, in.helperItemsActive};
+  for (const SimFinger& f : fingers_)
+    if (!f.startedOverUI) TouchFinger(f, fx);
+}
+
+void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
+  const Vector3 last = fx.hooks.ScreenToLocal(finger.lastPos);
+  const Vector3 cur = fx.hooks.ScreenToLocal(finger.currentPos);
+  const Vector3 fingerDistance = cur - last;
+  const float moved = fingerDistance.magnitude();
+
+  if (finger.pressedDown() && finger.index <= kLastFeedbackFingerIndex) {
+    fx.hooks.Vibrate(25);
+    targetSlimeMoveAudioVol = 1;
+    fx.sounds.move.volume = 1;
+    if (StartAudioPlaying && !fx.sounds.start.isPlaying) fx.sounds.start.Play();
+  }
+  if (finger.index != kHelpFingerIndex && moved > kDragThreshold && fx.helperItemsActive) {
+    fx.helperItemsActive = false;
+    fx.hooks.HideHelper();
+  }
+  if (finger.index != kHelpFingerIndex) {
+    if (moved > kDragThreshold) isFingerActive = true;
+    if (finger.lifts()) fx.hooks.LiftReward();
+  }
+  targetSlimeMoveAudioVol = std::min(1.0f, std::max(targetSlimeMoveAudioVol, 3 * moved));
+
+  SwapPositions();
+  const int n = FingerSampleCount(moved);
+  const bool rowsUp = fingerDistance.y <= 0, colsUp = fingerDistance.x <= 0;
+  const Vector3* prev = prevPos->data();
+  for (int k = 0; k < n; ++k) {
+    const Vector3 fingerPos = last + (cur - last) * static_cast<float>(k) / static_cast<float>(n);
+    for (int r = 0; r < LimitY - 2; ++r) {
+      const int y = rowsUp ? 1 + r : LimitY - 2 - r;
+      for (int c = 0; c < LimitX - 2; ++c) {
+        const int x = colsUp ? 1 + c : LimitX - 2 - c;
+        const int i = vindex(x, y);
+        CalculateFingerTouch(finger, i, prev[i], fingerPos, fingerDistance, fx);
+      }
+    }
+  }
+}
+
+void SlimeSheet::CalculateFingerTouch(const SimFinger& finger, int i, Vector3 pos, Vector3 fingerPos,
+                                      Vector3 fingerDistance, TouchEffects& fx) {
+  std::vector<Vector3>& prev = *prevPos;
+  std::vector<Vector3>& next = *newPos;
+  const size_t ui = static_cast<size_t>(i);
+  const float dx = pos.x - fingerPos.x, dy = pos.y - fingerPos.y;
+  const float r2 = (dx * dx + dy * dy) / (TouchRadius * TouchRadius);
+  if (r2 > 1) {
+    next[ui] = prev[ui];
+    return;
+  }
+  const float w = 1 / (1 + std::exp(-9 * ((1 - std::sqrt(r2)) * (TouchPower + 1) - 0.5f)));
+  if (w <= 0.25f) {
+    next[ui] = prev[ui];
+    return;
+  }
+  VectorData& v = VectorDataSet[ui];
+  if (finger.lifts()) {
+    next[ui] = prev[ui];
+    v.velocity += Vector3(0, 0, -2 * Stickniess * currentPhysicsSpeed);
+    if (!fx.sounds.stop.isPlaying) fx.sounds.stop.Play();
+    return;
+  }
+  if (v.childBubbles) {
+    for (int r : *v.childBubbles) VectorDataSet[static_cast<size_t>(r)].isBubble = false;
+    v.isBubble = false;
+    v.childBubbles.reset();
+    prev[ui].z = 0;
+    fx.sounds.pop.Play();
+    if (!fx.helperItemsActive) fx.hooks.AddGoldCoins(2);
+    return;
+  }
+  if (v.isBubble) {
+    next[ui] = prev[ui];
+    return;
+  }
+  v.isCurFixed = FixParticleAtTouchPoint;
+
+  const Vector3 R = prev[ui + 1], D = prev[ui - static_cast<size_t>(LimitX)], L = prev[ui - 1],
+                U = prev[ui + static_cast<size_t>(LimitX)], UR = prev[ui + static_cast<size_t>(LimitX) + 1],
+                DL = prev[ui - static_cast<size_t>(LimitX) - 1];
+  Vector3 c(pos.x + w * fingerDistance.x, pos.y + w * fingerDistance.y, pos.z);
+
+  const float limX = (RelativeMovementFactor * xSize) * (RelativeMovementFactor * xSize);
+  const float limY = (RelativeMovementFactor * ySize) * (RelativeMovementFactor * ySize);
+  auto sq2 = [&c](Vector3 o) { return (c.x - o.x) * (c.x - o.x) + (c.y - o.y) * (c.y - o.y); };
+  if (sq2(R) > limX || sq2(L) > limX || sq2(U) > limY || sq2(D) > limY) {
+    c.x = pos.x;
+    c.y = pos.y;
+  }
+
+  const float A = (0.5f * w + 0.5f) * 3.4f * TouchPressStrength;
+  const float B = pos.z + w * TouchPressStrength;
+  const float t = TouchPressStrength > 0 ? std::min(A, B) : std::max(A, B);
+  const float z1 = t + 0.7f * (pos.z - t);
+  c.z = (6 * z1 + R.z + L.z + U.z + D.z) / 10;
+
+  const int level = static_cast<int>(reverseTriFixLevel);
+  if (level >= 50 && level <= 75) {
+    c = HandleTriangleFlip(pos, c, R, D);
+    c = HandleTriangleFlip(pos, c, D, DL);
+    c = HandleTriangleFlip(pos, c, DL, L);
+    c = HandleTriangleFlip(pos, c, L, U);
+    c = HandleTriangleFlip(pos, c, U, UR);
+    c = HandleTriangleFlip(pos, c, UR, R);
+  }
+  if (level >= 75) {
+    if (IsFlip(R - c, D - c) || IsFlip(D - c, DL - c) || IsFlip(DL - c, L - c) || IsFlip(L - c, U - c) ||
+        IsFlip(U - c, UR - c) || IsFlip(UR - c, R - c))
+      c = pos;
+  }
+  next[ui] = c;
+}
+
+}  // namespace gx

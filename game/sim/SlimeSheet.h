@@ -1,0 +1,158 @@
+// The slime's jelly sheet: a grid of vertices joined by springs, stepped once per frame on plain
+// buffers. The slime component owns one, fills its tuning fields from the slime record, feeds it
+// fingers and hands its buffers to the mesh; nothing here touches the renderer, audio or UI.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/sim/SimIO.h"
+#include "game/sim/SpringKernel.h"
+#include "game/sim/SurfaceLook.h"
+#include "game/sim/VectorData.h"
+
+namespace gx {
+
+enum class ReverseTriFixLevel : int { None = 0, Low = 50, Med = 75, High = 100 };
+
+struct StepReport {
+  bool simulated = false;   // false out of play mode: only the blink ran
+  float velocityTotal = 0;  // sum of velocity lengths before integration
+  bool uvsChanged = false;  // the refraction pass wrote AllUVs
+  bool textureChanged = false;
+};
+
+// Side effects a finger sample may have besides moving vertices.
+struct TouchEffects {
+  SimHooks& hooks;
+  SlimeSounds& sounds;
+  bool helperItemsActive = false;
+};
+
+class SlimeSheet {
+ public:
+  SlimeSheet();
+  // Buffers point into each other (springs, position references): the sheet stays where it is.
+  SlimeSheet(const SlimeSheet&) = delete;
+  SlimeSheet& operator=(const SlimeSheet&) = delete;
+
+  // Grid
+  int LimitX = 40;
+  int LimitY = 38;
+  float xSize = 10;
+  float ySize = 10;
+  int MidPointX = 0;
+  int MidPointY = 0;
+  bool ForcesOnInitiatingSlime = false;
+
+  std::vector<VectorData> VectorDataSet;
+  std::vector<Vector3> PositionOriginal;
+  std::vector<Vector3> PositionPrimary;
+  std::vector<Vector3> PositionSecondary;
+  std::vector<Vector3>* prevPos = nullptr;
+  std::vector<Vector3>* newPos = nullptr;
+  std::vector<Vector2> AllUVs;
+  std::vector<Color> AllColors;
+  std::vector<int> tris;
+  std::vector<Vector2> GridUVs;   // the plain grid texture coordinates the mesh starts with
+  std::vector<Vector3> normals;   // of newPos, facing the viewer, written by RecalculateNormals
+
+  // Relaxation and speed
+  float velocityDecayFactor = 0.01f;
+  float Stretchiness = 0.49f;
+  float SpeedOfPhysics = 1;
+  float Tightness = 1;
+  ReverseTriFixLevel reverseTriFixLevel = ReverseTriFixLevel::None;
+  float currentPhysicsSpeed = 1;
+  float physicsStrength = 0;
+  bool isResettingPhysics = false;   // the component's one-second reset routine sets it
+
+  // Fingers
+  float TouchRadius = 1;
+  float TouchPower = 1;
+  float TouchPressStrength = 0.5f;
+  bool FixParticleAtTouchPoint = true;
+  float Stickniess = 0;
+  float RelativeMovementFactor = 0.2f;
+  bool isFingerActive = false;
+  std::optional<SimFinger> demoFinger;
+
+  // Look
+  float LevelOfRefraction = 0;
+  bool isRefractionAltered = false;
+  SlimeLook look;
+
+  // Bubbles and movement sound
+  float BubbleFrequency = 0;
+  bool PersistentBubbles = false;
+  float targetSlimeMoveAudioVol = 0;
+  float MovementAudioDecayTime = 0.8f;
+  bool StartAudioPlaying = false;
+
+  // Builds grid, triangles, resting dome, springs and pinned border; kicks when asked.
+  void Init();
+  int vindex(int x, int y) const { return x + y * LimitX; }
+  int VertexCount() const { return LimitX * LimitY; }
+  std::span<const Constraint> Springs() const { return springs_; }
+
+  // How many samples a finger that moved `distance` this frame is cut into (1 to 5).
+  static int FingerSampleCount(float distance);
+  // A bubble is attempted on about one frame in this many (0: every frame).
+  static int BubbleOdds(float bubbleFrequency) { return static_cast<int>((1 - bubbleFrequency) * 250); }
+
+  // The values every applied slime runs with, whatever its record says.
+  void ApplyFixedPhysicsValues();
+
+  // The whole frame step, in its fixed order.
+  StepReport Step(const FrameInput& in, SimHooks& hooks, SlimeSounds& sounds);
+
+  // Pieces of the step, public so they can be driven and measured one by one.
+  void SwapPositions();
+  void ResetFrameFlags();
+  void FingerPass(const FrameInput& in, SimHooks& hooks, SlimeSounds& sounds);
+  void CalculateFingerTouch(const SimFinger& finger, int i, Vector3 pos, Vector3 fingerPos, Vector3 fingerDistance,
+                            TouchEffects& fx);
+  void MakeBubbles(SimHooks& hooks, SoundCue& bubble);
+  float Integrate();
+  void Relax();               // every spring once, in waves that keep the plain order's results
+  void RelaxInPlainOrder();   // the same, vertex by vertex from the middle outward
+  void ApplyMaterialStretch(int i);  // the springs stored on vertex i, in their order
+  bool RecalculateNormals();   // normals of newPos, then the refraction pass; true when AllUVs changed
+  bool CheckRefractionUV();    // true when AllUVs were written
+  void UpdateMovementVolume(SoundCue& move) const;
+  void UpdatePhysicsSpeed(float deltaTime);
+  void ApplyResetBoost(bool resetKeyHeld);
+
+  // Slider bindings
+  void OnSquishChange(float v) { SpeedOfPhysics = v; }
+  void OnTightnessChange(float u) { Tightness = u; }
+  void OnFingerStrengthChange(float w) { TouchPressStrength = w; }
+  void OnResetSlimephysics(bool resetKeyHeld) { ApplyResetBoost(resetKeyHeld); }
+
+ private:
+  void ConstraintAddition(std::vector<Constraint>& slots, std::vector<int>& counts, int x1, int y1, int x2, int y2,
+                          float strength);
+  void BuildRelaxOrder();
+  void BuildSprings(const std::vector<Constraint>& slots, const std::vector<int>& counts);
+  void AddHelpFinger(const FrameInput& in);
+  void AddCollectableFingers(const FrameInput& in);
+  void TouchFinger(const SimFinger& finger, TouchEffects& fx);
+
+  static constexpr int kMaxSpringsPerVertex = 6;
+  std::vector<int> relaxOrder_;           // vertices from the middle outward
+  std::vector<Constraint> springs_;       // every spring, in the waves the sweep runs them in
+  std::vector<int> springFrom_;           // the vertex each spring is stored on
+  std::vector<size_t> waveStart_;         // first spring of each wave, then the end
+  std::vector<Constraint*> springLists_;  // each vertex's springs, behind its `constraints`
+  // Working copies for the sweep, filled at its start and copied back at its end: pin bits, and
+  // positions and velocities padded to 16 bytes.
+  std::vector<uint8_t> sweepPins_;
+  std::vector<spring::Vec4> sweepPosition_;
+  std::vector<spring::Vec4> sweepVelocity_;
+  std::vector<SimFinger> fingers_;    // this frame's finger list, storage reused
+};
+
+}  // namespace gx
