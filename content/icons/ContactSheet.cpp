@@ -1,5 +1,7 @@
 #include "content/icons/ContactSheet.h"
 
+// The labels' glyphs come from stb_truetype; this is the only user of it, so it is built here.
+#define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
 
 #include <algorithm>

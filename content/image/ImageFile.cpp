@@ -1,58 +1,32 @@
 #include "content/image/ImageFile.h"
 
-#include <stb_image_write.h>
-
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/gfx/Texture.h"
 
 namespace gx::content {
 
 namespace {
 
-std::vector<uint8_t> ToBytes(const Image& image, Channels channels) {
-  int n = int(channels);
-  std::vector<uint8_t> out(size_t(image.width) * image.height * n);
-  auto q = [](float f) { return uint8_t(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); };
-  for (size_t i = 0; i < image.pixels.size(); ++i) {
-    const Color& c = image.pixels[i];
-    uint8_t* p = &out[i * n];
-    if (channels == Channels::Gray) {
-      p[0] = q(c.r);
-      continue;
-    }
-    p[0] = q(c.r);
-    p[1] = q(c.g);
-    p[2] = q(c.b);
-    if (n == 4) p[3] = q(c.a);
-  }
-  return out;
-}
-
-void Append(void* context, void* data, int size) {
-  auto* out = static_cast<std::vector<uint8_t>*>(context);
-  auto* bytes = static_cast<uint8_t*>(data);
-  out->insert(out->end(), bytes, bytes + size);
+// Our pictures run from the top row down; the engine's textures from the bottom row up.
+std::unique_ptr<Texture2D> ToTexture(const Image& image, bool alpha) {
+  auto t = std::make_unique<Texture2D>(image.width, image.height, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, false);
+  std::vector<Color32> pixels(image.pixels.size());
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      pixels[size_t(image.height - 1 - y) * image.width + x] = Color32::From(image.at(x, y));
+  t->SetPixels32(pixels);
+  return t;
 }
 
 }  // namespace
 
-std::vector<uint8_t> EncodePng(const Image& image, Channels channels) {
-  std::vector<uint8_t> pixels = ToBytes(image, channels), out;
-  int n = int(channels);
-  stbi_write_png_to_func(Append, &out, image.width, image.height, n, pixels.data(), image.width * n);
-  return out;
-}
+std::vector<uint8_t> EncodePng(const Image& image, bool alpha) { return ToTexture(image, alpha)->EncodeToPNG(); }
 
-std::vector<uint8_t> EncodeJpeg(const Image& image, int quality, Channels channels) {
-  if (channels == Channels::RGBA) channels = Channels::RGB;
-  std::vector<uint8_t> pixels = ToBytes(image, channels), out;
-  stbi_write_jpg_to_func(Append, &out, image.width, image.height, int(channels), pixels.data(), quality);
-  return out;
-}
+std::vector<uint8_t> EncodeJpeg(const Image& image, int quality) { return ToTexture(image, false)->EncodeToJPG(quality); }
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::error_code ec;

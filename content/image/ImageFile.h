@@ -1,4 +1,5 @@
-// Writing generated pictures as PNG or JPEG files (and their bytes, for the size budget).
+// Writing generated pictures as PNG or JPEG through the engine's texture encoder (and their bytes,
+// for the size budget).
 #pragma once
 
 #include <cstdint>
@@ -9,10 +10,9 @@
 
 namespace gx::content {
 
-enum class Channels { Gray = 1, RGB = 3, RGBA = 4 };
-
-std::vector<uint8_t> EncodePng(const Image& image, Channels channels);
-std::vector<uint8_t> EncodeJpeg(const Image& image, int quality, Channels channels = Channels::RGB);
+// PNG with alpha or without; JPEG is always colour (grey maps are stored as grey colour).
+std::vector<uint8_t> EncodePng(const Image& image, bool alpha);
+std::vector<uint8_t> EncodeJpeg(const Image& image, int quality);
 
 // Writes the bytes to `path`, creating its folder; false (and a log line) on failure.
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -14,8 +14,15 @@ MaterialFile& MaterialFile::ColorValue(const std::string& n, Color c) {
   return *this;
 }
 
-MaterialFile& MaterialFile::Texture(const std::string& n, const std::string& texture, const std::string& wrap) {
-  values.push_back({"texture", n, {}, wrap.empty() ? texture : texture + " " + wrap});
+MaterialFile& MaterialFile::Texture(const std::string& n, const std::string& texture) {
+  // A later setting of the same slot replaces the earlier one.
+  std::erase_if(values, [&](const Value& v) { return v.kind == "texture" && v.name == n; });
+  values.push_back({"texture", n, {}, texture});
+  return *this;
+}
+
+MaterialFile& MaterialFile::Wrap(const std::string& n, const std::string& mode) {
+  values.push_back({"wrap", n, {}, mode});
   return *this;
 }
 
@@ -24,7 +31,7 @@ MaterialFile& MaterialFile::Keyword(const std::string& k) {
   return *this;
 }
 
-std::string MaterialFile::Text() const {
+std::string MaterialFile::Text(const std::string& textureFolder) const {
   std::string t = "# Gloopix material\nshader " + shader + "\n";
   if (queue >= 0) t += "queue " + std::to_string(queue) + "\n";
   for (const Value& v : values) {
@@ -34,7 +41,7 @@ std::string MaterialFile::Text() const {
       std::snprintf(buf, sizeof buf, " %g", double(f));
       t += buf;
     }
-    if (!v.text.empty()) t += " " + v.text;
+    if (!v.text.empty()) t += " " + (v.kind == "texture" ? textureFolder + v.text : v.text);
     t += "\n";
   }
   return t;
@@ -79,7 +86,7 @@ std::vector<MaterialFile> PackagedMaterials(bool high) {
   spot.name = "Spot";
   spot.shader = "Gloopix/Unlit";
   spot.queue = 3100;
-  spot.ColorValue("_Color", Color(1, 1, 1, 0.6f)).Texture("_MainTex", "Spot", "clamp");
+  spot.ColorValue("_Color", Color(1, 1, 1, 0.6f)).Texture("_MainTex", "Spot").Wrap("_MainTex", "clamp");
   all.push_back(spot);
 
   // A second material some slimes draw over their first: glints added on top of the surface.

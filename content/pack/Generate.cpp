@@ -70,7 +70,9 @@ bool WriteMaterials(Package& pkg) {
   bool ok = true;
   for (bool high : {true, false})
     for (const MaterialFile& m : PackagedMaterials(high))
-      ok = pkg.WriteText(std::string(high ? "Materials/" : "Materials-Low/") + m.name + ".mat", m.Text()) && ok;
+      ok = pkg.WriteText(std::string(high ? "Materials/" : "Materials-Low/") + m.name + ".mat",
+                         m.Text(high ? "Textures/" : "Textures-Low/")) &&
+           ok;
   return ok;
 }
 
@@ -96,7 +98,7 @@ bool WriteIcons(Package& pkg, const std::map<std::string, Image>& textures, cons
     ok = pkg.WritePng("UI/Decorations/" + r.name + ".png", Resize(PaintIcon(r, textures), 128, 128)) && ok;
   if (!sheetPath.empty()) {
     Image contact = ContactSheet(sheet, 8, 160, fontDir + "/Comfortaa-Bold.ttf");
-    ok = WriteBytes(sheetPath, EncodePng(contact, Channels::RGB)) && ok;
+    ok = WriteBytes(sheetPath, EncodePng(contact, false)) && ok;
   }
   return ok;
 }

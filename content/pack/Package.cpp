@@ -27,22 +27,22 @@ bool Package::WriteTexture(const std::string& name, TextureKind kind, const Imag
   const char* ext = TextureExtension(kind);
   auto encode = [&](const Image& img) {
     switch (kind) {
-      case TextureKind::AlbedoAlpha: return EncodePng(img, Channels::RGBA);
-      case TextureKind::Normal: return EncodeJpeg(img, MapQuality, Channels::RGB);
-      case TextureKind::Gray: return EncodeJpeg(img, MapQuality, Channels::Gray);
+      case TextureKind::AlbedoAlpha: return EncodePng(img, true);
+      case TextureKind::Normal:
+      case TextureKind::Gray: return EncodeJpeg(img, MapQuality);
       case TextureKind::Albedo: break;
     }
-    return EncodeJpeg(img, AlbedoQuality, Channels::RGB);
+    return EncodeJpeg(img, AlbedoQuality);
   };
   return Write("Textures/" + name + ext, encode(full)) && Write("Textures-Low/" + name + ext, encode(low));
 }
 
 bool Package::WritePng(const std::string& relative, const Image& image) {
-  return Write(relative, EncodePng(image, Channels::RGBA));
+  return Write(relative, EncodePng(image, true));
 }
 
 bool Package::WriteJpeg(const std::string& relative, const Image& image, int quality) {
-  return Write(relative, EncodeJpeg(image, quality, Channels::RGB));
+  return Write(relative, EncodeJpeg(image, quality));
 }
 
 uint64_t Package::totalBytes() const {

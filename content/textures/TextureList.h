@@ -10,8 +10,8 @@
 
 namespace gx::content {
 
-// How a texture is stored: colour as JPEG; pictures that need alpha as PNG; normal maps as JPEG
-// (they survive the compression well at 512 px); grey maps (height, occlusion) as grey JPEG.
+// How a texture is stored: colour as JPEG; pictures that need alpha as PNG; normal maps and grey
+// maps (height, occlusion) as JPEG too (they survive the compression well at 512 px).
 enum class TextureKind { Albedo, AlbedoAlpha, Normal, Gray };
 
 struct TextureRecipe {

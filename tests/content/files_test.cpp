@@ -2,13 +2,15 @@
 // textures tile without a seam, sounds are well-formed and loops join up, meshes are closed and
 // face outward.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshFile.h"
+#include "engine/gfx/Texture.h"
 #include "tests/content/PackagedFolder.h"
 
 namespace gx::content::test {
@@ -20,15 +22,16 @@ struct Picture {
   float at(int x, int y, int c) const { return rgb[(size_t(y) * w + x) * 3 + c]; }
 };
 
+// Decoded by the engine's own texture loader.
 std::optional<Picture> Decode(const std::string& relative) {
   auto bytes = ReadAsset(relative);
   if (!bytes) return std::nullopt;
+  Texture2D t(2, 2);
+  if (!t.LoadImage(*bytes)) return std::nullopt;
   Picture p;
-  int n;
-  stbi_uc* data = stbi_load_from_memory(bytes->data(), int(bytes->size()), &p.w, &p.h, &n, 3);
-  if (!data) return std::nullopt;
-  p.rgb.assign(data, data + size_t(p.w) * p.h * 3);
-  stbi_image_free(data);
+  p.w = t.width();
+  p.h = t.height();
+  for (const Color32& c : t.GetPixels32()) p.rgb.insert(p.rgb.end(), {c.r, c.g, c.b});
   return p;
 }
 
@@ -130,40 +133,39 @@ TEST(PackagedFiles, SoundsAreWellFormedAudibleAndLoopsJoin) {
   EXPECT_GE(oggs, 1);
 }
 
-TEST(PackagedFiles, MeshesAreClosedAndFaceOutward) {
+TEST(PackagedFiles, MeshesLoadAreClosedAndFaceOutward) {
+  int count = 0;
   for (const auto& e : std::filesystem::directory_iterator(AssetPath("Prefabs"))) {
     auto b = ReadAsset("Prefabs/" + e.path().filename().string());
-    ASSERT_TRUE(b && b->size() >= 40) << e.path();
-    ASSERT_EQ(std::memcmp(b->data(), "GXMESH1\n", 8), 0) << e.path();
-    uint32_t v, n;
-    std::memcpy(&v, b->data() + 8, 4);
-    std::memcpy(&n, b->data() + 12, 4);
-    ASSERT_EQ(b->size(), 40 + size_t(v) * 32 + size_t(n) * 2) << e.path();
-    ASSERT_EQ(n % 3, 0u);
-    auto pos = [&](uint16_t i, int c) {
-      float f;
-      std::memcpy(&f, b->data() + 40 + size_t(i) * 32 + c * 4, 4);
-      return f;
-    };
+    ASSERT_TRUE(b.has_value()) << e.path();
+    std::shared_ptr<Mesh> mesh = MeshFile::Decode(*b, e.path().stem().string());
+    ASSERT_TRUE(mesh) << e.path();
+    ++count;
+    const auto& v = mesh->vertices();
+    const auto& t = mesh->triangles();
+    ASSERT_FALSE(t.empty()) << e.path();
     // Signed volume from the triangles: positive only when they all wind outward.
     double volume = 0;
-    for (uint32_t t = 0; t < n; t += 3) {
-      uint16_t i[3];
-      for (int k = 0; k < 3; ++k) {
-        std::memcpy(&i[k], b->data() + 40 + size_t(v) * 32 + (t + k) * 2, 2);
-        ASSERT_LT(i[k], v) << e.path();
-      }
-      double ax = pos(i[0], 0), ay = pos(i[0], 1), az = pos(i[0], 2);
-      double bx = pos(i[1], 0), by = pos(i[1], 1), bz = pos(i[1], 2);
-      double cx = pos(i[2], 0), cy = pos(i[2], 1), cz = pos(i[2], 2);
-      volume += (ax * (by * cz - bz * cy) - ay * (bx * cz - bz * cx) + az * (bx * cy - by * cx)) / 6;
-    }
+    for (size_t i = 0; i + 2 < t.size(); i += 3) volume += Vector3::Dot(v[t[i]], Vector3::Cross(v[t[i + 1]], v[t[i + 2]])) / 6.0;
     EXPECT_GT(volume, 0.001) << e.path();
-    for (uint32_t i = 0; i < v; ++i) {
-      float nx = pos(uint16_t(i), 3), ny = pos(uint16_t(i), 4), nz = pos(uint16_t(i), 5);
-      EXPECT_NEAR(std::sqrt(nx * nx + ny * ny + nz * nz), 1.0f, 1e-3f) << e.path();
-    }
+    for (const Vector3& n : mesh->normals()) EXPECT_NEAR(n.magnitude(), 1.0f, 1e-3f) << e.path();
+    // The stored normals agree with the engine's own, recalculated from the winding.
+    Mesh again(*mesh);
+    again.RecalculateNormals();
+    int opposed = 0;
+    for (size_t i = 0; i < v.size(); ++i) opposed += Vector3::Dot(again.normals()[i], mesh->normals()[i]) < 0;
+    EXPECT_EQ(opposed, 0) << e.path();
   }
+  EXPECT_GE(count, 7);
+}
+
+TEST(PackagedFiles, DamagedMeshFilesAreRefused) {
+  auto good = ReadAsset("Prefabs/Star.mesh");
+  ASSERT_TRUE(good.has_value());
+  std::vector<uint8_t> shortened(good->begin(), good->end() - 2), badIndex = *good, badMagic = *good;
+  badIndex[badIndex.size() - 1] = 0xff;
+  badMagic[0] = 'X';
+  for (const auto* bytes : {&shortened, &badIndex, &badMagic}) EXPECT_EQ(MeshFile::Decode(*bytes, "Star"), nullptr);
 }
 
 }  // namespace

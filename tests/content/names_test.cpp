@@ -35,9 +35,9 @@ TEST(PackagedNames, EverySlimeRecipeNamesExistingAssets) {
 }
 
 TEST(PackagedNames, MaterialDescriptorsNameKnownShadersAndExistingTextures) {
-  for (const char* folder : {"Materials", "Materials-Low"}) {
+  for (const char* folder_ : {"Materials", "Materials-Low"}) {
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(AssetPath(folder))) {
+    for (const auto& entry : std::filesystem::directory_iterator(AssetPath(folder_))) {
       ++count;
       auto text = Files::ReadText(entry.path().string());
       ASSERT_TRUE(text.has_value());
@@ -49,7 +49,9 @@ TEST(PackagedNames, MaterialDescriptorsNameKnownShadersAndExistingTextures) {
         words >> kind >> name >> value;
         if (kind == "shader") shader = name;
         if (kind == "texture") {
-          EXPECT_TRUE(TextureExists(value)) << entry.path() << ": " << value;
+          // High-level materials use full-size pictures, low-level ones the reduced copies.
+          EXPECT_EQ(value.rfind(std::string(folder_) == "Materials" ? "Textures/" : "Textures-Low/", 0), 0u) << entry.path() << ": " << value;
+          EXPECT_TRUE(NamedAssetExists("", value, {".png", ".jpg"})) << entry.path() << ": " << value;
         }
       }
       EXPECT_TRUE(shader == "Gloopix/Slime" || shader == "Gloopix/Unlit") << entry.path() << ": " << shader;
