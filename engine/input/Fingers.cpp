@@ -1,0 +1,124 @@
+#include "engine/input/Fingers.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/gfx/Camera.h"
+
+namespace gx {
+
+namespace {
+// Backend bookkeeping kept beside each finger of the public list.
+struct Tracking {
+  int64_t id = 0;
+  bool bound = true;      // the backend's touch is still down; later events with its id land here
+  bool newThisFrame = true;
+  bool liftNextFrame = false;  // touched and released within one frame: it lifts a frame later
+};
+
+std::vector<Finger> g_fingers;
+std::vector<Tracking> g_tracking;
+std::function<bool(Vector2)> g_overUI;
+
+int FindBound(int64_t id) {
+  for (size_t i = 0; i < g_tracking.size(); ++i)
+    if (g_tracking[i].bound && g_tracking[i].id == id) return static_cast<int>(i);
+  return -1;
+}
+
+int LowestFreeIndex() {
+  for (int n = 0;; ++n)
+    if (std::none_of(g_fingers.begin(), g_fingers.end(), [n](const Finger& f) { return f.index == n; })) return n;
+}
+
+void Release(size_t i) {
+  g_tracking[i].bound = false;
+  // A tap that came and went between two frames still shows one frame of touch before it lifts.
+  if (g_tracking[i].newThisFrame)
+    g_tracking[i].liftNextFrame = true;
+  else
+    g_fingers[i].isTouching = false;
+}
+}  // namespace
+
+std::span<Finger> Fingers::current() { return g_fingers; }
+
+void Fingers::SetOverUITest(std::function<bool(Vector2)> test) { g_overUI = std::move(test); }
+Vector3 Fingers::ScreenToWorld(Vector2 screen, float distance) {
+  if (Camera* camera = Camera::main()) return camera->ScreenToWorldPoint({screen.x, screen.y, distance});
+  static bool warned = false;
+  if (!warned) {
+    Log::Warning("Fingers: no main camera to turn screen points into world points");
+    warned = true;
+  }
+  return {screen.x, screen.y, distance};
+}
+
+Vector3 Finger::GetWorldPosition(float distance) const { return Fingers::ScreenToWorld(currentPos, distance); }
+Vector3 Finger::GetLastWorldPosition(float distance) const { return Fingers::ScreenToWorld(lastPos, distance); }
+
+void Fingers::BeginFrame() {
+  for (size_t i = g_fingers.size(); i-- > 0;) {
+    if (!g_fingers[i].isTouching) {
+      g_fingers.erase(g_fingers.begin() + static_cast<std::ptrdiff_t>(i));
+      g_tracking.erase(g_tracking.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  for (size_t i = 0; i < g_fingers.size(); ++i) {
+    Finger& f = g_fingers[i];
+    Tracking& t = g_tracking[i];
+    f.wasTouching = f.isTouching;
+    f.lastPos = f.currentPos;
+    t.newThisFrame = false;
+    if (t.liftNextFrame) {
+      f.isTouching = false;
+      t.liftNextFrame = false;
+    }
+  }
+}
+
+void Fingers::Apply(const InputEvent& e) {
+  using T = InputEvent::Type;
+  Vector2 p{e.x, e.y};
+  int i = FindBound(e.finger);
+  switch (e.type) {
+    case T::FingerDown:
+      if (i >= 0) {  // a repeated down of a touch we hold is a move
+        g_fingers[static_cast<size_t>(i)].currentPos = p;
+        break;
+      }
+      g_fingers.push_back(Finger{.index = LowestFreeIndex(),
+                                 .isTouching = true,
+                                 .wasTouching = false,
+                                 .startPos = p,
+                                 .lastPos = p,
+                                 .currentPos = p,
+                                 .startedOverUI = g_overUI && g_overUI(p)});
+      g_tracking.push_back(Tracking{.id = e.finger});
+      break;
+    case T::FingerMove:
+      if (i >= 0) g_fingers[static_cast<size_t>(i)].currentPos = p;
+      break;
+    case T::FingerUp:
+    case T::FingerCancel:
+      // The finger lifts where it was last seen: not every source gives an up its position.
+      if (i >= 0) Release(static_cast<size_t>(i));
+      break;
+    default:
+      break;
+  }
+}
+
+void Fingers::LiftAll() {
+  for (size_t i = 0; i < g_tracking.size(); ++i)
+    if (g_tracking[i].bound) Release(i);
+}
+
+void Fingers::Reset() {
+  g_fingers.clear();
+  g_tracking.clear();
+  g_overUI = nullptr;
+}
+
+}  // namespace gx
