@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshFile.h"
 #include "engine/gfx/Texture.h"
@@ -78,59 +79,41 @@ TEST(PackagedFiles, TexturesAre512WithHalfSizeCopiesAndTileWithoutSeams) {
   }
 }
 
-struct Wav {
-  int rate = 0, channels = 0, bits = 0;
-  std::vector<int16_t> samples;
-};
-
-std::optional<Wav> ReadWav(const std::vector<uint8_t>& b) {
-  auto u32 = [&](size_t o) { return uint32_t(b[o]) | uint32_t(b[o + 1]) << 8 | uint32_t(b[o + 2]) << 16 | uint32_t(b[o + 3]) << 24; };
-  auto u16 = [&](size_t o) { return uint16_t(b[o] | b[o + 1] << 8); };
-  if (b.size() < 44 || std::memcmp(b.data(), "RIFF", 4) || std::memcmp(b.data() + 8, "WAVE", 4)) return std::nullopt;
-  Wav w;
-  if (u16(20) != 1) return std::nullopt;  // PCM
-  w.channels = u16(22);
-  w.rate = int(u32(24));
-  w.bits = u16(34);
-  if (std::memcmp(b.data() + 36, "data", 4) || 44 + u32(40) > b.size()) return std::nullopt;
-  for (size_t i = 44; i + 1 < 44 + u32(40); i += 2) w.samples.push_back(int16_t(u16(i)));
-  return w;
-}
-
-TEST(PackagedFiles, SoundsAreWellFormedAudibleAndLoopsJoin) {
-  int wavs = 0, oggs = 0;
+TEST(PackagedFiles, SoundsDecodeAreAudibleAndLoopsJoin) {
+  int count = 0;
   for (const auto& e : std::filesystem::directory_iterator(AssetPath("Audio"))) {
-    std::string name = e.path().filename().string();
-    auto bytes = ReadAsset("Audio/" + name);
-    ASSERT_TRUE(bytes && bytes->size() > 4) << name;
-    if (e.path().extension() == ".ogg") {
-      EXPECT_EQ(std::memcmp(bytes->data(), "OggS", 4), 0) << name;
-      ++oggs;
-      continue;
-    }
-    auto w = ReadWav(*bytes);
-    ASSERT_TRUE(w.has_value()) << name;
-    EXPECT_EQ(w->channels, 1) << name;
-    EXPECT_EQ(w->bits, 16) << name;
+    std::string name = e.path().stem().string();
+    SCOPED_TRACE(e.path().filename().string());
+    auto bytes = ReadAsset("Audio/" + e.path().filename().string());
+    ASSERT_TRUE(bytes.has_value());
+    // Decoded by the engine's own clip decoders (WAV and Ogg Vorbis).
+    std::shared_ptr<AudioClip> clip = AudioClip::Decode(name, *bytes);
+    ASSERT_TRUE(clip);
+    ++count;
+    EXPECT_EQ(clip->channels(), 1);
+    const std::vector<int16_t>& s = clip->data();
     int peak = 0;
-    for (int16_t s : w->samples) peak = std::max(peak, std::abs(int(s)));
-    EXPECT_GT(peak, 8000) << name << " is nearly silent";
-    EXPECT_LE(peak, 32767) << name;
-    if (name.find("Move") != std::string::npos) {
-      // A loop's end runs into its start as smoothly as any two neighbouring samples.
-      int jump = std::abs(int(w->samples.back()) - int(w->samples.front()));
+    for (int16_t v : s) peak = std::max(peak, std::abs(int(v)));
+    EXPECT_GT(peak, 8000) << "nearly silent";
+    if (name.ends_with("Move")) {
+      // A loop's end runs into its start as smoothly as neighbouring samples do inside it.
       int typical = 0;
-      for (size_t i = 1; i < w->samples.size(); ++i) typical = std::max(typical, std::abs(int(w->samples[i]) - int(w->samples[i - 1])));
-      EXPECT_LE(jump, typical) << name;
-    } else {
+      for (size_t i = 1; i < s.size(); ++i) typical = std::max(typical, std::abs(int(s[i]) - int(s[i - 1])));
+      EXPECT_LE(std::abs(int(s.back()) - int(s.front())), typical);
+      EXPECT_NEAR(clip->length(), 2.0f, 0.01f);
+    } else if (e.path().extension() == ".wav") {
       // One-shots start and end in silence: no click.
-      EXPECT_LT(std::abs(int(w->samples.front())), 200) << name;
-      EXPECT_LT(std::abs(int(w->samples.back())), 200) << name;
+      EXPECT_LT(std::abs(int(s.front())), 200);
+      EXPECT_LT(std::abs(int(s.back())), 200);
+      EXPECT_LT(clip->length(), 3.0f) << "long sounds belong in Ogg Vorbis";
     }
-    ++wavs;
   }
-  EXPECT_GT(wavs, 20);
-  EXPECT_GE(oggs, 1);
+  EXPECT_GT(count, 30);
+  auto music = ReadAsset("Audio/MusicLoop.ogg");
+  ASSERT_TRUE(music.has_value());
+  auto clip = AudioClip::Decode("MusicLoop", *music);
+  ASSERT_TRUE(clip);
+  EXPECT_GT(clip->length(), 20.0f);
 }
 
 TEST(PackagedFiles, MeshesLoadAreClosedAndFaceOutward) {
