@@ -1,5 +1,7 @@
 #include "content/catalogue/Catalogue.h"
 
+#include <algorithm>
+
 namespace gx::content {
 
 std::vector<CatalogueEntry> ListedSlimes() {
@@ -12,6 +14,15 @@ std::vector<CatalogueEntry> ListedSlimes() {
   AddSpecialSlimes(all);
   AddGemSlimes(all);
   AddDevelopmentSlimes(all);
+  // Within a category the list runs from cheapest to dearest: the free slimes first, then a
+  // steady climb.
+  std::vector<std::string> order;
+  for (const CatalogueEntry& e : all)
+    if (std::find(order.begin(), order.end(), e.category) == order.end()) order.push_back(e.category);
+  auto rank = [&](const CatalogueEntry& e) { return std::find(order.begin(), order.end(), e.category) - order.begin(); };
+  std::stable_sort(all.begin(), all.end(), [&](const CatalogueEntry& a, const CatalogueEntry& b) {
+    return rank(a) != rank(b) ? rank(a) < rank(b) : a.price < b.price;
+  });
   return all;
 }
 

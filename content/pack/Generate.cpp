@@ -93,9 +93,12 @@ bool WriteIcons(Package& pkg, const std::map<std::string, Image>& textures, cons
     sheet.emplace_back(recipes[i].name, icons[i]);
   }
   // Small sprites of the creation bases and decoration sources for their lists.
-  for (const SlimeRecipe& r : CreationBases()) ok = pkg.WritePng("UI/Bases/" + r.name + ".png", Resize(PaintIcon(r, textures), 128, 128)) && ok;
+  for (SlimeRecipe r : CreationBases()) {
+    r.name = "]" + r.name;  // painted as the creation flow tints it
+    ok = pkg.WriteJpeg("UI/Bases/" + r.name.substr(1) + ".jpg", Resize(PaintIcon(r, textures), 128, 128), IconQuality) && ok;
+  }
   for (const SlimeRecipe& r : DecorationSources())
-    ok = pkg.WritePng("UI/Decorations/" + r.name + ".png", Resize(PaintIcon(r, textures), 128, 128)) && ok;
+    ok = pkg.WriteJpeg("UI/Decorations/" + r.name + ".jpg", Resize(PaintIcon(r, textures), 128, 128), IconQuality) && ok;
   if (!sheetPath.empty()) {
     Image contact = ContactSheet(sheet, 8, 160, fontDir + "/Comfortaa-Bold.ttf");
     ok = WriteBytes(sheetPath, EncodePng(contact, false)) && ok;

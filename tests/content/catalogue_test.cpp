@@ -119,7 +119,7 @@ TEST(Catalogue, CreationListsNameTheirRecordsAndSprites) {
       EXPECT_FALSE(n.empty()) << list.file << " has an empty line";
       EXPECT_TRUE(records.count(list.marker + n)) << list.marker << n << " is not in Elements.txt";
       EXPECT_TRUE(AssetExists("Data/" + (list.marker + n) + ".slimedat")) << list.marker << n;
-      EXPECT_TRUE(AssetExists(list.sprites + n + ".png")) << n;
+      EXPECT_TRUE(AssetExists(list.sprites + n + ".jpg")) << n;
     }
   }
   std::vector<std::string> bases = ReadList("CreationSlimes.txt");
