@@ -1,6 +1,6 @@
 // gloopix-content OUTDIR --fonts DIR --font-docs DIR [--sheet FILE.png]: writes the whole packaged
-// data folder into OUTDIR (replacing what a previous run left there) and, when asked, a contact
-// sheet of every slime icon.
+// data folder into OUTDIR (replacing what its previous run left there, leaving other files alone)
+// and, when asked, a contact sheet of every slime icon.
 #include <cstdio>
 #include <string>
 

@@ -14,6 +14,7 @@
 #include "content/pack/Fonts.h"
 #include "content/pack/Package.h"
 #include "content/pack/Parallel.h"
+#include "content/pack/Publish.h"
 #include "content/pack/Records.h"
 #include "content/sound/SoundList.h"
 #include "content/textures/TextureList.h"
@@ -112,23 +113,12 @@ bool WriteInterfaceArt(Package& pkg) {
   return ok;
 }
 
-// Only a folder that is missing, empty or a previous output (it has the catalogue) is replaced.
-bool SafeToReplace(const fs::path& dir) {
-  std::error_code ec;
-  if (!fs::exists(dir, ec)) return true;
-  return fs::is_directory(dir, ec) && (fs::is_empty(dir, ec) || fs::exists(dir / "Elements.txt", ec));
-}
-
 }  // namespace
 
 bool Generate(const GenerateOptions& options) {
-  fs::path out(options.outDir);
-  fs::path staging = out;
+  // Everything is written aside first, so a failed run leaves the previous folder as it was.
+  fs::path staging = fs::path(options.outDir);
   staging += ".partial";
-  if (!SafeToReplace(out)) {
-    Log::Error("Refusing to replace " + out.string() + ": it is not a packaged data folder");
-    return false;
-  }
   std::error_code ec;
   fs::remove_all(staging, ec);
   Package pkg(staging.string());
@@ -148,13 +138,8 @@ bool Generate(const GenerateOptions& options) {
     Log::Error("Content generation failed");
     return false;
   }
-  fs::remove_all(out, ec);
-  fs::rename(staging, out, ec);
-  if (ec) {
-    Log::Error("Unable to move " + staging.string() + " to " + out.string() + ": " + ec.message());
-    return false;
-  }
-  Log::Info("Packaged data folder " + out.string() + ": " + std::to_string(pkg.files().size()) + " files, " +
+  if (!Publish(pkg, options.outDir)) return false;
+  Log::Info("Packaged data folder " + options.outDir + ": " + std::to_string(pkg.files().size()) + " files, " +
             std::to_string(pkg.totalBytes() / 1024) + " KB");
   return true;
 }
