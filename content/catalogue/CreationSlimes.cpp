@@ -45,14 +45,14 @@ std::vector<SlimeRecipe> CreationBases() {
   SlimeRecipe crystal = Slime("Crystal", ClearLook(Color(1, 1, 1, 0.6f)), "Water");
   crystal.refraction = 0.5f;
   SlimeRecipe glitter = Slime("Glitter", Metal(Textured("Glitter"), 0.35f, 0.9f), "Crunchy");
-  glitter.blinkMetallic = {true, 0.3f, 0.95f, 6};
+  glitter.blinkMetallic = {true, 0.3f, 0.95f, 1.5f};
   SlimeRecipe foam = Slime("Foam", Jelly(Hex(0xffffff)), "Fluffy");
   foam.primary.normal = "Dimples_Normal";
   foam.primary.occlusion = "Dimples_Occlusion";
   foam.primary.occlusionStrength = 0.6f;
   foam.primary.smoothness = 0.5f;
   SlimeRecipe glow = Slime("Glow", Glowing(Jelly(Hex(0xffffff)), Color(0.25f, 0.25f, 0.3f, 1)), "Jelly");
-  glow.blinkEmissive = {true, 0.3f, 1.2f, 2};
+  glow.blinkEmissive = {true, 0.3f, 1.2f, 1};
   glow.blinkEmissiveColor = Color(0.6f, 0.6f, 0.7f, 1);
   return {water, jelly, glossy, cloud, butter, crystal, glitter, foam, glow};
 }

@@ -40,13 +40,13 @@ void AddGooSlimes(std::vector<CatalogueEntry>& out) {
   ocean.bubbles = 0.6f;
   add(2500, ocean);
   SlimeRecipe toxic = Slime("ToxicOoze", Glowing(Textured("Toxic"), Color(0.25f, 0.9f, 0.05f, 1)), "Sticky");
-  toxic.blinkEmissive = {true, 0.2f, 1.4f, 4};
+  toxic.blinkEmissive = {true, 0.2f, 1.4f, 1.6f};
   toxic.blinkEmissiveColor = Color(0.35f, 1.0f, 0.1f, 1);
   toxic.bubbles = 0.7f;
   add(3000, toxic);
   SlimeRecipe lava = Slime("LavaGoo", Glowing(Textured("Lava"), Color(1.0f, 0.3f, 0.05f, 1)), "Goo");
   lava.primary.normal = "Dimples_Normal";
-  lava.blinkEmissive = {true, 0.4f, 1.6f, 2};
+  lava.blinkEmissive = {true, 0.4f, 1.6f, 1};
   lava.blinkEmissiveColor = Color(1.0f, 0.35f, 0.05f, 1);
   lava.pitch = 0.85f;
   add(3500, lava);

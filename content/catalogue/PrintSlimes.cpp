@@ -48,7 +48,7 @@ void AddPlanetSlimes(std::vector<CatalogueEntry>& out) {
   out.push_back({"Planet", 4500, planet("IceGiant", "PlanetNeptune", "Jelly")});
   SlimeRecipe sun = planet("SunFlare", "PlanetSun", "Sticky");
   sun.primary = Glowing(sun.primary, Color(1.0f, 0.45f, 0.1f, 1));
-  sun.blinkEmissive = {true, 0.3f, 1.2f, 3};
+  sun.blinkEmissive = {true, 0.3f, 1.2f, 0.9f};
   sun.blinkEmissiveColor = Color(1.0f, 0.5f, 0.12f, 1);
   sun.ambient = Color(0.55f, 0.4f, 0.3f, 1);
   out.push_back({"Planet", 6000, sun});

@@ -35,6 +35,8 @@ struct MaterialLook {
   Vector2 offset{0, 0};
 };
 
+// A pulse of gloss or glow: a triangle wave from `floor` to `ceiling` and back, `rate` units a
+// second, so one pulse lasts 2 × (ceiling − floor) / rate seconds.
 struct Blink {
   bool on = false;
   float floor = 0.3f, ceiling = 35, rate = 45;
