@@ -16,6 +16,7 @@
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Host.h"
 
 namespace {
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   GfxAssets::Register();
   Renderer::Install();
   Input::Install();
+  Physics::Install();  // the sensor step, after the input hook
   Audio::Init();  // no device: the game plays silently
   Audio::Install();
   std::optional<ScriptRunner> script;
