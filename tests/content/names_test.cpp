@@ -1,38 +1,14 @@
-// Every asset a slime or a material names exists at the path the game loads it from, and the whole
-// folder fits the first-download budget.
+// Every asset a material file or the interface names exists at the path the game loads it from,
+// and the whole folder fits the first-download budget. (Slime records: records_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 
-#include "content/catalogue/Catalogue.h"
-#include "content/sound/SoundList.h"
 #include "tests/content/PackagedFolder.h"
 
 namespace gx::content::test {
 namespace {
-
-void ExpectMaterialNamesExist(const MaterialLook& m, const std::string& where) {
-  EXPECT_TRUE(MaterialExists(m.material)) << where << ": material " << m.material;
-  for (const std::string* t : {&m.albedo, &m.normal, &m.detailNormal, &m.occlusion, &m.height, &m.detailAlbedo, &m.metallicMap})
-    if (!t->empty()) {
-      EXPECT_TRUE(TextureExists(*t)) << where << ": texture " << *t;
-    }
-}
-
-TEST(PackagedNames, EverySlimeRecipeNamesExistingAssets) {
-  for (const SlimeRecipe& r : AllSlimeRecords()) {
-    ExpectMaterialNamesExist(r.primary, r.name);
-    if (r.secondary) ExpectMaterialNamesExist(*r.secondary, r.name);
-    for (const MaterialLook& d : r.decorationMaterials) ExpectMaterialNamesExist(d, r.name + " decoration");
-    for (const char* part : {"Move", "Start", "Stop"}) EXPECT_TRUE(ClipExists(r.sound + part)) << r.name << ": " << r.sound << part;
-    if (!r.decoration.empty()) {
-      EXPECT_TRUE(TemplateExists(r.decoration)) << r.name << ": template " << r.decoration;
-      EXPECT_GT(r.decorationCount, 0) << r.name;
-      EXPECT_FALSE(r.decorationMaterials.empty()) << r.name;
-    }
-  }
-}
 
 TEST(PackagedNames, MaterialDescriptorsNameKnownShadersAndExistingTextures) {
   for (const char* folder_ : {"Materials", "Materials-Low"}) {
