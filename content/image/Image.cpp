@@ -80,18 +80,4 @@ Image BlurWrapped(const Image& src, int radius) {
   return out;
 }
 
-void Over(Image& base, const Image& top) {
-  for (size_t i = 0; i < base.pixels.size(); ++i) {
-    const Color& t = top.pixels[i];
-    Color& b = base.pixels[i];
-    float a = t.a + b.a * (1 - t.a);
-    if (a <= 0) {
-      b = Color(0, 0, 0, 0);
-      continue;
-    }
-    b = Color((t.r * t.a + b.r * b.a * (1 - t.a)) / a, (t.g * t.a + b.g * b.a * (1 - t.a)) / a,
-              (t.b * t.a + b.b * b.a * (1 - t.a)) / a, a);
-  }
-}
-
 }  // namespace gx::content

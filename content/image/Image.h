@@ -37,7 +37,5 @@ Image Downscale(const Image& src, int factor);
 Image Resize(const Image& src, int w, int h);
 // Separable box blur with wrap-around, radius in pixels.
 Image BlurWrapped(const Image& src, int radius);
-// Alpha-composites `top` over `base` in place, both the same size.
-void Over(Image& base, const Image& top);
 
 }  // namespace gx::content

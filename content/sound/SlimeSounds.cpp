@@ -142,15 +142,6 @@ Wave Pour() {
 
 }  // namespace
 
-const std::vector<std::string>& SlimeSoundKinds() {
-  static const std::vector<std::string> kinds = [] {
-    std::vector<std::string> k;
-    for (const Family& f : Families) k.push_back(f.name);
-    return k;
-  }();
-  return kinds;
-}
-
 void AddSlimeSounds(std::vector<SoundRecipe>& out) {
   for (const Family& f : Families) {
     out.push_back({std::string(f.name) + "Move", SoundFormat::Wav, [&f] { return Loop(f); }});

@@ -18,11 +18,9 @@ struct SoundRecipe {
   std::function<Wave()> make;
 };
 
-// The squelch families a slime record can name: for each, a movement loop "<Kind>Move", a touch-down
-// sound "<Kind>Start" and a lift sound "<Kind>Stop".
-const std::vector<std::string>& SlimeSoundKinds();
-
-void AddSlimeSounds(std::vector<SoundRecipe>& out);  // squelch families, bubble, pop, drip, pour
+// Squelch families (for each a movement loop "<Family>Move", a touch-down sound "<Family>Start" and a
+// lift sound "<Family>Stop"), bubble, pop, drip and pour.
+void AddSlimeSounds(std::vector<SoundRecipe>& out);
 void AddInterfaceSounds(std::vector<SoundRecipe>& out);  // the sound manager's effects, the wheel's
 void AddMusic(std::vector<SoundRecipe>& out);
 
