@@ -16,6 +16,8 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/web/WebConsole.h"
 #include "engine/platform/web/WebStorage.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/gl/UIDrawPass.h"
 
 using namespace gx;
 
@@ -63,6 +65,8 @@ int main() {
   Physics::Install();  // the sensor step, after the input hook
   Audio::Init();       // sound waits for the first touch (the page resumes it)
   Audio::Install();
+  UISystem::Install();
+  UIDrawPass::Install();
   Demos::Load(DemoFromPage());
   host->Run(RunDesc{});
 }
