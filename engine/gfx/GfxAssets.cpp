@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/MeshFile.h"
 #include "engine/gfx/Texture.h"
 
 namespace gx::GfxAssets {
@@ -133,6 +134,7 @@ std::shared_ptr<Material> ParseMaterial(const std::string& text, const std::stri
 void Register() {
   Assets::RegisterLoader<Texture2D>(LoadTexture);
   Assets::RegisterLoader<Material>(LoadMaterial);
+  MeshFile::Register();
 }
 
 }  // namespace gx::GfxAssets
