@@ -5,10 +5,42 @@
 
 namespace gx::nrbf {
 
-DecodeContext::DecodeContext(const Graph& g, const Limits& l)
-    : graph(g), limits(l), classes_(g.classes.size()), active_(g.objects.size()),
-      budget_(l.memoryAllowance + g.bytes.size() * l.memoryPerStreamByte) {
-  maps_.reserve(256);
+void DecodeContext::Begin(const Limits& l) {
+  limits = l;
+  classes_.assign(graph.classes.size(), ClassCache{});
+  active_.assign(graph.objects.size(), 0);
+  maps_.clear();
+  depth_ = 0;
+  budget_ = l.memoryAllowance + graph.bytes.size() * l.memoryPerStreamByte;
+  used_ = 0;
+  error_.clear();
+}
+
+size_t DecodeContext::MemoryBytes() const {
+  return classes_.capacity() * sizeof(ClassCache) + maps_.capacity() * sizeof(int32_t) + active_.capacity();
+}
+
+void DecodeContext::Release() {
+  classes_ = {};
+  maps_ = {};
+  active_ = {};
+}
+
+void Decoder::Release() {
+  graph_ = Graph{};
+  context_.Release();
+}
+
+Decoder& ThreadDecoder() {
+  thread_local Decoder decoder;
+  return decoder;
+}
+
+void TrimThreadDecoder() {
+  // About what a handful of slime files need; a phone should not keep a long stream's tables.
+  constexpr size_t kKeep = size_t{256} << 10;
+  Decoder& d = ThreadDecoder();
+  if (d.MemoryBytes() > kKeep) d.Release();
 }
 
 bool DecodeContext::Fail(std::string message) {

@@ -15,10 +15,17 @@ namespace gx::nrbf {
 
 class DecodeContext {
  public:
-  DecodeContext(const Graph& graph, const Limits& limits);
+  explicit DecodeContext(const Graph& graph) : graph(graph) {}
+  DecodeContext(const DecodeContext&) = delete;
+  DecodeContext& operator=(const DecodeContext&) = delete;
+
+  // Starts on the graph as it now stands, keeping the tables' memory from the last stream.
+  void Begin(const Limits& limits);
+  size_t MemoryBytes() const;
+  void Release();
 
   const Graph& graph;
-  const Limits& limits;
+  Limits limits;
 
   bool Fail(std::string message);
   bool failed() const { return !error_.empty(); }
@@ -167,23 +174,51 @@ bool DecodeValue(DecodeContext& c, const Value& v, std::string_view name, F& out
   return true;
 }
 
-// Decodes a whole stream whose root must be a T. On failure `error` says why and `out` is unusable.
+// Decodes stream after stream, keeping its tables' memory from one to the next, so that a run of
+// decodes allocates little beyond the records themselves.
+class Decoder {
+ public:
+  Decoder() = default;
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+
+  // Decodes a whole stream whose root must be a T. On failure `error` says why and `out` is unusable.
+  template <class T>
+  bool Decode(std::span<const uint8_t> bytes, T& out, std::string& error, const Limits& limits = {}) {
+    TypeInfoOf<T>();  // makes T and every record type it holds known to the binder
+    ReadResult read = ReadGraph(bytes, graph_, limits);
+    bool ok = read.ok;
+    if (!ok) {
+      error = read.error;
+    } else {
+      context_.Begin(limits);
+      out = NewDecoded<T>();
+      ok = DecodeRecord(context_, graph_.root, out);
+      if (!ok) error = context_.error();
+    }
+    graph_.bytes = {};
+    return ok;
+  }
+
+  size_t MemoryBytes() const { return graph_.MemoryBytes() + context_.MemoryBytes(); }
+  // Gives back the memory kept for the next stream.
+  void Release();
+
+ private:
+  Graph graph_;
+  DecodeContext context_{graph_};
+};
+
+// The decoder of the calling thread. It keeps only modest tables between calls (those of a few
+// slime files); what a long stream needed is given back once it is decoded.
+Decoder& ThreadDecoder();
+void TrimThreadDecoder();
+
 template <class T>
 bool Decode(std::span<const uint8_t> bytes, T& out, std::string& error, const Limits& limits = {}) {
-  TypeInfoOf<T>();  // makes T and every record type it holds known to the binder
-  Graph graph;
-  ReadResult read = ReadGraph(bytes, graph, limits);
-  if (!read.ok) {
-    error = read.error;
-    return false;
-  }
-  DecodeContext c(graph, limits);
-  out = NewDecoded<T>();
-  if (!DecodeRecord(c, graph.root, out)) {
-    error = c.error();
-    return false;
-  }
-  return true;
+  bool ok = ThreadDecoder().Decode(bytes, out, error, limits);
+  TrimThreadDecoder();
+  return ok;
 }
 
 }  // namespace gx::nrbf

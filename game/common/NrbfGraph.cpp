@@ -8,6 +8,18 @@ std::string_view Graph::LibraryName(int32_t libraryId) const {
   return {};
 }
 
+void Graph::Clear() {
+  bytes = {};
+  objects.clear();
+  values.clear();
+  classes.clear();
+  members.clear();
+  libraries.clear();
+  objectIds.Clear();
+  classIds.Clear();
+  root = 0;
+}
+
 size_t Graph::MemoryBytes() const {
   return objects.capacity() * sizeof(Object) + values.capacity() * sizeof(Value) +
          classes.capacity() * sizeof(ClassInfo) + members.capacity() * sizeof(MemberInfo) +

@@ -89,6 +89,8 @@ struct Graph {
     return {members.data() + c.firstMember, c.memberCount};
   }
   size_t MemoryBytes() const;
+  // Empties the graph for the next stream, keeping the tables' memory.
+  void Clear();
 };
 
 }  // namespace gx::nrbf

@@ -30,20 +30,38 @@ class IdTable {
 
   // False if the id is already present (or is 0, which no stream may use).
   bool Insert(int32_t id, uint32_t index) {
+    size_t grown = 0;
+    return Insert(id, index, grown);
+  }
+  // As above; `grown` gets the bytes the table newly took.
+  bool Insert(int32_t id, uint32_t index, size_t& grown) {
     if (id == 0 || Find(id) != kMissing) return false;
+    const size_t before = MemoryBytes();
     if (id > 0 && size_t(id) < DenseLimit()) {
       if (size_t(id) >= dense_.size()) {
-        size_t grown = std::max(dense_.size() * 2, size_t(id) + 1);
-        dense_.resize(std::min(grown, DenseLimit()), kMissing);
+        size_t wanted = std::max(dense_.size() * 2, size_t(id) + 1);
+        dense_.resize(std::min(wanted, DenseLimit()), kMissing);
+        grown = MemoryBytes() - before;
       }
       dense_[size_t(id)] = index;
       ++count_;
       return true;
     }
-    if ((hashed_ + 1) * 2 > slots_.size()) Grow();
+    if ((hashed_ + 1) * 2 > slots_.size()) {
+      Grow();
+      grown = MemoryBytes() - before;
+    }
     InsertHashed(id, index);
     ++count_;
     return true;
+  }
+
+  // Empties the table and keeps its memory for the next stream.
+  void Clear() {
+    dense_.clear();
+    slots_.clear();
+    count_ = 0;
+    hashed_ = 0;
   }
 
  private:

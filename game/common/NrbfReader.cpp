@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "game/common/Utf8.h"
 
@@ -19,7 +20,7 @@ class Reader {
 
   ReadResult Run() {
     ReadResult r;
-    g_ = Graph{};
+    g_.Clear();
     g_.bytes = bytes_;
     if (bytes_.size() > limits_.maxStreamBytes) {
       r.error = "stream of " + std::to_string(bytes_.size()) + " bytes is larger than allowed";
@@ -27,14 +28,14 @@ class Reader {
     }
     // Room for what a stream of ordinary records needs, so that large streams are not copied while
     // the tables grow (untouched capacity costs no memory pages).
-    Room(g_.values, bytes_.size() / 5);
-    Room(g_.objects, bytes_.size() / 32);
-    Room(g_.members, bytes_.size() / 24);
-    Room(g_.classes, bytes_.size() / 256);
+    Room(g_.values, charged_.values, bytes_.size() / 5);
+    Room(g_.objects, charged_.objects, bytes_.size() / 32);
+    Room(g_.members, charged_.members, bytes_.size() / 24);
+    Room(g_.classes, charged_.classes, bytes_.size() / 256);
     r.ok = ReadStream();
     r.error = error_;
     r.consumed = pos_;
-    if (!r.ok) g_ = Graph{};
+    if (!r.ok) g_.Clear();
     return r;
   }
 
@@ -52,30 +53,47 @@ class Reader {
     return true;
   }
 
-  // Makes room for `extra` more elements, charging the growth before allocating it.
+  // Makes room for `extra` more elements, charging the growth before allocating it. A graph that
+  // is reused keeps its tables' capacity; the stream is still charged as if they started empty
+  // (`charged` is the capacity paid for so far), so what it may ask for does not depend on what
+  // came before.
   template <class T>
-  bool Room(std::vector<T>& v, size_t extra) {
-    if (v.size() + extra <= v.capacity()) return true;
+  bool Room(std::vector<T>& v, size_t& charged, size_t extra) {
+    if (v.size() + extra <= charged) [[likely]] return true;
     // Double the capacity, or take what the allowance has left; never creep up one by one.
-    size_t want = std::max({v.capacity() * 2, v.size() + extra, size_t{16}});
-    size_t fits = v.capacity() + (budget_ - used_) / sizeof(T);
+    size_t want = std::max({charged * 2, v.size() + extra, size_t{16}});
+    size_t fits = charged + (budget_ - used_) / sizeof(T);
     want = std::min(want, fits);
     if (want < v.size() + extra) return Fail("stream needs more memory than its size allows");
-    if (!Charge((want - v.capacity()) * sizeof(T))) return false;
-    v.reserve(want);
+    if (!Charge((want - charged) * sizeof(T))) return false;
+    charged = want;
+    if (v.capacity() < want) v.reserve(want);
     return true;
   }
 
   // The table grows in proportion to its entries, so charging its growth afterwards is safe.
   bool AddId(IdTable& table, int32_t id, uint32_t index) {
-    size_t before = table.MemoryBytes();
-    if (!table.Insert(id, index)) return Fail(id == 0 ? "object id 0" : "object id " + std::to_string(id) + " defined twice");
-    return Charge(table.MemoryBytes() - before);
+    size_t grown = 0;
+    if (!table.Insert(id, index, grown)) [[unlikely]]
+      return Fail(id == 0 ? "object id 0" : "object id " + std::to_string(id) + " defined twice");
+    return grown == 0 || Charge(grown);
   }
 
   // ---- primitive reads
 
   size_t Left() const { return bytes_.size() - pos_; }
+
+  static bool IsAscii(const uint8_t* p, size_t n) {
+    uint64_t any = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      uint64_t word;
+      std::memcpy(&word, p + i, 8);
+      any |= word;
+    }
+    for (; i < n; ++i) any |= p[i];
+    return (any & 0x8080808080808080ull) == 0;
+  }
 
   bool Need(size_t n) { return n <= Left() || Fail("unexpected end of stream"); }
 
@@ -108,6 +126,18 @@ class Reader {
 
   bool String(Text& out) {
     uint32_t length = 0;
+    // Names are short: their length is nearly always one byte and their text ASCII.
+    if (pos_ < bytes_.size() && bytes_[pos_] < 0x80) [[likely]] {
+      length = bytes_[pos_++];
+      if (length > limits_.maxStringBytes) return Fail("string of " + std::to_string(length) + " bytes is too long");
+      if (!Need(length)) return false;
+      if (!IsAscii(bytes_.data() + pos_, length) && !IsValidUtf8(std::string_view(
+              reinterpret_cast<const char*>(bytes_.data()) + pos_, length)))
+        return Fail("string is not valid UTF-8");
+      out = {uint32_t(pos_), length};
+      pos_ += length;
+      return true;
+    }
     for (int shift = 0;; shift += 7) {
       uint8_t b = 0;
       if (!U8(b)) return false;
@@ -187,7 +217,7 @@ class Reader {
     if (!Id(id) || !String(name)) return false;
     for (const nrbf::Library& l : g_.libraries)
       if (l.id == id) return Fail("library id " + std::to_string(id) + " defined twice");
-    if (!Room(g_.libraries, 1)) return false;
+    if (!Room(g_.libraries, charged_.libraries, 1)) return false;
     g_.libraries.push_back({id, name});
     return true;
   }
@@ -200,7 +230,7 @@ class Reader {
 
   // A new object of `kind`, registered under `id`; its index goes to `index`.
   bool NewObject(int32_t id, const Object& o, uint32_t& index) {
-    if (!Room(g_.objects, 1)) return false;
+    if (!Room(g_.objects, charged_.objects, 1)) return false;
     index = uint32_t(g_.objects.size());
     if (!AddId(g_.objectIds, id, index)) return false;
     g_.objects.push_back(o);
@@ -209,7 +239,7 @@ class Reader {
 
   // `count` null values at the end of the value table; their first index goes to `first`.
   bool NewValues(size_t count, uint32_t& first) {
-    if (!Room(g_.values, count)) return false;
+    if (!Room(g_.values, charged_.values, count)) return false;
     first = uint32_t(g_.values.size());
     g_.values.resize(g_.values.size() + count);
     return true;
@@ -262,7 +292,7 @@ class Reader {
     if (!Id(id) || !String(info.name) || !Count(memberCount, limits_.maxMembers, "member count")) return false;
     // Each member costs at least its name's length byte (and its type byte, if typed).
     if (size_t(memberCount) * (withTypes ? 2 : 1) > Left()) return Fail("member count larger than the stream");
-    if (!Room(g_.members, size_t(memberCount))) return false;
+    if (!Room(g_.members, charged_.members, size_t(memberCount))) return false;
     info.firstMember = uint32_t(g_.members.size());
     info.memberCount = uint32_t(memberCount);
     for (int32_t i = 0; i < memberCount; ++i) {
@@ -273,7 +303,7 @@ class Reader {
     if (withLibrary) {
       if (!Id(info.libraryId) || !KnownLibrary(info.libraryId)) return false;
     }
-    if (!Room(g_.classes, 1)) return false;
+    if (!Room(g_.classes, charged_.classes, 1)) return false;
     uint32_t cls = uint32_t(g_.classes.size());
     g_.classes.push_back(info);
     if (!AddId(g_.classIds, id, cls)) return false;
@@ -451,6 +481,9 @@ class Reader {
   const Limits& limits_;
   size_t budget_;
   size_t used_ = 0;
+  struct {
+    size_t values = 0, objects = 0, members = 0, classes = 0, libraries = 0;
+  } charged_;
   size_t pos_ = 0;
   std::string error_;
 };
