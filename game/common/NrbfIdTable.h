@@ -35,6 +35,12 @@ class IdTable {
   }
   // As above; `grown` gets the bytes the table newly took.
   bool Insert(int32_t id, uint32_t index, size_t& grown) {
+    // The usual case: the next id of a stream numbered 1, 2, 3, ..., within the array already.
+    if (id > 0 && size_t(id) < dense_.size() && dense_[size_t(id)] == kMissing && slots_.empty()) {
+      dense_[size_t(id)] = index;
+      ++count_;
+      return true;
+    }
     if (id == 0 || Find(id) != kMissing) return false;
     const size_t before = MemoryBytes();
     if (id > 0 && size_t(id) < DenseLimit()) {

@@ -85,13 +85,18 @@ class Reader {
 
   static bool IsAscii(const uint8_t* p, size_t n) {
     uint64_t any = 0;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+    if (n >= 8) {
+      // Whole words, the last one overlapping the one before.
       uint64_t word;
-      std::memcpy(&word, p + i, 8);
+      for (size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&word, p + i, 8);
+        any |= word;
+      }
+      std::memcpy(&word, p + n - 8, 8);
       any |= word;
+    } else {
+      for (size_t i = 0; i < n; ++i) any |= p[i];
     }
-    for (; i < n; ++i) any |= p[i];
     return (any & 0x8080808080808080ull) == 0;
   }
 
