@@ -21,6 +21,7 @@ size_t DecodeContext::MemoryBytes() const {
 }
 
 void DecodeContext::Release() {
+  layouts_ = {};
   classes_ = {};
   maps_ = {};
   active_ = {};
@@ -73,6 +74,20 @@ uint32_t DecodeContext::MemberMap(const Object& o, const TypeInfo& type) {
     std::span<const MemberInfo> members = graph.MembersOf(info);
     cache.mapped = true;
     cache.map = uint32_t(maps_.size());
+    // The member names of a class, as they stand in the stream: streams from the same writer
+    // describe a class the same way, so a layout seen before needs no name comparisons.
+    std::string_view names;
+    if (!members.empty()) {
+      const Text first = members.front().name, last = members.back().name;
+      names = graph.TextOf({first.offset, last.offset + last.size - first.offset});
+    }
+    const size_t firstSize = members.empty() ? 0 : members.front().name.size;
+    for (const KnownLayout& k : layouts_) {
+      if (k.type == &type && k.memberCount == members.size() && k.firstSize == firstSize && k.names == names) {
+        maps_.insert(maps_.end(), k.map.begin(), k.map.end());
+        return cache.map;
+      }
+    }
     for (size_t i = 0; i < type.members.size(); ++i) {
       int32_t found = -1;
       // Streams usually hold the members in our order, so look at the same place first.
@@ -88,6 +103,9 @@ uint32_t DecodeContext::MemberMap(const Object& o, const TypeInfo& type) {
       }
       maps_.push_back(found);
     }
+    if (layouts_.size() < kMaxLayouts && names.size() <= kMaxLayoutBytes)
+      layouts_.push_back({&type, members.size(), firstSize, std::string(names),
+                          std::vector<int32_t>(maps_.begin() + cache.map, maps_.end())});
   }
   return cache.map;
 }

@@ -50,6 +50,17 @@ class DecodeContext {
     const TypeInfo* type = nullptr;
     uint32_t map = 0;
   };
+  // Member maps kept from earlier streams, a few only: a stream cannot make the list grow much.
+  struct KnownLayout {
+    const TypeInfo* type = nullptr;
+    size_t memberCount = 0;
+    size_t firstSize = 0;
+    std::string names;
+    std::vector<int32_t> map;
+  };
+  static constexpr size_t kMaxLayouts = 32;
+  static constexpr size_t kMaxLayoutBytes = 2048;
+  std::vector<KnownLayout> layouts_;
   std::vector<ClassCache> classes_;
   std::vector<int32_t> maps_;
   std::vector<uint8_t> active_;

@@ -42,7 +42,7 @@ class Reader {
  private:
   // ---- failure and memory accounting
 
-  bool Fail(std::string message) {
+  [[gnu::cold, gnu::noinline]] bool Fail(std::string message) {
     if (error_.empty()) error_ = message + " (at byte " + std::to_string(pos_) + ")";
     return false;
   }
