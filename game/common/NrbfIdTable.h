@@ -45,7 +45,7 @@ class IdTable {
     const size_t before = MemoryBytes();
     if (id > 0 && size_t(id) < DenseLimit()) {
       if (size_t(id) >= dense_.size()) {
-        size_t wanted = std::max(dense_.size() * 2, size_t(id) + 1);
+        size_t wanted = std::max({dense_.size() * 2, size_t(id) + 1, size_t{64}});
         dense_.resize(std::min(wanted, DenseLimit()), kMissing);
         grown = MemoryBytes() - before;
       }
