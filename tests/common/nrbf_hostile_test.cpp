@@ -153,6 +153,33 @@ TEST(NrbfHostile, EveryDamageEndsInAClearError) {
   }
 }
 
+// A graph read again keeps its tables: a small stream must not get the room a big one left behind.
+TEST(NrbfHostile, ReusedGraphChargesAsIfEmpty) {
+  const int32_t n = 170'000;
+  StreamBuilder big;
+  big.Start();
+  Rec(big, RecordType::ArraySingleObject);
+  big.Int(1).Int(n);
+  for (int32_t i = 0; i < n; ++i) big.String(i + 2, "a slime name");
+  big.Finish();
+  StreamBuilder small;
+  small.Start();
+  Rec(small, RecordType::ArraySingleObject);
+  small.Int(1).Int(n);
+  Rec(small, RecordType::ObjectNullMultiple);
+  small.Int(n);
+  small.Finish();
+
+  nrbf::Graph g;
+  nrbf::ReadResult first = nrbf::ReadGraph(big.bytes(), g);
+  ASSERT_TRUE(first.ok) << first.error;
+  ASSERT_GE(g.values.capacity(), size_t(n));
+  nrbf::ReadResult r = nrbf::ReadGraph(small.bytes(), g);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error.rfind("stream needs more memory than its size allows", 0), 0u) << r.error;
+  EXPECT_TRUE(g.values.empty());
+}
+
 TEST(NrbfHostile, VersionArrayMustHoldThreeBytes) {
   StreamBuilder s;
   s.Start().Library(2);
