@@ -20,10 +20,17 @@ void Graph::Clear() {
   root = 0;
 }
 
+size_t Graph::KnownMembersBytes() const {
+  size_t n = knownMembers.capacity() * sizeof(KnownMembers);
+  for (const KnownMembers& k : knownMembers) n += k.bytes.capacity() + k.members.capacity() * sizeof(MemberInfo);
+  return n;
+}
+
 size_t Graph::MemoryBytes() const {
   return objects.capacity() * sizeof(Object) + values.capacity() * sizeof(Value) +
          classes.capacity() * sizeof(ClassInfo) + members.capacity() * sizeof(MemberInfo) +
-         libraries.capacity() * sizeof(Library) + objectIds.MemoryBytes() + classIds.MemoryBytes();
+         libraries.capacity() * sizeof(Library) + objectIds.MemoryBytes() + classIds.MemoryBytes() +
+         KnownMembersBytes();
 }
 
 }  // namespace gx::nrbf

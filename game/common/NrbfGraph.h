@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,20 @@ struct Graph {
   IdTable classIds;  // id of the record that described a class -> index into classes
   uint32_t root = 0;
 
+  // Member descriptions met in earlier streams read into this graph (their bytes, and the members
+  // they gave with offsets from their start); Clear() keeps them. A few short ones only.
+  struct KnownMembers {
+    uint32_t count = 0;
+    bool withTypes = false;
+    size_t longestName = 0;
+    std::string bytes;
+    std::vector<MemberInfo> members;
+  };
+  static constexpr size_t kKnownMembersCount = 32;
+  static constexpr size_t kKnownMembersBytes = 2048;
+  std::vector<KnownMembers> knownMembers;
+  size_t nextKnownMembers = 0;
+
   std::string_view TextOf(Text t) const {
     return {reinterpret_cast<const char*>(bytes.data()) + t.offset, t.size};
   }
@@ -89,6 +104,7 @@ struct Graph {
     return {members.data() + c.firstMember, c.memberCount};
   }
   size_t MemoryBytes() const;
+  size_t KnownMembersBytes() const;
   // Empties the graph for the next stream, keeping the tables' memory.
   void Clear();
 };

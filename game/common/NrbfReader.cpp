@@ -300,11 +300,15 @@ class Reader {
     if (!Room(g_.members, charged_.members, size_t(memberCount))) return false;
     info.firstMember = uint32_t(g_.members.size());
     info.memberCount = uint32_t(memberCount);
-    for (int32_t i = 0; i < memberCount; ++i) {
-      g_.members.emplace_back();
-      if (!String(g_.members.back().name)) return false;
+    if (!ReuseMembers(info, withTypes)) {
+      const size_t start = pos_;
+      for (int32_t i = 0; i < memberCount; ++i) {
+        g_.members.emplace_back();
+        if (!String(g_.members.back().name)) return false;
+      }
+      if (withTypes && !MemberTypes(info)) return false;
+      RememberMembers(info, withTypes, start);
     }
-    if (withTypes && !MemberTypes(info)) return false;
     if (withLibrary) {
       if (!Id(info.libraryId) || !KnownLibrary(info.libraryId)) return false;
     }
@@ -313,6 +317,42 @@ class Reader {
     g_.classes.push_back(info);
     if (!AddId(g_.classIds, id, cls)) return false;
     return ClassValues(id, cls, depth, index);
+  }
+
+  // Streams from one writer describe a class the same way each time. Reading the same bytes again
+  // gives the same members, so a description met before (and checked then) is taken as it was,
+  // moved to where it now stands.
+  bool ReuseMembers(const ClassInfo& info, bool withTypes) {
+    for (const Graph::KnownMembers& k : g_.knownMembers) {
+      if (k.count != info.memberCount || k.withTypes != withTypes || k.bytes.size() > Left() ||
+          k.longestName > limits_.maxStringBytes ||
+          std::memcmp(bytes_.data() + pos_, k.bytes.data(), k.bytes.size()) != 0)
+        continue;
+      for (MemberInfo m : k.members) {
+        m.name.offset += uint32_t(pos_);
+        if (m.className.size > 0) m.className.offset += uint32_t(pos_);
+        g_.members.push_back(m);
+      }
+      pos_ += k.bytes.size();
+      return true;
+    }
+    return false;
+  }
+
+  void RememberMembers(const ClassInfo& info, bool withTypes, size_t start) {
+    const size_t size = pos_ - start;
+    if (size > Graph::kKnownMembersBytes) return;
+    Graph::KnownMembers k{info.memberCount, withTypes, 0,
+                          std::string(reinterpret_cast<const char*>(bytes_.data()) + start, size), {}};
+    for (MemberInfo m : g_.MembersOf(info)) {
+      k.longestName = std::max({k.longestName, size_t(m.name.size), size_t(m.className.size)});
+      m.name.offset -= uint32_t(start);
+      if (m.className.size > 0) m.className.offset -= uint32_t(start);
+      k.members.push_back(m);
+    }
+    // A full list takes the newest in turn, so a stream of odd classes cannot lock the usual ones out.
+    if (g_.knownMembers.size() < Graph::kKnownMembersCount) g_.knownMembers.push_back(std::move(k));
+    else g_.knownMembers[g_.nextKnownMembers++ % Graph::kKnownMembersCount] = std::move(k);
   }
 
   bool MemberTypes(const ClassInfo& info) {
