@@ -1,6 +1,7 @@
 // Round trips, the writer's stream shape, and mapping members by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/common/NrbfDecode.h"
@@ -33,6 +34,40 @@ TEST(NrbfCodec, RoundTripKeepsEveryValue) {
   ASSERT_TRUE(nrbf::Decode(bytes, out, error)) << error;
   EXPECT_EQ(out, in);
   EXPECT_TRUE(std::signbit(out.weight));
+}
+
+// A decoder keeps what it learnt of earlier streams: a class described again elsewhere, or with
+// the same names but another member type, must still decode as a fresh decoder would.
+TEST(NrbfCodec, DecoderReusedAcrossStreamsDecodesEachAsNew) {
+  Tree moved = test::SampleTree();
+  moved.name = "a far longer name, so that every later description moves";
+  auto point = [](PrimitiveType xType) {
+    test::StreamBuilder s;
+    s.Start().Library(2).Class(1, "Point", {{"x", xType}, {"y", PrimitiveType::Single}}, 2);
+    if (xType == PrimitiveType::Single) s.Float(1.5f);
+    else s.Int(3);
+    s.Float(2.5f).Finish();
+    return s.bytes();
+  };
+  const std::vector<uint8_t> points[] = {point(PrimitiveType::Single), point(PrimitiveType::Int32)};
+
+  nrbf::Decoder reused;
+  auto same = [&](const auto& bytes, auto record) {
+    auto fresh = record, again = record;
+    std::string freshError, againError;
+    nrbf::Decoder once;
+    bool freshOk = once.Decode(bytes, fresh, freshError);
+    EXPECT_EQ(reused.Decode(bytes, again, againError), freshOk);
+    EXPECT_EQ(againError, freshError);
+    if (freshOk) {
+      EXPECT_EQ(again, fresh);
+    }
+    return freshOk;
+  };
+  EXPECT_TRUE(same(nrbf::Encode(test::SampleTree()), Tree{}));
+  EXPECT_TRUE(same(nrbf::Encode(moved), Tree{}));
+  EXPECT_TRUE(same(points[0], test::Point{}));
+  EXPECT_FALSE(same(points[1], test::Point{}));  // x is no longer a Single
 }
 
 TEST(NrbfCodec, WriterSharesStringsVersionsAndClassDescriptions) {
