@@ -328,10 +328,12 @@ class Reader {
           k.longestName > limits_.maxStringBytes ||
           std::memcmp(bytes_.data() + pos_, k.bytes.data(), k.bytes.size()) != 0)
         continue;
-      for (MemberInfo m : k.members) {
+      const size_t first = g_.members.size();
+      g_.members.insert(g_.members.end(), k.members.begin(), k.members.end());
+      for (size_t i = first; i < g_.members.size(); ++i) {
+        MemberInfo& m = g_.members[i];
         m.name.offset += uint32_t(pos_);
         if (m.className.size > 0) m.className.offset += uint32_t(pos_);
-        g_.members.push_back(m);
       }
       pos_ += k.bytes.size();
       return true;
