@@ -1,0 +1,170 @@
+// The slime component's creation, activation, start and tear-down, the graphics level, the
+// one-second reset and slime changes.
+#include "game/sim/SlimePhysics.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Light.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/input/Fingers.h"
+#include "engine/input/Keys.h"
+#include "game/common/Utilities.h"
+#include "game/sim/SlimeSceneHooks.h"
+
+namespace gx {
+
+SlimePhysics* SlimePhysics::Instance = nullptr;
+GraphicsLevel SlimePhysics::Graphics_Level = GraphicsLevel::High;
+
+SlimeRecordHooks& SlimePhysics::Records() {
+  static SlimeRecordHooks hooks;
+  return hooks;
+}
+
+SlimeSliderHooks& SlimePhysics::Sliders() {
+  static SlimeSliderHooks hooks;
+  return hooks;
+}
+
+SlimePhysics::SlimePhysics() : sheet(std::make_unique<SlimeSheet>()), hooks_(std::make_unique<SlimeSceneHooks>(*this)) {}
+
+SlimePhysics::SlimePhysics(const SlimePhysics& o)
+    : ComponentOf<SlimePhysics>(o), sheet(std::make_unique<SlimeSheet>()), links(o.links), SlimeLight(o.SlimeLight),
+      DecorationObjs(o.DecorationObjs), DecorationMaterials(o.DecorationMaterials),
+      hasDecorationMaterials(o.hasDecorationMaterials), DecorationCount(o.DecorationCount),
+      DecorationSize(o.DecorationSize), Allow3DRotationOfDecoration(o.Allow3DRotationOfDecoration),
+      hooks_(std::make_unique<SlimeSceneHooks>(*this)) {
+  sheet->LimitX = o.sheet->LimitX;
+  sheet->LimitY = o.sheet->LimitY;
+  sheet->xSize = o.sheet->xSize;
+  sheet->ySize = o.sheet->ySize;
+}
+
+SlimePhysics::~SlimePhysics() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void SlimePhysics::RemapRefs(CloneMap& map) {
+  for (Ref<GameObject>* r : {&links.HelperItems, &links.HelpFinger, &links.SlimeSelectorPanel, &links.SavePanel,
+                             &links.BowlBlockers})
+    map(*r);
+  map(links.PointLight);
+  map(links.DirectionalLight);
+  map(SlimeLight);
+  for (auto& r : links.hiddenAtStart) map(r);
+}
+
+MeshRenderer* SlimePhysics::renderer() const { return gameObject()->GetComponent<MeshRenderer>(); }
+
+void SlimePhysics::Awake() {
+  Instance = this;
+  const std::string version = Graphics::deviceVersion();
+  for (const char* old : {"ES 2.0", "ES 1.0", "ES 1.1"})
+    if (version.find(old) != std::string::npos) Graphics_Level = GraphicsLevel::Low;
+  if (Screen::width() > 490 && Graphics_Level == GraphicsLevel::High) {
+    Display::SetResolution(Display::nativeWidth() / 2, Display::nativeHeight() / 2, true);
+    links.isHalfResolutionEnabled = true;
+  }
+  if (MeshRenderer* r = renderer()) r->material();  // a private copy before anything changes it
+  MainCamera = Camera::main();
+  if (MainCamera) initialCameraSize = MainCamera->orthographicSize;
+  for (auto& obj : links.hiddenAtStart)
+    if (obj) obj->SetActive(false);
+  if (links.HelperItems) links.HelperItems->SetActive(true);
+  if (links.SavePanel) links.SavePanel->SetActive(false);
+  const bool high = Graphics_Level == GraphicsLevel::High;
+  if (links.PointLight) links.PointLight->gameObject()->SetActive(high);
+  if (links.DirectionalLight) links.DirectionalLight->gameObject()->SetActive(!high);
+  SlimeLight = high ? links.PointLight : links.DirectionalLight;
+  if (Records().ensureFolders) Records().ensureFolders();
+}
+
+void SlimePhysics::OnEnable() {
+  if (Sliders().addListeners) Sliders().addListeners(*this);
+}
+
+void SlimePhysics::OnDisable() {
+  if (Sliders().removeListeners) Sliders().removeListeners(*this);
+}
+
+void SlimePhysics::Start() {
+  Display::SetVSyncCount(0);
+  referenceFPS = 30;
+  TakeSoundSources();
+  // The selection list build starts here once the list is in the build.
+  const std::string last = Settings::GetString("LastUsedSlime", "DefaultGoo");
+  if (!ChangeSlimeAndReport(last)) {
+    Log::Warning("Unable to load file. Loading default...");
+    ChangeSlime("DefaultGoo");
+  }
+  Settings::Save();
+  if (links.BowlBlockers && Screen::height() > 0) {
+    const float a = 0.9f / (static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()));
+    links.BowlBlockers->transform()->localScale = {a, a, 1};
+  }
+  started_ = true;
+}
+
+void SlimePhysics::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void SlimePhysics::TakeSoundSources() {
+  std::vector<AudioSource*> sources = gameObject()->GetComponents<AudioSource>();
+  AudioSource** slots[] = {&audioSlimeMove, &audioSlimeStart, &audioSlimeStop, &audioBubble,
+                           &audioBubblePop, &audioDrip,       &audioPour};
+  for (size_t k = 0; k < std::size(slots); ++k) *slots[k] = k < sources.size() ? sources[k] : nullptr;
+  if (sources.size() < std::size(slots))
+    Log::Warning("The slime has " + std::to_string(sources.size()) + " of its 7 sound sources; the others stay silent");
+  slimeMoveClipName = audioSlimeMove && audioSlimeMove->clip ? audioSlimeMove->clip->name : "";
+}
+
+bool SlimePhysics::isPlayMode() const {
+  return !(links.SlimeSelectorPanel && links.SlimeSelectorPanel->activeInHierarchy());
+}
+
+void SlimePhysics::SwitchGraphicsQuality(int val) {
+  if (val == 1) Graphics_Level = GraphicsLevel::High;
+  if (val == 0) Graphics_Level = GraphicsLevel::Low;
+  if (Scene* s = SceneManager::ActiveScene()) SceneManager::LoadScene(s->name());
+}
+
+void SlimePhysics::OnHideUnity(bool isGameShown) { Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
+
+void SlimePhysics::ResetSlimePhysicsButtonCall() {
+  StopRoutine(ResetSlimeCR);
+  ResetSlimeCR = StartRoutine(ResetSlime());
+}
+
+Routine SlimePhysics::ResetSlime() {
+  sheet->isResettingPhysics = true;
+  co_await WaitForSeconds{1};
+  sheet->isResettingPhysics = false;
+}
+
+void SlimePhysics::OnResetSlimephysics() { sheet->OnResetSlimephysics(Keys::Held(Key::R)); }
+
+void SlimePhysics::DisableFingers() {
+  for (Finger& f : Fingers::current()) f.startedOverUI = true;
+}
+
+void SlimePhysics::ChangeSlime(const std::string& name) { ChangeSlimeAndReport(name); }
+
+bool SlimePhysics::ChangeSlimeAndReport(const std::string& name) {
+  // Collectables, the new-slime badge and the painting set-up join here as they come.
+  slimeName = name;
+  // A file that cannot be decoded leaves the previous look (its error is already in the log).
+  const bool applied = !Records().loadSlime || Records().loadSlime(*this, name);
+  if (audioSlimeStart) audioSlimeStart->Play();
+  return applied;
+}
+
+}  // namespace gx
