@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "apps/demos/ParticlesDemo.h"
 #include "apps/demos/SheetDemo.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/Blur.h"
@@ -18,6 +19,7 @@ const std::map<std::string, std::function<void(Scene&)>>& Table() {
          UIBlur::SetEnabled(true);
          UIBlur::SetStrength(0.6f);
        }},
+      {"particles", [](Scene& s) { UIBlur::SetEnabled(false); BuildParticles(s); }},
   };
   return t;
 }

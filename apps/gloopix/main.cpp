@@ -6,6 +6,7 @@
 #include "apps/demos/Demos.h"
 #include "apps/gloopix/Options.h"
 #include "apps/script/ScriptRunner.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,8 @@
 #include "engine/core/Settings.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Host.h"
 
 namespace {
@@ -26,8 +29,8 @@ std::string DefaultAssets(const char* argv0) {
   return (exe.parent_path() / "assets").string();
 }
 
-// Where the backend's events go. The input module takes them once it is in the build.
-void Deliver(const gx::InputEvent&) {}
+// Where the backend's (and a script's) events go.
+void Deliver(const gx::InputEvent& e) { gx::Input::PushEvent(e); }
 
 }  // namespace
 
@@ -70,6 +73,10 @@ int main(int argc, char** argv) {
 
   GfxAssets::Register();
   Renderer::Install();
+  Input::Install();
+  Physics::Install();  // the sensor step, after the input hook
+  Audio::Init();  // no device: the game plays silently
+  Audio::Install();
   std::optional<ScriptRunner> script;
   if (!opts->script.empty()) {
     ScriptHooks hooks;
@@ -93,5 +100,6 @@ int main(int argc, char** argv) {
   host->Run(run);
   Settings::Save();
   SceneManager::UnloadAll();  // while the GL context still exists
+  Audio::Shutdown();
   return shotResult;
 }
