@@ -41,7 +41,8 @@ void SlimePhysics::Init() {
   slimeMesh_->name = "slime";
   slimeMesh_->SetVertices(s.PositionOriginal);
   slimeMesh_->SetUVs(s.isRefractionAltered ? s.AllUVs : s.GridUVs);
-  slimeMesh_->SetColors(s.AllColors);
+  // AllColors stays off the mesh: our slime shader tints by vertex colour, and the sheet's blue
+  // marks are not meant to be seen.
   slimeMesh_->SetTriangles(s.tris);
   slimeMesh_->RecalculateNormals();
   slimeMesh_->RecalculateBounds();
