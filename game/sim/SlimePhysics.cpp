@@ -39,7 +39,7 @@ SlimePhysics::SlimePhysics() : sheet(std::make_unique<SlimeSheet>()), hooks_(std
 SlimePhysics::SlimePhysics(const SlimePhysics& o)
     : ComponentOf<SlimePhysics>(o), sheet(std::make_unique<SlimeSheet>()), links(o.links), SlimeLight(o.SlimeLight),
       DecorationObjs(o.DecorationObjs), DecorationMaterials(o.DecorationMaterials),
-      hasDecorationMaterials(o.hasDecorationMaterials), DecorationCount(o.DecorationCount),
+      DecorationCount(o.DecorationCount),
       DecorationSize(o.DecorationSize), Allow3DRotationOfDecoration(o.Allow3DRotationOfDecoration),
       hooks_(std::make_unique<SlimeSceneHooks>(*this)) {
   sheet->LimitX = o.sheet->LimitX;

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,9 +92,8 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
   RoutineHandle ResetSlimeCR;
 
   // Decoration settings a record applies (the riding pieces follow later).
-  std::string DecorationObjs;  // template path; empty: none
-  std::vector<std::shared_ptr<Material>> DecorationMaterials;
-  bool hasDecorationMaterials = false;
+  std::shared_ptr<Mesh> DecorationObjs;  // the pieces' template; none: no decorations
+  std::optional<std::vector<std::shared_ptr<Material>>> DecorationMaterials;
   int DecorationCount = 1000;
   float DecorationSize = 1;
   bool Allow3DRotationOfDecoration = false;
