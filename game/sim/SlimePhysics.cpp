@@ -105,6 +105,12 @@ void SlimePhysics::Start() {
     Log::Warning("Unable to load file. Loading default...");
     ChangeSlime("DefaultGoo");
   }
+  if (sheet->VectorDataSet.empty()) {
+    // Not even the default slime could be applied: the bare sheet keeps the game playable.
+    Log::Warning("No slime could be applied; showing the bare sheet");
+    sheet->ApplyFixedPhysicsValues();
+    Init();
+  }
   Settings::Save();
   if (links.BowlBlockers && Screen::height() > 0) {
     const float a = 0.9f / (static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()));
@@ -134,7 +140,8 @@ bool SlimePhysics::isPlayMode() const {
 void SlimePhysics::SwitchGraphicsQuality(int val) {
   if (val == 1) Graphics_Level = GraphicsLevel::High;
   if (val == 0) Graphics_Level = GraphicsLevel::Low;
-  if (Scene* s = SceneManager::ActiveScene()) SceneManager::LoadScene(s->name());
+  // A copy: loading outside a frame replaces the scene, and its name with it, at once.
+  if (Scene* s = SceneManager::ActiveScene()) SceneManager::LoadScene(std::string(s->name()));
 }
 
 void SlimePhysics::OnHideUnity(bool isGameShown) { Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
