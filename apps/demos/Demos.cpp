@@ -6,6 +6,7 @@
 
 #include "apps/demos/ParticlesDemo.h"
 #include "apps/demos/SheetDemo.h"
+#include "apps/demos/UIDemo.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/Blur.h"
 
@@ -14,6 +15,7 @@ namespace {
 const std::map<std::string, std::function<void(Scene&)>>& Table() {
   static const std::map<std::string, std::function<void(Scene&)>> t = {
       {"sheet", [](Scene& s) { UIBlur::SetEnabled(false); BuildSheet(s); }},
+      {"ui", [](Scene& s) { UIBlur::SetEnabled(false); BuildUI(s); }},
       {"blur", [](Scene& s) {
          BuildSheet(s);
          UIBlur::SetEnabled(true);

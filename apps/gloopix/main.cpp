@@ -18,6 +18,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Host.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/gl/UIDrawPass.h"
 #include "game/scenes/GameStateJson.h"
 #include "game/scenes/MainScene.h"
 
@@ -79,10 +82,18 @@ int main(int argc, char** argv) {
   Physics::Install();  // the sensor step, after the input hook
   Audio::Init();  // no device: the game plays silently
   Audio::Install();
+  UISystem::Install();
+  UIDrawPass::Install();
   std::optional<ScriptRunner> script;
   if (!opts->script.empty()) {
     ScriptHooks hooks;
     hooks.pushEvent = Deliver;
+    hooks.findTapTarget = [](const std::string& name) -> std::optional<Vector2> {
+      GameObject* go = GameObject::Find(name);
+      RectTransform* rt = RectOf(go);
+      if (!rt) return std::nullopt;
+      return rt->WorldCenter();
+    };
     hooks.screenshot = [](const std::string& path) { return ScreenCapture::CaptureScreenshot(path); };
     hooks.writeState = [](JsonWriter& w) { GameStateJson::Write(w); };
     script = ScriptRunner::Load(opts->script, hooks);

@@ -4,8 +4,8 @@
 
 namespace gx {
 
-GameObject::GameObject(Scene* scene, std::string n) : name(std::move(n)), scene_(scene) {
-  auto t = std::make_unique<Transform>();
+GameObject::GameObject(Scene* scene, std::string n, std::unique_ptr<Transform> t) : name(std::move(n)), scene_(scene) {
+  if (!t) t = std::make_unique<Transform>();
   t->gameObject_ = this;
   transform_ = t.get();
   components_.push_back(std::move(t));

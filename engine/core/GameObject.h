@@ -71,7 +71,7 @@ class GameObject : public Object {
  private:
   friend class Scene;
   friend class Transform;
-  GameObject(Scene* scene, std::string name);
+  GameObject(Scene* scene, std::string name, std::unique_ptr<Transform> transform = nullptr);
   Component* Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool wasActive);
 

@@ -38,6 +38,26 @@ inline float SmoothStep(float from, float to, float t) {
 inline bool Approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
+// Critically damped approach to `target`; `velocity` carries between calls.
+inline float SmoothDamp(float cur, float target, float& velocity, float smoothTime, float deltaTime,
+                        float maxSpeed = INFINITY) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  float omega = 2.0f / smoothTime;
+  float x = omega * deltaTime;
+  float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  float change = cur - target;
+  float maxChange = maxSpeed * smoothTime;
+  change = Clamp(change, -maxChange, maxChange);
+  float tgt = cur - change;
+  float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * e;
+  float out = tgt + (change + temp) * e;
+  if ((target - cur > 0.0f) == (out > target)) {
+    out = target;
+    velocity = (out - target) / std::max(deltaTime, 1e-6f);
+  }
+  return out;
+}
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
@@ -72,6 +92,26 @@ struct Vector2 {
   }
 };
 constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+
+// An axis-aligned rectangle: position of its minimum corner and its size.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  constexpr Rect() = default;
+  constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+  constexpr float xMin() const { return x; }
+  constexpr float yMin() const { return y; }
+  constexpr float xMax() const { return x + width; }
+  constexpr float yMax() const { return y + height; }
+  constexpr Vector2 position() const { return {x, y}; }
+  constexpr Vector2 size() const { return {width, height}; }
+  constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+  constexpr bool Overlaps(const Rect& o) const {
+    return o.x < xMax() && o.xMax() > x && o.y < yMax() && o.yMax() > y;
+  }
+  static constexpr Rect MinMax(float x0, float y0, float x1, float y1) { return {x0, y0, x1 - x0, y1 - y0}; }
+  constexpr bool operator==(const Rect&) const = default;
+};
 
 struct Vector3 {
   float x = 0, y = 0, z = 0;

@@ -24,7 +24,12 @@ GameObject* Scene::Adopt(std::unique_ptr<GameObject> go) {
 }
 
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
-  GameObject* go = Adopt(std::unique_ptr<GameObject>(new GameObject(this, std::move(name))));
+  return CreateGameObject(std::move(name), parent, nullptr);
+}
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+  GameObject* go =
+      Adopt(std::unique_ptr<GameObject>(new GameObject(this, std::move(name), std::move(transform))));
   if (parent) {
     assert(parent->gameObject()->scene() == this && "CreateGameObject: the parent belongs to another scene");
     go->transform_->parent_ = parent;
@@ -200,15 +205,14 @@ void Destroy(Component* c) {
 namespace {
 GameObject* CopyTree(Scene& scene, const GameObject* src, Transform* parent, CloneMap& map,
                      std::vector<Component*>& copies) {
-  GameObject* go = scene.CreateGameObject(src->name, parent);
+  const Transform* st = src->transform();
+  // Cloning keeps the kind of transform and its own fields; the tree is rebuilt below.
+  std::unique_ptr<Transform> tcopy(static_cast<Transform*>(st->Clone().release()));
+  GameObject* go = scene.CreateGameObject(src->name, parent, std::move(tcopy));
   go->tag = src->tag;
   go->layer = src->layer;
   go->SetActive(src->activeSelf());
   Transform* t = go->transform();
-  const Transform* st = src->transform();
-  t->localPosition = st->localPosition;
-  t->localRotation = st->localRotation;
-  t->localScale = st->localScale;
   map.Add(src, go);
   map.Add(st, t);
   for (auto& c : src->components()) {

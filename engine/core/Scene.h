@@ -23,6 +23,8 @@ class Scene {
   bool running() const { return running_; }
 
   GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+  // The same with a kind of Transform of the caller's choice (the interface's rectangle transforms).
+  GameObject* CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
   std::vector<GameObject*> GetRootGameObjects() const;
   const std::vector<Transform*>& roots() const { return roots_; }
   int objectCount() const { return static_cast<int>(objects_.size()); }

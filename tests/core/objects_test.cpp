@@ -21,6 +21,33 @@ class Link : public ComponentOf<Link> {
 
 class Objects : public CoreFixture {};
 
+// A transform with a field of its own, as the interface's rectangle transform is.
+class WideTransform : public ComponentOf<WideTransform, Transform> {
+ public:
+  float width = 0;
+};
+
+TEST_F(Objects, ObjectsCanHaveTheirOwnKindOfTransformAndCopiesKeepIt) {
+  LoadScene([](Scene&) {});
+  Scene& templates = SceneManager::Templates();
+  GameObject* tpl = templates.CreateGameObject("Panel", nullptr, std::make_unique<WideTransform>());
+  auto* wt = dynamic_cast<WideTransform*>(tpl->transform());
+  ASSERT_NE(wt, nullptr);
+  EXPECT_EQ(tpl->GetComponent<Transform>(), wt);
+  wt->width = 42;
+  wt->localPosition = {1, 2, 3};
+  templates.CreateGameObject("Plain", tpl->transform());
+
+  GameObject* copy = Instantiate(tpl);
+  auto* cwt = dynamic_cast<WideTransform*>(copy->transform());
+  ASSERT_NE(cwt, nullptr);
+  EXPECT_EQ(cwt->width, 42);
+  EXPECT_EQ(cwt->localPosition, (Vector3{1, 2, 3}));
+  ASSERT_EQ(cwt->childCount(), 1);
+  EXPECT_EQ(dynamic_cast<WideTransform*>(cwt->GetChild(0)), nullptr);
+  EXPECT_EQ(cwt->GetChild(0)->parent(), cwt);
+}
+
 TEST_F(Objects, TemplateCopyRemapsInsideReferencesAndKeepsOutsideOnes) {
   Scene& templates = SceneManager::Templates();
   GameObject* outside = nullptr;

@@ -1,0 +1,72 @@
+// The game in the browser: data folders, the WebGL2 canvas and the animation-frame loop.
+// The page's address may name a demo: index.html?demo=blur (the default is the game's screen).
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "apps/demos/Demos.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/GfxAssets.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/web/WebConsole.h"
+#include "engine/platform/web/WebStorage.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/gl/UIDrawPass.h"
+
+using namespace gx;
+
+namespace {
+EM_JS(char*, gx_web_demo_param, (), {
+  var name = new URLSearchParams(location.search).get('demo') || "";
+  var size = lengthBytesUTF8(name) + 1;
+  var out = _malloc(size);
+  stringToUTF8(name, out, size);
+  return out;
+});
+
+std::string DemoFromPage() {
+  char* raw = gx_web_demo_param();
+  std::string name = raw;
+  std::free(raw);
+  if (name.empty()) return "sheet";
+  if (!Demos::Has(name)) {
+    Log::Warning("There is no demo called '" + name + "'; showing the sheet");
+    return "sheet";
+  }
+  return name;
+}
+
+void Deliver(const InputEvent& e) {
+  WebConsole::Record(e);
+  // A hidden page holds its sounds (the page's Web Audio is suspended meanwhile too).
+  if (e.type == InputEvent::Type::Focus) Audio::SetPaused(!e.focused);
+  Input::PushEvent(e);
+}
+}  // namespace
+
+int main() {
+  WebStorage::Start();
+  WebConsole::Install();
+  HostDesc hd;
+  hd.onEvent = Deliver;
+  // Static: the browser keeps calling into the host after main has stopped.
+  static std::unique_ptr<Host> host = CreateHost(hd);
+  if (!host->ok()) return 1;
+
+  GfxAssets::Register();
+  Renderer::Install();
+  Input::Install();
+  Physics::Install();  // the sensor step, after the input hook
+  Audio::Init();       // sound waits for the first touch (the page resumes it)
+  Audio::Install();
+  UISystem::Install();
+  UIDrawPass::Install();
+  Demos::Load(DemoFromPage());
+  host->Run(RunDesc{});
+}

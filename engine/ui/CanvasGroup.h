@@ -1,0 +1,26 @@
+// Opacity and interaction for a whole subtree: `alpha` multiplies the opacity of every element
+// below, `interactable` false makes every control below non-interactive, `blocksRaycasts` false
+// lets touches pass through the subtree. `ignoreParentGroups` stops the effect of groups above.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace gx {
+
+class CanvasGroup : public ComponentOf<CanvasGroup> {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
+
+  // What the groups from `t` upward allow (an inactive or disabled group counts as absent).
+  static bool AllowsInteraction(const Transform* t);
+  static bool AllowsRaycasts(const Transform* t);
+};
+
+// Clips the drawing and touching of everything below to this object's rectangle (a scroll view's
+// viewport). The rectangle is taken axis aligned in screen space.
+class RectMask2D : public ComponentOf<RectMask2D> {};
+
+}  // namespace gx

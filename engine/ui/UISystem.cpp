@@ -1,0 +1,58 @@
+#include "engine/ui/UISystem.h"
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Fingers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GUI.h"
+#include "engine/ui/UIRaycast.h"
+#include "engine/ui/UIRender.h"
+
+namespace gx::UISystem {
+
+namespace {
+struct State {
+  UIBatch canvases, gui;
+  std::function<void(const UIBatch&, const UIBatch&)> draw;
+};
+State& S() {
+  static State s;
+  return s;
+}
+}  // namespace
+
+// This frame's finger changes as interface events.
+void FingersToEvents() {
+  for (const Finger& f : Fingers::current()) {
+    if (f.pressedDown()) {
+      EventSystem::PointerDown(f.index, f.startPos);
+      if (f.currentPos != f.startPos) EventSystem::PointerMove(f.index, f.currentPos);
+    } else if (f.isTouching && f.currentPos != f.lastPos) {
+      EventSystem::PointerMove(f.index, f.currentPos);
+    }
+    if (f.lifts()) EventSystem::PointerUp(f.index, f.currentPos);
+  }
+}
+const UIBatch& canvasBatch() { return S().canvases; }
+const UIBatch& guiBatch() { return S().gui; }
+void SetDrawer(std::function<void(const UIBatch&, const UIBatch&)> draw) { S().draw = std::move(draw); }
+
+void Install() {
+  Fingers::SetOverUITest([](Vector2 p) { return IsPointOverUI(p); });
+  Engine::AddHook(FramePhase::Input, [] {
+    EventSystem::BeginFrame();
+    ForceUpdateCanvases();
+    FingersToEvents();
+  }, kInputOrder);
+  Engine::AddHook(FramePhase::Render, [] {
+    State& s = S();
+    BuildUIBatch(s.canvases);
+    s.gui.Clear();
+    ImmediateGUI::RunPass(s.gui);
+    if (s.draw) s.draw(s.canvases, s.gui);
+  }, kRenderOrder);
+}
+
+}  // namespace gx::UISystem

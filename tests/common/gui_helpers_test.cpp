@@ -1,0 +1,39 @@
+// Points of the 3D scene tested against the interface through the main camera.
+#include "engine/gfx/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/common/GuiHelpers.h"
+#include "tests/core/CoreFixture.h"
+
+namespace gx::test {
+namespace {
+
+class GuiHelpers : public CoreFixture {};
+
+TEST_F(GuiHelpers, WorldPointsUnderAnElementAreOverTheInterface) {
+  Screen::Set(1080, 1920);
+  LoadScene([](Scene&) {});
+  EXPECT_FALSE(Utilities::IsWorldVectorOverGUI({0, 0, 0}));  // no camera yet
+  GameObject* camGo = NewGameObject("Main Camera");
+  camGo->tag = "MainCamera";
+  camGo->transform()->localPosition = {0, 0, -10};
+  Camera* cam = camGo->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 5;
+  GameObject* canvas = NewUIObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* bar = NewUIObject("BottomBar", canvas->transform());
+  RectTransform* rt = RectOf(bar);
+  rt->anchorMin = {0, 0}, rt->anchorMax = {1, 0}, rt->pivot = {0.5f, 0};
+  rt->sizeDelta = {0, 480};  // the lowest quarter of the screen
+  bar->AddComponent<Image>();
+  ForceUpdateCanvases();
+
+  EXPECT_TRUE(Utilities::IsWorldVectorOverGUI({0, -4, 0}));
+  EXPECT_FALSE(Utilities::IsWorldVectorOverGUI({0, 0, 0}));
+  bar->GetComponent<Image>()->raycastTarget = false;
+  EXPECT_FALSE(Utilities::IsWorldVectorOverGUI({0, -4, 0}));
+}
+
+}  // namespace
+}  // namespace gx::test

@@ -1,0 +1,274 @@
+// The web build in headless chromium: it draws, takes touches, starts sound on a touch, keeps its settings across
+// reloads, keeps a second tab from writing, and starts offline once it has been loaded.
+import { test, before, after, afterEach } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { serve, launch, phone, watchErrors, openGame, makeSite, repo } from './harness.js';
+import { decodePng, meanAround, colourDistance } from './png.js';
+
+let server, browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+// A failed test leaves its pages behind; they would keep drawing and slow down the tests after it.
+afterEach(async () => {
+  for (const context of browser.contexts()) await context.close();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+const shot = async (page) => decodePng(await page.screenshot());
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+test('loads without console errors and draws to a canvas of device pixels', { timeout: 60000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const cold = await openGame(page, server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const warm = await openGame(page);
+  console.log(`first frame: ${cold.toFixed(0)} ms on the first visit, ${warm.toFixed(0)} ms with a warm cache`);
+
+  const size = await page.evaluate(() => [canvas.width, canvas.height]);
+  assert.deepEqual(size, [720, 1280], 'the canvas follows the device pixel ratio');
+  const img = await shot(page);
+  const centre = meanAround(img, 360, 640, 10), corner = meanAround(img, 8, 8, 6);
+  assert.ok(Math.max(...centre) > 60, `the middle of the picture is drawn, not dark: ${centre}`);
+  assert.ok(colourDistance(centre, corner) > 40, `the scene stands out from its background: ${centre} / ${corner}`);
+  assert.ok(await page.evaluate(() => document.getElementById('loading').hidden), 'the loading indicator is gone');
+  assert.equal(await page.evaluate(() => document.getElementById('progress').style.width), '100%',
+               'it followed the data download to the end');
+
+  await page.setViewportSize({ width: 400, height: 700 });
+  await page.waitForFunction(() => canvas.width === 800 && canvas.height === 1400, null, { timeout: 5000 });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the picture comes back when the browser gives a lost WebGL context back', { timeout: 30000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await openGame(page, server.url);
+  await page.evaluate(() => { window.loser = Module.ctx.getExtension('WEBGL_lose_context'); loser.loseContext(); });
+  await sleep(300);
+  await page.evaluate(() => loser.restoreContext());
+  await sleep(600);
+  const img = await shot(page);
+  const centre = meanAround(img, 360, 640, 10), corner = meanAround(img, 8, 8, 6);
+  assert.ok(Math.max(...centre) > 60 && colourDistance(centre, corner) > 40, `drawn again: ${centre} / ${corner}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The test sheet does not answer touches, so this follows them to where the game takes its input
+// (the events and the finger list): every finger its own id, positions in framebuffer pixels with
+// the origin at the bottom left.
+test('touches, the mouse and keys arrive as input events in framebuffer pixels', { timeout: 60000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await openGame(page, server.url);
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const events = async () => (await page.evaluate(() => Module.gloopix.events())).filter((e) => e.type !== 'resize');
+  // 360 x 640 CSS pixels at ratio 2: (x, y) lands at (2x, 1280 - 2y).
+  const at = (e, x, y) => Math.abs(e.x - 2 * x) < 1.5 && Math.abs(e.y - (1280 - 2 * y)) < 1.5;
+
+  await touch('touchStart', [{ x: 100, y: 200, id: 7 }]);
+  await touch('touchStart', [{ x: 100, y: 200, id: 7 }, { x: 250, y: 500, id: 3 }]);
+  await frames();
+  const held = await page.evaluate(() => Module.gloopix.fingers());
+  assert.deepEqual(held.map((f) => f.index).sort(), [0, 1], `the finger list holds both: ${JSON.stringify(held)}`);
+  assert.ok(held.some((f) => at(f, 100, 200)) && held.some((f) => at(f, 250, 500)));
+  for (let i = 1; i <= 4; i++) {
+    await touch('touchMove', [{ x: 100 + i * 20, y: 200, id: 7 }, { x: 250, y: 500 - i * 20, id: 3 }]);
+    await frames();
+  }
+  await touch('touchEnd', [{ x: 180, y: 200, id: 7 }]);
+  await touch('touchEnd', []);
+  await frames();
+  const got = await events();
+  const downs = got.filter((e) => e.type === 'down'), ups = got.filter((e) => e.type === 'up');
+  assert.equal(downs.length, 2, JSON.stringify(got));
+  assert.notEqual(downs[0].finger, downs[1].finger, 'every finger has its own id');
+  const [a, b] = downs;
+  assert.ok(at(a, 100, 200) && at(b, 250, 500), `touch-downs where they happened: ${JSON.stringify(downs)}`);
+  const movesOf = (f) => got.filter((e) => e.type === 'move' && e.finger === f.finger);
+  assert.ok(at(movesOf(a).at(-1), 180, 200) && at(movesOf(b).at(-1), 250, 420), 'each finger follows its own path');
+  assert.deepEqual(ups.map((e) => e.finger), [a.finger, b.finger], 'each finger lifts once, in order');
+  assert.deepEqual(await page.evaluate(() => Module.gloopix.fingers()), [], 'the finger list is empty again');
+
+  await page.mouse.move(60, 600);
+  await page.mouse.down();
+  await page.mouse.move(80, 580);
+  await page.mouse.up();
+  await page.keyboard.press('Tab');
+  await frames();
+  const after = (await events()).slice(got.length);
+  assert.deepEqual(after.map((e) => e.type), ['down', 'move', 'up', 'keydown', 'keyup'], JSON.stringify(after));
+  assert.ok(after.slice(0, 3).every((e) => e.finger === -1), 'the mouse is one finger');
+  assert.ok(at(after[1], 80, 580));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('sound starts with the first touch and holds while the page is hidden', { timeout: 30000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const cdp = await context.newCDPSession(page);
+  // Playwright's own evaluate counts as a user gesture, which would start the sound; these looks do not.
+  const peek = async (expression) =>
+    (await cdp.send('Runtime.evaluate', { expression, userGesture: false, returnByValue: true, awaitPromise: true })).result.value;
+  await page.goto(server.url, { waitUntil: 'commit' });
+  for (let i = 0; i < 300 && !(await peek('!!window.gloopixFirstFrameMs')); i++) await sleep(50);
+  // The sound device of Emscripten's OpenAL is a Web Audio context.
+  const states = () => peek('Object.values(AL.contexts).map((c) => c.audioCtx.state)');
+  const setHidden = (hidden) => peek(`(() => {
+    Object.defineProperty(document, 'hidden', { value: ${hidden}, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: '${hidden ? 'hidden' : 'visible'}', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  })()`);
+  const settle = () => sleep(150);
+  assert.deepEqual(await states(), ['suspended'], 'silent until the player touches the page');
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 100, y: 100 }] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await settle();
+  assert.deepEqual(await states(), ['running'], 'the first touch starts it');
+  await setHidden(true);
+  await settle();
+  assert.deepEqual(await states(), ['suspended'], 'hidden: silent');
+  assert.ok((await page.evaluate(() => Module.gloopix.events())).some((e) => e.type === 'focus' && !e.focused));
+  await setHidden(false);
+  await settle();
+  assert.deepEqual(await states(), ['running'], 'shown again: sound again');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a settings value survives a reload, and a second tab cannot overwrite it', { timeout: 60000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await openGame(page, server.url);
+  const token = `kept-${Date.now()}`;
+  assert.equal(await page.evaluate(() => Module.gloopixStorage.readOnly), false);
+  assert.ok(await page.evaluate((t) => Module.gloopix.settings.set('BrowserTestValue', t), token));
+  await page.evaluate(() => Module.gloopixStorage.whenSaved());
+
+  const second = await context.newPage();
+  await openGame(second, server.url);
+  assert.equal(await second.evaluate(() => Module.gloopixStorage.readOnly), true, 'the second tab plays read-only');
+  assert.match(await second.locator('#notice').innerText(), /another tab/);
+  assert.equal(await second.evaluate(() => Module.gloopix.settings.get('BrowserTestValue')), token, 'it reads the saved data');
+  await second.evaluate(() => Module.gloopix.settings.set('BrowserTestValue', 'from the second tab'));
+  await second.evaluate(() => Module.gloopixStorage.whenSaved());
+
+  await page.bringToFront();  // a background tab gets few animation frames
+  await openGame(page);
+  assert.equal(await page.evaluate(() => Module.gloopix.settings.get('BrowserTestValue')), token);
+  assert.equal(await page.evaluate(() => Module.gloopixStorage.readOnly), false, 'the reloaded first tab writes again');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('after the first load the service worker serves the game offline', { timeout: 60000 }, async () => {
+  const own = await serve();  // stopped halfway, so this test has its own server
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  try {
+    await openGame(page, own.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 10000 });
+    await own.stop();
+    const response = await page.reload();
+    assert.ok(response.fromServiceWorker(), 'the page comes from the service worker');
+    await page.waitForFunction(() => window.gloopixFirstFrameMs, null, { timeout: 15000 });
+    const img = await shot(page);
+    assert.ok(Math.max(...meanAround(img, 360, 640, 10)) > 40, 'it draws offline');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    await own.stop();
+  }
+});
+
+test('without WebGL2 the page says so instead of loading the game', { timeout: 30000 }, async () => {
+  const context = await phone(browser);
+  await context.addInitScript(() => {
+    const original = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function(kind, ...rest) {
+      return kind === 'webgl2' ? null : original.call(this, kind, ...rest);
+    };
+  });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(server.url);
+  await page.locator('#message').waitFor({ state: 'visible', timeout: 10000 });
+  assert.match(await page.locator('#message').innerText(), /needs WebGL2/);
+  assert.equal(await page.evaluate(() => typeof Module), 'undefined', 'the game is not downloaded');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a new build replaces the cached one cleanly', { timeout: 60000 }, async () => {
+  // Two builds that differ in one line of the page, made into the same folder one after the other.
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'gloopix-site-'));
+  const shell = path.join(work, 'shell'), site = path.join(work, 'site');
+  fs.cpSync(path.join(repo, 'web'), shell, { recursive: true, filter: (f) => !f.includes('node_modules') });
+  const build = (mark) => {
+    fs.writeFileSync(path.join(shell, 'index.html'),
+                     fs.readFileSync(path.join(repo, 'web', 'index.html'), 'utf8') + `<!-- build ${mark} -->\n`);
+    makeSite(shell, site);
+  };
+  const pageOf = (page) => page.evaluate(() => fetch('./').then((r) => r.text()).then((t) => /build (\w)/.exec(t)[1]));
+  build('A');
+  const own = await serve(site);
+  const context = await phone(browser);
+  try {
+    const first = await context.newPage();
+    await openGame(first, own.url);
+    await first.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 10000 });
+    const cachesA = await first.evaluate(() => caches.keys());
+    assert.equal(cachesA.length, 1);
+
+    build('B');
+    await first.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    const waiting = await first.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      for (let i = 0; i < 200 && !registration.waiting; i++) await new Promise((r) => setTimeout(r, 50));
+      return !!registration.waiting;
+    });
+    assert.ok(waiting, 'the new build is installed and waits');
+    assert.equal(await pageOf(first), 'A', 'an open page of the old build keeps getting the old files');
+    await first.close();
+
+    // The new build takes over once the old build's last page has closed; the browser does
+    // that in the background, so a page opened at once may still get the old build.
+    let second, errors, mark = 'A';
+    for (let attempt = 0; attempt < 20 && mark !== 'B'; attempt++) {
+      if (second) await second.close();
+      await sleep(250);
+      second = await context.newPage();
+      errors = watchErrors(second);
+      await openGame(second, own.url);
+      mark = await pageOf(second);
+    }
+    assert.equal(mark, 'B', 'the next start after closing runs the new build');
+    const cachesB = await second.evaluate(() => caches.keys());
+    assert.equal(cachesB.length, 1, 'the old cache is gone');
+    assert.notEqual(cachesB[0], cachesA[0]);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+    await own.stop();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+});

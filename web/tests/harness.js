@@ -1,0 +1,73 @@
+// What every browser test needs: the served build, chromium with software WebGL2, and a page
+// that has drawn its first frame with its console errors collected.
+import { spawn, execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repo = path.resolve(here, '..', '..');
+const site = process.env.GLOOPIX_WEB_SITE || path.join(repo, 'build', 'web', 'site');
+const game = process.env.GLOOPIX_WEB_GAME || path.join(repo, 'build', 'web', 'apps', 'gloopix-web');
+
+// Starts scripts/serve-web on a free port; resolves to { url, stop() }.
+export function serve(dir = site) {
+  return new Promise((resolve, reject) => {
+    const child = spawn(path.join(repo, 'scripts', 'serve-web'), ['--port', '0', '--quiet', '--dir', dir],
+                        { stdio: ['ignore', 'pipe', 'inherit'] });
+    child.on('error', reject);
+    const ended = new Promise((done) => child.on('exit', done));
+    ended.then((code) => reject(new Error(`serve-web ended (${code})`)));
+    child.stdout.on('data', (chunk) => {
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(chunk.toString());
+      if (m) resolve({ url: m[0], stop: () => { child.kill(); return ended; } });
+    });
+  });
+}
+
+// Puts a site folder together from the built game and the page shell in `shellDir`.
+export function makeSite(shellDir, outDir) {
+  execFileSync('python3', [path.join(repo, 'web', 'tools', 'make_site.py'), '--shell', shellDir, '--game', game,
+                           '--out', outDir], { stdio: 'ignore' });
+}
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {}
+  }
+  throw new Error('chromium is not on PATH (scripts/setup installs it)');
+}
+
+export function launch() {
+  // Sound waits for a gesture, as on a phone (headless chromium would let it start at once).
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+                '--autoplay-policy=document-user-activation-required'];
+  // The sandbox cannot start as root; everyone else keeps it.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: findChromium(), headless: true, args });
+}
+
+// A phone-sized page: 360 x 640 CSS pixels at device pixel ratio 2, with touch.
+export function phone(browser) {
+  return browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+}
+
+// Records console errors and uncaught exceptions of a page.
+export function watchErrors(page) {
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  return errors;
+}
+
+// Navigates (or reloads) and waits for the game's first drawn frame; resolves to its time in ms
+// since the navigation started.
+export async function openGame(page, url) {
+  if (url) await page.goto(url);
+  else await page.reload();
+  await page.waitForFunction(() => window.gloopixFirstFrameMs, null, { timeout: 15000 });
+  return page.evaluate(() => window.gloopixFirstFrameMs);
+}
