@@ -1,5 +1,8 @@
 #include "game/scenes/MainScene.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
@@ -12,7 +15,7 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Shader.h"
 #include "game/scenes/BowlMeshes.h"
-#include "game/scenes/HelpFingerSwipe.h"
+#include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
 #include "game/sim/SlimePhysics.h"
 
@@ -83,13 +86,31 @@ void BuildBowl(Scene& scene, SlimeSceneLinks& links) {
   links.BowlBlockers = blockers;
 }
 
+// The tutorial finger presses (its z-scale dips below 0.9), swipes across the bowl, lifts and
+// glides back; the slime reads only its position and z-scale.
+std::shared_ptr<const AnimatorController> FingerSwipeController() {
+  constexpr float kLength = 2.6f;
+  const Vector3 from{-1.8f, -0.9f, -2}, to{1.8f, 0.9f, -2};
+  auto clip = AnimationClip::Make("FingerSwipe", kLength, true)
+                  .Position("HelpFinger", {{0, from}, {0.3f, from}, {1.45f, to}, {1.75f, to}, {kLength, from}})
+                  .Scale("HelpFinger", {{0, {1, 1, 1}}, {0.3f, {1, 1, 0.75f}}, {1.45f, {1, 1, 0.75f}},
+                                        {1.75f, {1, 1, 1}}, {kLength, {1, 1, 1}}})
+                  .Share();
+  auto controller = std::make_shared<AnimatorController>();
+  controller->name = "HelperItems";
+  controller->Layer().State("FingerSwipe", clip);
+  return controller;
+}
+
 void BuildHelper(Scene& scene, SlimeSceneLinks& links) {
   GameObject* helper = scene.CreateGameObject("HelperItems");
   GameObject* finger = MeshObject(scene, "HelpFinger", helper->transform(),
                                   BowlMeshes::Disc(0.42f, {1, 0.97f, 0.95f, 0.9f}, {1, 0.9f, 0.9f, 0.55f}), -2.0f);
-  finger->AddComponent<HelpFingerSwipe>();
+  auto* animator = helper->AddComponent<Animator>();
+  animator->controller = FingerSwipeController();
   links.HelperItems = helper;
   links.HelpFinger = finger;
+  links.HelperAnimator = animator;
 }
 
 void AddSoundSources(GameObject* slime) {
@@ -116,6 +137,7 @@ void Build(Scene& scene) {
 
   BuildBowl(scene, links);
   BuildHelper(scene, links);
+  SlimePropertiesBox::Build(scene, links);
   auto* physics = slime->AddComponent<SlimePhysics>();
   physics->links = links;
 }

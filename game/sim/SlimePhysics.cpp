@@ -16,6 +16,8 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Fingers.h"
 #include "engine/input/Keys.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
 #include "game/common/Utilities.h"
 #include "game/sim/SlimeSceneHooks.h"
 
@@ -26,11 +28,6 @@ GraphicsLevel SlimePhysics::Graphics_Level = GraphicsLevel::High;
 
 SlimeRecordHooks& SlimePhysics::Records() {
   static SlimeRecordHooks hooks;
-  return hooks;
-}
-
-SlimeSliderHooks& SlimePhysics::Sliders() {
-  static SlimeSliderHooks hooks;
   return hooks;
 }
 
@@ -58,6 +55,10 @@ void SlimePhysics::RemapRefs(CloneMap& map) {
     map(*r);
   map(links.PointLight);
   map(links.DirectionalLight);
+  map(links.HelperAnimator);
+  map(links.SlimeProp_ReturnForceSlider);
+  map(links.SlimeProp_TightnessSlider);
+  map(links.SlimeProp_FingerStrengthSlider);
   map(SlimeLight);
   for (auto& r : links.hiddenAtStart) map(r);
 }
@@ -88,11 +89,25 @@ void SlimePhysics::Awake() {
 }
 
 void SlimePhysics::OnEnable() {
-  if (Sliders().addListeners) Sliders().addListeners(*this);
+  if (Slider* s = links.SlimeProp_ReturnForceSlider.get())
+    s->onValueChanged.AddListener([this](float v) { sheet->OnSquishChange(v); });
+  if (Slider* s = links.SlimeProp_TightnessSlider.get())
+    s->onValueChanged.AddListener([this](float u) { sheet->OnTightnessChange(u); });
+  if (Slider* s = links.SlimeProp_FingerStrengthSlider.get())
+    s->onValueChanged.AddListener([this](float w) { sheet->OnFingerStrengthChange(w); });
 }
 
 void SlimePhysics::OnDisable() {
-  if (Sliders().removeListeners) Sliders().removeListeners(*this);
+  // Every listener code added goes, not only ours; the scene's own wiring stays.
+  for (Ref<Slider>* r : {&links.SlimeProp_ReturnForceSlider, &links.SlimeProp_TightnessSlider,
+                         &links.SlimeProp_FingerStrengthSlider})
+    if (Slider* s = r->get()) s->onValueChanged.RemoveAllListeners();
+}
+
+void SlimePhysics::ShowSliderValues() {
+  if (Slider* s = links.SlimeProp_ReturnForceSlider.get()) s->SetValue(sheet->SpeedOfPhysics);
+  if (Slider* s = links.SlimeProp_TightnessSlider.get()) s->SetValue(sheet->Tightness);
+  if (Slider* s = links.SlimeProp_FingerStrengthSlider.get()) s->SetValue(sheet->TouchPressStrength);
 }
 
 void SlimePhysics::Start() {

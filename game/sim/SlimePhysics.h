@@ -19,7 +19,9 @@
 
 namespace gx {
 
+class Animator;
 class AudioSource;
+class Slider;
 class Camera;
 class Light;
 class Material;
@@ -38,6 +40,10 @@ struct SlimeSceneLinks {
   Ref<GameObject> BowlBlockers;
   Ref<Light> PointLight;
   Ref<Light> DirectionalLight;
+  Ref<Animator> HelperAnimator;  // plays "FingerSwipe" on the overlay
+  Ref<Slider> SlimeProp_ReturnForceSlider;
+  Ref<Slider> SlimeProp_TightnessSlider;
+  Ref<Slider> SlimeProp_FingerStrengthSlider;
   std::vector<Ref<GameObject>> hiddenAtStart;  // list templates, racks and locked panels
   bool isHalfResolutionEnabled = false;
 };
@@ -50,15 +56,6 @@ struct SlimeRecordHooks {
   std::function<bool(SlimePhysics& slime, const std::string& name)> loadSlime;
 };
 
-// The slider seam: the three slime property sliders as the scene provides them.
-struct SlimeSliderHooks {
-  // Called with the slime when it becomes active / inactive.
-  std::function<void(SlimePhysics&)> addListeners;
-  std::function<void(SlimePhysics&)> removeListeners;
-  // Shows the values in force (return force, tightness, finger strength).
-  std::function<void(float speed, float tightness, float press)> showValues;
-};
-
 class SlimePhysics : public ComponentOf<SlimePhysics> {
  public:
   SlimePhysics();
@@ -68,7 +65,6 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
   static SlimePhysics* Instance;
   static GraphicsLevel Graphics_Level;
   static SlimeRecordHooks& Records();
-  static SlimeSliderHooks& Sliders();
 
   // The simulated sheet with its tuning fields (grid, physics, fingers, look, bubbles).
   std::unique_ptr<SlimeSheet> sheet;
@@ -121,6 +117,8 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
   // Loads and applies the named slime and plays its start sound.
   void ChangeSlime(const std::string& name);
   void ChangeSlimePublic(const std::string& name) { ChangeSlime(name); }
+  // The three property sliders show the values in force (after a slime is applied).
+  void ShowSliderValues();
 
   MeshRenderer* renderer() const;
   Mesh* mesh() const { return slimeMesh_.get(); }

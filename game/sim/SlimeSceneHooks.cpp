@@ -1,5 +1,6 @@
 #include "game/sim/SlimeSceneHooks.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/input/Fingers.h"
 #include "engine/input/Keys.h"
+#include "game/common/GuiHelpers.h"
 #include "game/sim/SlimePhysics.h"
 
 namespace gx {
@@ -27,12 +29,18 @@ bool SlimeSceneHooks::IsBubbleSpotVisible(Vector3 localPos) {
   const Camera* cam = slime_.MainCamera;
   if (!cam) return false;
   const Vector3 v = cam->WorldToViewportPoint(slime_.transform()->TransformPoint(localPos));
-  // The interface hit test joins here once the interface is in the build.
-  return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+  if (v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) return false;
+  return !Utilities::IsWorldVectorOverGUI(slime_.transform()->TransformPoint(localPos));
 }
 
 void SlimeSceneHooks::HideHelper() {
   if (slime_.links.HelperItems) slime_.links.HelperItems->SetActive(false);
+}
+
+void SlimeSceneHooks::HoldHelpAnimation() {
+  const auto& helper = slime_.links.HelperItems;
+  if (!helper || !helper->activeInHierarchy()) return;
+  if (Animator* a = slime_.links.HelperAnimator.get()) a->Play("FingerSwipe", 0, 0);
 }
 
 void SlimeSceneHooks::DeveloperKeysAndLight() {

@@ -20,6 +20,7 @@ class SlimeSceneHooks : public SimHooks {
   Vector3 ScreenToLocal(Vector2 screen) override;
   bool IsBubbleSpotVisible(Vector3 localPos) override;
   void HideHelper() override;
+  void HoldHelpAnimation() override;
   void DeveloperKeysAndLight() override;
   void MovementSoundUpkeep(SoundCue& move) override;
   void SetGloss(float value) override;

@@ -67,7 +67,7 @@ void SetSlime(SlimeProperties& r, SlimePhysics& slime) {
 
   SetDecorations(r, slime);
   slime.Init();
-  if (auto& show = SlimePhysics::Sliders().showValues) show(s.SpeedOfPhysics, s.Tightness, s.TouchPressStrength);
+  slime.ShowSliderValues();
 }
 
 void SetSounds(const std::optional<SoundProperties>& sound, AudioSource* source) {

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/gfx/Mesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/sim/SlimeSceneFixture.h"
 
 namespace gx::test {
@@ -168,6 +170,49 @@ TEST_F(SlimeSceneTest, QualitySwitchSetsTheLevelAndReloadsTheScene) {
     EXPECT_NE(SlimePhysics::Instance, before) << "the scene is loaded again for " << c.val;
     EXPECT_EQ(SceneManager::ActiveScene()->name(), "Main");
   }
+}
+
+}  // namespace
+}  // namespace gx::test
+
+namespace gx::test {
+namespace {
+
+TEST_F(SlimeSceneTest, SlidersDriveTheSheetWhileTheSlimeIsActive) {
+  Slider *speed = nullptr, *tight = nullptr, *press = nullptr;
+  int sceneWired = 0;
+  LoadScene([&](Scene& sc) {
+    Build(sc);
+    for (Slider** s : {&speed, &tight, &press}) {
+      *s = NewUIObject(sc, "Slider")->AddComponent<Slider>();
+      (*s)->minValue = -2, (*s)->maxValue = 2;
+    }
+    speed->onValueChanged.AddPersistentListener([&](float) { ++sceneWired; });
+    slime->links.SlimeProp_ReturnForceSlider = speed;
+    slime->links.SlimeProp_TightnessSlider = tight;
+    slime->links.SlimeProp_FingerStrengthSlider = press;
+  });
+  host.Frame();
+  SlimeSheet& k = *slime->sheet;
+  slime->ShowSliderValues();
+  EXPECT_FLOAT_EQ(speed->value(), 0.35f);
+  EXPECT_FLOAT_EQ(tight->value(), 1.1f);
+  EXPECT_FLOAT_EQ(press->value(), 0.5f);
+  speed->SetValue(0.6f), tight->SetValue(0.9f), press->SetValue(-0.25f);
+  EXPECT_FLOAT_EQ(k.SpeedOfPhysics, 0.6f);
+  EXPECT_FLOAT_EQ(k.Tightness, 0.9f);
+  EXPECT_FLOAT_EQ(k.TouchPressStrength, -0.25f);
+
+  speed->onValueChanged.AddListener([](float) {});  // somebody else's run-time listener goes too
+  slime->gameObject()->SetActive(false);
+  EXPECT_EQ(speed->onValueChanged.runtimeListenerCount(), 0);
+  sceneWired = 0;
+  speed->SetValue(0.2f);
+  EXPECT_FLOAT_EQ(k.SpeedOfPhysics, 0.6f);
+  EXPECT_EQ(sceneWired, 1);  // the scene's wiring stays
+  slime->gameObject()->SetActive(true);
+  speed->SetValue(0.3f);
+  EXPECT_FLOAT_EQ(k.SpeedOfPhysics, 0.3f);
 }
 
 }  // namespace

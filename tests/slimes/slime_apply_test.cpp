@@ -8,6 +8,8 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/slimes/MaterialApply.h"
 #include "game/slimes/SlimeApply.h"
 #include "game/slimes/SlimeCapture.h"
@@ -56,9 +58,19 @@ class ApplyTest : public SlimeSceneTest {
 };
 
 TEST_F(ApplyTest, TheFixedPhysicsValuesWinOverTheRecord) {
-  SlimePhysics& s = Start();
-  float shown[3] = {};
-  SlimePhysics::Sliders().showValues = [&](float a, float b, float c) { shown[0] = a, shown[1] = b, shown[2] = c; };
+  Slider* sliders[3] = {};
+  LoadScene([&](Scene& sc) {
+    Build(sc);
+    for (Slider*& sl : sliders) {
+      sl = NewUIObject(sc, "Slider")->AddComponent<Slider>();
+      sl->maxValue = 5;
+    }
+    slime->links.SlimeProp_ReturnForceSlider = sliders[0];
+    slime->links.SlimeProp_TightnessSlider = sliders[1];
+    slime->links.SlimeProp_FingerStrengthSlider = sliders[2];
+  });
+  host.Frame();
+  SlimePhysics& s = *slime;
   SlimeProperties r = SampleSlime();
   r.VelocityDecay = 0.1f, r.FactorOfStretching = 0.2f, r.FactorOfRigidity = 0.3f, r.SpeedOfMovement = 3;
   r.Stickiness = 4, r.RelativeMovementConstraint = 0.5f, r.FingerPressForce = 2, r.FingerRadius = 3;
@@ -66,7 +78,6 @@ TEST_F(ApplyTest, TheFixedPhysicsValuesWinOverTheRecord) {
   r.isFixedDuringDrag = false, r.BubbleIsSticky = true, r.FreqOfBubble = 0.96f;
   LogCapture log;
   SetSlime(r, s);
-  SlimePhysics::Sliders() = {};
   const SlimeSheet& k = *s.sheet;
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Nun Set Default Slime"));
   EXPECT_FLOAT_EQ(k.velocityDecayFactor, 0.98f);
@@ -83,9 +94,9 @@ TEST_F(ApplyTest, TheFixedPhysicsValuesWinOverTheRecord) {
   EXPECT_FALSE(k.FixParticleAtTouchPoint);
   EXPECT_TRUE(k.PersistentBubbles);
   EXPECT_FLOAT_EQ(k.BubbleFrequency, 0.96f);
-  EXPECT_FLOAT_EQ(shown[0], 0.35f);
-  EXPECT_FLOAT_EQ(shown[1], 1.1f);
-  EXPECT_FLOAT_EQ(shown[2], 0.5f);
+  EXPECT_FLOAT_EQ(sliders[0]->value(), 0.35f);
+  EXPECT_FLOAT_EQ(sliders[1]->value(), 1.1f);
+  EXPECT_FLOAT_EQ(sliders[2]->value(), 0.5f);
   EXPECT_EQ(k.VertexCount(), 1520);  // a fresh sheet
 }
 
