@@ -38,10 +38,10 @@ Image* Fill(GameObject* go, Color c, bool raycast = true) {
 Slider* Row(Scene& scene, GameObject* box, const std::string& name, const std::string& caption, float y, float min,
             float max) {
   GameObject* label = NewUIObject(scene, name + "Label", box->transform());
-  Place(label, {0.5f, 1}, {-300, y}, {300, 70});
+  Place(label, {0.5f, 1}, {-290, y}, {340, 70});
   Text* t = label->AddComponent<Text>();
   t->text = caption;
-  t->fontSize = 38;
+  t->fontSize = 36;
   t->alignment = TextAnchor::MiddleLeft;
   t->color = kInk;
   t->raycastTarget = false;

@@ -2,6 +2,7 @@
 // slime, the one-second reset, fingers denting the streamed mesh, the quality switch.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/gfx/Mesh.h"
@@ -213,6 +214,28 @@ TEST_F(SlimeSceneTest, SlidersDriveTheSheetWhileTheSlimeIsActive) {
   slime->gameObject()->SetActive(true);
   speed->SetValue(0.3f);
   EXPECT_FLOAT_EQ(k.SpeedOfPhysics, 0.3f);
+}
+
+}  // namespace
+}  // namespace gx::test
+
+namespace gx::test {
+namespace {
+
+TEST_F(SlimeSceneTest, TheSoundSourcesFollowTheStep) {
+  SlimePhysics& s = Start();
+  s.sheet->StartAudioPlaying = true;
+  s.audioSlimeMove->clip = AudioClip::Create("Squelch", std::vector<int16_t>(48000, 100), 1, 48000);
+  s.audioSlimeStart->clip = AudioClip::Create("Start", std::vector<int16_t>(4800, 100), 1, 48000);
+  s.audioSlimeMove->volume = 0;
+  Input::PushEvent({.type = InputEvent::Type::FingerDown, .finger = 1, .x = 270, .y = 480});
+  host.Frame();
+  EXPECT_TRUE(s.audioSlimeMove->isPlaying());  // the squelch runs all the time, its volume carries it
+  EXPECT_TRUE(s.audioSlimeStart->isPlaying());
+  EXPECT_FLOAT_EQ(s.audioSlimeMove->volume, 1.0f);  // a touch-down raises it at once
+  host.RunFrames(30);                                // a still finger: the volume falls away
+  EXPECT_LT(s.audioSlimeMove->volume, 0.05f);
+  EXPECT_EQ(s.slimeMoveClipName, "Squelch");
 }
 
 }  // namespace
