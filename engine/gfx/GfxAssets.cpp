@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/MeshFile.h"
 #include "engine/gfx/Texture.h"
 
 namespace gx::GfxAssets {
@@ -121,6 +122,13 @@ std::shared_ptr<Material> ParseMaterial(const std::string& text, const std::stri
           break;
         }
       }
+    } else if (kind == "wrap") {
+      // Wrap is the picture's own setting (shared by every material that uses it).
+      std::string mode;
+      Texture* t = m->GetTexture(prop).get();
+      if (!(ls >> mode) || (mode != "repeat" && mode != "clamp" && mode != "mirror")) warn("wrap takes repeat, clamp or mirror");
+      else if (!t) warn("wrap of an empty texture slot");
+      else t->wrapMode = mode == "clamp" ? TextureWrapMode::Clamp : mode == "mirror" ? TextureWrapMode::Mirror : TextureWrapMode::Repeat;
     } else {
       warn("unknown entry '" + kind + "'");
     }
@@ -133,6 +141,7 @@ std::shared_ptr<Material> ParseMaterial(const std::string& text, const std::stri
 void Register() {
   Assets::RegisterLoader<Texture2D>(LoadTexture);
   Assets::RegisterLoader<Material>(LoadMaterial);
+  MeshFile::Register();
 }
 
 }  // namespace gx::GfxAssets

@@ -10,7 +10,7 @@ class Material;
 class Texture2D;
 
 namespace GfxAssets {
-// Registers both loaders with Assets.
+// Registers the picture, material and mesh loaders with Assets.
 void Register();
 // A material from the text of a material file; `name` names it and its warnings. Never null:
 // bad lines are skipped with a warning.

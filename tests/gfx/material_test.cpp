@@ -86,6 +86,7 @@ TEST(MaterialFile, BadLinesAreSkippedWithTheirNumber) {
       {"sparkle _X 1", "Material M line 1: unknown entry 'sparkle', skipped"},
       {"float", "Material M line 1: 'float' without a property name, skipped"},
       {"texture _MainTex Textures/A tilt 1 1", "Material M line 1: texture takes 'offset X Y' and 'scale X Y', skipped"},
+      {"wrap _MainTex sideways", "Material M line 1: wrap takes repeat, clamp or mirror, skipped"},
   };
   for (const Case& c : cases) {
     LogCapture log;
@@ -114,7 +115,7 @@ TEST_F(MaterialLoader, LoadsFromBothQualityFoldersWithTextures) {
   ASSERT_TRUE(Files::WriteAtomic(Path("Textures/Goo.png"), t.EncodeToPNG()));
   ASSERT_TRUE(Files::WriteAtomic(Path("Materials/Goo.mat"),
                                  std::string("shader Gloopix/Slime\ntexture _MainTex Textures/Goo offset 0.5 0 scale 2 3\n"
-                                             "texture _BumpMap Textures/Gone\n")));
+                                             "wrap _MainTex clamp\ntexture _BumpMap Textures/Gone\nwrap _BumpMap clamp\n")));
   ASSERT_TRUE(Files::WriteAtomic(Path("Materials-Low/Goo.mat"), std::string("float _Glossiness 0.2\n")));
   LogCapture log;
   auto high = Assets::Load<Material>("Materials/Goo");
@@ -123,7 +124,9 @@ TEST_F(MaterialLoader, LoadsFromBothQualityFoldersWithTextures) {
   EXPECT_EQ(high->mainTexture()->width(), 4);
   EXPECT_EQ(high->mainTextureOffset(), Vector2(0.5f, 0));
   EXPECT_EQ(high->mainTextureScale(), Vector2(2, 3));
+  EXPECT_EQ(high->mainTexture()->wrapMode, TextureWrapMode::Clamp);
   EXPECT_FALSE(high->GetTexture("_BumpMap"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Material Goo line 5: wrap of an empty texture slot, skipped"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Material Goo: texture Textures/Gone not found"));
   auto low = Assets::Load<Material>("Materials-Low/Goo");
   ASSERT_TRUE(low);

@@ -1,0 +1,87 @@
+// Slimes the player never picks from the list: the painting and camera slimes, the creation bases
+// (poured in first) and the decoration sources (whose pieces are dripped in last).
+#include "content/catalogue/Catalogue.h"
+#include "content/catalogue/Looks.h"
+
+namespace gx::content {
+
+std::vector<SlimeRecipe> PrivateSlimes() {
+  // Painting: a light, calm canvas; its normal map is what the paint slowly fades towards.
+  SlimeRecipe paint = Slime("PRIVATE_painting_slime", Textured("PaintCanvas"), "Goo");
+  paint.primary.material = "Painting";
+  paint.primary.normal = "Canvas_Normal";
+  paint.primary.normalScale = 0.3f;
+  paint.primary.smoothness = 0.75f;
+  paint.refraction = 0.0f;
+  paint.bubbles = 0.0f;
+  // Camera: the photo replaces the main texture with tiling (1, 0.57) and offset (0, 0.21); the
+  // placeholder already sits in that band.
+  SlimeRecipe camera = Slime("PRIVATE_camera_slime", Textured("CameraPlaceholder"), "Jelly");
+  camera.primary.material = "Camera";
+  camera.primary.normal = "";
+  camera.primary.tiling = {1, 0.57f};
+  camera.primary.offset = {0, 0.21f};
+  camera.refraction = 0.05f;
+  camera.bubbles = 0.0f;
+  return {paint, camera};
+}
+
+std::vector<SlimeRecipe> CreationBases() {
+  // The first three are unlocked from the start. "Water" keeps its own hue when poured; the others
+  // are tinted by the creation flow, so their textures are light.
+  SlimeRecipe water = Slime("Water", ClearLook(Color(0.8f, 0.92f, 1.0f, 0.45f)), "Water");
+  water.refraction = 0.7f;
+  water.bubbles = 0.7f;
+  SlimeRecipe jelly = Slime("Jelly", Jelly(Hex(0xffffff)), "Jelly");
+  SlimeRecipe glossy = Slime("Glossy", Jelly(Hex(0xffffff)), "Goo");
+  glossy.primary.smoothness = 0.98f;
+  glossy.primary.glossiness = 0.95f;
+  SlimeRecipe cloud = Slime("Cloud", Jelly(Hex(0xffffff)), "Fluffy");
+  cloud.primary.smoothness = 0.55f;
+  cloud.primary.glossiness = 0.5f;
+  SlimeRecipe butter = Slime("Butter", Textured("Jelly"), "Fluffy");
+  butter.primary.normal = "Grain_Normal";
+  butter.primary.smoothness = 0.65f;
+  SlimeRecipe crystal = Slime("Crystal", ClearLook(Color(1, 1, 1, 0.6f)), "Water");
+  crystal.refraction = 0.5f;
+  SlimeRecipe glitter = Slime("Glitter", Metal(Textured("Glitter"), 0.35f, 0.9f), "Crunchy");
+  glitter.blinkMetallic = {true, 0.3f, 0.95f, 1.5f};
+  SlimeRecipe foam = Slime("Foam", Jelly(Hex(0xffffff)), "Fluffy");
+  foam.primary.normal = "Dimples_Normal";
+  foam.primary.occlusion = "Dimples_Occlusion";
+  foam.primary.occlusionStrength = 0.6f;
+  foam.primary.smoothness = 0.5f;
+  SlimeRecipe glow = Slime("Glow", Glowing(Jelly(Hex(0xffffff)), Color(0.25f, 0.25f, 0.3f, 1)), "Jelly");
+  glow.blinkEmissive = {true, 0.3f, 1.2f, 1};
+  glow.blinkEmissiveColor = Color(0.6f, 0.6f, 0.7f, 1);
+  return {water, jelly, glossy, cloud, butter, crystal, glitter, foam, glow};
+}
+
+std::vector<SlimeRecipe> DecorationSources() {
+  auto source = [](const char* name, const char* prefab, int count, float scale, std::vector<MaterialLook> materials,
+                   float speed, const char* sound) {
+    SlimeRecipe r = WithDecorations(Slime(name, Jelly(Hex(0xf3ecff)), sound), prefab, count, scale, std::move(materials));
+    r.speed = speed;
+    return r;
+  };
+  return {
+      source("Beads", "Sphere", 30, 0.3f, {Piece(Hex(0xff5f8f)), Piece(Hex(0x5fc8ff)), Piece(Hex(0xffe14d)), Piece(Hex(0x7dff8a))},
+             0.3f, "Crunchy"),
+      source("Stars", "Star", 18, 0.34f, {Piece(Hex(0xffe14d), 0.4f), Piece(Hex(0xff9ad5), 0.4f)}, 0.33f, "Jelly"),
+      source("Hearts", "Heart", 16, 0.4f, {Piece(Hex(0xff3d6e)), Piece(Hex(0xff9ab8))}, 0.33f, "Jelly"),
+      source("Sprinkles", "Capsule", 50, 0.28f,
+             {Piece(Hex(0xff4f8b)), Piece(Hex(0x5fd3c4)), Piece(Hex(0xffe066)), Piece(Hex(0xa46bff)), Piece(Hex(0xffffff))}, 0.3f,
+             "Crunchy"),
+      source("FoamBalls", "Sphere", 45, 0.22f, {Piece(Hex(0xffffff), 0, 0.3f), Piece(Hex(0xffd6ea), 0, 0.3f), Piece(Hex(0xd6f0ff), 0, 0.3f)},
+             0.28f, "Crunchy"),
+      source("Pearls", "Sphere", 24, 0.3f, {Piece(Hex(0xfaf3ea), 0.6f, 0.95f), Piece(Hex(0xf5e6f0), 0.6f, 0.95f)}, 0.32f, "Sticky"),
+      source("Glitter", "Disc", 80, 0.14f, {Piece(Hex(0xffd700), 0.9f, 0.95f), Piece(Hex(0xe0e6ff), 0.9f, 0.95f), Piece(Hex(0xff9ad5), 0.9f, 0.95f)},
+             0.34f, "Crunchy"),
+      source("Gems", "Gem", 14, 0.34f, {Piece(Color(0.6f, 0.85f, 1.0f, 0.9f), 0.5f, 0.98f), Piece(Color(1.0f, 0.5f, 0.75f, 0.9f), 0.5f, 0.98f)},
+             0.32f, "Crunchy"),
+      source("Confetti", "Disc", 40, 0.22f, {Piece(Hex(0xff5f8f)), Piece(Hex(0x5fc8ff)), Piece(Hex(0xffe14d)), Piece(Hex(0x9d7bff))}, 0.33f,
+             "Jelly"),
+  };
+}
+
+}  // namespace gx::content

@@ -1,0 +1,147 @@
+#include "content/pack/Generate.h"
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "content/catalogue/Catalogue.h"
+#include "content/catalogue/CatalogueText.h"
+#include "content/icons/ContactSheet.h"
+#include "content/icons/IconPainter.h"
+#include "content/image/ImageFile.h"
+#include "content/look/MaterialFiles.h"
+#include "content/mesh/Mesh.h"
+#include "content/pack/Fonts.h"
+#include "content/pack/Package.h"
+#include "content/pack/Parallel.h"
+#include "content/pack/Publish.h"
+#include "content/pack/Records.h"
+#include "content/sound/SoundList.h"
+#include "content/textures/TextureList.h"
+#include "content/ui/InterfaceArt.h"
+#include "engine/core/Log.h"
+
+namespace gx::content {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int TextureSize = 512;
+constexpr int IconQuality = 88;
+
+bool WriteTextures(Package& pkg, std::map<std::string, Image>& painted) {
+  std::vector<TextureRecipe> recipes = AllTextures();
+  std::vector<Image> images(recipes.size());
+  ParallelFor(recipes.size(), [&](size_t i) { images[i] = recipes[i].paint(TextureSize); });
+  bool ok = true;
+  for (size_t i = 0; i < recipes.size(); ++i) {
+    ok = pkg.WriteTexture(recipes[i].name, recipes[i].kind, images[i]) && ok;
+    painted[recipes[i].name] = std::move(images[i]);
+  }
+  return ok;
+}
+
+bool WriteSounds(Package& pkg) {
+  std::vector<SoundRecipe> recipes = AllSounds();
+  std::vector<std::vector<uint8_t>> files(recipes.size());
+  ParallelFor(recipes.size(), [&](size_t i) {
+    Wave w = recipes[i].make();
+    files[i] = recipes[i].format == SoundFormat::Ogg ? EncodeOgg(w, 0.2f) : EncodeWav(w);
+  });
+  bool ok = true;
+  for (size_t i = 0; i < recipes.size(); ++i) {
+    if (files[i].empty()) Log::Error("Unable to encode sound " + recipes[i].name);
+    ok = !files[i].empty() && pkg.Write("Audio/" + recipes[i].name + SoundExtension(recipes[i].format), files[i]) && ok;
+  }
+  return ok;
+}
+
+bool WriteMeshes(Package& pkg) {
+  const std::pair<const char*, Mesh> meshes[] = {
+      {"Sphere", Sphere(16, 10)}, {"Star", Star(5, 0.45f)}, {"Heart", Heart(40)}, {"Capsule", Capsule(1.0f, 0.2f, 12)},
+      {"Disc", Disc(0.08f, 20)},  {"Coin", Coin(28)},       {"Gem", Gem(8)},
+  };
+  bool ok = true;
+  for (const auto& [name, mesh] : meshes) ok = pkg.Write(std::string("Prefabs/") + name + ".mesh", EncodeMesh(mesh)) && ok;
+  return ok;
+}
+
+bool WriteMaterials(Package& pkg) {
+  bool ok = true;
+  for (bool high : {true, false})
+    for (const MaterialFile& m : PackagedMaterials(high))
+      ok = pkg.WriteText(std::string(high ? "Materials/" : "Materials-Low/") + m.name + ".mat",
+                         m.Text(high ? "Textures/" : "Textures-Low/")) &&
+           ok;
+  return ok;
+}
+
+bool WriteTexts(Package& pkg) {
+  return pkg.WriteText("Elements.txt", ElementsText()) && pkg.WriteText("CreationSlimes.txt", CreationBaseListText()) &&
+         pkg.WriteText("Decorations.txt", DecorationListText());
+}
+
+bool WriteIcons(Package& pkg, const std::map<std::string, Image>& textures, const std::string& sheetPath,
+                const std::string& fontDir) {
+  std::vector<SlimeRecipe> recipes = AllSlimeRecords();
+  std::vector<Image> icons(recipes.size());
+  ParallelFor(recipes.size(), [&](size_t i) { icons[i] = PaintIcon(recipes[i], textures); });
+  bool ok = true;
+  std::vector<std::pair<std::string, Image>> sheet;
+  for (size_t i = 0; i < recipes.size(); ++i) {
+    ok = pkg.WriteJpeg("Icons/" + recipes[i].name + ".jpg", icons[i], IconQuality) && ok;
+    sheet.emplace_back(recipes[i].name, icons[i]);
+  }
+  // Small sprites of the creation bases and decoration sources for their lists.
+  for (SlimeRecipe r : CreationBases()) {
+    r.name = "]" + r.name;  // painted as the creation flow tints it
+    ok = pkg.WriteJpeg("UI/Bases/" + r.name.substr(1) + ".jpg", Resize(PaintIcon(r, textures), 128, 128), IconQuality) && ok;
+  }
+  for (const SlimeRecipe& r : DecorationSources())
+    ok = pkg.WriteJpeg("UI/Decorations/" + r.name + ".jpg", Resize(PaintIcon(r, textures), 128, 128), IconQuality) && ok;
+  if (!sheetPath.empty()) {
+    Image contact = ContactSheet(sheet, 8, 160, fontDir + "/Comfortaa-Bold.ttf");
+    ok = WriteBytes(sheetPath, EncodePng(contact, false)) && ok;
+  }
+  return ok;
+}
+
+bool WriteInterfaceArt(Package& pkg) {
+  bool ok = true;
+  for (const auto& [path, image] : InterfaceArt()) ok = pkg.WritePng(path, image) && ok;
+  return ok;
+}
+
+}  // namespace
+
+bool Generate(const GenerateOptions& options) {
+  // Everything is written aside first, so a failed run leaves the previous folder as it was.
+  fs::path staging = fs::path(options.outDir);
+  staging += ".partial";
+  std::error_code ec;
+  fs::remove_all(staging, ec);
+  Package pkg(staging.string());
+
+  std::map<std::string, Image> textures;
+  bool ok = WriteTextures(pkg, textures);
+  ok = WriteSounds(pkg) && ok;
+  ok = WriteMeshes(pkg) && ok;
+  ok = WriteMaterials(pkg) && ok;
+  ok = WriteTexts(pkg) && ok;
+  ok = WriteSlimeRecords(pkg) && ok;
+  ok = WriteIcons(pkg, textures, options.contactSheet, options.fontDir) && ok;
+  ok = WriteInterfaceArt(pkg) && ok;
+  ok = WriteFonts(pkg, options.fontDir, options.fontDocDir) && ok;
+
+  if (!ok || !pkg.ok()) {
+    Log::Error("Content generation failed");
+    return false;
+  }
+  if (!Publish(pkg, options.outDir)) return false;
+  Log::Info("Packaged data folder " + options.outDir + ": " + std::to_string(pkg.files().size()) + " files, " +
+            std::to_string(pkg.totalBytes() / 1024) + " KB");
+  return true;
+}
+
+}  // namespace gx::content

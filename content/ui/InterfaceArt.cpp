@@ -1,0 +1,249 @@
+#include "content/ui/InterfaceArt.h"
+
+#include <cmath>
+
+#include "content/image/Maps.h"
+#include "content/image/Noise.h"
+#include "content/ui/Draw.h"
+
+namespace gx::content {
+
+namespace {
+
+constexpr float Pi = 3.14159265f;
+
+Image Clear(int n) { return Image(n, n, Color(0, 0, 0, 0)); }
+
+// Vertical gradient shading with a top gloss: the look of every sprite.
+std::function<Color(Color, float, float)> Glossy(float top, float bottom, float size) {
+  return [=](Color c, float, float y) {
+    float t = (y - top) / (bottom - top);
+    Color s = Mix(c * 1.15f, c * 0.8f, t);
+    if (t < 0.35f) s = Mix(s, Color(1, 1, 1, 1), 0.25f * (1 - t / 0.35f));
+    (void)size;
+    s.a = c.a;
+    return s;
+  };
+}
+
+Image ColorWheel() {
+  // Hue around, saturation from the centre (white) out; transparent outside the disc. Rows run
+  // from the top here and the picker flips them, which only mirrors the hue order.
+  const int n = 512;
+  Image img = Clear(n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+      float r = std::sqrt(dx * dx + dy * dy);
+      float h = std::atan2(-dy, dx) / (2 * Pi);
+      if (h < 0) h += 1;
+      Color c = Color::HSVToRGB(h, std::min(1.0f, r * 1.05f), 1.0f);
+      c.a = std::clamp((1 - r) * n / 2, 0.0f, 1.0f);
+      img.at(x, y) = c;
+    }
+  return img;
+}
+
+Image Brush(int kind) {
+  // White shapes whose alpha is the paint's coverage.
+  const int n = 128;
+  Image img = Clear(n);
+  float c = n / 2.0f;
+  Color white(1, 1, 1, 1);
+  switch (kind) {
+    case 0:  // soft round
+      for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+          float d = std::hypot(x + 0.5f - c, y + 0.5f - c) / (c - 2);
+          img.at(x, y) = Color(1, 1, 1, std::clamp(1 - Smooth(0.35f, 1.0f, d), 0.0f, 1.0f));
+        }
+      break;
+    case 1:  // hard round
+      FillShape(img, [&](float x, float y) { return CircleSdf(x, y, c, c, c - 4); }, white);
+      break;
+    case 2:  // star
+      FillShape(img, [&](float x, float y) { return StarSdf(x, y, c, c + 4, c - 4, 0.45f, 5); }, white);
+      break;
+    case 3:  // heart
+      FillShape(img, [&](float x, float y) { return HeartSdf(x, y, c, c - 6, n - 20); }, white);
+      break;
+    case 4: {  // splat: a blob with droplets
+      FillShape(img, [&](float x, float y) {
+        float a = std::atan2(y - c, x - c);
+        float r = c * 0.55f * (1 + 0.18f * std::sin(a * 7) + 0.08f * std::sin(a * 13 + 1));
+        return std::hypot(x - c, y - c) - r;
+      }, white);
+      Rng rng(77);
+      for (int i = 0; i < 7; ++i) {
+        float a = rng.Range(0, 2 * Pi), d = rng.Range(0.7f, 0.9f) * c, r = rng.Range(3, 8);
+        FillShape(img, [&](float x, float y) { return CircleSdf(x, y, c + d * std::cos(a), c + d * std::sin(a), r); }, white);
+      }
+      break;
+    }
+    default:  // rounded square
+      FillShape(img, [&](float x, float y) { return RoundRectSdf(x, y, c, c, c - 10, c - 10, 16); }, white);
+  }
+  return img;
+}
+
+Image CoinSprite() {
+  const int n = 128;
+  Image img = Clear(n);
+  float c = n / 2.0f;
+  FillShape(img, [&](float x, float y) { return CircleSdf(x, y, c, c, c - 4); }, Hex(0xe0a21a), Glossy(4, n - 4, n));
+  FillShape(img, [&](float x, float y) { return CircleSdf(x, y, c, c, c - 16); }, Hex(0xffc93c), Glossy(16, n - 16, n));
+  FillShape(img, [&](float x, float y) { return StarSdf(x, y, c, c + 3, 30, 0.45f, 5); }, Hex(0xfff1b0));
+  return img;
+}
+
+Image GemSprite() {
+  const int n = 128;
+  Image img = Clear(n);
+  auto gem = [](float x, float y) {
+    // A cut gem outline: flat top, slanted crown, pointed bottom.
+    // Table 60 wide at the top, girdle 112 wide, point at the bottom.
+    float u = x - 64, v = y - 64;
+    float top = -(v + 40);
+    float crown = (std::fabs(u) - 30 - (v + 40)) * 0.7071f;
+    float pavilion = (std::fabs(u) - 56 * (52 - v) / 66) * 0.76f;
+    return std::max({top, crown, pavilion});
+  };
+  FillShape(img, gem, Hex(0x2fb7ff), Glossy(20, 110, n));
+  // Facet lines.
+  for (float fx : {-28.0f, 0.0f, 28.0f})
+    FillShape(img, [&](float x, float y) {
+      float d = std::fabs((x - 64 - fx * (1 - (y - 26) / 90)) );
+      return (y > 26 && y < 112 && gem(x, y) < -2) ? d - 1.2f : 1e9f;
+    }, Color(1, 1, 1, 0.45f));
+  FillShape(img, [&](float x, float y) { return (gem(x, y) < -2) ? std::fabs(y - 44) - 1.2f : 1e9f; }, Color(1, 1, 1, 0.5f));
+  return img;
+}
+
+Image LockSprite() {
+  const int n = 128;
+  Image img = Clear(n);
+  Outline(img, [](float x, float y) { return y > 62 ? 1e9f : CircleSdf(x, y, 64, 58, 26); }, 12, Hex(0xb7b9c9));
+  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 84, 40, 32, 10); }, Hex(0xf2b632), Glossy(52, 116, n));
+  FillShape(img, [](float x, float y) { return std::min(CircleSdf(x, y, 64, 80, 8), RoundRectSdf(x, y, 64, 94, 3.5f, 12, 3)); },
+            Hex(0x6b4a10));
+  return img;
+}
+
+Image ButtonSprite(Color color) {
+  Image img(256, 96, Color(0, 0, 0, 0));
+  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 128, 50, 124, 42, 40); }, color * 0.75f);
+  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 128, 45, 124, 41, 40); }, color, Glossy(4, 88, 96));
+  return img;
+}
+
+Image PanelSprite() {
+  Image img(256, 256, Color(0, 0, 0, 0));
+  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 128, 130, 124, 122, 36); }, Color(0.45f, 0.3f, 0.7f, 0.35f));
+  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 128, 126, 122, 120, 34); }, Hex(0xfbf7ff));
+  Outline(img, [](float x, float y) { return RoundRectSdf(x, y, 128, 126, 114, 112, 28); }, 3, Hex(0xe3d6fb));
+  return img;
+}
+
+Image TabSprite(int mode) {
+  // Mode tabs: play (a squished blob), create (a bottle), paint (a brush), camera.
+  const int n = 128;
+  Image img = Clear(n);
+  static const unsigned colours[4] = {0x7be35a, 0xa46bff, 0xff8fc8, 0x5fb4ff};
+  FillShape(img, [](float x, float y) { return CircleSdf(x, y, 64, 64, 60); }, Hex(colours[mode]), Glossy(4, 124, n));
+  Color w(1, 1, 1, 1);
+  switch (mode) {
+    case 0:
+      // A squished blob of slime with two drips.
+      FillShape(img, [](float x, float y) {
+        float u = (x - 64) / 40, v = (y - 62) / 26;
+        float blob = (std::sqrt(u * u + v * v) - 1) * 26;
+        return std::min({blob, CircleSdf(x, y, 46, 90, 8), CircleSdf(x, y, 80, 94, 7)});
+      }, w);
+      FillShape(img, [](float x, float y) { return std::min(CircleSdf(x, y, 52, 58, 5), CircleSdf(x, y, 76, 58, 5)); },
+                Hex(colours[mode]));
+      break;
+    case 1:
+      FillShape(img, [](float x, float y) {
+        return std::min(RoundRectSdf(x, y, 64, 76, 24, 26, 10), RoundRectSdf(x, y, 64, 42, 9, 12, 3));
+      }, w);
+      break;
+    case 2:
+      FillShape(img, [](float x, float y) {
+        // A diagonal brush: handle and a rounded tip.
+        float u = (x - 64) * 0.7071f + (y - 64) * 0.7071f, v = -(x - 64) * 0.7071f + (y - 64) * 0.7071f;
+        return std::min(RoundRectSdf(u, v, -12, 0, 30, 6, 6), CircleSdf(u, v, 26, 0, 13));
+      }, w);
+      break;
+    default:
+      FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 70, 36, 24, 8); }, w);
+      FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 52, 44, 10, 5, 3); }, w);
+      FillShape(img, [](float x, float y) { return CircleSdf(x, y, 64, 70, 14); }, Hex(colours[mode]));
+      FillShape(img, [](float x, float y) { return CircleSdf(x, y, 64, 70, 8); }, w);
+  }
+  return img;
+}
+
+Image StarSprite(bool filled) {
+  const int n = 128;
+  Image img = Clear(n);
+  auto star = [](float x, float y) { return StarSdf(x, y, 64, 68, 58, 0.48f, 5); };
+  if (filled) {
+    FillShape(img, star, Hex(0xffc93c), Glossy(8, 120, n));
+  } else {
+    FillShape(img, star, Color(0.85f, 0.82f, 0.92f, 1));
+  }
+  Outline(img, star, 4, filled ? Hex(0xe09a12) : Hex(0xb7b0cc));
+  return img;
+}
+
+Image GiftSprite() {
+  const int n = 128;
+  Image img = Clear(n);
+  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 82, 46, 38, 8); }, Hex(0xff5f8f), Glossy(44, 120, n));
+  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 46, 52, 12, 6); }, Hex(0xff7aa3), Glossy(34, 58, n));
+  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 80, 9, 42, 2); }, Hex(0xffe066));
+  FillShape(img, [](float x, float y) {
+    return std::min(CircleSdf(x, y, 48, 26, 14) + 0 * y, CircleSdf(x, y, 80, 26, 14));
+  }, Hex(0xffe066));
+  return img;
+}
+
+Image WheelSegment(unsigned color) {
+  // One 45-degree slice of the reward wheel, pointing up, its centre at the bottom middle.
+  Image img(256, 256, Color(0, 0, 0, 0));
+  FillShape(img, [](float x, float y) {
+    float u = x - 128, v = 250 - y;
+    float r = std::hypot(u, v) - 244;
+    float a = std::atan2(u, v);
+    float wedge = (std::fabs(a) - Pi / 8) * std::hypot(u, v);
+    return std::max(r, wedge);
+  }, Hex(color), Glossy(6, 250, 256));
+  return img;
+}
+
+}  // namespace
+
+int BrushCount() { return 6; }
+
+std::vector<std::pair<std::string, Image>> InterfaceArt() {
+  std::vector<std::pair<std::string, Image>> art;
+  art.emplace_back("UI/ColorWheel.png", ColorWheel());
+  for (int i = 0; i < BrushCount(); ++i) art.emplace_back("Brushes/Brush" + std::to_string(i) + ".png", Brush(i));
+  art.emplace_back("UI/Coin.png", CoinSprite());
+  art.emplace_back("UI/Gem.png", GemSprite());
+  art.emplace_back("UI/Lock.png", LockSprite());
+  art.emplace_back("UI/Button.png", ButtonSprite(Hex(0x7be35a)));
+  art.emplace_back("UI/ButtonPink.png", ButtonSprite(Hex(0xff6fae)));
+  art.emplace_back("UI/ButtonBlue.png", ButtonSprite(Hex(0x4fa8ff)));
+  art.emplace_back("UI/Panel.png", PanelSprite());
+  static const char* tabs[4] = {"TabPlay", "TabCreate", "TabPaint", "TabCamera"};
+  for (int i = 0; i < 4; ++i) art.emplace_back(std::string("UI/") + tabs[i] + ".png", TabSprite(i));
+  art.emplace_back("UI/Star.png", StarSprite(true));
+  art.emplace_back("UI/StarEmpty.png", StarSprite(false));
+  art.emplace_back("UI/Gift.png", GiftSprite());
+  static const unsigned segments[4] = {0xff6fae, 0xffd04a, 0x5fc8ff, 0x8be36a};
+  for (int i = 0; i < 4; ++i) art.emplace_back("UI/WheelSegment" + std::to_string(i) + ".png", WheelSegment(segments[i]));
+  return art;
+}
+
+}  // namespace gx::content

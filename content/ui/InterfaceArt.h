@@ -1,0 +1,20 @@
+// Interface pictures: the colour wheel (read pixel by pixel by the colour picker), the painting
+// brush shapes, and sprites for coins, gems, locks, buttons, panels, mode tabs, rating stars, the
+// gift and the reward wheel.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/image/Image.h"
+
+namespace gx::content {
+
+// Relative path (under the packaged folder, with ".png") and picture.
+std::vector<std::pair<std::string, Image>> InterfaceArt();
+
+// The brush shapes in shape-number order: "Brushes/Brush<n>.png".
+int BrushCount();
+
+}  // namespace gx::content
