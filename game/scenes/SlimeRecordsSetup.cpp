@@ -2,19 +2,11 @@
 
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Shader.h"
-#include "game/sim/SlimePhysics.h"
+#include "game/slimes/SlimeLoading.h"
 
 namespace gx::SlimeRecordsSetup {
 
-void Install() {
-  SlimeRecordHooks& r = SlimePhysics::Records();
-  // Until slime files are read, every slime is the bare sheet with the values applying puts in force.
-  r.loadSlime = [](SlimePhysics& slime, const std::string&) {
-    slime.sheet->ApplyFixedPhysicsValues();
-    slime.Init();
-    return true;
-  };
-}
+void Install() { SlimeLoading::Install(); }
 
 std::shared_ptr<Material> PlaceholderMaterial() {
   auto m = std::make_shared<Material>(Shader::Find("Gloopix/Slime"));

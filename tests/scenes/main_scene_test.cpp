@@ -69,12 +69,15 @@ class GameScript : public CoreFixture {
                             " --data " + Path("data") + " --log " + Path("log.txt") + " 2>/dev/null";
     return std::system(cmd.c_str());
   }
-  Color MeanAround(const Texture2D& pic, int cx, int cy, int r) {
-    Color sum{0, 0, 0, 0};
+  // Pixels within r of the centre whose colour moved by more than a little between two pictures.
+  static int ChangedAround(const Texture2D& a, const Texture2D& b, int cx, int cy, int r) {
     int n = 0;
     for (int y = cy - r; y <= cy + r; ++y)
-      for (int x = cx - r; x <= cx + r; ++x, ++n) sum = sum + pic.GetPixel(x, y);
-    return sum * (1.0f / static_cast<float>(n));
+      for (int x = cx - r; x <= cx + r; ++x) {
+        const Color d = a.GetPixel(x, y) - b.GetPixel(x, y);
+        if (std::fabs(d.r) + std::fabs(d.g) + std::fabs(d.b) > 0.06f) ++n;
+      }
+    return n;
   }
 };
 
@@ -103,8 +106,9 @@ TEST_F(GameScript, APressAndADragDentTheSlime) {
   ASSERT_EQ(a.width(), b.width());
   // The dent's shading changes the picture under the finger (screenshots are at render resolution).
   const int cx = 330 * a.width() / 540, cy = 330 * a.height() / 960;
-  const Color d = MeanAround(a, cx, cy, 6) - MeanAround(b, cx, cy, 6);
-  EXPECT_GT(std::fabs(d.r) + std::fabs(d.g) + std::fabs(d.b), 0.05f);
+  const int changed = ChangedAround(a, b, cx, cy, 10), far = ChangedAround(a, b, a.width() - 30, a.height() / 2, 10);
+  EXPECT_GT(changed, 40) << "far from the finger: " << far;
+  EXPECT_LT(far, changed / 4);
 }
 
 }  // namespace
