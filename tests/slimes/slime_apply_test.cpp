@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -13,6 +15,8 @@
 #include "game/slimes/MaterialApply.h"
 #include "game/slimes/SlimeApply.h"
 #include "game/slimes/SlimeCapture.h"
+#include "game/slimes/SlimeLoading.h"
+#include "game/slimes/SlimeStorage.h"
 #include "tests/sim/SlimeSceneFixture.h"
 #include "tests/slimes/SampleSlimes.h"
 
@@ -240,6 +244,57 @@ TEST_F(ApplyTest, CaptureGivesBackWhatWasApplied) {
   const MaterialProperties none = CaptureMaterialProperties(nullptr);
   EXPECT_TRUE(none.NameOfMaterial.empty());
   EXPECT_EQ(none.MaterialPropertyVersion, (std::array<uint8_t, 3>{1, 4, 0}));
+}
+
+}  // namespace
+}  // namespace gx::test
+
+namespace gx::test {
+namespace {
+
+// Slime files in the packaged folder, loaded through the slime storage.
+class LoadingTest : public ApplyTest {
+ protected:
+  void SetUp() override {
+    ApplyTest::SetUp();
+    SlimeLoading::Install();
+    Files::CreateDirectories(Path("packaged/Data"));
+    SlimeProperties goo = SampleSlime();
+    goo.MaterialPrimary = Jelly();
+    goo.FreqOfBubble = 0.25f;
+    ASSERT_TRUE(SlimeStorage::Save(Path("packaged/Data/DefaultGoo.slimedat"), goo));
+    goo.FreqOfBubble = 0.5f;
+    ASSERT_TRUE(SlimeStorage::Save(Path("packaged/Data/Galaxy.slimedat"), goo));
+    ASSERT_TRUE(Files::WriteAtomic(Path("packaged/Data/Broken.slimedat"), std::vector<uint8_t>{1, 0, 0, 1, 4, 0, 9, 9}));
+  }
+  void TearDown() override {
+    SlimeStorage::SetDefaultSlimeRequest({});
+    ApplyTest::TearDown();
+  }
+};
+
+TEST_F(LoadingTest, SlimesComeFromTheirFilesAndUnusableOnesGiveTheDefault) {
+  struct Case {
+    std::string lastUsed, shown;
+    float bubbles;
+    const char* warning;
+  };
+  for (const Case& c : {Case{"Galaxy", "Galaxy", 0.5f, nullptr},
+                        Case{"Missing", "DefaultGoo", 0.25f, "Unrecognized file header/Missing File"},
+                        Case{"Broken", "DefaultGoo", 0.25f, "Unable to load file. Loading default..."}}) {
+    Settings::SetString("LastUsedSlime", c.lastUsed);
+    LogCapture log;
+    LoadScene([this](Scene& sc) { Build(sc); });
+    host.Frame();
+    EXPECT_EQ(slime->slimeName, c.shown) << c.lastUsed;
+    EXPECT_FLOAT_EQ(slime->sheet->BubbleFrequency, c.bubbles) << c.lastUsed;
+    EXPECT_EQ(slime->renderer()->sharedMaterials[0]->name, "Jelly");
+    if (c.warning) {
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning)) << c.lastUsed;
+    }
+  }
+  EXPECT_TRUE(Files::IsDirectory(SlimeStorage::GetPersistentFilePath()));
+  EXPECT_TRUE(Files::IsDirectory(SlimeStorage::GetPersistentIconPath()));
 }
 
 }  // namespace
