@@ -18,6 +18,7 @@
 #include "engine/input/Keys.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/common/Utilities.h"
 #include "game/sim/SlimeSceneHooks.h"
 
@@ -179,6 +180,8 @@ void SlimePhysics::DisableFingers() {
 }
 
 void SlimePhysics::ChangeSlime(const std::string& name) { ChangeSlimeAndReport(name); }
+
+void SlimePhysics::ChangeSlimePublic(const Text& label) { ChangeSlime(label.text); }
 
 bool SlimePhysics::ChangeSlimeAndReport(const std::string& name) {
   // Collectables, the new-slime badge and the painting set-up join here as they come.

@@ -22,6 +22,7 @@ namespace gx {
 class Animator;
 class AudioSource;
 class Slider;
+class Text;
 class Camera;
 class Light;
 class Material;
@@ -117,6 +118,7 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
   // Loads and applies the named slime and plays its start sound.
   void ChangeSlime(const std::string& name);
   void ChangeSlimePublic(const std::string& name) { ChangeSlime(name); }
+  void ChangeSlimePublic(const Text& label);  // the name a label shows
   // The three property sliders show the values in force (after a slime is applied).
   void ShowSliderValues();
 

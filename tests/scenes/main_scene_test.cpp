@@ -62,12 +62,18 @@ float JsonNumber(const std::string& text, const std::string& key) {
 
 class GameScript : public CoreFixture {
  protected:
+  // Plays a script of the source tree in the test's folder, where it writes its files.
   int Play(const std::string& script) {
-    const std::string file = Path("script.txt");
-    std::ofstream(file) << script;
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) + " --offscreen --script " + file +
-                            " --data " + Path("data") + " --log " + Path("log.txt") + " 2>/dev/null";
+    const std::string cmd = "cd " + dir_.string() + " && ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
+                            " --offscreen --script " + std::string(GLOOPIX_TESTS) + "/" + script + " --data " +
+                            Path("data") + " --log " + Path("log.txt") + " 2>/dev/null";
     return std::system(cmd.c_str());
+  }
+  std::string Text(const std::string& name) { return Files::ReadText(Path(name)).value_or(""); }
+  std::unique_ptr<Texture2D> Picture(const std::string& name) {
+    auto pic = std::make_unique<Texture2D>(2, 2);
+    EXPECT_TRUE(pic->LoadImage(Files::ReadAll(Path(name)).value_or(std::vector<uint8_t>{}))) << name;
+    return pic;
   }
   // Pixels within r of the centre whose colour moved by more than a little between two pictures.
   static int ChangedAround(const Texture2D& a, const Texture2D& b, int cx, int cy, int r) {
@@ -82,33 +88,23 @@ class GameScript : public CoreFixture {
 };
 
 TEST_F(GameScript, APressAndADragDentTheSlime) {
-  // Window pixels, origin bottom left; the press is away from the tutorial finger's path.
-  ASSERT_EQ(Play("wait 3\n"
-                 "state " + Path("before.json") + "\n"
-                 "screenshot " + Path("before.png") + "\n"
-                 "down 1 330 330\n"
-                 "wait 20\n"
-                 "state " + Path("press.json") + "\n"
-                 "screenshot " + Path("press.png") + "\n"
-                 "drag 1 330 330 250 600 20\n"
-                 "quit\n"),
-            0);
-  const std::string before = Files::ReadText(Path("before.json")).value_or("");
-  const std::string press = Files::ReadText(Path("press.json")).value_or("");
-  EXPECT_EQ(JsonNumber(before, "vertexCount"), 1520);
-  EXPECT_LT(JsonNumber(before, "maxZ"), 0.2f);  // at rest the dome bulges toward the viewer
-  EXPECT_GT(JsonNumber(press, "maxZ"), 1.0f);   // the press pushes into the bowl
-  EXPECT_GT(JsonNumber(press, "pinned"), 152);  // the border and the touched vertices
+  ASSERT_EQ(Play("scenes/press_and_drag.script"), 0);
+  EXPECT_EQ(JsonNumber(Text("before.json"), "vertexCount"), 1520);
+  EXPECT_LT(JsonNumber(Text("before.json"), "maxZ"), 0.2f);  // at rest the dome bulges toward the viewer
+  EXPECT_GT(JsonNumber(Text("press.json"), "maxZ"), 1.0f);   // the press pushes into the bowl
+  EXPECT_GT(JsonNumber(Text("press.json"), "pinned"), 152);  // the border and the touched vertices
+  EXPECT_GT(JsonNumber(Text("drag.json"), "maxZ"), 1.0f);
+  EXPECT_GT(JsonNumber(Text("after.json"), "maxZ"), 0.3f);  // half a second later it is still creeping back
 
-  Texture2D a(2, 2), b(2, 2);
-  ASSERT_TRUE(a.LoadImage(Files::ReadAll(Path("before.png")).value_or(std::vector<uint8_t>{})));
-  ASSERT_TRUE(b.LoadImage(Files::ReadAll(Path("press.png")).value_or(std::vector<uint8_t>{})));
-  ASSERT_EQ(a.width(), b.width());
+  const auto beforePic = Picture("before.png"), pressPic = Picture("press.png");
+  const Texture2D &before = *beforePic, &press = *pressPic;
+  ASSERT_EQ(before.width(), press.width());
   // The dent's shading changes the picture under the finger (screenshots are at render resolution).
-  const int cx = 330 * a.width() / 540, cy = 330 * a.height() / 960;
-  const int changed = ChangedAround(a, b, cx, cy, 10), far = ChangedAround(a, b, a.width() - 30, a.height() / 2, 10);
-  EXPECT_GT(changed, 40) << "far from the finger: " << far;
-  EXPECT_LT(far, changed / 4);
+  const int cx = 330 * before.width() / 540, cy = 330 * before.height() / 960;
+  const int changed = ChangedAround(before, press, cx, cy, 10);
+  const int rim = ChangedAround(before, press, before.width() - 30, before.height() / 2, 10);
+  EXPECT_GT(changed, 40) << "on the rim: " << rim;
+  EXPECT_LT(rim, changed / 4);
 }
 
 }  // namespace
