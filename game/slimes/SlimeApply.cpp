@@ -72,9 +72,13 @@ void SetSlime(SlimeProperties& r, SlimePhysics& slime) {
 
 void SetSounds(const std::optional<SoundProperties>& sound, AudioSource* source) {
   if (!source) return;
-  const std::string name = sound ? sound->ClipIdentifier : std::string();
+  if (!sound) {  // a file without this sound: silence, the source's pitch stays
+    source->clip = nullptr;
+    return;
+  }
+  const std::string& name = sound->ClipIdentifier;
   source->clip = name.empty() ? nullptr : Assets::Load<AudioClip>(std::string(SlimeStorage::AUDIO_PATH) + name);
-  source->pitch = sound ? sound->PitchToSet : 0.0f;
+  source->pitch = sound->PitchToSet;
 }
 
 void SetSounds(const SlimeProperties& r, SlimePhysics& slime) {
