@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonWriter.h"
 #include "game/sim/SlimePhysics.h"
@@ -38,6 +39,7 @@ void Write(JsonWriter& w) {
   w.Key("pinned").Value(pinned);
   w.Key("isResettingPhysics").Value(s && s->isResettingPhysics);
   w.Key("currentPhysicsSpeed").Value(s ? s->currentPhysicsSpeed : 0.0f);
+  w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);
   w.EndObject();
 }
 

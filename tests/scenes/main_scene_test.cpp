@@ -94,6 +94,8 @@ TEST_F(GameScript, APressAndADragDentTheSlime) {
   EXPECT_GT(JsonNumber(Text("press.json"), "maxZ"), 1.0f);   // the press pushes into the bowl
   EXPECT_GT(JsonNumber(Text("press.json"), "pinned"), 152);  // the border and the touched vertices
   EXPECT_GT(JsonNumber(Text("drag.json"), "maxZ"), 1.0f);
+  EXPECT_GT(JsonNumber(Text("drag.json"), "moveVolume"), 0.3f);  // the squelch follows the drag
+  EXPECT_LT(JsonNumber(Text("after.json"), "moveVolume"), 0.05f);
   EXPECT_GT(JsonNumber(Text("after.json"), "maxZ"), 0.3f);  // half a second later it is still creeping back
 
   const auto beforePic = Picture("before.png"), pressPic = Picture("press.png");
