@@ -86,7 +86,11 @@ test('touches, the mouse and keys arrive as input events in framebuffer pixels',
   await frames();
   const held = await page.evaluate(() => Module.gloopix.fingers());
   assert.deepEqual(held.map((f) => f.index).sort(), [0, 1], `the finger list holds both: ${JSON.stringify(held)}`);
-  assert.ok(held.some((f) => at(f, 100, 200)) && held.some((f) => at(f, 250, 500)));
+  // The finger list is in the game's screen pixels, which may be a lower render resolution.
+  const [screenWidth] = await page.evaluate(() => Module.gloopix.screen());
+  const scale = screenWidth / 720;
+  const scaled = (f) => ({ x: f.x / scale, y: f.y / scale });
+  assert.ok(held.some((f) => at(scaled(f), 100, 200)) && held.some((f) => at(scaled(f), 250, 500)), JSON.stringify(held));
   for (let i = 1; i <= 4; i++) {
     await touch('touchMove', [{ x: 100 + i * 20, y: 200, id: 7 }, { x: 250, y: 500 - i * 20, id: 3 }]);
     await frames();
