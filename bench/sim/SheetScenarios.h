@@ -2,7 +2,6 @@
 // timing harness of the web build run the very same set-up, so their figures compare.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -28,16 +27,24 @@ inline void Prepare(SlimeSheet& sheet, int limitX, int limitY) {
   sheet.currentPhysicsSpeed = sheet.SpeedOfPhysics;
 }
 
-// A finger circling the middle of the sheet, 0.2 local units a frame.
-inline SimFinger CirclingFinger(int frame) {
-  const float a0 = 0.1f * static_cast<float>(frame - 1), a1 = 0.1f * static_cast<float>(frame);
-  SimFinger f;
-  f.isTouching = f.wasTouching = true;
-  f.lastPos = {2 * std::cos(a0), 2 * std::sin(a0)};
-  f.currentPos = {2 * std::cos(a1), 2 * std::sin(a1)};
-  f.startPos = f.lastPos;
-  return f;
-}
+// A finger circling the middle of the sheet, 0.2 local units a frame. It turns by a fixed
+// rotation rather than by cos and sin of the frame, whose last bits differ between the native and
+// the web maths libraries: both builds then press exactly the same points.
+class CirclingFinger {
+ public:
+  SimFinger Next() {
+    SimFinger f;
+    f.isTouching = f.wasTouching = true;
+    f.startPos = f.lastPos = at_;
+    at_ = {kCos * at_.x - kSin * at_.y, kSin * at_.x + kCos * at_.y};
+    f.currentPos = at_;
+    return f;
+  }
+
+ private:
+  static constexpr float kCos = 0.995004165f, kSin = 0.0998334166f;  // of 0.1 radians
+  Vector2 at_{2, 0};
+};
 
 // The grid sizes every scenario runs on: the game's sheet, then scaled up.
 struct GridSize {
@@ -53,7 +60,7 @@ class SteppedSheet {
   StepReport Step() {
     in_.frame = frame_;
     if (dragging_) {
-      finger_ = CirclingFinger(frame_);
+      finger_ = circling_.Next();
       in_.fingers = std::span<const SimFinger>(&finger_, 1);
     }
     ++frame_;
@@ -67,6 +74,7 @@ class SteppedSheet {
   SimHooks hooks_;
   SlimeSounds sounds_;
   FrameInput in_;
+  CirclingFinger circling_;
   SimFinger finger_;
   int frame_ = 1;
 };
@@ -76,8 +84,9 @@ inline void Dent(SlimeSheet& sheet) {
   SimHooks hooks;
   SlimeSounds sounds;
   FrameInput in;
+  CirclingFinger circling;
   for (int frame = 1; frame <= 20; ++frame) {
-    SimFinger f = CirclingFinger(frame);
+    const SimFinger f = circling.Next();
     in.frame = frame;
     in.fingers = std::span<const SimFinger>(&f, 1);
     sheet.Step(in, hooks, sounds);
