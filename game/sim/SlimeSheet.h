@@ -140,6 +140,10 @@ class SlimeSheet {
   void AddHelpFinger(const FrameInput& in);
   void AddCollectableFingers(const FrameInput& in);
   void TouchFinger(const SimFinger& finger, TouchEffects& fx);
+#if defined(__wasm_simd128__)
+  // Whether a finger at fingerPos reaches any of four consecutive vertices (x and y only).
+  bool AnyWithinReach(const Vector3* four, Vector3 fingerPos) const;
+#endif
 
   static constexpr int kMaxSpringsPerVertex = 6;
   std::vector<int> relaxOrder_;           // vertices from the middle outward
