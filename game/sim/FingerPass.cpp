@@ -13,6 +13,20 @@ namespace {
 constexpr float kDragThreshold = 0.05f;
 constexpr int kMaxSamples = 5;
 constexpr float kSampleSpacing = 0.4f;
+
+#if defined(__wasm_simd128__)
+// Whether a finger at fingerPos reaches any of four consecutive vertices (x and y only), by the
+// very test CalculateFingerTouch makes.
+bool AnyWithinReach(const Vector3* four, Vector3 fingerPos, float touchRadius) {
+  const lanes::Four p = lanes::LoadFour(four);
+  const v128_t dx = wasm_f32x4_sub(p.x, wasm_f32x4_splat(fingerPos.x));
+  const v128_t dy = wasm_f32x4_sub(p.y, wasm_f32x4_splat(fingerPos.y));
+  const v128_t r2 = wasm_f32x4_div(wasm_f32x4_add(wasm_f32x4_mul(dx, dx), wasm_f32x4_mul(dy, dy)),
+                                   wasm_f32x4_splat(touchRadius * touchRadius));
+  // Not "r2 <= 1": a NaN distance goes the scalar way, as it does there.
+  return wasm_i32x4_bitmask(wasm_f32x4_gt(r2, wasm_f32x4_splat(1))) != 0xF;
+}
+#endif
 }  // namespace
 
 int SlimeSheet::FingerSampleCount(float distance) {
@@ -112,7 +126,7 @@ void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
       for (; c + 4 <= LimitX - 2; c += 4) {
         const int x0 = colsUp ? 1 + c : LimitX - 5 - c;
         const int i0 = vindex(x0, y);
-        if (AnyWithinReach(prev + i0, fingerPos)) {
+        if (AnyWithinReach(prev + i0, fingerPos, TouchRadius)) {
           for (int m = 0; m < 4; ++m) {
             const int i = colsUp ? i0 + m : i0 + 3 - m;
             CalculateFingerTouch(finger, i, prev[i], fingerPos, fingerDistance, fx);
@@ -131,17 +145,6 @@ void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
   }
 }
 
-#if defined(__wasm_simd128__)
-bool SlimeSheet::AnyWithinReach(const Vector3* four, Vector3 fingerPos) const {
-  const lanes::Four p = lanes::LoadFour(four);
-  const v128_t dx = wasm_f32x4_sub(p.x, wasm_f32x4_splat(fingerPos.x));
-  const v128_t dy = wasm_f32x4_sub(p.y, wasm_f32x4_splat(fingerPos.y));
-  const v128_t r2 = wasm_f32x4_div(wasm_f32x4_add(wasm_f32x4_mul(dx, dx), wasm_f32x4_mul(dy, dy)),
-                                   wasm_f32x4_splat(TouchRadius * TouchRadius));
-  // Not "r2 <= 1": a NaN distance goes the scalar way, as it does there.
-  return wasm_i32x4_bitmask(wasm_f32x4_gt(r2, wasm_f32x4_splat(1))) != 0xF;
-}
-#endif
 
 void SlimeSheet::CalculateFingerTouch(const SimFinger& finger, int i, Vector3 pos, Vector3 fingerPos,
                                       Vector3 fingerDistance, TouchEffects& fx) {

@@ -6,21 +6,10 @@ namespace gx {
 
 namespace {
 
-#if defined(__wasm_simd128__)
-// Four normals at once, each as Vector3::normalized() gives it.
-lanes::Four Normalized(lanes::Four n) {
-  const v128_t m = wasm_f32x4_sqrt(
-      wasm_f32x4_add(wasm_f32x4_add(wasm_f32x4_mul(n.x, n.x), wasm_f32x4_mul(n.y, n.y)), wasm_f32x4_mul(n.z, n.z)));
-  const v128_t keep = wasm_f32x4_gt(m, wasm_f32x4_splat(1e-5f));
-  return {wasm_v128_and(wasm_f32x4_div(n.x, m), keep), wasm_v128_and(wasm_f32x4_div(n.y, m), keep),
-          wasm_v128_and(wasm_f32x4_div(n.z, m), keep)};
-}
-#endif
-
 void NormalizeAll(std::span<Vector3> normals) {
   size_t i = 0;
 #if defined(__wasm_simd128__)
-  for (; i + 4 <= normals.size(); i += 4) lanes::StoreFour(&normals[i], Normalized(lanes::LoadFour(&normals[i])));
+  for (; i + 4 <= normals.size(); i += 4) lanes::StoreFour(&normals[i], lanes::Normalized(lanes::LoadFour(&normals[i])));
 #endif
   for (; i < normals.size(); ++i) normals[i].Normalize();
 }
@@ -60,7 +49,7 @@ void FaceNormalsToViewer(std::span<Vector3> normals) {
     const lanes::Four n = lanes::LoadFour(&normals[i]);
     const v128_t away = wasm_f32x4_gt(n.z, wasm_f32x4_splat(0));
     if (!wasm_v128_any_true(away)) continue;
-    const lanes::Four turned = Normalized({n.x, n.y, wasm_f32x4_neg(n.z)});
+    const lanes::Four turned = lanes::Normalized({n.x, n.y, wasm_f32x4_neg(n.z)});
     lanes::StoreFour(&normals[i], {wasm_v128_bitselect(turned.x, n.x, away), wasm_v128_bitselect(turned.y, n.y, away),
                                    wasm_v128_bitselect(turned.z, n.z, away)});
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/sim/GridNormals.h"
 #include "game/sim/SimIO.h"
 #include "game/sim/SpringKernel.h"
 #include "game/sim/SurfaceLook.h"
@@ -140,10 +141,6 @@ class SlimeSheet {
   void AddHelpFinger(const FrameInput& in);
   void AddCollectableFingers(const FrameInput& in);
   void TouchFinger(const SimFinger& finger, TouchEffects& fx);
-#if defined(__wasm_simd128__)
-  // Whether a finger at fingerPos reaches any of four consecutive vertices (x and y only).
-  bool AnyWithinReach(const Vector3* four, Vector3 fingerPos) const;
-#endif
 
   static constexpr int kMaxSpringsPerVertex = 6;
   std::vector<int> relaxOrder_;           // vertices from the middle outward
@@ -157,6 +154,7 @@ class SlimeSheet {
   std::vector<spring::Vec4> sweepPosition_;
   std::vector<spring::Vec4> sweepVelocity_;
   std::vector<SimFinger> fingers_;    // this frame's finger list, storage reused
+  GridNormals gridNormals_;          // what the web build computes the normals with
 };
 
 }  // namespace gx

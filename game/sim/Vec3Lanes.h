@@ -43,5 +43,14 @@ inline void StoreFour(Vector3* v, Four s) {
   wasm_v128_store(f + 8, c);
 }
 
+// Four vectors at once, each as Vector3::normalized() gives it.
+inline Four Normalized(Four n) {
+  const v128_t m = wasm_f32x4_sqrt(
+      wasm_f32x4_add(wasm_f32x4_add(wasm_f32x4_mul(n.x, n.x), wasm_f32x4_mul(n.y, n.y)), wasm_f32x4_mul(n.z, n.z)));
+  const v128_t keep = wasm_f32x4_gt(m, wasm_f32x4_splat(1e-5f));
+  return {wasm_v128_and(wasm_f32x4_div(n.x, m), keep), wasm_v128_and(wasm_f32x4_div(n.y, m), keep),
+          wasm_v128_and(wasm_f32x4_div(n.z, m), keep)};
+}
+
 }  // namespace gx::lanes
 #endif
