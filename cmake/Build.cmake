@@ -10,6 +10,8 @@ if(GLOOPIX_SANITIZE)
 endif()
 if(EMSCRIPTEN)
   target_compile_definitions(gloopix_options INTERFACE GLOOPIX_WEB=1)
+  # Its libc++ ships only <experimental/coroutine>, which its own clang calls deprecated.
+  target_compile_options(gloopix_options INTERFACE -Wno-deprecated-experimental-coroutine)
 endif()
 
 # Adds FOLDER/*/ that have a CMakeLists.txt, in name order.

@@ -1,5 +1,5 @@
 // The game in the browser: data folders, the WebGL2 canvas and the animation-frame loop.
-// The page's address may name a demo: index.html?demo=blur (the default is the game's screen).
+// The page's address may name a demo: index.html?demo=blur; without one the game starts.
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apps/demos/Demos.h"
+#include "engine/core/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxAssets.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/web/WebStorage.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
+#include "game/scenes/MainScene.h"
 
 using namespace gx;
 
@@ -34,10 +36,9 @@ std::string DemoFromPage() {
   char* raw = gx_web_demo_param();
   std::string name = raw;
   std::free(raw);
-  if (name.empty()) return "sheet";
-  if (!Demos::Has(name)) {
-    Log::Warning("There is no demo called '" + name + "'; showing the sheet");
-    return "sheet";
+  if (!name.empty() && !Demos::Has(name)) {
+    Log::Warning("There is no demo called '" + name + "'; starting the game");
+    return "";
   }
   return name;
 }
@@ -67,6 +68,11 @@ int main() {
   Audio::Install();
   UISystem::Install();
   UIDrawPass::Install();
-  Demos::Load(DemoFromPage());
+  if (std::string demo = DemoFromPage(); !demo.empty()) {
+    Demos::Load(demo);
+  } else {
+    MainScene::Register();
+    SceneManager::LoadScene(MainScene::kName);
+  }
   host->Run(RunDesc{});
 }

@@ -21,6 +21,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
+#include "game/scenes/GameStateJson.h"
+#include "game/scenes/MainScene.h"
 
 namespace {
 
@@ -58,8 +60,8 @@ int main(int argc, char** argv) {
   Settings::Load();
   if (opts->seed) Random::InitState(*opts->seed);
 
-  std::string demo = opts->demo.empty() ? "sheet" : opts->demo;
-  if (!Demos::Has(demo)) {
+  const std::string& demo = opts->demo;
+  if (!demo.empty() && !Demos::Has(demo)) {
     std::string list;
     for (const auto& n : Demos::names()) list += " " + n;
     std::fprintf(stderr, "gloopix: no demo called %s; there are:%s\n", demo.c_str(), list.c_str());
@@ -93,11 +95,17 @@ int main(int argc, char** argv) {
       return rt->WorldCenter();
     };
     hooks.screenshot = [](const std::string& path) { return ScreenCapture::CaptureScreenshot(path); };
+    hooks.writeState = [](JsonWriter& w) { GameStateJson::Write(w); };
     script = ScriptRunner::Load(opts->script, hooks);
     if (!script) return 2;
     script->Install();
   }
-  Demos::Load(demo);
+  if (demo.empty()) {
+    MainScene::Register();
+    SceneManager::LoadScene(MainScene::kName);
+  } else {
+    Demos::Load(demo);
+  }
 
   RunDesc run;
   run.maxFrames = opts->frames;

@@ -131,8 +131,8 @@ Image PaintIcon(const SlimeRecipe& r, const std::map<std::string, Image>& textur
         }
         // Gloss: a sharp highlight where the light reflects, broader for less glossy slimes.
         Vector3 h = Normalized(Vector3(light.x, light.y, light.z + 1));
-        float spec = std::pow(std::max(0.0f, nrm.x * h.x + nrm.y * h.y + nrm.z * h.z), 30 + 200 * m.smoothness);
-        s = s + Color(1, 1, 1, 0) * (spec * (0.5f + 0.9f * m.glossiness));
+        float specular = std::pow(std::max(0.0f, nrm.x * h.x + nrm.y * h.y + nrm.z * h.z), 30 + 200 * m.smoothness);
+        s = s + Color(1, 1, 1, 0) * (specular * (0.5f + 0.9f * m.glossiness));
         // A softer second light from the lower right, as in the bowl scene.
         Vector3 h2 = Normalized(Vector3(0.5f, -0.55f, 1.6f));
         float spec2 = std::pow(std::max(0.0f, nrm.x * h2.x + nrm.y * h2.y + nrm.z * h2.z), 60 + 200 * m.smoothness);

@@ -5,7 +5,7 @@ namespace {
 struct State {
   float delta = 0, unscaledDelta = 0, scale = 1;
   double time = 0, unscaledTime = 0, realtime = 0;  // double: long sessions keep their precision
-  int frame = 0, targetFps = -1, vsync = 1;
+  int frame = 0, targetFps = -1;
 } s;
 }  // namespace
 
@@ -19,8 +19,6 @@ float timeScale() { return s.scale; }
 void SetTimeScale(float scale) { s.scale = scale < 0 ? 0 : scale; }
 int targetFrameRate() { return s.targetFps; }
 void SetTargetFrameRate(int fps) { s.targetFps = fps; }
-int vSyncCount() { return s.vsync; }
-void SetVSyncCount(int count) { s.vsync = count; }
 
 void Advance(float realDelta) {
   if (realDelta < 0) realDelta = 0;
@@ -32,9 +30,8 @@ void Advance(float realDelta) {
   ++s.frame;
 }
 void Reset() {
-  int fps = s.targetFps, vs = s.vsync;
+  int fps = s.targetFps;
   s = State{};
   s.targetFps = fps;
-  s.vsync = vs;
 }
 }  // namespace gx::Time

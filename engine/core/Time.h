@@ -10,10 +10,10 @@ float realtimeSinceStartup();   // real seconds since start
 int frameCount();
 float timeScale();
 void SetTimeScale(float scale);
-int targetFrameRate();          // -1: as fast as the display allows
+// Frames per second the loop aims for when it does not wait for the display; -1: as fast as it can.
+// (Waiting for the display is the renderer's Display::SetVSyncCount.)
+int targetFrameRate();
 void SetTargetFrameRate(int fps);
-int vSyncCount();
-void SetVSyncCount(int count);
 
 // For the frame loop: advance by `realDelta` real seconds (game time advances by realDelta * timeScale).
 void Advance(float realDelta);

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Blit.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
@@ -53,9 +54,10 @@ void SetResolution(int width, int height, bool /*fullScreen: the window keeps it
 void Present() {
   if (!frameTarget || !Graphics::hasDevice()) return;
   if (RenderTexture::screenFramebuffer() != frameTarget->framebuffer()) PointScreen();  // context was remade
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameTarget->framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, resW, resH, 0, 0, drawW, drawH, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  // A draw, not a framebuffer blit: WebGL2 refuses to blit into its multisampled canvas.
+  RenderTexture::SetScreenFramebuffer(0, drawW, drawH);
+  Graphics::Blit(*frameTarget, nullptr);
+  PointScreen();
   glBindFramebuffer(GL_FRAMEBUFFER, frameTarget->framebuffer());
 }
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Renderer.h"
 
 namespace gx {
 
@@ -78,9 +80,19 @@ void Fingers::BeginFrame() {
   }
 }
 
+namespace {
+// Events come in the window's framebuffer pixels; at a lower render resolution the screen has fewer.
+Vector2 ToScreenPixels(float x, float y) {
+  const int nw = Display::nativeWidth(), nh = Display::nativeHeight();
+  if (nw <= 0 || nh <= 0 || (nw == Screen::width() && nh == Screen::height())) return {x, y};
+  return {x * static_cast<float>(Screen::width()) / static_cast<float>(nw),
+          y * static_cast<float>(Screen::height()) / static_cast<float>(nh)};
+}
+}  // namespace
+
 void Fingers::Apply(const InputEvent& e) {
   using T = InputEvent::Type;
-  Vector2 p{e.x, e.y};
+  const Vector2 p = ToScreenPixels(e.x, e.y);
   int i = FindBound(e.finger);
   switch (e.type) {
     case T::FingerDown:

@@ -5,6 +5,7 @@
 
 #include "game/sim/FlipGuards.h"
 #include "game/sim/SlimeSheet.h"
+#include "game/sim/Vec3Lanes.h"
 
 namespace gx {
 
@@ -12,6 +13,20 @@ namespace {
 constexpr float kDragThreshold = 0.05f;
 constexpr int kMaxSamples = 5;
 constexpr float kSampleSpacing = 0.4f;
+
+#if defined(__wasm_simd128__)
+// Whether a finger at fingerPos reaches any of four consecutive vertices (x and y only), by the
+// very test CalculateFingerTouch makes.
+bool AnyWithinReach(const Vector3* four, Vector3 fingerPos, float touchRadius) {
+  const lanes::Four p = lanes::LoadFour(four);
+  const v128_t dx = wasm_f32x4_sub(p.x, wasm_f32x4_splat(fingerPos.x));
+  const v128_t dy = wasm_f32x4_sub(p.y, wasm_f32x4_splat(fingerPos.y));
+  const v128_t r2 = wasm_f32x4_div(wasm_f32x4_add(wasm_f32x4_mul(dx, dx), wasm_f32x4_mul(dy, dy)),
+                                   wasm_f32x4_splat(touchRadius * touchRadius));
+  // Not "r2 <= 1": a NaN distance goes the scalar way, as it does there.
+  return wasm_i32x4_bitmask(wasm_f32x4_gt(r2, wasm_f32x4_splat(1))) != 0xF;
+}
+#endif
 }  // namespace
 
 int SlimeSheet::FingerSampleCount(float distance) {
@@ -104,7 +119,24 @@ void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
     const Vector3 fingerPos = last + (cur - last) * static_cast<float>(k) / static_cast<float>(n);
     for (int r = 0; r < LimitY - 2; ++r) {
       const int y = rowsUp ? 1 + r : LimitY - 2 - r;
-      for (int c = 0; c < LimitX - 2; ++c) {
+      int c = 0;
+#if defined(__wasm_simd128__)
+      // Four vertices at a time while none is within reach: out of reach a vertex only keeps its
+      // position, which no other vertex's touch changes, so these may go in any order.
+      for (; c + 4 <= LimitX - 2; c += 4) {
+        const int x0 = colsUp ? 1 + c : LimitX - 5 - c;
+        const int i0 = vindex(x0, y);
+        if (AnyWithinReach(prev + i0, fingerPos, TouchRadius)) {
+          for (int m = 0; m < 4; ++m) {
+            const int i = colsUp ? i0 + m : i0 + 3 - m;
+            CalculateFingerTouch(finger, i, prev[i], fingerPos, fingerDistance, fx);
+          }
+        } else {
+          std::copy(prev + i0, prev + i0 + 4, newPos->data() + i0);
+        }
+      }
+#endif
+      for (; c < LimitX - 2; ++c) {
         const int x = colsUp ? 1 + c : LimitX - 2 - c;
         const int i = vindex(x, y);
         CalculateFingerTouch(finger, i, prev[i], fingerPos, fingerDistance, fx);
@@ -112,6 +144,7 @@ void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
     }
   }
 }
+
 
 void SlimeSheet::CalculateFingerTouch(const SimFinger& finger, int i, Vector3 pos, Vector3 fingerPos,
                                       Vector3 fingerDistance, TouchEffects& fx) {

@@ -10,6 +10,7 @@
 
 #include "game/sim/SlimeSheet.h"
 #include "game/sim/SpringKernel.h"
+#include "game/sim/Vec3Lanes.h"
 
 namespace gx {
 
@@ -91,8 +92,13 @@ void SlimeSheet::Relax() {
   for (size_t v = 0; v < n; ++v) {
     const VectorData& data = VectorDataSet[v];
     sweepPins_[v] = spring::PinBits(data);
+#if defined(__wasm_simd128__)
+    wasm_v128_store(&sweepPosition_[v].x, lanes::Load(positions[v]));  // w comes in as 0
+    wasm_v128_store(&sweepVelocity_[v].x, lanes::Load(data.velocity));
+#else
     sweepPosition_[v] = {positions[v].x, positions[v].y, positions[v].z, 0};
     sweepVelocity_[v] = {data.velocity.x, data.velocity.y, data.velocity.z, 0};
+#endif
   }
   spring::Vec4* p = sweepPosition_.data();
   spring::Vec4* velocity = sweepVelocity_.data();
@@ -109,8 +115,13 @@ void SlimeSheet::Relax() {
   }
   Vector3* out = newPos->data();
   for (size_t v = 0; v < n; ++v) {
+#if defined(__wasm_simd128__)
+    lanes::Store(out[v], wasm_v128_load(&p[v].x));
+    lanes::Store(VectorDataSet[v].velocity, wasm_v128_load(&velocity[v].x));
+#else
     out[v] = {p[v].x, p[v].y, p[v].z};
     VectorDataSet[v].velocity = {velocity[v].x, velocity[v].y, velocity[v].z};
+#endif
   }
 }
 

@@ -97,6 +97,7 @@ void SlimeSheet::Init() {
     }
   }
   ComputeVertexNormals(PositionOriginal, tris, normals);
+  gridNormals_.Resize(LimitX, LimitY);
 
   PositionPrimary = PositionOriginal;
   PositionSecondary = PositionOriginal;
@@ -150,7 +151,11 @@ bool SlimeSheet::CheckRefractionUV() {
 }
 
 bool SlimeSheet::RecalculateNormals() {
+#if defined(__wasm_simd128__)
+  gridNormals_.Compute(*newPos, normals);
+#else
   ComputeVertexNormals(*newPos, tris, normals);
+#endif
   FaceNormalsToViewer(normals);
   return CheckRefractionUV();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/sim/GridNormals.h"
 #include "game/sim/SimIO.h"
 #include "game/sim/SpringKernel.h"
 #include "game/sim/SurfaceLook.h"
@@ -153,6 +154,7 @@ class SlimeSheet {
   std::vector<spring::Vec4> sweepPosition_;
   std::vector<spring::Vec4> sweepVelocity_;
   std::vector<SimFinger> fingers_;    // this frame's finger list, storage reused
+  GridNormals gridNormals_;          // what the web build computes the normals with
 };
 
 }  // namespace gx

@@ -23,7 +23,7 @@ class GameBinary : public CoreFixture {
 
 TEST_F(GameBinary, OffscreenScreenshotShowsTheGlossySheet) {
   std::string shot = Path("shot.png"), log = Path("log.txt");
-  ASSERT_EQ(Run("--offscreen --frames 30 --screenshot " + shot + " --data " + Path("data") + " --log " + log +
+  ASSERT_EQ(Run("--offscreen --demo sheet --frames 30 --screenshot " + shot + " --data " + Path("data") + " --log " + log +
                 " 2>/dev/null"),
             0);
   auto bytes = Files::ReadAll(shot);

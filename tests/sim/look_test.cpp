@@ -1,6 +1,11 @@
 // The surface look: blink throttles, hue and saturation rebuilds, refraction, normals.
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <utility>
 
+#include "game/sim/GridNormals.h"
 #include "game/sim/SheetNormals.h"
 #include "game/sim/SurfaceLook.h"
 #include "tests/sim/SheetFixture.h"
@@ -134,6 +139,34 @@ TEST(SheetNormals, AreaWeightedAndFacingTheViewer) {
   FaceNormalsToViewer(n);
   for (const Vector3& v : n) EXPECT_LE(v.z, 0.0f);
   EXPECT_NEAR(n[3].magnitude(), 1.0f, 1e-6f);
+}
+
+// The web build's per-cell gathering must give the bits of the per-triangle sums: on jittered
+// grids of several widths (so partial groups of four occur), with some vertices pulled onto
+// their neighbours (zero-area faces and signed zeros).
+TEST(SheetNormals, GridGatheringGivesTheSameBitsAsTheTriangleSums) {
+  for (const auto& [lx, ly] : {std::pair{7, 7}, std::pair{9, 8}, std::pair{40, 38}}) {
+    SlimeSheet sheet;
+    sheet.LimitX = lx;
+    sheet.LimitY = ly;
+    sheet.Init();
+    std::mt19937 random(static_cast<unsigned>(lx));
+    std::uniform_real_distribution<float> jitter(-0.3f, 0.3f);
+    std::vector<Vector3> pos = sheet.PositionOriginal;
+    for (size_t i = 0; i < pos.size(); ++i) {
+      pos[i] += Vector3(jitter(random), jitter(random), jitter(random));
+      if (i % 11 == 5) pos[i] = pos[i - 1];
+    }
+    std::vector<Vector3> expected(pos.size()), got(pos.size());
+    ComputeVertexNormals(pos, sheet.tris, expected);
+    GridNormals grid;
+    grid.Resize(lx, ly);
+    grid.Compute(pos, got);
+    for (size_t i = 0; i < pos.size(); ++i)
+      for (int c = 0; c < 3; ++c)
+        ASSERT_EQ(std::bit_cast<uint32_t>(got[i][c]), std::bit_cast<uint32_t>(expected[i][c]))
+            << lx << " x " << ly << ", vertex " << i << ", component " << c;
+  }
 }
 
 TEST_F(Refraction, SheetNormalsFaceTheViewerDuringAPress) {

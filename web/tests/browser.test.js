@@ -86,7 +86,11 @@ test('touches, the mouse and keys arrive as input events in framebuffer pixels',
   await frames();
   const held = await page.evaluate(() => Module.gloopix.fingers());
   assert.deepEqual(held.map((f) => f.index).sort(), [0, 1], `the finger list holds both: ${JSON.stringify(held)}`);
-  assert.ok(held.some((f) => at(f, 100, 200)) && held.some((f) => at(f, 250, 500)));
+  // The finger list is in the game's screen pixels, which may be a lower render resolution.
+  const [screenWidth] = await page.evaluate(() => Module.gloopix.screen());
+  const scale = screenWidth / 720;
+  const scaled = (f) => ({ x: f.x / scale, y: f.y / scale });
+  assert.ok(held.some((f) => at(scaled(f), 100, 200)) && held.some((f) => at(scaled(f), 250, 500)), JSON.stringify(held));
   for (let i = 1; i <= 4; i++) {
     await touch('touchMove', [{ x: 100 + i * 20, y: 200, id: 7 }, { x: 250, y: 500 - i * 20, id: 3 }]);
     await frames();
@@ -117,6 +121,46 @@ test('touches, the mouse and keys arrive as input events in framebuffer pixels',
   assert.ok(at(after[1], 80, 580));
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+// A finger dragged across the slime with touch events: the surface under the path changes while it
+// is held and, once it lifts, creeps back: it keeps moving for a while, less and less.
+test('a touch drag dents and pulls the slime under its path, which then creeps back', { timeout: 60000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await openGame(page, server.url);
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  // Upper half of the bowl (CSS pixels), away from where the tutorial finger works.
+  const y = 230, x0 = 110, x1 = 250;
+  const path = [];
+  for (let x = x0; x <= x1; x += 10) path.push([2 * x, 2 * y]);
+  const change = (a, b) =>
+    path.reduce((sum, [px, py]) => sum + colourDistance(meanAround(a, px, py, 4), meanAround(b, px, py, 4)), 0) / path.length;
+
+  await sleep(1500);
+  const before = await shot(page);
+  await touch('touchStart', [{ x: x0, y, id: 1 }]);
+  for (let i = 1; i <= 12; i++) {
+    await touch('touchMove', [{ x: x0 + ((x1 - x0) * i) / 12, y, id: 1 }]);
+    await frames();
+  }
+  await sleep(300);
+  const during = await shot(page);
+  await touch('touchEnd', []);
+  await sleep(2500);
+  const after = await shot(page);
+  await sleep(3500);
+  const later = await shot(page);
+
+  const pressed = change(before, during), creep = change(during, after), settle = change(after, later);
+  console.log(`drag: ${pressed.toFixed(1)} while held, then ${creep.toFixed(1)} and ${settle.toFixed(1)} as it creeps back`);
+  assert.ok(pressed > 15, `the surface under the path changes while the finger is down (${pressed.toFixed(1)})`);
+  assert.ok(creep > 5, `it moves on its own after the lift (${creep.toFixed(1)})`);
+  assert.ok(settle < creep, `and slows down as it settles (${settle.toFixed(1)} < ${creep.toFixed(1)})`);
+  assert.deepEqual(errors, []);
 });
 
 test('sound starts with the first touch and holds while the page is hidden', { timeout: 30000 }, async () => {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Renderer.h"
@@ -211,6 +212,15 @@ void SdlHost::Run(const RunDesc& run) {
       SDL_GL_SetSwapInterval(swapInterval_);
     }
     SDL_GL_SwapWindow(window_);
+    // Without waiting for the display, keep to the target frame rate (fixed-step runs go flat out).
+    int fps = Time::targetFrameRate();
+    if (run.fixedStep <= 0 && swapInterval_ == 0 && fps > 0) {
+      Uint64 due = now + freq / static_cast<Uint64>(fps);
+      for (Uint64 t = SDL_GetPerformanceCounter(); t < due; t = SDL_GetPerformanceCounter()) {
+        Uint64 ms = (due - t) * 1000 / freq;
+        if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
+      }
+    }
     if (Engine::quitRequested()) {
       Engine::SendApplicationQuit();
       break;

@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
 #include "engine/input/Fingers.h"
 
@@ -45,6 +46,13 @@ EMSCRIPTEN_KEEPALIVE const char* gloopix_fingers() {
   return out.c_str();
 }
 
+// The game's screen size [width, height]: the render resolution, which finger positions use.
+EMSCRIPTEN_KEEPALIVE const char* gloopix_screen() {
+  static std::string out;
+  out = "[" + std::to_string(gx::Screen::width()) + "," + std::to_string(gx::Screen::height()) + "]";
+  return out.c_str();
+}
+
 // [[type, finger, x, y, key, focused, width, height], ...]
 EMSCRIPTEN_KEEPALIVE const char* gloopix_events() {
   static std::string out;
@@ -79,6 +87,7 @@ EM_JS(void, gx_web_console_install, (), {
         return { index: f[0], x: f[1], y: f[2], touching: f[3] };
       });
     };
+    Module['gloopix'].screen = function() { return JSON.parse(ccall('gloopix_screen', 'string', [], [])); };
     Module['gloopix'].events = function() {
       return JSON.parse(ccall('gloopix_events', 'string', [], [])).map(function(e) {
         return { type: e[0], finger: e[1], x: e[2], y: e[3], key: e[4], focused: e[5], width: e[6], height: e[7] };

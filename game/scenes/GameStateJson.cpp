@@ -1,0 +1,46 @@
+#include "game/scenes/GameStateJson.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/JsonWriter.h"
+#include "game/sim/SlimePhysics.h"
+
+namespace gx::GameStateJson {
+
+void Write(JsonWriter& w) {
+  const SlimePhysics* slime = SlimePhysics::Instance;
+  w.Key("slimeName").Value(slime ? slime->slimeName : std::string());
+  // The wallet joins with the scene controller; until then it holds nothing.
+  w.Key("CoinsCount").Value(0);
+  w.Key("GemsCount").Value(0);
+  w.Key("activePanels").BeginArray();
+  for (GameObject* go : GameObject::FindGameObjectsWithTag("UIBox"))
+    if (go->activeInHierarchy()) w.Value(go->name);
+  w.EndArray();
+  w.Key("graphicsLevel").Value(slime && SlimePhysics::Graphics_Level == GraphicsLevel::Low ? "Low" : "High");
+  w.Key("sheet").BeginObject();
+  const SlimeSheet* s = slime ? slime->sheet.get() : nullptr;
+  const bool built = s && s->newPos && !s->newPos->empty();
+  w.Key("vertexCount").Value(built ? static_cast<int>(s->newPos->size()) : 0);
+  float minZ = 0, maxZ = 0;
+  int pinned = 0;
+  if (built) {
+    minZ = maxZ = s->newPos->front().z;
+    for (const Vector3& p : *s->newPos) {
+      minZ = std::min(minZ, p.z);
+      maxZ = std::max(maxZ, p.z);
+    }
+    for (const VectorData& v : s->VectorDataSet) pinned += v.isCurrentlyFixed() ? 1 : 0;
+  }
+  w.Key("minZ").Value(minZ);
+  w.Key("maxZ").Value(maxZ);
+  w.Key("pinned").Value(pinned);
+  w.Key("isResettingPhysics").Value(s && s->isResettingPhysics);
+  w.Key("currentPhysicsSpeed").Value(s ? s->currentPhysicsSpeed : 0.0f);
+  w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);
+  w.EndObject();
+}
+
+}  // namespace gx::GameStateJson

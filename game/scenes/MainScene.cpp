@@ -1,0 +1,147 @@
+#include "game/scenes/MainScene.h"
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Light.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Shader.h"
+#include "game/scenes/BowlMeshes.h"
+#include "game/scenes/SlimePropertiesBox.h"
+#include "game/scenes/SlimeRecordsSetup.h"
+#include "game/sim/SlimePhysics.h"
+
+namespace gx::MainScene {
+
+namespace {
+
+// The bowl's inner edge: the square sheet (10 units a side) never shows past it.
+constexpr float kBowlRadius = 4.6f;
+
+std::shared_ptr<Material> Unlit(const std::string& name) {
+  auto m = std::make_shared<Material>(Shader::Find("Gloopix/Unlit"));
+  m->name = name;
+  return m;
+}
+
+GameObject* MeshObject(Scene& scene, const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh,
+                       float z) {
+  GameObject* go = scene.CreateGameObject(name, parent);
+  go->transform()->localPosition = {0, 0, z};
+  go->AddComponent<MeshFilter>(std::move(mesh));
+  go->AddComponent<MeshRenderer>(Unlit(name));
+  return go;
+}
+
+void BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
+  GameObject* cam = scene.CreateGameObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform()->localPosition = {0, 0, -10};
+  auto* c = cam->AddComponent<Camera>();
+  c->orthographic = true;
+  c->orthographicSize = 9.4f;  // the bowl fills the width of a portrait phone
+  c->backgroundColor = {0.76f, 0.69f, 0.87f, 1};
+
+  GameObject* point = scene.CreateGameObject("PointLight");
+  point->transform()->localPosition = {-2.4f, 3.4f, -5.5f};
+  auto* pl = point->AddComponent<Light>(LightType::Point);
+  pl->intensity = 1.4f;
+  pl->range = 22;
+  links.PointLight = pl;
+
+  GameObject* dir = scene.CreateGameObject("DirectionalLight");
+  dir->transform()->localRotation = Quaternion::Euler(-30, 20, 0);
+  auto* dl = dir->AddComponent<Light>(LightType::Directional);
+  dl->intensity = 1.0f;
+  links.DirectionalLight = dl;
+  RenderSettings::ambientLight = {0.3f, 0.28f, 0.34f, 1};
+}
+
+void BuildBowl(Scene& scene, SlimeSceneLinks& links) {
+  GameObject* bowl = scene.CreateGameObject("SlimeBowl");
+  // Drawn over the sheet: a soft shadow inside the lip, the lip, then the table to the screen's edge.
+  MeshObject(scene, "BowlShadow", bowl->transform(),
+             BowlMeshes::Ring(kBowlRadius - 0.7f, kBowlRadius, {0.2f, 0.1f, 0.25f, 0}, {0.2f, 0.1f, 0.25f, 0.45f}),
+             -0.9f);
+  MeshObject(scene, "BowlRim", bowl->transform(),
+             BowlMeshes::Ring(kBowlRadius, kBowlRadius + 0.55f, {1, 0.98f, 1, 1}, {0.84f, 0.8f, 0.9f, 1}), -1.0f);
+  MeshObject(scene, "Table", bowl->transform(),
+             BowlMeshes::Ring(kBowlRadius + 0.55f, 30, {0.66f, 0.58f, 0.8f, 1}, {0.8f, 0.74f, 0.9f, 1}), -0.8f);
+
+  // Beside the bowl on a portrait screen; the slime scales them to the screen's aspect.
+  GameObject* blockers = scene.CreateGameObject("BowlBlockers");
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* b = MeshObject(scene, side < 0 ? "BlockerLeft" : "BlockerRight", blockers->transform(),
+                               BowlMeshes::Disc(1.2f, {1, 1, 1, 0.16f}, {1, 1, 1, 0}), -1.1f);
+    b->transform()->localPosition = {side * 2.6f, -4.2f, -1.1f};
+  }
+  links.BowlBlockers = blockers;
+}
+
+// The tutorial finger presses (its z-scale dips below 0.9), swipes across the bowl, lifts and
+// glides back; the slime reads only its position and z-scale.
+std::shared_ptr<const AnimatorController> FingerSwipeController() {
+  constexpr float kLength = 2.6f;
+  const Vector3 from{-1.8f, -0.9f, -2}, to{1.8f, 0.9f, -2};
+  auto clip = AnimationClip::Make("FingerSwipe", kLength, true)
+                  .Position("HelpFinger", {{0, from}, {0.3f, from}, {1.45f, to}, {1.75f, to}, {kLength, from}})
+                  .Scale("HelpFinger", {{0, {1, 1, 1}}, {0.3f, {1, 1, 0.75f}}, {1.45f, {1, 1, 0.75f}},
+                                        {1.75f, {1, 1, 1}}, {kLength, {1, 1, 1}}})
+                  .Share();
+  auto controller = std::make_shared<AnimatorController>();
+  controller->name = "HelperItems";
+  controller->Layer().State("FingerSwipe", clip);
+  return controller;
+}
+
+void BuildHelper(Scene& scene, SlimeSceneLinks& links) {
+  GameObject* helper = scene.CreateGameObject("HelperItems");
+  GameObject* finger = MeshObject(scene, "HelpFinger", helper->transform(),
+                                  BowlMeshes::Disc(0.42f, {1, 0.97f, 0.95f, 0.9f}, {1, 0.9f, 0.9f, 0.55f}), -2.0f);
+  auto* animator = helper->AddComponent<Animator>();
+  animator->controller = FingerSwipeController();
+  links.HelperItems = helper;
+  links.HelpFinger = finger;
+  links.HelperAnimator = animator;
+}
+
+void AddSoundSources(GameObject* slime) {
+  // Movement, start, stop, bubble, pop, drip, pour: the record gives the first three their clips.
+  const char* fixedClips[] = {nullptr, nullptr, nullptr, "Audio/Bubble", "Audio/Pop", "Audio/Drip", "Audio/Pour"};
+  for (int k = 0; k < 7; ++k) {
+    auto* src = slime->AddComponent<AudioSource>();
+    src->loop = k == 0;
+    if (fixedClips[k]) src->clip = Assets::Load<AudioClip>(fixedClips[k]);
+  }
+}
+
+}  // namespace
+
+void Build(Scene& scene) {
+  SlimeRecordsSetup::Install();
+  SlimeSceneLinks links;
+  BuildCameraAndLights(scene, links);
+
+  GameObject* slime = scene.CreateGameObject("Slime");
+  slime->AddComponent<MeshFilter>();
+  slime->AddComponent<MeshRenderer>(SlimeRecordsSetup::PlaceholderMaterial());
+  AddSoundSources(slime);
+
+  BuildBowl(scene, links);
+  BuildHelper(scene, links);
+  SlimePropertiesBox::Build(scene, links);
+  auto* physics = slime->AddComponent<SlimePhysics>();
+  physics->links = links;
+}
+
+void Register() { SceneManager::Register(kName, Build); }
+
+}  // namespace gx::MainScene

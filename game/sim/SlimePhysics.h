@@ -1,0 +1,144 @@
+// The slime component: owns the jelly sheet and gives it a body in the scene (the streamed mesh,
+// the materials, the light, the seven sound sources, the fingers). It detects the graphics level
+// when it is made, applies the last used slime before its first frame, and runs the sheet's frame
+// step every frame. Records are applied from game/slimes through `Records()`.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/sim/GraphicsLevel.h"
+#include "game/sim/SlimeSheet.h"
+
+namespace gx {
+
+class Animator;
+class AudioSource;
+class Slider;
+class Text;
+class Camera;
+class Light;
+class Material;
+class Mesh;
+class MeshRenderer;
+class SlimeSceneHooks;
+class SlimePhysics;
+
+// Scene objects the slime reaches. They belong to the scene controller once it exists; until then
+// the scene builder wires them here.
+struct SlimeSceneLinks {
+  Ref<GameObject> HelperItems;         // the tutorial overlay
+  Ref<GameObject> HelpFinger;          // its animated finger
+  Ref<GameObject> SlimeSelectorPanel;  // shown: not in play mode
+  Ref<GameObject> SavePanel;
+  Ref<GameObject> BowlBlockers;
+  Ref<Light> PointLight;
+  Ref<Light> DirectionalLight;
+  Ref<Animator> HelperAnimator;  // plays "FingerSwipe" on the overlay
+  Ref<Slider> SlimeProp_ReturnForceSlider;
+  Ref<Slider> SlimeProp_TightnessSlider;
+  Ref<Slider> SlimeProp_FingerStrengthSlider;
+  std::vector<Ref<GameObject>> hiddenAtStart;  // list templates, racks and locked panels
+  bool isHalfResolutionEnabled = false;
+};
+
+// How records reach the slime without game/sim depending on game/slimes.
+struct SlimeRecordHooks {
+  // Makes the writable folders of user slimes and icons.
+  std::function<void()> ensureFolders;
+  // Loads and applies the named slime; false when its file could not be decoded.
+  std::function<bool(SlimePhysics& slime, const std::string& name)> loadSlime;
+};
+
+class SlimePhysics : public ComponentOf<SlimePhysics> {
+ public:
+  SlimePhysics();
+  SlimePhysics(const SlimePhysics& o);  // a fresh sheet with the same tuning, same scene links
+  ~SlimePhysics() override;
+
+  static SlimePhysics* Instance;
+  static GraphicsLevel Graphics_Level;
+  static SlimeRecordHooks& Records();
+
+  // The simulated sheet with its tuning fields (grid, physics, fingers, look, bubbles).
+  std::unique_ptr<SlimeSheet> sheet;
+
+  SlimeSceneLinks links;
+  Camera* MainCamera = nullptr;
+  float initialCameraSize = 0;
+  Ref<Light> SlimeLight;
+
+  // Sound sources in this order: movement, start, stop, bubble, pop, drip, pour.
+  AudioSource* audioSlimeMove = nullptr;
+  AudioSource* audioSlimeStart = nullptr;
+  AudioSource* audioSlimeStop = nullptr;
+  AudioSource* audioBubble = nullptr;
+  AudioSource* audioBubblePop = nullptr;
+  AudioSource* audioDrip = nullptr;
+  AudioSource* audioPour = nullptr;
+  std::string slimeMoveClipName;
+
+  std::string slimeName;
+  RoutineHandle ResetSlimeCR;
+
+  // Decoration settings a record applies (the riding pieces follow later).
+  std::shared_ptr<Mesh> DecorationObjs;  // the pieces' template; none: no decorations
+  std::optional<std::vector<std::shared_ptr<Material>>> DecorationMaterials;
+  int DecorationCount = 1000;
+  float DecorationSize = 1;
+  bool Allow3DRotationOfDecoration = false;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void RemapRefs(CloneMap& map) override;
+
+  // Rebuilds the sheet for the slime just applied and hands it to a new mesh.
+  void Init();
+  bool isPlayMode() const;
+  // 1: High, 0: Low, anything else keeps the level; the scene is loaded again in every case.
+  static void SwitchGraphicsQuality(int val);
+  void OnHideUnity(bool isGameShown);
+
+  void ResetSlimePhysicsButtonCall();
+  void OnResetSlimephysics();
+  // Every current finger is ignored until it lifts.
+  void DisableFingers();
+
+  // Loads and applies the named slime and plays its start sound.
+  void ChangeSlime(const std::string& name);
+  void ChangeSlimePublic(const std::string& name) { ChangeSlime(name); }
+  void ChangeSlimePublic(const Text& label);  // the name a label shows
+  // The three property sliders show the values in force (after a slime is applied).
+  void ShowSliderValues();
+
+  MeshRenderer* renderer() const;
+  Mesh* mesh() const { return slimeMesh_.get(); }
+  const SlimeSounds& sounds() const { return sounds_; }
+
+ private:
+  Routine ResetSlime();
+  bool ChangeSlimeAndReport(const std::string& name);  // false: the file could not be decoded
+  void TakeSoundSources();
+  void StartSoundsFromCues();
+  void BuildFrameInput(FrameInput& in);
+  void ApplySounds();
+
+  std::shared_ptr<Mesh> slimeMesh_;
+  std::unique_ptr<SlimeSceneHooks> hooks_;
+  SlimeSounds sounds_;
+  std::vector<SimFinger> fingers_;
+  bool started_ = false;
+};
+
+}  // namespace gx

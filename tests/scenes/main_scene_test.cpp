@@ -1,0 +1,113 @@
+// The main scene: what the builder wires for the slime, and the game binary played offscreen with
+// a script that presses and drags the slime.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/Files.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/Light.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Texture.h"
+#include "engine/input/Input.h"
+#include "game/scenes/MainScene.h"
+#include "game/sim/SlimePhysics.h"
+#include "tests/core/CoreFixture.h"
+
+namespace gx::test {
+namespace {
+
+class MainSceneTest : public CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    Input::Reset();
+    Input::Install();
+    Display::SetDrawableSize(540, 960);
+  }
+  void TearDown() override {
+    Input::Reset();
+    Display::SetResolution(0, 0, false);
+    SlimePhysics::Records() = {};
+    CoreFixture::TearDown();
+  }
+};
+
+TEST_F(MainSceneTest, TheSlimeIsWiredToItsBowlLightsAndTutorial) {
+  MainScene::Register();
+  SceneManager::LoadScene(MainScene::kName);
+  host.Frame();
+  SlimePhysics* s = SlimePhysics::Instance;
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->sheet->VertexCount(), 1520);
+  EXPECT_FALSE(s->slimeName.empty());
+  ASSERT_TRUE(s->links.HelperItems && s->links.HelpFinger && s->links.BowlBlockers);
+  EXPECT_TRUE(s->links.HelperItems->activeSelf());
+  EXPECT_TRUE(s->SlimeLight);
+  ASSERT_NE(s->audioPour, nullptr);  // all seven sources taken
+  EXPECT_TRUE(s->audioSlimeMove->loop);
+  // The blockers fit the screen's aspect: 0.9 / (270 / 480) at half resolution.
+  EXPECT_NEAR(s->links.BowlBlockers->transform()->localScale.x, 1.6f, 1e-4f);
+}
+
+// A number after `"key": ` in a JSON text; NaN when absent.
+float JsonNumber(const std::string& text, const std::string& key) {
+  const auto at = text.find("\"" + key + "\": ");
+  if (at == std::string::npos) return NAN;
+  return std::strtof(text.c_str() + at + key.size() + 4, nullptr);
+}
+
+class GameScript : public CoreFixture {
+ protected:
+  // Plays a script of the source tree in the test's folder, where it writes its files.
+  int Play(const std::string& script) {
+    const std::string cmd = "cd " + dir_.string() + " && ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
+                            " --offscreen --script " + std::string(GLOOPIX_TESTS) + "/" + script + " --data " +
+                            Path("data") + " --log " + Path("log.txt") + " 2>/dev/null";
+    return std::system(cmd.c_str());
+  }
+  std::string Text(const std::string& name) { return Files::ReadText(Path(name)).value_or(""); }
+  std::unique_ptr<Texture2D> Picture(const std::string& name) {
+    auto pic = std::make_unique<Texture2D>(2, 2);
+    EXPECT_TRUE(pic->LoadImage(Files::ReadAll(Path(name)).value_or(std::vector<uint8_t>{}))) << name;
+    return pic;
+  }
+  // Pixels within r of the centre whose colour moved by more than a little between two pictures.
+  static int ChangedAround(const Texture2D& a, const Texture2D& b, int cx, int cy, int r) {
+    int n = 0;
+    for (int y = cy - r; y <= cy + r; ++y)
+      for (int x = cx - r; x <= cx + r; ++x) {
+        const Color d = a.GetPixel(x, y) - b.GetPixel(x, y);
+        if (std::fabs(d.r) + std::fabs(d.g) + std::fabs(d.b) > 0.06f) ++n;
+      }
+    return n;
+  }
+};
+
+TEST_F(GameScript, APressAndADragDentTheSlime) {
+  ASSERT_EQ(Play("scenes/press_and_drag.script"), 0);
+  EXPECT_EQ(JsonNumber(Text("before.json"), "vertexCount"), 1520);
+  EXPECT_LT(JsonNumber(Text("before.json"), "maxZ"), 0.2f);  // at rest the dome bulges toward the viewer
+  EXPECT_GT(JsonNumber(Text("press.json"), "maxZ"), 1.0f);   // the press pushes into the bowl
+  EXPECT_GT(JsonNumber(Text("press.json"), "pinned"), 152);  // the border and the touched vertices
+  EXPECT_GT(JsonNumber(Text("drag.json"), "maxZ"), 1.0f);
+  EXPECT_GT(JsonNumber(Text("drag.json"), "moveVolume"), 0.3f);  // the squelch follows the drag
+  EXPECT_LT(JsonNumber(Text("after.json"), "moveVolume"), 0.05f);
+  EXPECT_GT(JsonNumber(Text("after.json"), "maxZ"), 0.3f);  // half a second later it is still creeping back
+
+  const auto beforePic = Picture("before.png"), pressPic = Picture("press.png");
+  const Texture2D &before = *beforePic, &press = *pressPic;
+  ASSERT_EQ(before.width(), press.width());
+  // The dent's shading changes the picture under the finger (screenshots are at render resolution).
+  const int cx = 330 * before.width() / 540, cy = 330 * before.height() / 960;
+  const int changed = ChangedAround(before, press, cx, cy, 10);
+  const int rim = ChangedAround(before, press, before.width() - 30, before.height() / 2, 10);
+  EXPECT_GT(changed, 40) << "on the rim: " << rim;
+  EXPECT_LT(rim, changed / 4);
+}
+
+}  // namespace
+}  // namespace gx::test
