@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, phone, watchErrors, openGame, makeSite, repo } from './harness.js';
+import { serve, launch, phone, watchErrors, openGame, touchScreen, makeSite, repo } from './harness.js';
 import { decodePng, meanAround, colourDistance } from './png.js';
 
 let server, browser;
@@ -66,17 +66,14 @@ test('the picture comes back when the browser gives a lost WebGL context back', 
   await context.close();
 });
 
-// The test sheet does not answer touches, so this follows them to where the game takes its input
-// (the events and the finger list): every finger its own id, positions in framebuffer pixels with
-// the origin at the bottom left.
+// Touches followed to where the game takes its input (the events and the finger list): every finger
+// its own id, positions in framebuffer pixels with the origin at the bottom left.
 test('touches, the mouse and keys arrive as input events in framebuffer pixels', { timeout: 60000 }, async () => {
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
   await openGame(page, server.url);
-  const cdp = await context.newCDPSession(page);
-  const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
-  const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const { touch, frames } = await touchScreen(context, page);
   const events = async () => (await page.evaluate(() => Module.gloopix.events())).filter((e) => e.type !== 'resize');
   // 360 x 640 CSS pixels at ratio 2: (x, y) lands at (2x, 1280 - 2y).
   const at = (e, x, y) => Math.abs(e.x - 2 * x) < 1.5 && Math.abs(e.y - (1280 - 2 * y)) < 1.5;
@@ -130,9 +127,7 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
   const page = await context.newPage();
   const errors = watchErrors(page);
   await openGame(page, server.url);
-  const cdp = await context.newCDPSession(page);
-  const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
-  const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const { touch, frames } = await touchScreen(context, page);
   // Upper half of the bowl (CSS pixels), away from where the tutorial finger works.
   const y = 230, x0 = 110, x1 = 250;
   const path = [];

@@ -71,3 +71,12 @@ export async function openGame(page, url) {
   await page.waitForFunction(() => window.gloopixFirstFrameMs, null, { timeout: 15000 });
   return page.evaluate(() => window.gloopixFirstFrameMs);
 }
+
+// Touch events straight into the page (not the mouse), and a wait for two drawn frames.
+export async function touchScreen(context, page) {
+  const cdp = await context.newCDPSession(page);
+  return {
+    touch: (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints }),
+    frames: () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))),
+  };
+}
