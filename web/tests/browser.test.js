@@ -145,9 +145,12 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
   await sleep(300);
   const during = await shot(page);
   await touch('touchEnd', []);
-  await sleep(2500);
+  // Counted in frames, not seconds, so a slow machine sees the same stretch of the slime's recovery.
+  const waitFrames = (n) =>
+    page.evaluate((n) => new Promise((r) => { const f = () => (--n > 0 ? requestAnimationFrame(f) : r()); requestAnimationFrame(f); }), n);
+  await waitFrames(150);
   const after = await shot(page);
-  await sleep(3500);
+  await waitFrames(210);
   const later = await shot(page);
 
   const pressed = change(before, during), creep = change(during, after), settle = change(after, later);
