@@ -102,6 +102,12 @@ Routine::~Routine() {
   if (h_) h_.destroy();
 }
 
+bool Routine::Step() {
+  if (!h_ || h_.done()) return false;
+  h_.resume();
+  return !h_.done();
+}
+
 void Routine::promise_type::unhandled_exception() {
   try {
     throw;

@@ -81,6 +81,9 @@ class Routine {
   Routine(const Routine&) = delete;
   ~Routine();
   Handle release() { return std::exchange(h_, {}); }
+  // For callers that pace a routine themselves instead of starting it: runs it to its next wait
+  // without waiting for it (or to its end). False once it has ended.
+  bool Step();
 
  private:
   explicit Routine(Handle h) : h_(h) {}

@@ -146,6 +146,22 @@ TEST_F(Routines_, RealTimeWaitIgnoresTimeScale) {
   EXPECT_EQ(Without("late"), (std::vector<std::string>{"begin@0", "real"}));
 }
 
+TEST_F(Routines_, SteppedByHandRunsWaitToWaitWithoutFramesAndGuardsOnDrop) {
+  {
+    Routine r = runner->Waits(100);
+    EXPECT_TRUE(r.Step());  // to the seconds wait
+    EXPECT_TRUE(r.Step());  // past it at once, to the next frame wait
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"begin@0", "after-seconds@0"}));
+    EXPECT_FALSE(r.Step());
+    EXPECT_FALSE(r.Step());  // an ended routine stays ended
+    EXPECT_EQ(trace.guards, 1);
+    Routine unfinished = runner->Forever();
+    unfinished.Step();
+  }
+  EXPECT_EQ(trace.guards, 2);  // dropping an unfinished one runs its guards
+  EXPECT_EQ(gx::Routines::Count(), 0);
+}
+
 TEST_F(Routines_, WaitUntilChecksEachFrame) {
   bool go = false;
   struct Local {
