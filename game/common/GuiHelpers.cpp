@@ -5,6 +5,13 @@
 
 namespace gx::Utilities {
 
+bool IsWorldVectorInScreen(Vector3 point) {
+  Camera* cam = Camera::main();
+  if (!cam) return false;
+  const Vector3 v = cam->WorldToViewportPoint(point);
+  return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
+}
+
 bool IsWorldVectorOverGUI(Vector3 point) {
   Camera* cam = Camera::main();
   if (!cam) return false;

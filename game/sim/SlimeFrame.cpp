@@ -53,7 +53,7 @@ void SlimePhysics::Init() {
   transform()->localRotation = Quaternion::identity();
   hooks_->ForgetTextureCopy();
   if (s.look.SetUpTextureHue(MainTexturePixels(renderer()))) hooks_->UploadTexture(s.look.ReusablePixels);
-  // Decorations are made here once they ride the sheet.
+  CreateAllChildObjects();
 }
 
 void SlimePhysics::BuildFrameInput(FrameInput& in) {

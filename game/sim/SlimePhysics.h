@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/sim/Decorative.h"
 #include "game/sim/GraphicsLevel.h"
 #include "game/sim/SlimeSheet.h"
 
@@ -88,12 +89,20 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
   std::string slimeName;
   RoutineHandle ResetSlimeCR;
 
-  // Decoration settings a record applies (the riding pieces follow later).
+  // Decoration settings a record applies.
   std::shared_ptr<Mesh> DecorationObjs;  // the pieces' template; none: no decorations
   std::optional<std::vector<std::shared_ptr<Material>>> DecorationMaterials;
   int DecorationCount = 1000;
   float DecorationSize = 1;
   bool Allow3DRotationOfDecoration = false;
+  // Everything riding on the sheet: decoration pieces, and coins and gems lying on the slime.
+  std::vector<Decorative> children;
+  bool isDecorationCreationActive = false;  // a creation run is going on
+
+  // Most pieces one run makes, and how many spots a piece tries before the run gives up on the
+  // sheet being on screen.
+  static constexpr int kMaxDecorationCount = 5000;
+  static constexpr int kSpotTries = 4096;
 
   void Awake() override;
   void OnEnable() override;
@@ -115,6 +124,14 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
   // Every current finger is ignored until it lifts.
   void DisableFingers();
 
+  // Makes the decoration pieces anew: frameCount 0 all at once, otherwise spread over that many
+  // steps. Refused (with a warning) while another run is going on.
+  Routine CreateChildObjects(int frameCount);
+  // CreateChildObjects(0) run to its end at once; the sheet's rebuild calls it.
+  void CreateAllChildObjects();
+  // Every rider onto the current positions; riders whose objects are gone drop out.
+  void UpdateChildren();
+
   // Loads and applies the named slime and plays its start sound.
   void ChangeSlime(const std::string& name);
   void ChangeSlimePublic(const std::string& name) { ChangeSlime(name); }
@@ -133,6 +150,10 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
   void StartSoundsFromCues();
   void BuildFrameInput(FrameInput& in);
   void ApplySounds();
+  // A random spot of the sheet's inner grid whose rest position is on screen, or -1.
+  int ChooseDecorationVertex() const;
+  // One piece of `shape` with one of `materials`; false when no spot could be found on screen.
+  bool SpawnChild(const std::shared_ptr<Mesh>& shape, const std::vector<std::shared_ptr<Material>>& materials);
 
   std::shared_ptr<Mesh> slimeMesh_;
   std::unique_ptr<SlimeSceneHooks> hooks_;

@@ -86,6 +86,8 @@ void SlimeSceneHooks::UploadTexture(std::span<const Color> pixels) {
   textureCopy_->Apply();
 }
 
+void SlimeSceneHooks::FollowSurface() { slime_.UpdateChildren(); }
+
 void SlimeSceneHooks::WriteMesh(bool uvsChanged) {
   Mesh* mesh = slime_.mesh();
   if (!mesh) return;

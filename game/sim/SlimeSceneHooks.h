@@ -1,7 +1,7 @@
 // What the sheet's frame step reaches outside the simulation, for the slime in the scene: screen
 // points to the slime's local space through the main camera, the bubble visibility test, the
 // tutorial overlay, the developer keys and ambient light, the material pulses, the recoloured
-// texture and the mesh write.
+// texture, the riders on the surface and the mesh write.
 #pragma once
 
 #include <memory>
@@ -26,6 +26,7 @@ class SlimeSceneHooks : public SimHooks {
   void SetGloss(float value) override;
   void SetEmissionColor(Color value) override;
   void UploadTexture(std::span<const Color> pixels) override;
+  void FollowSurface() override;
   void WriteMesh(bool uvsChanged) override;
 
   // The step's camera distance is measured once per frame.
