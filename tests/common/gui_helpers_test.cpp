@@ -1,4 +1,4 @@
-// Points of the 3D scene tested against the interface through the main camera.
+// Points of the 3D scene tested against the view and the interface through the main camera.
 #include "engine/gfx/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -33,6 +33,25 @@ TEST_F(GuiHelpers, WorldPointsUnderAnElementAreOverTheInterface) {
   EXPECT_FALSE(Utilities::IsWorldVectorOverGUI({0, 0, 0}));
   bar->GetComponent<Image>()->raycastTarget = false;
   EXPECT_FALSE(Utilities::IsWorldVectorOverGUI({0, -4, 0}));
+}
+
+TEST_F(GuiHelpers, WorldPointsInsideTheViewAreOnScreen) {
+  Screen::Set(1080, 1920);
+  LoadScene([](Scene&) {});
+  EXPECT_FALSE(Utilities::IsWorldVectorInScreen({0, 0, 0}));  // no camera: nothing is seen
+  GameObject* camGo = NewGameObject("Main Camera");
+  camGo->tag = "MainCamera";
+  camGo->transform()->localPosition = {0, 0, -10};
+  Camera* cam = camGo->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 5;  // 10 units high, 5.625 wide
+  struct Case {
+    Vector3 point;
+    bool inside;
+  };
+  for (Case c : {Case{{0, 0, 0}, true}, Case{{2.8f, 4.95f, 3}, true}, Case{{-2.8f, -4.95f, 0}, true},
+                 Case{{2.9f, 0, 0}, false}, Case{{0, -5.1f, 0}, false}})
+    EXPECT_EQ(Utilities::IsWorldVectorInScreen(c.point), c.inside) << c.point.x << ", " << c.point.y;
 }
 
 }  // namespace
