@@ -20,6 +20,7 @@ void Write(JsonWriter& w) {
     if (go->activeInHierarchy()) w.Value(go->name);
   w.EndArray();
   w.Key("graphicsLevel").Value(slime && SlimePhysics::Graphics_Level == GraphicsLevel::Low ? "Low" : "High");
+  w.Key("decorations").Value(slime ? static_cast<int>(slime->children.size()) : 0);
   w.Key("sheet").BeginObject();
   const SlimeSheet* s = slime ? slime->sheet.get() : nullptr;
   const bool built = s && s->newPos && !s->newPos->empty();

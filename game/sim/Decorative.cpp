@@ -11,7 +11,8 @@ Decorative::Decorative(GameObject* object, int vertex, int xmax, float scale, bo
   RidingSpot& spot = *this;
   if (object) object->transform()->localScale *= size;
   spot = RidingSpot::Draw(vertex, xmax, allow3dRotation);
-  if (object) object->transform()->localRotation = Quaternion::Euler(0, 0, zrotation);
+  spin = SpinRotation();
+  if (object) object->transform()->localRotation = spin;
 }
 
 bool Decorative::Follow(std::span<const Vector3> verts) {
@@ -20,7 +21,7 @@ bool Decorative::Follow(std::span<const Vector3> verts) {
   if (!Fits(verts.size())) return true;  // a sheet of another size: stay put until recreated
   Transform* t = object->transform();
   t->localPosition = Position(verts);
-  if (allow3dRotation) t->localRotation = Quaternion::Euler(TiltAngles(verts));
+  if (allow3dRotation) t->localRotation = TiltRotation(verts, spin);
   return true;
 }
 

@@ -16,6 +16,7 @@ struct Decorative : RidingSpot {
   bool isGem = false;
   bool isCoin = false;
   int32_t instanceID = 0;  // identity of a coin's or gem's object
+  Quaternion spin;         // SpinRotation(), made once
 
   Decorative() = default;
   // Scales the object by `scale` times a random 0.8 .. 1, draws its spot in the triangles at

@@ -7,6 +7,18 @@
 
 namespace gx {
 
+namespace {
+
+// Half a tilt is at most 10 degrees (0.175 rad): there the series below are exact to float
+// precision (the next terms are under 1e-8), at a fraction of std::sin and std::cos.
+void SinCosOfSmall(float h, float& s, float& c) {
+  const float h2 = h * h;
+  s = h * (1 - h2 * (1.0f / 6) * (1 - h2 * (1.0f / 20)));
+  c = 1 - h2 * 0.5f * (1 - h2 * (1.0f / 12) * (1 - h2 * (1.0f / 30)));
+}
+
+}  // namespace
+
 RidingSpot RidingSpot::Draw(int vertex, int xmax, bool allow3dRotation) {
   RidingSpot s;
   s.v = vertex;
@@ -44,6 +56,17 @@ Vector3 RidingSpot::TiltAngles(std::span<const Vector3> verts) const {
   const float cz = verts[static_cast<size_t>(v + p3IndexDelta)].z;
   return {Mathf::Clamp((bz - az) * kTiltPerDepth, -kMaxTilt, kMaxTilt),
           Mathf::Clamp((cz - az) * kTiltPerDepth, -kMaxTilt, kMaxTilt), zrotation};
+}
+
+Quaternion RidingSpot::TiltRotation(std::span<const Vector3> verts, Quaternion spin) const {
+  const Vector3 a = TiltAngles(verts);
+  const float hx = a.x * Mathf::Deg2Rad * 0.5f, hy = a.y * Mathf::Deg2Rad * 0.5f;
+  float sx, cx, sy, cy;
+  SinCosOfSmall(hx, sx, cx);
+  SinCosOfSmall(hy, sy, cy);
+  // About y, then x, as Euler composes them; z (the spin) comes last.
+  const Quaternion yx{cy * sx, sy * cx, -sy * sx, cy * cx};
+  return yx * spin;
 }
 
 }  // namespace gx

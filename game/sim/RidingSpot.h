@@ -35,6 +35,10 @@ struct RidingSpot {
   Vector3 Position(std::span<const Vector3> verts) const;
   // Euler angles (degrees) that lean the rider with its triangle, keeping its spin.
   Vector3 TiltAngles(std::span<const Vector3> verts) const;
+  // Quaternion::Euler(TiltAngles(verts)) with the spin's part, `spin` = SpinRotation(), made
+  // beforehand: two sines and cosines a frame instead of three, no axis normalising.
+  Quaternion TiltRotation(std::span<const Vector3> verts, Quaternion spin) const;
+  Quaternion SpinRotation() const { return Quaternion::Euler(0, 0, zrotation); }
 };
 
 }  // namespace gx

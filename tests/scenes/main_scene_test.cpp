@@ -109,5 +109,15 @@ TEST_F(GameScript, APressAndADragDentTheSlime) {
   EXPECT_LT(rim, changed / 4);
 }
 
+TEST_F(GameScript, ADecoratedSlimeShowsItsPieces) {
+  ASSERT_TRUE(Files::CreateDirectories(Path("data")));
+  ASSERT_TRUE(Files::WriteAtomic(Path("data/settings.txt"), "gloopix-settings 1\ns\tLastUsedSlime\tGlitterBomb\n"));
+  ASSERT_EQ(Play("scenes/decorated_slime.script"), 0);
+  const std::string rest = Text("rest.json");
+  EXPECT_NE(rest.find("\"slimeName\": \"GlitterBomb\""), std::string::npos) << rest;
+  EXPECT_EQ(JsonNumber(rest, "decorations"), 60);  // the record's count, all made as the sheet was built
+  EXPECT_EQ(JsonNumber(Text("press.json"), "decorations"), 60);
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -2,6 +2,7 @@
 // triangle, and how far it tilts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -70,10 +71,14 @@ TEST_P(RidingSpotTilt, LeansWithItsTriangleUpToTwentyDegrees) {
   const TiltCase& c = GetParam();
   RidingSpot s;
   s.v = 0, s.p2IndexDelta = c.bIndex, s.p3IndexDelta = 4, s.zrotation = 123;
-  const Vector3 a = s.TiltAngles(Patch(c.az, c.bz, c.cz, c.bIndex));
+  const std::vector<Vector3> verts = Patch(c.az, c.bz, c.cz, c.bIndex);
+  const Vector3 a = s.TiltAngles(verts);
   EXPECT_NEAR(a.x, c.expected.x, 1e-4f) << c.what;
   EXPECT_NEAR(a.y, c.expected.y, 1e-4f) << c.what;
   EXPECT_EQ(a.z, 123) << c.what;
+  // The per-frame rotation is the same turn as the angles give.
+  const Quaternion q = s.TiltRotation(verts, s.SpinRotation()), want = Quaternion::Euler(a);
+  EXPECT_GT(std::fabs(Quaternion::Dot(q, want)), 1 - 1e-6f) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
