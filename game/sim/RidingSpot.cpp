@@ -11,6 +11,7 @@ namespace {
 
 // Half a tilt is at most 10 degrees (0.175 rad): there the series below are exact to float
 // precision (the next terms are under 1e-8), at a fraction of std::sin and std::cos.
+static_assert(RidingSpot::kMaxTilt <= 20, "the series hold for half-angles up to 10 degrees");
 void SinCosOfSmall(float h, float& s, float& c) {
   const float h2 = h * h;
   s = h * (1 - h2 * (1.0f / 6) * (1 - h2 * (1.0f / 20)));
