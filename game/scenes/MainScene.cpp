@@ -14,6 +14,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Shader.h"
+#include "engine/gfx/Texture.h"
 #include "game/scenes/BowlMeshes.h"
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
@@ -65,8 +66,22 @@ void BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
   RenderSettings::ambientLight = {0.3f, 0.28f, 0.34f, 1};
 }
 
+// The bowl's floor under the sheet, what a see-through slime shows: farther from the camera than the
+// deepest press, inside the rim, and drawn before everything else, so an opaque slime covers it whole.
+void BuildBowlFloor(Scene& scene, Transform* bowl) {
+  constexpr float kBeyondDeepestPress = 3.0f;
+  GameObject* floor = MeshObject(scene, "BowlFloor", bowl,
+                                 BowlMeshes::Disc(kBowlRadius, {1, 1, 1, 1}, {0.8f, 0.76f, 0.88f, 1}, 96),
+                                 kBeyondDeepestPress);
+  Material& m = *floor->GetComponent<MeshRenderer>()->sharedMaterial();
+  m.SetMainTexture(Assets::Load<Texture2D>("Textures/BowlFloor"));
+  m.SetMainTextureScale({2, 2});
+  m.renderQueue = 1000;
+}
+
 void BuildBowl(Scene& scene, SlimeSceneLinks& links) {
   GameObject* bowl = scene.CreateGameObject("SlimeBowl");
+  BuildBowlFloor(scene, bowl->transform());
   // Drawn over the sheet: a soft shadow inside the lip, the lip, then the table to the screen's edge.
   MeshObject(scene, "BowlShadow", bowl->transform(),
              BowlMeshes::Ring(kBowlRadius - 0.7f, kBowlRadius, {0.2f, 0.1f, 0.25f, 0}, {0.2f, 0.1f, 0.25f, 0.45f}),
