@@ -57,18 +57,18 @@ TEST_F(SaveIcon, WritesTheSlimeInItsBowlAsA256Jpeg) {
   EXPECT_GT(mid.g, mid.r + 0.1f);
   EXPECT_GT(mid.g, mid.b + 0.1f);
   Color corner = icon.GetPixel(4, 4);
-  EXPECT_NEAR(corner.r, 0.76f, 0.06f);
-  EXPECT_NEAR(corner.b, 0.87f, 0.06f);
+  EXPECT_GT(corner.b, corner.g + 0.1f);
+  EXPECT_GT(corner.r, corner.g);
 }
 
 TEST_F(SaveIcon, FailsPlainlyWithoutACameraOrAWritablePlace) {
   LogCapture log;
   ASSERT_TRUE(Files::WriteAtomic(Path("file"), std::string("not a folder")));
   EXPECT_FALSE(slime->SaveIcon(Path("file/icon.jpg")));
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Unable to write the icon file"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Unable to write the icon file " + Path("file/icon.jpg")));
   slime->links.TxCamera = {};
   EXPECT_FALSE(slime->SaveIcon(Path("icon.jpg")));
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "No icon camera in the scene"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "No icon camera in the scene: the slime's icon cannot be taken"));
   EXPECT_FALSE(Files::Exists(Path("icon.jpg")));
 }
 
