@@ -197,6 +197,7 @@ void RenderCamera(Camera& cam) {
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  if (cam.targetTexture) cam.targetTexture->ResolveAntiAliasing();
   glBindFramebuffer(GL_FRAMEBUFFER, RenderTexture::screenFramebuffer());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
@@ -26,6 +27,9 @@ namespace {
 
 // The bowl's inner edge: the square sheet (10 units a side) never shows past it.
 constexpr float kBowlRadius = 4.6f;
+constexpr Color kTableColor{0.76f, 0.69f, 0.87f, 1};
+// Drawn by the main camera but left out of slime icons (the icon camera draws "Default" only).
+constexpr int kOverlayLayer = 8;
 
 std::shared_ptr<Material> Unlit(const std::string& name) {
   auto m = std::make_shared<Material>(Shader::Find("Gloopix/Unlit"));
@@ -49,7 +53,7 @@ void BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
   auto* c = cam->AddComponent<Camera>();
   c->orthographic = true;
   c->orthographicSize = 9.4f;  // the bowl fills the width of a portrait phone
-  c->backgroundColor = {0.76f, 0.69f, 0.87f, 1};
+  c->backgroundColor = kTableColor;
 
   GameObject* point = scene.CreateGameObject("PointLight");
   point->transform()->localPosition = {-2.4f, 3.4f, -5.5f};
@@ -79,6 +83,20 @@ void BuildBowlFloor(Scene& scene, Transform* bowl) {
   m.renderQueue = 1000;
 }
 
+// Looks straight down at the bowl with its rim and a little of the table: the slime as it sits
+// in the selection list's bowls. Hidden until an icon is taken.
+void BuildIconCamera(Scene& scene, SlimeSceneLinks& links) {
+  GameObject* go = scene.CreateGameObject("TxCamera");
+  go->transform()->localPosition = {0, 0, -10};
+  auto* c = go->AddComponent<Camera>();
+  c->orthographic = true;
+  c->orthographicSize = kBowlRadius + 0.8f;
+  c->backgroundColor = kTableColor;
+  c->cullingMask = LayerMask::GetMask({"Default"});
+  links.TxCamera = c;
+  links.hiddenAtStart.push_back(go);
+}
+
 void BuildBowl(Scene& scene, SlimeSceneLinks& links) {
   GameObject* bowl = scene.CreateGameObject("SlimeBowl");
   BuildBowlFloor(scene, bowl->transform());
@@ -97,6 +115,7 @@ void BuildBowl(Scene& scene, SlimeSceneLinks& links) {
     GameObject* b = MeshObject(scene, side < 0 ? "BlockerLeft" : "BlockerRight", blockers->transform(),
                                BowlMeshes::Disc(1.2f, {1, 1, 1, 0.16f}, {1, 1, 1, 0}), -1.1f);
     b->transform()->localPosition = {side * 2.6f, -4.2f, -1.1f};
+    b->layer = kOverlayLayer;
   }
   links.BowlBlockers = blockers;
 }
@@ -121,6 +140,7 @@ void BuildHelper(Scene& scene, SlimeSceneLinks& links) {
   GameObject* helper = scene.CreateGameObject("HelperItems");
   GameObject* finger = MeshObject(scene, "HelpFinger", helper->transform(),
                                   BowlMeshes::Disc(0.42f, {1, 0.97f, 0.95f, 0.9f}, {1, 0.9f, 0.9f, 0.55f}), -2.0f);
+  finger->layer = kOverlayLayer;
   auto* animator = helper->AddComponent<Animator>();
   animator->controller = FingerSwipeController();
   links.HelperItems = helper;
@@ -142,8 +162,10 @@ void AddSoundSources(GameObject* slime) {
 
 void Build(Scene& scene) {
   SlimeRecordsSetup::Install();
+  LayerMask::SetLayerName(kOverlayLayer, "Overlay");
   SlimeSceneLinks links;
   BuildCameraAndLights(scene, links);
+  BuildIconCamera(scene, links);
 
   GameObject* slime = scene.CreateGameObject("Slime");
   slime->AddComponent<MeshFilter>();
