@@ -29,7 +29,7 @@ std::vector<SlimeRecipe> PrivateSlimes() {
 std::vector<SlimeRecipe> CreationBases() {
   // The first three are unlocked from the start. "Water" keeps its own hue when poured; the others
   // are tinted by the creation flow, so their textures are light.
-  SlimeRecipe water = Slime("Water", ClearLook(Color(0.8f, 0.92f, 1.0f, 0.45f)), "Water");
+  SlimeRecipe water = Slime("Water", ClearLook(Color(0.8f, 0.92f, 1.0f, 0.35f)), "Water");
   water.refraction = 0.7f;
   water.bubbles = 0.7f;
   SlimeRecipe jelly = Slime("Jelly", Jelly(Hex(0xffffff)), "Jelly");
@@ -42,7 +42,7 @@ std::vector<SlimeRecipe> CreationBases() {
   SlimeRecipe butter = Slime("Butter", Textured("Jelly"), "Fluffy");
   butter.primary.normal = "Grain_Normal";
   butter.primary.smoothness = 0.65f;
-  SlimeRecipe crystal = Slime("Crystal", ClearLook(Color(1, 1, 1, 0.6f)), "Water");
+  SlimeRecipe crystal = Slime("Crystal", ClearLook(Color(1, 1, 1, 0.5f)), "Water");
   crystal.refraction = 0.5f;
   SlimeRecipe glitter = Slime("Glitter", Metal(Textured("Glitter"), 0.35f, 0.9f), "Crunchy");
   glitter.blinkMetallic = {true, 0.3f, 0.95f, 1.5f};

@@ -24,7 +24,7 @@ void AddPlainSlimes(std::vector<CatalogueEntry>& out) {
   cloud.primary.smoothness = 0.6f;
   cloud.primary.glossiness = 0.55f;
   add(800, cloud);
-  SlimeRecipe clear = Slime("CrystalClear", ClearLook(Color(0.85f, 0.95f, 1.0f, 0.55f)), "Water");
+  SlimeRecipe clear = Slime("CrystalClear", ClearLook(Color(0.85f, 0.95f, 1.0f, 0.45f)), "Water");
   clear.refraction = 0.6f;
   clear.bubbles = 0.6f;
   add(1200, clear);

@@ -1,6 +1,6 @@
 // Slime icons painted from the recipe: the slime's texture and colour in a round glass bowl, lit
-// from the top left, with its decoration pieces and glow. Stands in for a rendered icon until the
-// game's renderer can draw the slime offscreen.
+// from the top left, with its decoration pieces and glow. Used only where the game's renderer
+// cannot start offscreen.
 #pragma once
 
 #include <map>

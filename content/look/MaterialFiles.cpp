@@ -64,8 +64,10 @@ std::vector<MaterialFile> PackagedMaterials(bool high) {
   std::vector<MaterialFile> all;
   all.push_back(slime("Slime"));
   MaterialFile clear = slime("SlimeClear");
-  clear.queue = 3000;  // drawn after opaque things, so what lies under it shows through
-  clear.Texture("_MainTex", "Clear").Texture("_BumpMap", "Dimples_Normal").ColorValue("_Color", Color(0.85f, 0.95f, 1, 0.55f));
+  // See-through: drawn after the opaque things (the bowl's floor comes before both) so they show.
+  clear.queue = 3000;
+  clear.Keyword("_ALPHAPREMULTIPLY_ON");
+  clear.Texture("_MainTex", "Clear").Texture("_BumpMap", "Dimples_Normal").ColorValue("_Color", Color(0.85f, 0.95f, 1, 0.45f));
   all.push_back(clear);
   MaterialFile glow = slime("SlimeGlow");
   glow.ColorValue("_EmissionColor", Color(0.3f, 0.3f, 0.3f, 1)).Keyword("_EMISSION");

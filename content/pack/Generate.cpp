@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "content/catalogue/Catalogue.h"
 #include "content/catalogue/CatalogueText.h"
 #include "content/icons/ContactSheet.h"
 #include "content/icons/IconPainter.h"
+#include "content/icons/IconRenderer.h"
 #include "content/image/ImageFile.h"
 #include "content/look/MaterialFiles.h"
 #include "content/mesh/Mesh.h"
@@ -82,28 +85,53 @@ bool WriteTexts(Package& pkg) {
          pkg.WriteText("Decorations.txt", DecorationListText());
 }
 
-bool WriteIcons(Package& pkg, const std::map<std::string, Image>& textures, const std::string& sheetPath,
-                const std::string& fontDir) {
-  std::vector<SlimeRecipe> recipes = AllSlimeRecords();
-  std::vector<Image> icons(recipes.size());
-  ParallelFor(recipes.size(), [&](size_t i) { icons[i] = PaintIcon(recipes[i], textures); });
+// Icons as the game renders them; painted from the recipes only where no offscreen renderer starts
+// (a machine without Mesa's software renderer), so such a build still has every icon.
+class IconSource {
+ public:
+  IconSource(const std::string& packagedDir, const std::string& scratchDir, const std::map<std::string, Image>& textures)
+      : renderer_(IconRenderer::Open(packagedDir, scratchDir)), textures_(textures) {
+    if (!renderer_) Log::Warning("Icons are painted from the recipes instead of rendered");
+  }
+  std::optional<Image> Icon(const SlimeRecipe& r) {
+    if (!renderer_) return PaintIcon(r, textures_);
+    auto icon = renderer_->Render(r.name);
+    if (!icon) Log::Error("Unable to render the icon of " + r.name);
+    return icon;
+  }
+
+ private:
+  std::unique_ptr<IconRenderer> renderer_;
+  const std::map<std::string, Image>& textures_;
+};
+
+bool WriteIcons(Package& pkg, const std::map<std::string, Image>& textures, const GenerateOptions& options) {
+  const std::string scratch = options.outDir + ".scratch";
   bool ok = true;
-  std::vector<std::pair<std::string, Image>> sheet;
-  for (size_t i = 0; i < recipes.size(); ++i) {
-    ok = pkg.WriteJpeg("Icons/" + recipes[i].name + ".jpg", icons[i], IconQuality) && ok;
-    sheet.emplace_back(recipes[i].name, icons[i]);
+  {
+    IconSource source(pkg.root(), scratch, textures);
+    std::vector<std::pair<std::string, Image>> sheet;
+    for (const SlimeRecipe& r : AllSlimeRecords()) {
+      std::optional<Image> icon = source.Icon(r);
+      if (!icon) {
+        ok = false;
+        continue;
+      }
+      ok = pkg.WriteJpeg("Icons/" + r.name + ".jpg", *icon, IconQuality) && ok;
+      // Small sprites of the creation bases and decoration sources for their lists.
+      if (r.name[0] == ']' || r.name[0] == ')') {
+        const std::string folder = r.name[0] == ']' ? "UI/Bases/" : "UI/Decorations/";
+        ok = pkg.WriteJpeg(folder + r.name.substr(1) + ".jpg", Resize(*icon, 128, 128), IconQuality) && ok;
+      }
+      sheet.emplace_back(r.name, std::move(*icon));
+    }
+    if (!options.contactSheet.empty()) {
+      Image contact = ContactSheet(sheet, 8, 160, options.fontDir + "/Comfortaa-Bold.ttf");
+      ok = WriteBytes(options.contactSheet, EncodePng(contact, false)) && ok;
+    }
   }
-  // Small sprites of the creation bases and decoration sources for their lists.
-  for (SlimeRecipe r : CreationBases()) {
-    r.name = "]" + r.name;  // painted as the creation flow tints it
-    ok = pkg.WriteJpeg("UI/Bases/" + r.name.substr(1) + ".jpg", Resize(PaintIcon(r, textures), 128, 128), IconQuality) && ok;
-  }
-  for (const SlimeRecipe& r : DecorationSources())
-    ok = pkg.WriteJpeg("UI/Decorations/" + r.name + ".jpg", Resize(PaintIcon(r, textures), 128, 128), IconQuality) && ok;
-  if (!sheetPath.empty()) {
-    Image contact = ContactSheet(sheet, 8, 160, fontDir + "/Comfortaa-Bold.ttf");
-    ok = WriteBytes(sheetPath, EncodePng(contact, false)) && ok;
-  }
+  std::error_code ec;
+  fs::remove_all(scratch, ec);
   return ok;
 }
 
@@ -130,9 +158,10 @@ bool Generate(const GenerateOptions& options) {
   ok = WriteMaterials(pkg) && ok;
   ok = WriteTexts(pkg) && ok;
   ok = WriteSlimeRecords(pkg) && ok;
-  ok = WriteIcons(pkg, textures, options.contactSheet, options.fontDir) && ok;
   ok = WriteInterfaceArt(pkg) && ok;
   ok = WriteFonts(pkg, options.fontDir, options.fontDocDir) && ok;
+  // Last: the game renders them from everything above.
+  ok = WriteIcons(pkg, textures, options) && ok;
 
   if (!ok || !pkg.ok()) {
     Log::Error("Content generation failed");

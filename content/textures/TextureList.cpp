@@ -11,6 +11,7 @@ std::vector<TextureRecipe> AllTextures() {
   AddGooTextures(all);
   AddSpecialTextures(all);
   AddSurfaceTextures(all);
+  AddSceneTextures(all);
   return all;
 }
 

@@ -27,6 +27,8 @@ void AddDesignTextures(std::vector<TextureRecipe>& out);
 void AddGooTextures(std::vector<TextureRecipe>& out);
 void AddSpecialTextures(std::vector<TextureRecipe>& out);
 void AddSurfaceTextures(std::vector<TextureRecipe>& out);
+// The main scene's own pictures (the bowl's floor).
+void AddSceneTextures(std::vector<TextureRecipe>& out);
 
 // Every texture, in a fixed order.
 std::vector<TextureRecipe> AllTextures();

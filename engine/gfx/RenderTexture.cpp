@@ -23,7 +23,8 @@ std::vector<PoolEntry>& Pool() {
 }
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, int depth) : depth_(depth) {
+RenderTexture::RenderTexture(int width, int height, int depth, int antiAliasing)
+    : depth_(depth), antiAliasing_(std::max(1, antiAliasing)) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
   filterMode = FilterMode::Bilinear;
@@ -35,6 +36,8 @@ RenderTexture::~RenderTexture() {
   if (IdValid() && Graphics::hasDevice()) {
     glDeleteFramebuffers(1, &fbo_);
     if (depthRb_) glDeleteRenderbuffers(1, &depthRb_);
+    if (msaaFbo_) glDeleteFramebuffers(1, &msaaFbo_);
+    if (msaaColorRb_) glDeleteRenderbuffers(1, &msaaColorRb_);
   }
   ReleaseId();
 }
@@ -52,7 +55,13 @@ bool RenderTexture::Create() {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
   depthRb_ = 0;
-  if (depth_ > 0) {
+  msaaFbo_ = msaaColorRb_ = 0;
+  int maxSamples = 1;
+  if (antiAliasing_ > 1) glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  const int samples = std::min(antiAliasing_, maxSamples);
+  if (samples > 1) {
+    CreateMultisampled(samples);
+  } else if (depth_ > 0) {
     glGenRenderbuffers(1, &depthRb_);
     glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
     glRenderbufferStorage(GL_RENDERBUFFER, depth_ > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16, width_, height_);
@@ -64,6 +73,35 @@ bool RenderTexture::Create() {
   return true;
 }
 
+// Colour and depth buffers with `samples` per pixel in a framebuffer of their own; the texture's
+// framebuffer (bound on entry, and again on return) only receives the resolved picture.
+void RenderTexture::CreateMultisampled(int samples) {
+  glGenFramebuffers(1, &msaaFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
+  glGenRenderbuffers(1, &msaaColorRb_);
+  glBindRenderbuffer(GL_RENDERBUFFER, msaaColorRb_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width_, height_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColorRb_);
+  if (depth_ > 0) {
+    glGenRenderbuffers(1, &depthRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, depth_ > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
+                                     width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+  }
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    Log::Error("Multisampled render target " + std::to_string(width_) + "x" + std::to_string(height_) + " is incomplete");
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+}
+
+void RenderTexture::ResolveAntiAliasing() {
+  if (!Create() || !msaaFbo_) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, screenFbo);
+}
+
 unsigned RenderTexture::BindId() {
   if (!Create()) return 0;
   glBindTexture(GL_TEXTURE_2D, id_);
@@ -71,7 +109,12 @@ unsigned RenderTexture::BindId() {
   return id_;
 }
 
-unsigned RenderTexture::framebuffer() { return Create() ? fbo_ : 0; }
+unsigned RenderTexture::framebuffer() {
+  if (!Create()) return 0;
+  return msaaFbo_ ? msaaFbo_ : fbo_;
+}
+
+unsigned RenderTexture::readFramebuffer() { return Create() ? fbo_ : 0; }
 
 RenderTexture* RenderTexture::active() { return activeTarget; }
 void RenderTexture::SetActive(RenderTexture* rt) { activeTarget = rt; }
@@ -80,7 +123,10 @@ void RenderTexture::BindActive(int& width, int& height) {
   if (activeTarget) {
     width = activeTarget->width();
     height = activeTarget->height();
-    if (Graphics::hasDevice()) glBindFramebuffer(GL_FRAMEBUFFER, activeTarget->framebuffer());
+    if (Graphics::hasDevice()) {
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, activeTarget->framebuffer());
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, activeTarget->readFramebuffer());
+    }
   } else {
     width = screenW;
     height = screenH;
@@ -89,13 +135,15 @@ void RenderTexture::BindActive(int& width, int& height) {
   if (Graphics::hasDevice()) glViewport(0, 0, width, height);
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth) {
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, int antiAliasing) {
+  antiAliasing = std::max(1, antiAliasing);
   for (auto& e : Pool())
-    if (!e.inUse && e.rt->width() == width && e.rt->height() == height && e.rt->depth() == depth) {
+    if (!e.inUse && e.rt->width() == width && e.rt->height() == height && e.rt->depth() == depth &&
+        e.rt->antiAliasing() == antiAliasing) {
       e.inUse = true;
       return e.rt;
     }
-  auto rt = std::make_shared<RenderTexture>(width, height, depth);
+  auto rt = std::make_shared<RenderTexture>(width, height, depth, antiAliasing);
   rt->name = "temporary";
   Pool().push_back({rt, true});
   return rt;

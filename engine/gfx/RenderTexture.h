@@ -10,15 +10,20 @@ namespace gx {
 
 class RenderTexture : public Texture {
  public:
-  // depth: 0 (none), 16 or 24 bits.
-  RenderTexture(int width, int height, int depth = 24);
+  // depth: 0 (none), 16 or 24 bits. antiAliasing: samples per pixel (1: none); a multisampled
+  // target is drawn into its own buffers and resolved into the texture after each camera render.
+  RenderTexture(int width, int height, int depth = 24, int antiAliasing = 1);
   ~RenderTexture() override;
 
   int depth() const { return depth_; }
+  int antiAliasing() const { return antiAliasing_; }
   // Makes the GL objects now (they are also made on first use). False on the null device.
   bool Create();
   unsigned BindId() override;
-  unsigned framebuffer();  // Renderer use
+  unsigned framebuffer();  // Renderer use: the framebuffer to draw into
+  unsigned readFramebuffer();  // the one holding the texture (the same without anti-aliasing)
+  // Copies the multisampled buffers into the texture; nothing to do without anti-aliasing.
+  void ResolveAntiAliasing();
 
   // The active target (null: the screen). A destroyed target stops being active.
   static RenderTexture* active();
@@ -27,7 +32,7 @@ class RenderTexture : public Texture {
   static void BindActive(int& width, int& height);
 
   // Pooled targets for one-off renders; give them back with ReleaseTemporary.
-  static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0);
+  static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0, int antiAliasing = 1);
   static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& rt);
 
   // The framebuffer that stands for the screen this frame (the window's, or the lower-resolution
@@ -37,7 +42,10 @@ class RenderTexture : public Texture {
 
  private:
   int depth_;
+  int antiAliasing_;
   unsigned fbo_ = 0, depthRb_ = 0;
+  unsigned msaaFbo_ = 0, msaaColorRb_ = 0;  // only with anti-aliasing
+  void CreateMultisampled(int samples);
 };
 
 }  // namespace gx

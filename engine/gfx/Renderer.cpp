@@ -35,7 +35,16 @@ void SetBlend(BlendMode mode) {
   }
   glEnable(GL_BLEND);
   if (mode == BlendMode::Additive) glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  else if (mode == BlendMode::Premultiplied) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// The shader's blending, unless the material's keywords ask for another one the shader offers.
+BlendMode BlendFor(const Material& m) {
+  const Shader& s = *m.shader;
+  if (s.HasKeyword("_ALPHAPREMULTIPLY_ON") && m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) return BlendMode::Premultiplied;
+  if (s.desc().blend != BlendMode::Opaque && m.IsKeywordEnabled("_ADDITIVE")) return BlendMode::Additive;
+  return s.desc().blend;
 }
 
 struct LightSet {
@@ -164,9 +173,7 @@ void RenderCamera(Camera& cam) {
     const ShaderDesc& sd = d.material->shader->desc();
     const Shader::Variant* v = d.material->shader->Use(d.material->shaderKeywords());
     if (!v || !d.mesh->Bind()) continue;
-    BlendMode blend = sd.blend;
-    if (blend != BlendMode::Opaque && d.material->IsKeywordEnabled("_ADDITIVE")) blend = BlendMode::Additive;
-    SetBlend(blend);
+    SetBlend(BlendFor(*d.material));
     glDepthMask(sd.depthWrite ? GL_TRUE : GL_FALSE);
     if (sd.cull) glEnable(GL_CULL_FACE);
     else glDisable(GL_CULL_FACE);
@@ -190,6 +197,7 @@ void RenderCamera(Camera& cam) {
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  if (cam.targetTexture) cam.targetTexture->ResolveAntiAliasing();
   glBindFramebuffer(GL_FRAMEBUFFER, RenderTexture::screenFramebuffer());
 }
 

@@ -21,7 +21,9 @@ struct ShaderProperty {
   std::string texture = "white";   // default texture: "white" or "bump"
 };
 
-enum class BlendMode { Opaque, Alpha, Additive };
+// Premultiplied: the colour already carries its alpha (ONE, ONE_MINUS_SRC_ALPHA); a material picks
+// it with the keyword "_ALPHAPREMULTIPLY_ON" when its shader knows that keyword.
+enum class BlendMode { Opaque, Alpha, Additive, Premultiplied };
 
 struct ShaderDesc {
   std::string name;

@@ -6,6 +6,9 @@
 //   coat: smoothness _Shininess, strength _GlossMapScale (so pulsing _GlossMapScale pulses the wetness)
 //   _EmisColor tints the light scattered inside the jelly; _EMISSION adds _EmissionColor
 //   _DETAIL_MULX2: albedo × detail albedo × 2 and the detail normal on top of the normal map
+//   _ALPHAPREMULTIPLY_ON: see-through like glass. The body (diffuse, ambient, scatter) covers alpha of
+//     what lies behind, reflections and highlights are added at full strength; premultiplied output,
+//     blended ONE / ONE_MINUS_SRC_ALPHA. Without it the output is the opaque look, alpha as given.
 #include "engine/gfx/ShaderSources.h"
 
 namespace gx {
@@ -174,6 +177,9 @@ void main() {
   float nv = max(dot(N, V), 1e-4);
   vec3 fc = schlick(vec3(0.02), nv) * coat;  // the coat's share of the light at this angle
   vec3 color = vec3(0.0);
+#ifdef _ALPHAPREMULTIPLY_ON
+  vec3 body = vec3(0.0);  // the share that fades with alpha; color keeps the reflected light
+#endif
   for (int i = 0; i < 4; ++i) {
     if (i >= uLightCount) break;
     vec3 L;
@@ -196,7 +202,12 @@ void main() {
     vec3 specular = ggx(nh, a) * visibility(nv, nlc, a) * F * nlc;
     vec3 coatSpecular = ggx(nh, ca) * visibility(nv, nlc, ca) * schlick(vec3(0.02), vh) * coat * nlc;
     vec3 scatter = glow * albedo * pow(max(dot(V, -L), 0.0), 3.0) * 0.35;
+#ifdef _ALPHAPREMULTIPLY_ON
+    body += radiance * (diffuseColor * (1.0 - F) * wrap + scatter) * (1.0 - fc);
+    color += radiance * (specular * PI + coatSpecular * PI * 6.0);
+#else
     color += radiance * ((diffuseColor * (1.0 - F) * wrap + scatter) * (1.0 - fc) + specular * PI + coatSpecular * PI * 6.0);
+#endif
   }
 
   vec3 R = reflect(-V, N);
@@ -204,12 +215,28 @@ void main() {
   vec3 envBase = environment(R, rough) * schlick(f0, nv) * (0.35 + 0.65 * smoothness);
   vec3 envCoat = environment(R, coatRough) * fc * 1.6;
   float rim = pow(1.0 - nv, 3.0);
+#ifdef _ALPHAPREMULTIPLY_ON
+  body += ambient + glow * albedo * rim * 0.5;
+  color += (envBase + envCoat) * occlusion;
+#else
   color += ambient + (envBase + envCoat) * occlusion + glow * albedo * rim * 0.5;
+#endif
 #ifdef _EMISSION
   color += toLinear(_EmissionColor.rgb);
 #endif
+#ifdef _ALPHAPREMULTIPLY_ON
+  // Blending happens on gamma values, so the body is faded there: at alpha 1 this is the opaque
+  // look, at 0 only the reflections remain. Reflected light is not let through: the coat's
+  // Fresnel share covers the background too, so folds seen edge-on turn mirror-like.
+  vec3 whole = color + body;
+  whole = pow(whole / (1.0 + 0.15 * whole), vec3(1.0 / 2.2));
+  vec3 shine = pow(color / (1.0 + 0.15 * color), vec3(1.0 / 2.2));
+  float alpha = clamp(base.a, 0.0, 1.0);
+  fragColor = vec4(mix(shine, whole, alpha), alpha + (1.0 - alpha) * fc.g);
+#else
   color = color / (1.0 + 0.15 * color);  // soft shoulder; highlights still reach white
   fragColor = vec4(pow(color, vec3(1.0 / 2.2)), base.a);
+#endif
 }
 )";
 
@@ -235,7 +262,7 @@ ShaderDesc SlimeShaderDesc() {
       T("_ParallaxMap", "grey"),       F("_Parallax", 0.02f),
       C("_EmissionColor", {0, 0, 0, 1}), C("_EmisColor", {1, 1, 1, 1}),
   };
-  d.keywords = {"_DETAIL_MULX2", "_METALLICGLOSSMAP", "_EMISSION"};
+  d.keywords = {"_DETAIL_MULX2", "_METALLICGLOSSMAP", "_EMISSION", "_ALPHAPREMULTIPLY_ON"};
   return d;
 }
 

@@ -9,6 +9,10 @@
 
 namespace gx::Utilities {
 
+namespace {
+constexpr int kPictureAntiAliasing = 4;
+}
+
 std::shared_ptr<Texture2D> RenderToTexture(Camera& cam, int width, int height,
                                            const std::optional<std::vector<std::string>>& layerNames,
                                            std::shared_ptr<Texture2D> resTx) {
@@ -20,7 +24,8 @@ std::shared_ptr<Texture2D> RenderToTexture(Camera& cam, int width, int height,
   }
   int mask = cam.cullingMask;
   if (layerNames) cam.cullingMask = LayerMask::GetMask(*layerNames);
-  auto target = RenderTexture::GetTemporary(width, height, 24);
+  // Smooth edges cost little at picture sizes (icons are 256 px).
+  auto target = RenderTexture::GetTemporary(width, height, 24, kPictureAntiAliasing);
   // The camera's own target comes back too (clearing it would lose one it already had).
   std::shared_ptr<RenderTexture> camTarget = cam.targetTexture;
   cam.targetTexture = target;

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
@@ -14,6 +15,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Shader.h"
+#include "engine/gfx/Texture.h"
 #include "game/scenes/BowlMeshes.h"
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
@@ -25,6 +27,9 @@ namespace {
 
 // The bowl's inner edge: the square sheet (10 units a side) never shows past it.
 constexpr float kBowlRadius = 4.6f;
+constexpr Color kTableColor{0.76f, 0.69f, 0.87f, 1};
+// Drawn by the main camera but left out of slime icons (the icon camera draws "Default" only).
+constexpr int kOverlayLayer = 8;
 
 std::shared_ptr<Material> Unlit(const std::string& name) {
   auto m = std::make_shared<Material>(Shader::Find("Gloopix/Unlit"));
@@ -48,7 +53,7 @@ void BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
   auto* c = cam->AddComponent<Camera>();
   c->orthographic = true;
   c->orthographicSize = 9.4f;  // the bowl fills the width of a portrait phone
-  c->backgroundColor = {0.76f, 0.69f, 0.87f, 1};
+  c->backgroundColor = kTableColor;
 
   GameObject* point = scene.CreateGameObject("PointLight");
   point->transform()->localPosition = {-2.4f, 3.4f, -5.5f};
@@ -65,8 +70,36 @@ void BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
   RenderSettings::ambientLight = {0.3f, 0.28f, 0.34f, 1};
 }
 
+// The bowl's floor under the sheet, what a see-through slime shows: farther from the camera than the
+// deepest press, inside the rim, and drawn before everything else, so an opaque slime covers it whole.
+void BuildBowlFloor(Scene& scene, Transform* bowl) {
+  constexpr float kBeyondDeepestPress = 3.0f;
+  GameObject* floor = MeshObject(scene, "BowlFloor", bowl,
+                                 BowlMeshes::Disc(kBowlRadius, {1, 1, 1, 1}, {0.8f, 0.76f, 0.88f, 1}, 96),
+                                 kBeyondDeepestPress);
+  Material& m = *floor->GetComponent<MeshRenderer>()->sharedMaterial();
+  m.SetMainTexture(Assets::Load<Texture2D>("Textures/BowlFloor"));
+  m.SetMainTextureScale({2, 2});
+  m.renderQueue = 1000;
+}
+
+// Looks straight down at the bowl with its rim and a little of the table: the slime as it sits
+// in the selection list's bowls. Hidden until an icon is taken.
+void BuildIconCamera(Scene& scene, SlimeSceneLinks& links) {
+  GameObject* go = scene.CreateGameObject("TxCamera");
+  go->transform()->localPosition = {0, 0, -10};
+  auto* c = go->AddComponent<Camera>();
+  c->orthographic = true;
+  c->orthographicSize = kBowlRadius + 0.8f;
+  c->backgroundColor = kTableColor;
+  c->cullingMask = LayerMask::GetMask({"Default"});
+  links.TxCamera = c;
+  links.hiddenAtStart.push_back(go);
+}
+
 void BuildBowl(Scene& scene, SlimeSceneLinks& links) {
   GameObject* bowl = scene.CreateGameObject("SlimeBowl");
+  BuildBowlFloor(scene, bowl->transform());
   // Drawn over the sheet: a soft shadow inside the lip, the lip, then the table to the screen's edge.
   MeshObject(scene, "BowlShadow", bowl->transform(),
              BowlMeshes::Ring(kBowlRadius - 0.7f, kBowlRadius, {0.2f, 0.1f, 0.25f, 0}, {0.2f, 0.1f, 0.25f, 0.45f}),
@@ -82,6 +115,7 @@ void BuildBowl(Scene& scene, SlimeSceneLinks& links) {
     GameObject* b = MeshObject(scene, side < 0 ? "BlockerLeft" : "BlockerRight", blockers->transform(),
                                BowlMeshes::Disc(1.2f, {1, 1, 1, 0.16f}, {1, 1, 1, 0}), -1.1f);
     b->transform()->localPosition = {side * 2.6f, -4.2f, -1.1f};
+    b->layer = kOverlayLayer;
   }
   links.BowlBlockers = blockers;
 }
@@ -106,6 +140,7 @@ void BuildHelper(Scene& scene, SlimeSceneLinks& links) {
   GameObject* helper = scene.CreateGameObject("HelperItems");
   GameObject* finger = MeshObject(scene, "HelpFinger", helper->transform(),
                                   BowlMeshes::Disc(0.42f, {1, 0.97f, 0.95f, 0.9f}, {1, 0.9f, 0.9f, 0.55f}), -2.0f);
+  finger->layer = kOverlayLayer;
   auto* animator = helper->AddComponent<Animator>();
   animator->controller = FingerSwipeController();
   links.HelperItems = helper;
@@ -127,8 +162,10 @@ void AddSoundSources(GameObject* slime) {
 
 void Build(Scene& scene) {
   SlimeRecordsSetup::Install();
+  LayerMask::SetLayerName(kOverlayLayer, "Overlay");
   SlimeSceneLinks links;
   BuildCameraAndLights(scene, links);
+  BuildIconCamera(scene, links);
 
   GameObject* slime = scene.CreateGameObject("Slime");
   slime->AddComponent<MeshFilter>();

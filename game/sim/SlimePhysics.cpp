@@ -56,6 +56,7 @@ void SlimePhysics::RemapRefs(CloneMap& map) {
     map(*r);
   map(links.PointLight);
   map(links.DirectionalLight);
+  map(links.TxCamera);
   map(links.HelperAnimator);
   map(links.SlimeProp_ReturnForceSlider);
   map(links.SlimeProp_TightnessSlider);

@@ -25,6 +25,7 @@ class AudioSource;
 class Slider;
 class Text;
 class Camera;
+class Texture2D;
 class Light;
 class Material;
 class Mesh;
@@ -42,6 +43,7 @@ struct SlimeSceneLinks {
   Ref<GameObject> BowlBlockers;
   Ref<Light> PointLight;
   Ref<Light> DirectionalLight;
+  Ref<Camera> TxCamera;  // renders slime icons; off except while one is taken
   Ref<Animator> HelperAnimator;  // plays "FingerSwipe" on the overlay
   Ref<Slider> SlimeProp_ReturnForceSlider;
   Ref<Slider> SlimeProp_TightnessSlider;
@@ -138,6 +140,12 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
   void ChangeSlimePublic(const Text& label);  // the name a label shows
   // The three property sliders show the values in force (after a slime is applied).
   void ShowSliderValues();
+
+  // The current slime through the icon camera: a 256 × 256 picture of the render layer "Default".
+  // Null without an icon camera.
+  std::shared_ptr<Texture2D> TakeIcon();
+  // TakeIcon written as a JPEG file at `path` (replacing it); false, with a warning, when it fails.
+  bool SaveIcon(const std::string& path);
 
   MeshRenderer* renderer() const;
   Mesh* mesh() const { return slimeMesh_.get(); }

@@ -40,6 +40,11 @@ TEST(SlimeFiles, EveryFileDecodesAndNamesExistingAssets) {
     EXPECT_EQ(record.UniqueFileCode, SlimeStorage::UFileCode);
     ASSERT_TRUE(record.MaterialPrimary.has_value());
     ExpectMaterialNamesExist(*record.MaterialPrimary, "primary");
+    // A slime on a see-through material must let the bowl's floor show.
+    const std::string mat = Files::ReadText(AssetPath("Materials/" + record.MaterialPrimary->NameOfMaterial + ".mat")).value_or("");
+    if (mat.find("keyword _ALPHAPREMULTIPLY_ON") != std::string::npos) {
+      EXPECT_LT(record.MaterialPrimary->Color.a, 0.7f) << "see-through, but hardly";
+    }
     if (record.MaterialSecondary) ExpectMaterialNamesExist(*record.MaterialSecondary, "secondary");
     for (const auto* sound : {&record.MovingSoundSrc, &record.StartingSoundSrc, &record.StoppingSoundSrc}) {
       ASSERT_TRUE(sound->has_value());

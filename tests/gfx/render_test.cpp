@@ -1,6 +1,9 @@
-// Image tests through the real renderer: lighting, facing, texture placement, keywords, layers,
-// the blur, and the camera's point conversions against what is drawn.
+// Image tests through the real renderer: lighting, facing, texture placement, keywords, the
+// see-through slime, layers, the blur, and the camera's point conversions against what is drawn.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "engine/core/LayerMask.h"
 #include "tests/gfx/GfxFixture.h"
@@ -157,6 +160,78 @@ TEST_F(Render, KeywordsSwitchFeatures) {
     }
     if (c.brighterWithKeyword) EXPECT_GT(value[1], value[0] + 0.05f) << c.keyword;
     else EXPECT_LT(value[1], value[0] - 0.05f) << c.keyword;
+  }
+}
+
+TEST_F(Render, SeeThroughSlimeShowsWhatLiesBehindAndKeepsItsHighlight) {
+  // Behind the slime a checker of black and white squares, drawn once as it is and once inverted:
+  // where the two pictures differ, the slime lets the background through.
+  auto checker = std::make_shared<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+  checker->filterMode = FilterMode::Point;
+  std::vector<Color> squares{Color::white(), Color::black(), Color::black(), Color::white()};
+  checker->SetPixels(squares);
+  checker->Apply();
+  auto shoot = [&](bool seeThrough, float alpha, bool inverted) {
+    auto slime = Slime({0.3f, 0.5f, 0.8f, alpha});
+    if (seeThrough) {
+      slime->EnableKeyword("_ALPHAPREMULTIPLY_ON");
+      slime->renderQueue = 3000;
+    }
+    auto backdrop = Unlit(checker);
+    backdrop->SetMainTextureScale({4, 4});
+    backdrop->SetMainTextureOffset({inverted ? 0.5f : 0.0f, 0});  // one square along
+    Camera* cam = nullptr;
+    LoadScene([&](Scene& s) {
+      cam = MakeCamera(s);
+      MakeSheet(s, backdrop, 2.2f, 1)->transform()->localPosition = {0, 0, 1};
+      MakeSheet(s, slime);
+      AddPointLight(s, {0.3f, 0.3f, -1.5f});
+    });
+    return Shoot(*cam);
+  };
+  auto opaque = shoot(false, 0.35f, false);
+  const Vector2 hot = Brightest(*opaque);
+  auto lumaAt = [](const Texture2D& pic, Vector2 p) { return Luma(pic.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y))); };
+  const float highlight = lumaAt(*opaque, hot);
+  ASSERT_GT(highlight, 0.8f);
+
+  struct Case {
+    const char* name;
+    bool seeThrough;
+    float alpha;
+    float letThrough[2];  // range of the mean difference between the two backdrops
+    float overBlack[2];   // range of its brightness over the black squares, relative to the opaque one's
+    bool sameAsOpaque;
+  } cases[] = {
+      {"opaque", false, 0.35f, {0, 0.5f / 255}, {0.99f, 1.01f}, true},
+      // The body fades to about its alpha, the reflections stay on top of it.
+      {"see-through", true, 0.35f, {0.45f, 0.7f}, {0.35f, 0.75f}, false},
+      {"see-through at full alpha", true, 1, {0, 0.5f / 255}, {0.99f, 1.01f}, true},
+  };
+  for (const Case& c : cases) {
+    auto a = shoot(c.seeThrough, c.alpha, false), b = shoot(c.seeThrough, c.alpha, true);
+    float letThrough = 0, overBlack = 0, opaqueLuma = 0, fromOpaque = 0;
+    for (int y = 0; y < kScreen; ++y)
+      for (int x = 0; x < kScreen; ++x) {
+        const float la = Luma(a->GetPixel(x, y)), lb = Luma(b->GetPixel(x, y));
+        letThrough += std::fabs(la - lb);
+        overBlack += std::min(la, lb);
+        opaqueLuma += Luma(opaque->GetPixel(x, y));
+        const Color d = a->GetPixel(x, y) - opaque->GetPixel(x, y);
+        fromOpaque = std::max({fromOpaque, std::fabs(d.r), std::fabs(d.g), std::fabs(d.b)});
+      }
+    letThrough /= kScreen * kScreen;
+    overBlack /= opaqueLuma;
+    EXPECT_GE(letThrough, c.letThrough[0]) << c.name;
+    EXPECT_LE(letThrough, c.letThrough[1]) << c.name;
+    EXPECT_GE(overBlack, c.overBlack[0]) << c.name;
+    EXPECT_LE(overBlack, c.overBlack[1]) << c.name;
+    // At full alpha the see-through mode is the opaque look: no term is lost in splitting them.
+    if (c.sameAsOpaque) {
+      EXPECT_LE(fromOpaque, 2.5f / 255) << c.name;
+    }
+    // Whatever lies behind, the highlight keeps (nearly) its full brightness: it is not faded with the body.
+    EXPECT_GT(std::min(lumaAt(*a, hot), lumaAt(*b, hot)), 0.9f * highlight) << c.name;
   }
 }
 

@@ -93,5 +93,24 @@ TEST_F(RenderToTexture, TextureToReadableCopiesPicturesAndTargets) {
   EXPECT_EQ(fromTarget->GetPixel(5, 2), Color(1, 0, 1, 1));
 }
 
+// The sheet turned 30 degrees: its slanted edges are smoothed in the picture, and a plain target
+// of the same scene shows only full and empty pixels.
+TEST_F(RenderToTexture, PicturesHaveSmoothEdges) {
+  GameObject::Find("Sheet")->transform()->localRotation = Quaternion::Euler(0, 0, 30);
+  cam->orthographicSize = 2;
+  auto partial = [](const Texture2D& pic) {
+    int n = 0;
+    for (int y = 0; y < pic.height(); ++y)
+      for (int x = 0; x < pic.width(); ++x)
+        if (float r = pic.GetPixel(x, y).r; r > 0.1f && r < 0.9f) ++n;
+    return n;
+  };
+  auto smooth = Utilities::RenderToTexture(*cam, 64, 64, std::vector<std::string>{"Slime"});
+  ASSERT_TRUE(smooth);
+  EXPECT_GT(partial(*smooth), 40);
+  cam->cullingMask = LayerMask::Everything;
+  EXPECT_EQ(partial(*Shoot(*cam, 64, 64)), 0);
+}
+
 }  // namespace
 }  // namespace gx::test

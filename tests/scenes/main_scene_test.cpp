@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Light.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/input/Input.h"
@@ -51,6 +53,11 @@ TEST_F(MainSceneTest, TheSlimeIsWiredToItsBowlLightsAndTutorial) {
   EXPECT_TRUE(s->audioSlimeMove->loop);
   // The blockers fit the screen's aspect: 0.9 / (270 / 480) at half resolution.
   EXPECT_NEAR(s->links.BowlBlockers->transform()->localScale.x, 1.6f, 1e-4f);
+  // The floor a see-through slime shows lies beyond the deepest press (about 1.7) and is drawn first.
+  GameObject* floor = GameObject::Find("BowlFloor");
+  ASSERT_TRUE(floor);
+  EXPECT_GT(floor->transform()->position().z - s->transform()->position().z, 2.0f);
+  EXPECT_LT(floor->GetComponent<MeshRenderer>()->sharedMaterial()->effectiveRenderQueue(), 2000);
 }
 
 // A number after `"key": ` in a JSON text; NaN when absent.

@@ -1,0 +1,106 @@
+#include "content/icons/IconRenderer.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/gfx/GfxAssets.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Texture.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Host.h"
+#include "game/scenes/MainScene.h"
+#include "game/sim/SlimePhysics.h"
+#include "game/slimes/SlimeLoading.h"
+
+namespace gx::content {
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+// Long enough for a slime's start-up ripple to settle into a gentle sheen.
+constexpr int kSettleFrames = 24;
+constexpr int kPressFrames = 24;
+constexpr Vector2 kPress{0.58f, 0.45f};  // of the screen, from the bottom left
+// Every icon starts from the same random state, so one record's icon does not depend on the others.
+constexpr uint32_t kIconSeed = 20261223;
+
+Image FromTexture(const Texture2D& tex) {
+  Image img(tex.width(), tex.height());
+  const auto& px = tex.GetPixels32();
+  for (int y = 0; y < tex.height(); ++y)
+    for (int x = 0; x < tex.width(); ++x) {
+      Color32 c = px[static_cast<size_t>(tex.height() - 1 - y) * tex.width() + x];  // rows bottom to top
+      img.at(x, y) = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1};
+    }
+  return img;
+}
+
+}  // namespace
+
+std::unique_ptr<IconRenderer> IconRenderer::Open(const std::string& packagedDir, const std::string& scratchDir) {
+  DataFolders::SetPackaged(packagedDir);
+  DataFolders::SetWritable(scratchDir);
+  Files::CreateDirectories(scratchDir);
+
+  std::unique_ptr<IconRenderer> r(new IconRenderer);
+  HostDesc hd;
+  hd.offscreen = true;
+  r->host_ = CreateHost(hd);
+  if (!r->host_->ok()) {
+    Log::Warning("Icons: no offscreen renderer could be started");
+    return nullptr;
+  }
+  GfxAssets::Register();
+  Input::Install();
+  Audio::RegisterClipLoader();  // the records' sounds load (silently) as in the game
+  Random::InitState(kIconSeed);
+  MainScene::Register();
+  SceneManager::LoadScene(MainScene::kName);
+  r->Frames(1);  // the slime starts and applies its first record
+  r->slime_ = SlimePhysics::Instance;
+  if (!r->slime_) {
+    Log::Warning("Icons: the main scene has no slime");
+    return nullptr;
+  }
+  // The tutorial finger would dent every icon.
+  if (r->slime_->links.HelperItems) r->slime_->links.HelperItems->SetActive(false);
+  return r;
+}
+
+IconRenderer::~IconRenderer() {
+  SceneManager::UnloadAll();  // while the GL context still exists
+}
+
+void IconRenderer::Frames(int count) {
+  for (int i = 0; i < count; ++i) Engine::Frame(kStep);
+}
+
+std::optional<Image> IconRenderer::Render(const std::string& record) {
+  Random::InitState(kIconSeed);
+  if (!SlimeLoading::LoadSlime(record, *slime_)) {
+    Log::Warning("Icons: the record " + record + " could not be applied");
+    return std::nullopt;
+  }
+  slime_->slimeName = record;
+  Frames(kSettleFrames);
+  // A fingertip pressing in below the light: the dimple and its bent texture show the jelly.
+  InputEvent e;
+  e.type = InputEvent::Type::FingerDown;
+  e.finger = 1;
+  e.x = Display::nativeWidth() * kPress.x;  // events come in window pixels
+  e.y = Display::nativeHeight() * kPress.y;
+  Input::PushEvent(e);
+  Frames(kPressFrames);
+  auto icon = slime_->TakeIcon();
+  e.type = InputEvent::Type::FingerUp;
+  Input::PushEvent(e);
+  Frames(1);
+  if (!icon) return std::nullopt;
+  return FromTexture(*icon);
+}
+
+}  // namespace gx::content
