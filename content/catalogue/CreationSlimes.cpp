@@ -65,21 +65,21 @@ std::vector<SlimeRecipe> DecorationSources() {
     return r;
   };
   return {
-      source("Beads", "Sphere", 30, 0.3f, {Piece(Hex(0xff5f8f)), Piece(Hex(0x5fc8ff)), Piece(Hex(0xffe14d)), Piece(Hex(0x7dff8a))},
+      source("Beads", "Sphere", 30, 0.62f, {Piece(Hex(0xff5f8f)), Piece(Hex(0x5fc8ff)), Piece(Hex(0xffe14d)), Piece(Hex(0x7dff8a))},
              0.3f, "Crunchy"),
-      source("Stars", "Star", 18, 0.34f, {Piece(Hex(0xffe14d), 0.4f), Piece(Hex(0xff9ad5), 0.4f)}, 0.33f, "Jelly"),
-      source("Hearts", "Heart", 16, 0.4f, {Piece(Hex(0xff3d6e)), Piece(Hex(0xff9ab8))}, 0.33f, "Jelly"),
-      source("Sprinkles", "Capsule", 50, 0.28f,
+      source("Stars", "Star", 18, 1.0f, {Piece(Hex(0xffe14d), 0.4f), Piece(Hex(0xff9ad5), 0.4f)}, 0.33f, "Jelly"),
+      source("Hearts", "Heart", 16, 0.8f, {Piece(Hex(0xff3d6e)), Piece(Hex(0xff9ab8))}, 0.33f, "Jelly"),
+      source("Sprinkles", "Capsule", 50, 0.6f,
              {Piece(Hex(0xff4f8b)), Piece(Hex(0x5fd3c4)), Piece(Hex(0xffe066)), Piece(Hex(0xa46bff)), Piece(Hex(0xffffff))}, 0.3f,
              "Crunchy"),
-      source("FoamBalls", "Sphere", 45, 0.22f, {Piece(Hex(0xffffff), 0, 0.3f), Piece(Hex(0xffd6ea), 0, 0.3f), Piece(Hex(0xd6f0ff), 0, 0.3f)},
+      source("FoamBalls", "Sphere", 40, 0.5f, {Piece(Hex(0xffffff), 0, 0.3f), Piece(Hex(0xffd6ea), 0, 0.3f), Piece(Hex(0xd6f0ff), 0, 0.3f)},
              0.28f, "Crunchy"),
-      source("Pearls", "Sphere", 24, 0.3f, {Piece(Hex(0xfaf3ea), 0.6f, 0.95f), Piece(Hex(0xf5e6f0), 0.6f, 0.95f)}, 0.32f, "Sticky"),
-      source("Glitter", "Disc", 80, 0.14f, {Piece(Hex(0xffd700), 0.9f, 0.95f), Piece(Hex(0xe0e6ff), 0.9f, 0.95f), Piece(Hex(0xff9ad5), 0.9f, 0.95f)},
+      source("Pearls", "Sphere", 24, 0.62f, {Piece(Hex(0xfaf3ea), 0.6f, 0.95f), Piece(Hex(0xf5e6f0), 0.6f, 0.95f)}, 0.32f, "Sticky"),
+      source("Glitter", "Disc", 80, 0.32f, {Piece(Hex(0xffd700), 0.5f, 0.95f), Piece(Hex(0xe0e6ff), 0.5f, 0.95f), Piece(Hex(0xff9ad5), 0.5f, 0.95f)},
              0.34f, "Crunchy"),
-      source("Gems", "Gem", 14, 0.34f, {Piece(Color(0.6f, 0.85f, 1.0f, 0.9f), 0.5f, 0.98f), Piece(Color(1.0f, 0.5f, 0.75f, 0.9f), 0.5f, 0.98f)},
+      source("Gems", "Gem", 14, 0.7f, {Piece(Color(0.6f, 0.85f, 1.0f, 0.9f), 0.5f, 0.98f), Piece(Color(1.0f, 0.5f, 0.75f, 0.9f), 0.5f, 0.98f)},
              0.32f, "Crunchy"),
-      source("Confetti", "Disc", 40, 0.22f, {Piece(Hex(0xff5f8f)), Piece(Hex(0x5fc8ff)), Piece(Hex(0xffe14d)), Piece(Hex(0x9d7bff))}, 0.33f,
+      source("Confetti", "Disc", 40, 0.5f, {Piece(Hex(0xff5f8f)), Piece(Hex(0x5fc8ff)), Piece(Hex(0xffe14d)), Piece(Hex(0x9d7bff))}, 0.33f,
              "Jelly"),
   };
 }

@@ -7,16 +7,16 @@ namespace gx::content {
 void AddDesignSlimes(std::vector<CatalogueEntry>& out) {
   auto add = [&](int price, SlimeRecipe r) { out.push_back({"Designs", price, std::move(r)}); };
   add(1200, Slime("PastelChecks", Textured("Checker"), "Jelly"));
-  add(1500, WithDecorations(Slime("CandyCane", Textured("CandyStripes"), "Jelly"), "Capsule", 40, 0.35f,
+  add(1500, WithDecorations(Slime("CandyCane", Textured("CandyStripes"), "Jelly"), "Capsule", 40, 0.6f,
                             {Piece(Hex(0xffffff)), Piece(Hex(0xff4f8b)), Piece(Hex(0x5fd3c4))}));
-  add(1500, WithDecorations(Slime("PolkaParty", Textured("PolkaDots"), "Jelly"), "Sphere", 30, 0.3f,
+  add(1500, WithDecorations(Slime("PolkaParty", Textured("PolkaDots"), "Jelly"), "Sphere", 30, 0.55f,
                             {Piece(Hex(0xffe066)), Piece(Hex(0x7ee0ff))}));
   add(1800, Slime("TieDye", Textured("TieDye"), "Goo"));
   add(1800, Slime("Camouflage", Textured("Camo"), "Fluffy"));
   SlimeRecipe rainbow = Slime("RainbowSwirl", Textured("Rainbow"), "Jelly");
   rainbow.primary.smoothness = 0.95f;
   add(2000, rainbow);
-  add(2200, WithDecorations(Slime("Sweethearts", Textured("Hearts"), "Jelly"), "Heart", 14, 0.5f,
+  add(2200, WithDecorations(Slime("Sweethearts", Textured("Hearts"), "Jelly"), "Heart", 14, 0.85f,
                             {Piece(Hex(0xff3d6e)), Piece(Hex(0xff8fb1))}));
   SlimeRecipe marble = Slime("WhiteMarble", Textured("Marble"), "Sticky");
   marble.primary.smoothness = 0.97f;

@@ -7,11 +7,11 @@ namespace gx::content {
 void AddSpecialSlimes(std::vector<CatalogueEntry>& out) {
   auto add = [&](int price, SlimeRecipe r) { out.push_back({"Special", price, std::move(r)}); };
   SlimeRecipe glitter = WithDecorations(Slime("GlitterBomb", Metal(Textured("Glitter"), 0.4f, 0.9f), "Crunchy"), "Disc", 60,
-                                        0.18f, {Piece(Hex(0xffd1f5), 0.8f), Piece(Hex(0xc2f0ff), 0.8f), Piece(Hex(0xfff3a6), 0.8f)});
+                                        0.4f, {Piece(Hex(0xffd1f5), 0.5f), Piece(Hex(0xc2f0ff), 0.5f), Piece(Hex(0xfff3a6), 0.5f)});
   glitter.blinkMetallic = {true, 0.3f, 0.95f, 1.5f};
   glitter.secondary = SparkleOverlay(Color(1, 1, 1, 1), 2);
   add(6000, glitter);
-  SlimeRecipe galaxy = WithDecorations(Slime("GalaxySwirl", Textured("Galaxy"), "Jelly"), "Star", 16, 0.32f,
+  SlimeRecipe galaxy = WithDecorations(Slime("GalaxySwirl", Textured("Galaxy"), "Jelly"), "Star", 16, 0.85f,
                                        {Piece(Hex(0xfff2a8), 0.5f), Piece(Hex(0xffffff), 0.5f)});
   galaxy.ambient = Color(0.3f, 0.28f, 0.45f, 1);
   galaxy.refraction = 0.35f;
@@ -34,7 +34,7 @@ void AddSpecialSlimes(std::vector<CatalogueEntry>& out) {
 void AddGemSlimes(std::vector<CatalogueEntry>& out) {
   auto add = [&](int gems, SlimeRecipe r) { out.push_back({"GemUnlocks", gems, std::move(r)}); };
   SlimeRecipe diamond = WithDecorations(Slime("DiamondDust", Metal(Textured("Diamond"), 0.3f, 0.98f), "Crunchy"), "Gem", 18,
-                                        0.3f, {Piece(Color(0.85f, 0.95f, 1.0f, 0.9f), 0.6f, 0.98f)});
+                                        0.6f, {Piece(Color(0.85f, 0.95f, 1.0f, 0.9f), 0.6f, 0.98f)});
   diamond.blinkMetallic = {true, 0.5f, 1.0f, 1.2f};
   diamond.secondary = SparkleOverlay(Color(0.8f, 0.95f, 1, 1));
   add(150, diamond);
@@ -43,7 +43,7 @@ void AddGemSlimes(std::vector<CatalogueEntry>& out) {
   aurora.blinkEmissiveColor = Color(0.2f, 0.9f, 0.6f, 1);
   aurora.ambient = Color(0.25f, 0.28f, 0.4f, 1);
   add(250, aurora);
-  SlimeRecipe unicorn = WithDecorations(Slime("UnicornDream", Textured("Unicorn"), "Jelly"), "Star", 20, 0.28f,
+  SlimeRecipe unicorn = WithDecorations(Slime("UnicornDream", Textured("Unicorn"), "Jelly"), "Star", 20, 0.8f,
                                         {Piece(Hex(0xffc2e2)), Piece(Hex(0xb9f3ff)), Piece(Hex(0xfff2b3))});
   unicorn.secondary = SparkleOverlay(Color(1, 0.9f, 1, 1));
   add(400, unicorn);
