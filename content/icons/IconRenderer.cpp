@@ -54,6 +54,8 @@ std::unique_ptr<IconRenderer> IconRenderer::Open(const std::string& packagedDir,
     Log::Warning("Icons: no offscreen renderer could be started");
     return nullptr;
   }
+  // The game's own notes on every slime it applies would bury the build's output.
+  Log::SetConsoleLevel(LogLevel::Warning);
   GfxAssets::Register();
   Input::Install();
   Audio::RegisterClipLoader();  // the records' sounds load (silently) as in the game
@@ -73,6 +75,7 @@ std::unique_ptr<IconRenderer> IconRenderer::Open(const std::string& packagedDir,
 
 IconRenderer::~IconRenderer() {
   SceneManager::UnloadAll();  // while the GL context still exists
+  Log::SetConsoleLevel(LogLevel::Info);
 }
 
 void IconRenderer::Frames(int count) {
