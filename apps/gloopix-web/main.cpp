@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "apps/demos/Demos.h"
 #include "engine/core/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
@@ -60,6 +62,7 @@ int main() {
   static std::unique_ptr<Host> host = CreateHost(hd);
   if (!host->ok()) return 1;
 
+  Random::InitState(std::random_device{}());  // new bubbles and pieces on every visit
   GfxAssets::Register();
   Renderer::Install();
   Input::Install();

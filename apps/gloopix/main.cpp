@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <random>
 
 #include "apps/demos/Demos.h"
 #include "apps/gloopix/Options.h"
@@ -58,7 +59,9 @@ int main(int argc, char** argv) {
   if (!opts->data.empty()) DataFolders::SetWritable(opts->data);
   Files::CreateDirectories(DataFolders::Writable());
   Settings::Load();
+  // A player sees new bubbles and pieces each time; offscreen runs repeat themselves exactly.
   if (opts->seed) Random::InitState(*opts->seed);
+  else if (!opts->offscreen) Random::InitState(std::random_device{}());
 
   const std::string& demo = opts->demo;
   if (!demo.empty() && !Demos::Has(demo)) {
