@@ -15,6 +15,9 @@ struct Finger {
   Vector2 lastPos;           // its position in the previous frame (the touch-down point when new)
   Vector2 currentPos;
   bool startedOverUI = false;  // the touch-down point was over the user interface
+  // Lifted by the system (the touch was cancelled, the app lost focus), not by the player: a
+  // button held at that moment is let go without a click.
+  bool canceled = false;
 
   bool pressedDown() const { return isTouching && !wasTouching; }
   bool lifts() const { return wasTouching && !isTouching; }

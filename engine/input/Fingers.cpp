@@ -34,8 +34,9 @@ int LowestFreeIndex() {
     if (std::none_of(g_fingers.begin(), g_fingers.end(), [n](const Finger& f) { return f.index == n; })) return n;
 }
 
-void Release(size_t i) {
+void Release(size_t i, bool canceled) {
   g_tracking[i].bound = false;
+  g_fingers[i].canceled = canceled;
   // A tap that came and went between two frames still shows one frame of touch before it lifts.
   if (g_tracking[i].newThisFrame)
     g_tracking[i].liftNextFrame = true;
@@ -115,7 +116,7 @@ void Fingers::Apply(const InputEvent& e) {
     case T::FingerUp:
     case T::FingerCancel:
       // The finger lifts where it was last seen: not every source gives an up its position.
-      if (i >= 0) Release(static_cast<size_t>(i));
+      if (i >= 0) Release(static_cast<size_t>(i), e.type == T::FingerCancel);
       break;
     default:
       break;
@@ -124,7 +125,7 @@ void Fingers::Apply(const InputEvent& e) {
 
 void Fingers::LiftAll() {
   for (size_t i = 0; i < g_tracking.size(); ++i)
-    if (g_tracking[i].bound) Release(i);
+    if (g_tracking[i].bound) Release(i, true);
 }
 
 void Fingers::Reset() {

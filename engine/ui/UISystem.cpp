@@ -32,7 +32,10 @@ void FingersToEvents() {
     } else if (f.isTouching && f.currentPos != f.lastPos) {
       EventSystem::PointerMove(f.index, f.currentPos);
     }
-    if (f.lifts()) EventSystem::PointerUp(f.index, f.currentPos);
+    if (f.lifts()) {
+      if (f.canceled) EventSystem::PointerCancel(f.index);
+      else EventSystem::PointerUp(f.index, f.currentPos);
+    }
   }
 }
 const UIBatch& canvasBatch() { return S().canvases; }

@@ -1,4 +1,6 @@
 // The two kinds of listener on controls, and clicks as a finger makes them.
+#include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
 #include "tests/ui/UIFixture.h"
 
 namespace gx::test {
@@ -129,6 +131,42 @@ TEST_F(Listeners, ClicksNeedAPressAndReleaseOnTheSameInteractableButton) {
   e.type = InputEvent::Type::FingerUp, e.x = 0, e.y = 0;
   EventSystem::Handle(e);
   EXPECT_EQ(cb, 1);
+}
+
+// Through the frame: fingers from the engine's events become interface events. A finger the player
+// lifts clicks; one the system takes away (a cancelled touch, the app losing focus) does not.
+TEST_F(Listeners, OnlyAFingerThePlayerLiftsClicks) {
+  Input::Reset();
+  Input::Install();
+  UISystem::Install();
+  GameObject* canvas = MakeCanvas("Canvas");
+  int clicks = 0;
+  Box("Buy", canvas, 0, 0, 200, 100)->AddComponent<Button>()->onClick.AddListener([&] { clicks++; });
+  auto send = [](InputEvent::Type type, int64_t finger, bool focused = true) {
+    InputEvent e;
+    e.type = type, e.finger = finger, e.x = 50, e.y = 50, e.focused = focused;
+    Input::PushEvent(e);
+  };
+  const struct {
+    const char* how;
+    InputEvent::Type end;
+    int clicks;
+  } cases[] = {
+      {"lifted", InputEvent::Type::FingerUp, 1},
+      {"cancelled", InputEvent::Type::FingerCancel, 0},
+      {"focus lost", InputEvent::Type::Focus, 0},
+  };
+  for (const auto& c : cases) {
+    clicks = 0;
+    send(InputEvent::Type::FingerDown, 1);
+    host.Frame();
+    send(c.end, 1, false);
+    host.Frame();
+    host.Frame();
+    EXPECT_EQ(clicks, c.clicks) << c.how;
+    EXPECT_TRUE(EventSystem::Pointers().empty()) << c.how;
+  }
+  Input::Reset();
 }
 
 }  // namespace
