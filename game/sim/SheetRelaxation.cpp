@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
+#include <cstdio>
+#include <cstdlib>
 
 #include "game/sim/SlimeSheet.h"
 #include "game/sim/SpringKernel.h"
-#include "game/sim/Vec3Lanes.h"
+#include "game/sim/SpringSchedule.h"
 
 namespace gx {
 
@@ -37,90 +39,87 @@ float SlimeSheet::Integrate() {
 }
 
 void SlimeSheet::BuildSprings(const std::vector<Constraint>& slots, const std::vector<int>& counts) {
-  // A spring's wave is one more than the latest wave of any earlier spring (in the
-  // centre-outward order) that shares a vertex with it. Springs of one wave share no vertex, and
-  // every spring still runs after each earlier spring it depends on, so it meets exactly the
-  // positions the plain order gives it: the same bits, without one long dependency chain.
-  const size_t n = VectorDataSet.size();
-  std::vector<int> lastWave(n, 0);
-  std::vector<int> wave(slots.size(), 0);
-  int waves = 0;
-  size_t total = 0;
+  const int n = VertexCount();
+  std::vector<SpringEnds> plain;
+  std::vector<size_t> slotOf;  // where each spring of the plain order sits in `slots`
   for (int v : relaxOrder_) {
     const size_t base = static_cast<size_t>(v) * kMaxSpringsPerVertex;
     for (size_t k = 0; k < static_cast<size_t>(counts[static_cast<size_t>(v)]); ++k) {
-      const size_t j = static_cast<size_t>(slots[base + k].i);
-      const int w = std::max(lastWave[static_cast<size_t>(v)], lastWave[j]) + 1;
-      lastWave[static_cast<size_t>(v)] = lastWave[j] = w;
-      wave[base + k] = w;
-      waves = std::max(waves, w);
-      ++total;
+      plain.push_back({v, slots[base + k].i});
+      slotOf.push_back(base + k);
     }
   }
-  std::vector<size_t> next(static_cast<size_t>(waves) + 2, 0);
-  for (int v : relaxOrder_)
-    for (size_t k = 0; k < static_cast<size_t>(counts[static_cast<size_t>(v)]); ++k)
-      ++next[static_cast<size_t>(wave[static_cast<size_t>(v) * kMaxSpringsPerVertex + k]) + 1];
-  for (size_t w = 1; w < next.size(); ++w) next[w] += next[w - 1];
+  const std::vector<SpringLanes> lanes = ScheduleSprings(plain, n, getenv("GX_SP") ? atoi(getenv("GX_SP")) : kSweepSpacing);
+  if (getenv("GX_SP")) fprintf(stderr, "groups %zu\n", lanes.size());
 
-  springs_.assign(total, Constraint());
-  springFrom_.assign(total, 0);
-  springLists_.assign(total, nullptr);
+  // The block holds the springs in the order the sweep meets them, then a spare for spare lanes:
+  // of strength 0, between two spare vertices one unit apart, pinned, so it moves nothing.
+  const size_t total = plain.size();
+  const int spareFrom = n, spareTo = n + 1;
+  springs_.assign(total + 1, Constraint());
+  springs_[total] = Constraint(spareTo, 1, 0);
+  springCount_ = total;
+  std::vector<Constraint*> placedAt(total, nullptr);
+  sweepGroups_.assign(lanes.size() + 1, spring::SweepGroup());  // and a spare group to end on
+  size_t placed = 0;
+  for (size_t g = 0; g < sweepGroups_.size(); ++g) {
+    for (int k = 0; k < 4; ++k) {
+      const int s = g < lanes.size() ? lanes[g].spring[k] : -1;
+      spring::SweepGroup& group = sweepGroups_[g];
+      if (s < 0) {
+        group.from[k] = spareFrom;
+        group.to[k] = spareTo;
+        group.spring[k] = static_cast<int32_t>(total);
+        continue;
+      }
+      const size_t us = static_cast<size_t>(s);
+      springs_[placed] = slots[slotOf[us]];
+      placedAt[us] = &springs_[placed];
+      group.from[k] = plain[us].from;
+      group.to[k] = plain[us].to;
+      group.spring[k] = static_cast<int32_t>(placed++);
+    }
+  }
+  // Each vertex lists its springs in the plain order, which is how `plain` meets them.
+  springLists_.assign(placedAt.begin(), placedAt.end());
   size_t listed = 0;
   for (int v : relaxOrder_) {
-    const size_t base = static_cast<size_t>(v) * kMaxSpringsPerVertex;
     const size_t count = static_cast<size_t>(counts[static_cast<size_t>(v)]);
-    for (size_t k = 0; k < count; ++k) {
-      const size_t at = next[static_cast<size_t>(wave[base + k])]++;
-      springs_[at] = slots[base + k];
-      springFrom_[at] = v;
-      springLists_[listed + k] = &springs_[at];
-    }
     VectorDataSet[static_cast<size_t>(v)].constraints = std::span<Constraint* const>(springLists_.data() + listed, count);
     listed += count;
   }
-  // After placing, next[w] is the end of wave w (next[0] = 0: waves count from 1).
-  waveStart_.assign(next.begin(), next.end() - 1);
-  sweepPins_.assign(n, 0);
-  sweepPosition_.assign(n, spring::Vec4());
-  sweepVelocity_.assign(n, spring::Vec4());
+  sweepPins_.assign(static_cast<size_t>(n) + 2, spring::kPinned);
+  sweepVertices_.assign(static_cast<size_t>(n) + 2, spring::SweepVertex());
+  sweepVertices_[static_cast<size_t>(spareTo)].position.x = 1;
 }
 
 void SlimeSheet::Relax() {
   const size_t n = VectorDataSet.size();
   const Vector3* positions = newPos->data();
+  VectorData* data = VectorDataSet.data();
+  spring::SweepVertex* s = sweepVertices_.data();
+  uint8_t* pins = sweepPins_.data();
   for (size_t v = 0; v < n; ++v) {
-    const VectorData& data = VectorDataSet[v];
-    sweepPins_[v] = spring::PinBits(data);
-#if defined(__wasm_simd128__)
-    wasm_v128_store(&sweepPosition_[v].x, lanes::Load(positions[v]));  // w comes in as 0
-    wasm_v128_store(&sweepVelocity_[v].x, lanes::Load(data.velocity));
+    const VectorData& d = data[v];
+    pins[v] = spring::PinBits(d);
+#if defined(GX_FLOAT4)
+    f4::Store(&s[v].position.x, f4::LoadXYZ(positions[v]));
+    f4::Store(&s[v].velocity.x, f4::LoadXYZ(d.velocity));
 #else
-    sweepPosition_[v] = {positions[v].x, positions[v].y, positions[v].z, 0};
-    sweepVelocity_[v] = {data.velocity.x, data.velocity.y, data.velocity.z, 0};
+    s[v].position = {positions[v].x, positions[v].y, positions[v].z, 0};
+    s[v].velocity = {d.velocity.x, d.velocity.y, d.velocity.z, 0};
 #endif
   }
-  spring::Vec4* p = sweepPosition_.data();
-  spring::Vec4* velocity = sweepVelocity_.data();
-  const uint8_t* pins = sweepPins_.data();
-  const float scale = 2 - Tightness, ps = physicsStrength, st = Stretchiness;
-  const Constraint* springs = springs_.data();
-  const int* from = springFrom_.data();
-  for (size_t w = 0; w + 1 < waveStart_.size(); ++w) {
-    size_t k = waveStart_[w];
-    const size_t end = waveStart_[w + 1];
-    for (; k + 4 <= end; k += 4) spring::RelaxFour(p, velocity, pins, from + k, springs + k, scale, ps, st);
-    for (; k < end; ++k)
-      if (springs[k].isActive) spring::Relax(p, velocity, pins, from[k], springs[k], scale, ps, st);
-  }
+  spring::Sweep(s, pins, sweepGroups_, springs_.data(), 2 - Tightness, physicsStrength, Stretchiness);
+  // Pinned vertices keep their velocity: the sweep's copy of it is not theirs to keep.
   Vector3* out = newPos->data();
   for (size_t v = 0; v < n; ++v) {
-#if defined(__wasm_simd128__)
-    lanes::Store(out[v], wasm_v128_load(&p[v].x));
-    lanes::Store(VectorDataSet[v].velocity, wasm_v128_load(&velocity[v].x));
+#if defined(GX_FLOAT4)
+    f4::StoreXYZ(out[v], f4::Load(&s[v].position.x));
+    if (!(pins[v] & spring::kPinned)) f4::StoreXYZ(data[v].velocity, f4::Load(&s[v].velocity.x));
 #else
-    out[v] = {p[v].x, p[v].y, p[v].z};
-    VectorDataSet[v].velocity = {velocity[v].x, velocity[v].y, velocity[v].z};
+    out[v] = {s[v].position.x, s[v].position.y, s[v].position.z};
+    if (!(pins[v] & spring::kPinned)) data[v].velocity = {s[v].velocity.x, s[v].velocity.y, s[v].velocity.z};
 #endif
   }
 }

@@ -97,7 +97,7 @@ class SlimeSheet {
   void Init();
   int vindex(int x, int y) const { return x + y * LimitX; }
   int VertexCount() const { return LimitX * LimitY; }
-  std::span<const Constraint> Springs() const { return springs_; }
+  std::span<const Constraint> Springs() const { return {springs_.data(), springCount_}; }
 
   // How many samples a finger that moved `distance` this frame is cut into (1 to 5).
   static int FingerSampleCount(float distance);
@@ -143,16 +143,16 @@ class SlimeSheet {
   void TouchFinger(const SimFinger& finger, TouchEffects& fx);
 
   static constexpr int kMaxSpringsPerVertex = 6;
+  static constexpr int kSweepSpacing = 3;  // groups between a spring and the ones it waits for
   std::vector<int> relaxOrder_;           // vertices from the middle outward
-  std::vector<Constraint> springs_;       // every spring, in the waves the sweep runs them in
-  std::vector<int> springFrom_;           // the vertex each spring is stored on
-  std::vector<size_t> waveStart_;         // first spring of each wave, then the end
+  std::vector<Constraint> springs_;       // every spring, in the order the sweep runs them, then a spare
+  size_t springCount_ = 0;                // the spare not counted
   std::vector<Constraint*> springLists_;  // each vertex's springs, behind its `constraints`
-  // Working copies for the sweep, filled at its start and copied back at its end: pin bits, and
-  // positions and velocities padded to 16 bytes.
+  std::vector<spring::SweepGroup> sweepGroups_;  // the sweep: four springs that share no vertex at a time
+  // Working copies for the sweep, filled at its start and copied back at its end, with a spare
+  // vertex for spare lanes: pin bits, positions and velocities.
   std::vector<uint8_t> sweepPins_;
-  std::vector<spring::Vec4> sweepPosition_;
-  std::vector<spring::Vec4> sweepVelocity_;
+  std::vector<spring::SweepVertex> sweepVertices_;
   std::vector<SimFinger> fingers_;    // this frame's finger list, storage reused
   GridNormals gridNormals_;          // what the web build computes the normals with
 };
