@@ -24,6 +24,7 @@ using F4 = __m128;
 [[gnu::always_inline]] inline F4 Load(const uint32_t* p) { return _mm_load_ps(reinterpret_cast<const float*>(p)); }
 [[gnu::always_inline]] inline F4 LoadUnaligned(const void* p) { return _mm_loadu_ps(static_cast<const float*>(p)); }
 [[gnu::always_inline]] inline void Store(float* p, F4 a) { _mm_store_ps(p, a); }
+[[gnu::always_inline]] inline void Store(uint32_t* p, F4 a) { _mm_store_ps(reinterpret_cast<float*>(p), a); }
 // A Vector3 in x, y, z and 0 in w, reading and writing its twelve bytes only.
 [[gnu::always_inline]] inline F4 LoadXYZ(const Vector3& v) {
   return _mm_movelh_ps(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&v.x))), _mm_load_ss(&v.z));
@@ -60,6 +61,7 @@ using F4 = v128_t;
 [[gnu::always_inline]] inline F4 Load(const uint32_t* p) { return wasm_v128_load(p); }
 [[gnu::always_inline]] inline F4 LoadUnaligned(const void* p) { return wasm_v128_load(p); }
 [[gnu::always_inline]] inline void Store(float* p, F4 a) { wasm_v128_store(p, a); }
+[[gnu::always_inline]] inline void Store(uint32_t* p, F4 a) { wasm_v128_store(p, a); }
 [[gnu::always_inline]] inline F4 LoadXYZ(const Vector3& v) { return lanes::Load(v); }
 [[gnu::always_inline]] inline void StoreXYZ(Vector3& v, F4 a) { lanes::Store(v, a); }
 [[gnu::always_inline]] inline F4 Splat(float v) { return wasm_f32x4_splat(v); }

@@ -12,6 +12,7 @@
 
 #include "game/sim/SlimeSheet.h"
 #include "game/sim/SpringKernel.h"
+#include "game/sim/SpringSweep.h"
 #include "game/sim/SpringSchedule.h"
 
 namespace gx {
@@ -61,23 +62,22 @@ void SlimeSheet::BuildSprings(const std::vector<Constraint>& slots, const std::v
   springCount_ = total;
   std::vector<Constraint*> placedAt(total, nullptr);
   sweepGroups_.assign(lanes.size() + 1, spring::SweepGroup());  // and a spare group to end on
+  auto vertexAt = [](int v) { return static_cast<int32_t>(static_cast<size_t>(v) * sizeof(spring::SweepVertex)); };
+  auto springAt = [](size_t k) { return static_cast<int32_t>(k * sizeof(Constraint)); };
   size_t placed = 0;
   for (size_t g = 0; g < sweepGroups_.size(); ++g) {
+    spring::SweepGroup& group = sweepGroups_[g];
     for (int k = 0; k < 4; ++k) {
       const int s = g < lanes.size() ? lanes[g].spring[k] : -1;
-      spring::SweepGroup& group = sweepGroups_[g];
       if (s < 0) {
-        group.from[k] = spareFrom;
-        group.to[k] = spareTo;
-        group.spring[k] = static_cast<int32_t>(total);
+        group.from[k] = vertexAt(spareFrom), group.to[k] = vertexAt(spareTo), group.spring[k] = springAt(total);
         continue;
       }
       const size_t us = static_cast<size_t>(s);
       springs_[placed] = slots[slotOf[us]];
       placedAt[us] = &springs_[placed];
-      group.from[k] = plain[us].from;
-      group.to[k] = plain[us].to;
-      group.spring[k] = static_cast<int32_t>(placed++);
+      group.from[k] = vertexAt(plain[us].from), group.to[k] = vertexAt(plain[us].to), group.spring[k] = springAt(placed);
+      ++placed;
     }
   }
   // Each vertex lists its springs in the plain order, which is how `plain` meets them.
@@ -88,9 +88,8 @@ void SlimeSheet::BuildSprings(const std::vector<Constraint>& slots, const std::v
     VectorDataSet[static_cast<size_t>(v)].constraints = std::span<Constraint* const>(springLists_.data() + listed, count);
     listed += count;
   }
-  sweepPins_.assign(static_cast<size_t>(n) + 2, spring::kPinned);
   sweepVertices_.assign(static_cast<size_t>(n) + 2, spring::SweepVertex());
-  sweepVertices_[static_cast<size_t>(spareTo)].position.x = 1;
+  sweepVertices_[static_cast<size_t>(spareTo)].position.x = 1;  // both pinned: no lane moves
 }
 
 void SlimeSheet::Relax() {
@@ -98,28 +97,29 @@ void SlimeSheet::Relax() {
   const Vector3* positions = newPos->data();
   VectorData* data = VectorDataSet.data();
   spring::SweepVertex* s = sweepVertices_.data();
-  uint8_t* pins = sweepPins_.data();
   for (size_t v = 0; v < n; ++v) {
     const VectorData& d = data[v];
-    pins[v] = spring::PinBits(d);
+    const uint32_t* mask = spring::kMoveMasks[spring::PinBits(d)];
 #if defined(GX_FLOAT4)
+    f4::Store(s[v].moveMask, f4::Load(mask));
     f4::Store(&s[v].position.x, f4::LoadXYZ(positions[v]));
     f4::Store(&s[v].velocity.x, f4::LoadXYZ(d.velocity));
 #else
+    std::copy(mask, mask + 4, s[v].moveMask);
     s[v].position = {positions[v].x, positions[v].y, positions[v].z, 0};
     s[v].velocity = {d.velocity.x, d.velocity.y, d.velocity.z, 0};
 #endif
   }
-  spring::Sweep(s, pins, sweepGroups_, springs_.data(), 2 - Tightness, physicsStrength, Stretchiness);
+  spring::Sweep(s, sweepGroups_, springs_.data(), 2 - Tightness, physicsStrength, Stretchiness);
   // Pinned vertices keep their velocity: the sweep's copy of it is not theirs to keep.
   Vector3* out = newPos->data();
   for (size_t v = 0; v < n; ++v) {
 #if defined(GX_FLOAT4)
     f4::StoreXYZ(out[v], f4::Load(&s[v].position.x));
-    if (!(pins[v] & spring::kPinned)) f4::StoreXYZ(data[v].velocity, f4::Load(&s[v].velocity.x));
+    if (s[v].IsFree()) f4::StoreXYZ(data[v].velocity, f4::Load(&s[v].velocity.x));
 #else
     out[v] = {s[v].position.x, s[v].position.y, s[v].position.z};
-    if (!(pins[v] & spring::kPinned)) data[v].velocity = {s[v].velocity.x, s[v].velocity.y, s[v].velocity.z};
+    if (s[v].IsFree()) data[v].velocity = {s[v].velocity.x, s[v].velocity.y, s[v].velocity.z};
 #endif
   }
 }

@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "game/sim/GridNormals.h"
 #include "game/sim/SimIO.h"
-#include "game/sim/SpringKernel.h"
+#include "game/sim/SpringSweep.h"
 #include "game/sim/SurfaceLook.h"
 #include "game/sim/VectorData.h"
 
@@ -149,9 +149,8 @@ class SlimeSheet {
   size_t springCount_ = 0;                // the spare not counted
   std::vector<Constraint*> springLists_;  // each vertex's springs, behind its `constraints`
   std::vector<spring::SweepGroup> sweepGroups_;  // the sweep: four springs that share no vertex at a time
-  // Working copies for the sweep, filled at its start and copied back at its end, with a spare
-  // vertex for spare lanes: pin bits, positions and velocities.
-  std::vector<uint8_t> sweepPins_;
+  // The sweep's copies of the vertices, filled at its start and copied back at its end, then two
+  // spare vertices for spare lanes.
   std::vector<spring::SweepVertex> sweepVertices_;
   std::vector<SimFinger> fingers_;    // this frame's finger list, storage reused
   GridNormals gridNormals_;          // what the web build computes the normals with
