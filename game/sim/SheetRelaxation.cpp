@@ -7,8 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <vector>
-#include <cstdio>
-#include <cstdlib>
 
 #include "game/sim/SlimeSheet.h"
 #include "game/sim/SpringKernel.h"
@@ -50,8 +48,7 @@ void SlimeSheet::BuildSprings(const std::vector<Constraint>& slots, const std::v
       slotOf.push_back(base + k);
     }
   }
-  const std::vector<SpringLanes> lanes = ScheduleSprings(plain, n, getenv("GX_SP") ? atoi(getenv("GX_SP")) : kSweepSpacing);
-  if (getenv("GX_SP")) fprintf(stderr, "groups %zu\n", lanes.size());
+  const std::vector<SpringLanes> lanes = ScheduleSprings(plain, n);
 
   // The block holds the springs in the order the sweep meets them, then a spare for spare lanes:
   // of strength 0, between two spare vertices one unit apart, pinned, so it moves nothing.

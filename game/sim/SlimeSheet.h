@@ -143,7 +143,6 @@ class SlimeSheet {
   void TouchFinger(const SimFinger& finger, TouchEffects& fx);
 
   static constexpr int kMaxSpringsPerVertex = 6;
-  static constexpr int kSweepSpacing = 3;  // groups between a spring and the ones it waits for
   std::vector<int> relaxOrder_;           // vertices from the middle outward
   std::vector<Constraint> springs_;       // every spring, in the order the sweep runs them, then a spare
   size_t springCount_ = 0;                // the spare not counted

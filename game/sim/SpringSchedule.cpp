@@ -6,10 +6,9 @@
 
 namespace gx {
 
-std::vector<SpringLanes> ScheduleSprings(std::span<const SpringEnds> plain, int vertexCount, int spacing) {
-  spacing = std::max(spacing, 2);  // neighbouring groups never depend on each other
+std::vector<SpringLanes> ScheduleSprings(std::span<const SpringEnds> plain, int vertexCount) {
   const size_t n = plain.size();
-  // The springs that must wait for each spring: the next ones at either of its ends.
+  // The springs that wait for each spring: the next ones at either of its ends.
   std::vector<int> last(static_cast<size_t>(vertexCount), -1);
   std::vector<int> waitsFor(n, 0);
   std::vector<std::pair<int, int>> next(n, {-1, -1});
@@ -36,35 +35,27 @@ std::vector<SpringLanes> ScheduleSprings(std::span<const SpringEnds> plain, int 
     return chain[ua] != chain[ub] ? chain[ua] < chain[ub] : a > b;
   };
   std::priority_queue<int, std::vector<int>, decltype(later)> free(later);
-  // Springs whose last dependency is met, by the group from which on they may go.
-  std::vector<std::vector<int>> due(static_cast<size_t>(spacing) + 1);
   for (size_t s = 0; s < n; ++s)
     if (waitsFor[s] == 0) free.push(static_cast<int>(s));
 
   std::vector<SpringLanes> groups;
-  size_t placed = 0;  // `due` is a ring: slot g % size holds the springs free from group g on
+  std::vector<int> freedNow, freedBefore;  // by the group just made, and by the one before it
+  size_t placed = 0;
   while (placed < n) {
-    const size_t g = groups.size();
-    for (int s : due[g % due.size()]) free.push(s);
-    due[g % due.size()].clear();
-    // With nothing free, waiting springs go early, but never right after one they wait for.
-    for (size_t ahead = 1; free.empty() && ahead + 2 <= static_cast<size_t>(spacing); ++ahead) {
-      std::vector<int>& slot = due[(g + ahead) % due.size()];
-      for (int s : slot) free.push(s);
-      slot.clear();
-    }
     SpringLanes lanes;  // all spare when nothing may go yet
     for (int k = 0; k < 4 && !free.empty(); ++k) {
       lanes.spring[k] = free.top();
       free.pop();
     }
+    for (int s : freedBefore) free.push(s);
+    freedBefore.clear();
     for (int s : lanes.spring) {
       if (s < 0) continue;
       ++placed;
       for (int t : {next[static_cast<size_t>(s)].first, next[static_cast<size_t>(s)].second})
-        if (t >= 0 && --waitsFor[static_cast<size_t>(t)] == 0)
-          due[(g + static_cast<size_t>(spacing)) % due.size()].push_back(t);
+        if (t >= 0 && --waitsFor[static_cast<size_t>(t)] == 0) freedNow.push_back(t);
     }
+    std::swap(freedNow, freedBefore);
     groups.push_back(lanes);
   }
   return groups;

@@ -18,9 +18,9 @@ struct SpringLanes {
   int32_t spring[4] = {-1, -1, -1, -1};
 };
 
-// Groups for springs given in the plain order. A spring waits at least `spacing` groups after
-// the ones it depends on when other work is at hand, so that neighbouring groups rarely wait for
-// each other; among the springs free to go, the longest chain of dependants goes first.
-std::vector<SpringLanes> ScheduleSprings(std::span<const SpringEnds> plain, int vertexCount, int spacing);
+// Groups for springs given in the plain order. No group holds a spring that waits for one in
+// the group just before it, so neighbouring groups share no vertex and the sweep can overlap
+// them. Among the springs free to go, the longest chain of springs waiting on them goes first.
+std::vector<SpringLanes> ScheduleSprings(std::span<const SpringEnds> plain, int vertexCount);
 
 }  // namespace gx
