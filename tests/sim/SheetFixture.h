@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <span>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -23,6 +25,12 @@ struct CountingHooks : SimHooks {
   void WriteMesh(bool) override { ++meshWrites; }
   bool IsBubbleSpotVisible(Vector3) override { return bubbleSpotVisible; }
 };
+
+// Equal to the bit: == takes -0 for +0.
+inline bool SameBits(std::span<const Vector3> a, std::span<const Vector3> b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+inline bool SameBits(const Vector3& a, const Vector3& b) { return SameBits({&a, 1}, {&b, 1}); }
 
 inline SimFinger Finger(int index, Vector2 last, Vector2 cur, bool touching = true, bool wasTouching = true) {
   SimFinger f;

@@ -1,5 +1,6 @@
 // The frame step: integration, relaxation, physics speed and reset, and its throttles.
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "tests/sim/SheetFixture.h"
@@ -96,8 +97,11 @@ TEST_P(StepReference, SameBitsAsThePlainRelaxationOverManyFrames) {
     }
     for (const SlimeSheet* s : {&b, &c}) {
       ASSERT_EQ(*a.newPos, *s->newPos) << "frame " << frame;
-      for (size_t i = 0; i < a.VectorDataSet.size(); ++i)
+      ASSERT_TRUE(SameBits(*a.newPos, *s->newPos)) << "frame " << frame;
+      for (size_t i = 0; i < a.VectorDataSet.size(); ++i) {
         ASSERT_EQ(a.VectorDataSet[i].velocity, s->VectorDataSet[i].velocity) << "frame " << frame << " vertex " << i;
+        ASSERT_TRUE(SameBits(a.VectorDataSet[i].velocity, s->VectorDataSet[i].velocity)) << "frame " << frame;
+      }
     }
   }
   // The run did exercise the sheet: pressed, bubbled, and the border held.
@@ -113,6 +117,33 @@ TEST_P(StepReference, SameBitsAsThePlainRelaxationOverManyFrames) {
 
 // The default sheet, an odd one (the middle falls between columns differently) and a small one.
 INSTANTIATE_TEST_SUITE_P(Sizes, StepReference, ::testing::Values(std::pair{40, 38}, std::pair{41, 37}, std::pair{9, 12}));
+
+// Where a spring's ends meet, its group cannot go four-wide; it must still give the plain bits.
+TEST_F(Step, SweepMatchesThePlainOrderWhereSpringEndsMeet) {
+  SlimeSheet twin;
+  twin.ApplyFixedPhysicsValues();
+  twin.Init();
+  for (SlimeSheet* s : {&sheet, &twin}) {
+    s->physicsStrength = 1;
+    std::vector<Vector3>& p = *s->newPos;
+    // Pinned, so no other spring parts them; the pinned bubble slides, in x and y only.
+    for (auto [x, y, bubble] : {std::tuple{10, 10, false}, {11, 10, false}, {30, 20, true}, {31, 21, false}}) {
+      VectorData& v = s->VectorDataSet[static_cast<size_t>(s->vindex(x, y))];
+      v.isCurFixed = true;
+      v.isBubble = bubble;
+    }
+    p[static_cast<size_t>(s->vindex(11, 10))] = p[static_cast<size_t>(s->vindex(10, 10))];
+    p[static_cast<size_t>(s->vindex(31, 21))] = p[static_cast<size_t>(s->vindex(30, 20))];
+    s->VectorDataSet[static_cast<size_t>(s->vindex(5, 30))].velocity = {-0.0f, 0.1f, -0.0f};
+  }
+  for (int sweep = 0; sweep < 3; ++sweep) {
+    sheet.Relax();
+    twin.RelaxInPlainOrder();
+    ASSERT_TRUE(SameBits(*sheet.newPos, *twin.newPos)) << sweep;
+    for (size_t i = 0; i < sheet.VectorDataSet.size(); ++i)
+      ASSERT_TRUE(SameBits(sheet.VectorDataSet[i].velocity, twin.VectorDataSet[i].velocity)) << sweep << " vertex " << i;
+  }
+}
 
 TEST_F(Step, PhysicsStrengthAndDecayInNormalAndResetState) {
   struct Case { float speed; float expectedStrength; float expectedDecay; };
