@@ -27,10 +27,11 @@ using F4 = __m128;
 [[gnu::always_inline]] inline void Store(uint32_t* p, F4 a) { _mm_store_ps(reinterpret_cast<float*>(p), a); }
 // A Vector3 in x, y, z and 0 in w, reading and writing its twelve bytes only.
 [[gnu::always_inline]] inline F4 LoadXYZ(const Vector3& v) {
-  return _mm_movelh_ps(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&v.x))), _mm_load_ss(&v.z));
+  const __m128 xy = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&v.x)));
+  return _mm_movelh_ps(xy, _mm_load_ss(&v.z));
 }
 [[gnu::always_inline]] inline void StoreXYZ(Vector3& v, F4 a) {
-  _mm_storel_pi(reinterpret_cast<__m64*>(&v.x), a);
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(&v.x), _mm_castps_si128(a));
   _mm_store_ss(&v.z, _mm_movehl_ps(a, a));
 }
 [[gnu::always_inline]] inline F4 Splat(float v) { return _mm_set1_ps(v); }
