@@ -25,6 +25,7 @@ using F4 = __m128;
 [[gnu::always_inline]] inline F4 LoadUnaligned(const void* p) { return _mm_loadu_ps(static_cast<const float*>(p)); }
 [[gnu::always_inline]] inline void Store(float* p, F4 a) { _mm_store_ps(p, a); }
 [[gnu::always_inline]] inline void Store(uint32_t* p, F4 a) { _mm_store_ps(reinterpret_cast<float*>(p), a); }
+[[gnu::always_inline]] inline void StoreUnaligned(void* p, F4 a) { _mm_storeu_ps(static_cast<float*>(p), a); }
 // A Vector3 in x, y, z and 0 in w, reading and writing its twelve bytes only.
 [[gnu::always_inline]] inline F4 LoadXYZ(const Vector3& v) {
   const __m128 xy = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&v.x)));
@@ -63,6 +64,7 @@ using F4 = v128_t;
 [[gnu::always_inline]] inline F4 LoadUnaligned(const void* p) { return wasm_v128_load(p); }
 [[gnu::always_inline]] inline void Store(float* p, F4 a) { wasm_v128_store(p, a); }
 [[gnu::always_inline]] inline void Store(uint32_t* p, F4 a) { wasm_v128_store(p, a); }
+[[gnu::always_inline]] inline void StoreUnaligned(void* p, F4 a) { wasm_v128_store(p, a); }
 [[gnu::always_inline]] inline F4 LoadXYZ(const Vector3& v) { return lanes::Load(v); }
 [[gnu::always_inline]] inline void StoreXYZ(Vector3& v, F4 a) { lanes::Store(v, a); }
 [[gnu::always_inline]] inline F4 Splat(float v) { return wasm_f32x4_splat(v); }

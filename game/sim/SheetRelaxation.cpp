@@ -5,6 +5,7 @@
 // operations are the plain ones (no fused or approximate maths), so the results are the same bits.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -94,25 +95,34 @@ void SlimeSheet::Relax() {
   const Vector3* positions = newPos->data();
   VectorData* data = VectorDataSet.data();
   spring::SweepVertex* s = sweepVertices_.data();
+#if defined(GX_FLOAT4)
+  // Sixteen-byte loads and stores where the four bytes past a vector are still ours (the next
+  // position, which the next store rewrites; the padding after a velocity): the last position
+  // goes by its twelve bytes.
+  static_assert(offsetof(VectorData, velocity) + 16 <= sizeof(VectorData));
+  const f4::F4 xyz = f4::Load(spring::kMoveMasks[0]);
+  for (size_t v = 0; v < n; ++v) {
+    const VectorData& d = data[v];
+    f4::Store(s[v].moveMask, f4::Load(spring::kMoveMasks[spring::PinBits(d)]));
+    f4::Store(&s[v].position.x, v + 1 < n ? f4::And(f4::LoadUnaligned(&positions[v]), xyz) : f4::LoadXYZ(positions[v]));
+    f4::Store(&s[v].velocity.x, f4::And(f4::LoadUnaligned(&d.velocity), xyz));
+  }
+#else
   for (size_t v = 0; v < n; ++v) {
     const VectorData& d = data[v];
     const uint32_t* mask = spring::kMoveMasks[spring::PinBits(d)];
-#if defined(GX_FLOAT4)
-    f4::Store(s[v].moveMask, f4::Load(mask));
-    f4::Store(&s[v].position.x, f4::LoadXYZ(positions[v]));
-    f4::Store(&s[v].velocity.x, f4::LoadXYZ(d.velocity));
-#else
     std::copy(mask, mask + 4, s[v].moveMask);
     s[v].position = {positions[v].x, positions[v].y, positions[v].z, 0};
     s[v].velocity = {d.velocity.x, d.velocity.y, d.velocity.z, 0};
-#endif
   }
+#endif
   spring::Sweep(s, sweepGroups_, springs_.data(), 2 - Tightness, physicsStrength, Stretchiness);
   // Pinned vertices keep their velocity: the sweep's copy of it is not theirs to keep.
   Vector3* out = newPos->data();
   for (size_t v = 0; v < n; ++v) {
 #if defined(GX_FLOAT4)
-    f4::StoreXYZ(out[v], f4::Load(&s[v].position.x));
+    if (v + 1 < n) f4::StoreUnaligned(&out[v], f4::Load(&s[v].position.x));
+    else f4::StoreXYZ(out[v], f4::Load(&s[v].position.x));
     if (s[v].IsFree()) f4::StoreXYZ(data[v].velocity, f4::Load(&s[v].velocity.x));
 #else
     out[v] = {s[v].position.x, s[v].position.y, s[v].position.z};
