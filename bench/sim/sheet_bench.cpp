@@ -37,8 +37,9 @@ BENCHMARK(FrameStep)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// The sheet's own relaxation: in waves (what the step runs) or vertex by vertex from the middle
-// outward (the plain order); both give the same bits.
+// The sheet's own relaxation: in groups of four (what the step runs; the argument keeps its
+// earlier name `waves`, so results compare) or vertex by vertex from the middle outward (the
+// plain order); both give the same bits.
 void Relaxation(benchmark::State& state) {
   SlimeSheet sheet;
   Prepare(sheet, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));

@@ -1,8 +1,8 @@
 // Velocity integration and the spring relaxation: the bulk of every frame.
 // The relaxation visits the vertices from the middle outward and each vertex's springs in turn.
-// The sweep runs the springs in dependency waves instead, four at a time where a wave allows;
-// every spring still sees exactly the positions the plain order gives it, and the float
-// operations are the plain ones (no fused or approximate maths), so the results are the same bits.
+// The sweep runs the springs in groups of four that share no vertex instead (SpringSchedule.h,
+// SpringSweep.h); every spring still sees exactly the positions the plain order gives it, and the
+// float operations are the plain ones (no fused or approximate maths), so the results are the same bits.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>

@@ -118,7 +118,7 @@ class SlimeSheet {
                             TouchEffects& fx);
   void MakeBubbles(SimHooks& hooks, SoundCue& bubble);
   float Integrate();
-  void Relax();               // every spring once, in waves that keep the plain order's results
+  void Relax();               // every spring once, in groups that keep the plain order's results
   void RelaxInPlainOrder();   // the same, vertex by vertex from the middle outward
   void ApplyMaterialStretch(int i);  // the springs stored on vertex i, in their order
   bool RecalculateNormals();   // normals of newPos, then the refraction pass; true when AllUVs changed

@@ -11,7 +11,7 @@ namespace {
 using Step = SheetTest;
 
 // The relaxation exactly as written, one spring at a time through memory, visiting order
-// computed on the fly: the sheet's own passes (in waves and vertex by vertex) must give the same bits.
+// computed on the fly: the sheet's own passes (in groups of four and vertex by vertex) must give the same bits.
 void PlainApplyMaterialStretch(SlimeSheet& s, int i) {
   std::vector<Vector3>& P = *s.newPos;
   VectorData& a = s.VectorDataSet[static_cast<size_t>(i)];
