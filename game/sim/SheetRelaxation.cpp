@@ -4,6 +4,8 @@
 // SpringSweep.h); every spring still sees exactly the positions the plain order gives it, and the
 // float operations are the plain ones (no fused or approximate maths), so the results are the same bits.
 #include <algorithm>
+#include <cassert>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +13,8 @@
 
 #include "game/sim/SlimeSheet.h"
 #include "game/sim/SpringKernel.h"
-#include "game/sim/SpringSweep.h"
 #include "game/sim/SpringSchedule.h"
+#include "game/sim/SpringSweep.h"
 
 namespace gx {
 
@@ -50,6 +52,8 @@ void SlimeSheet::BuildSprings(const std::vector<Constraint>& slots, const std::v
     }
   }
   const std::vector<SpringLanes> lanes = ScheduleSprings(plain, n);
+  assert((static_cast<size_t>(n) + 2) * sizeof(spring::SweepVertex) <= INT32_MAX &&
+         (plain.size() + 1) * sizeof(Constraint) <= INT32_MAX && "the sweep's byte offsets need 32 bits");
 
   // The block holds the springs in the order the sweep meets them, then a spare for spare lanes:
   // of strength 0, between two spare vertices one unit apart, pinned, so it moves nothing.

@@ -164,11 +164,13 @@ TEST_F(SlimeSceneTest, QualitySwitchSetsTheLevelAndReloadsTheScene) {
     GraphicsLevel expected;
   };
   for (Case c : {Case{0, GraphicsLevel::Low}, Case{2, GraphicsLevel::Low}, Case{1, GraphicsLevel::High}}) {
-    SlimePhysics* before = SlimePhysics::Instance;
+    // A reference, not the address: a new component may well reuse the old one's memory.
+    const Ref<SlimePhysics> before(SlimePhysics::Instance);
     SlimePhysics::SwitchGraphicsQuality(c.val);
     host.Frame();
     EXPECT_EQ(SlimePhysics::Graphics_Level, c.expected) << c.val;
-    EXPECT_NE(SlimePhysics::Instance, before) << "the scene is loaded again for " << c.val;
+    EXPECT_FALSE(before) << "the scene is loaded again for " << c.val;
+    EXPECT_NE(SlimePhysics::Instance, nullptr);
     EXPECT_EQ(SceneManager::ActiveScene()->name(), "Main");
   }
 }
