@@ -2,20 +2,17 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Files.h"
+#include "tests/core/PackagedAssets.h"
 
 namespace gx::content::test {
 
 // <binary dir>/apps/gloopix/assets.
-inline std::string AssetsDir() {
-  const char* bin = std::getenv("GLOOPIX_BINARY_DIR");
-  return std::string(bin ? bin : ".") + "/apps/gloopix/assets";
-}
+inline std::string AssetsDir() { return gx::test::PackagedAssetsDir(); }
 inline std::string AssetPath(const std::string& relative) { return AssetsDir() + "/" + relative; }
 inline bool AssetExists(const std::string& relative) { return Files::Exists(AssetPath(relative)); }
 inline std::optional<std::vector<uint8_t>> ReadAsset(const std::string& relative) { return Files::ReadAll(AssetPath(relative)); }

@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/core/PackagedAssets.h"
 
 namespace gx::test {
 namespace {
@@ -18,8 +19,7 @@ class UIDemo : public CoreFixture {
     Input::Reset();
     Input::Install();
     UISystem::Install();
-    const char* bin = std::getenv("GLOOPIX_BINARY_DIR");
-    DataFolders::SetPackaged(std::string(bin ? bin : ".") + "/apps/gloopix/assets");
+    DataFolders::SetPackaged(PackagedAssetsDir());
     Font::SetDefault(Font::Load("Fonts/Comfortaa-Regular.ttf"));
     LoadScene(Demos::BuildUI);
     host.Frame();

@@ -2,8 +2,6 @@
 // a 256 × 256 JPEG and is hidden again afterwards.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -12,6 +10,7 @@
 #include "engine/gfx/Texture.h"
 #include "game/scenes/MainScene.h"
 #include "game/sim/SlimePhysics.h"
+#include "tests/core/PackagedAssets.h"
 #include "tests/gfx/GfxFixture.h"
 
 namespace gx::test {
@@ -21,8 +20,7 @@ class SaveIcon : public GfxFixture {
  protected:
   void SetUp() override {
     GfxFixture::SetUp();
-    const char* bin = std::getenv("GLOOPIX_BINARY_DIR");
-    DataFolders::SetPackaged(std::string(bin ? bin : ".") + "/apps/gloopix/assets");
+    DataFolders::SetPackaged(PackagedAssetsDir());
     GfxAssets::Register();
     Audio::RegisterClipLoader();
     MainScene::Register();

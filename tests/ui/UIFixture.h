@@ -1,8 +1,6 @@
 // A running scene on a 1080 x 1920 screen (canvas units are pixels) with helpers that build boxes.
 #pragma once
 
-#include <cstdlib>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRaycast.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/core/PackagedAssets.h"
 
 namespace gx::test {
 
@@ -55,10 +54,7 @@ class UIFixture : public CoreFixture {
     EventSystem::PointerUp(id, p);
   }
   // The packaged interface font, copied next to the game binary by the build.
-  static std::string AssetsDir() {
-    const char* bin = std::getenv("GLOOPIX_BINARY_DIR");
-    return std::string(bin ? bin : ".") + "/apps/gloopix/assets";
-  }
+  static std::string AssetsDir() { return PackagedAssetsDir(); }
 };
 
 }  // namespace gx::test

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRender.h"
 #include "engine/ui/gl/UIDrawPass.h"
+#include "tests/core/PackagedAssets.h"
 #include "tests/gfx/GfxFixture.h"
 
 namespace gx::test {
@@ -75,8 +76,7 @@ TEST_F(UIDraw, SpritesSampleTheirTextureAndTextCoversPixels) {
   tex->SetPixel(1, 0, Color::green());
   tex->Apply(false);
   Box(canvas, {0, 0, 32, 16}, Color::white())->GetComponent<Image>()->sprite = Sprite::Create(tex, 2, 1);
-  const char* bin = std::getenv("GLOOPIX_BINARY_DIR");
-  DataFolders::SetPackaged(std::string(bin ? bin : ".") + "/apps/gloopix/assets");
+  DataFolders::SetPackaged(PackagedAssetsDir());
   Font::SetDefault(Font::Load("Fonts/Comfortaa-Regular.ttf"));
   GameObject* label = NewUIObject("Label", canvas->transform());
   RectOf(label)->Stretch(0, 24, 0, 0);
