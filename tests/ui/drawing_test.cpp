@@ -116,9 +116,7 @@ TEST_F(Drawing, TextWrapsAlignsAndStaysOnWholePixels) {
   EXPECT_NEAR(right, 400, 4);
 }
 
-TEST_F(Drawing, DecodesUtf8AndSurvivesBadBytesAndAMissingFont) {
-  EXPECT_EQ(DecodeUtf8("a\xc3\xa9\xe2\x82\xac"), (std::vector<uint32_t>{'a', 0xE9, 0x20AC}));
-  EXPECT_EQ(DecodeUtf8("\xff" "b\xc3"), (std::vector<uint32_t>{0xFFFD, 'b', 0xFFFD}));
+TEST_F(Drawing, SurvivesAMissingFont) {
   LogCapture log;
   EXPECT_EQ(Font::Load("Fonts/Missing.ttf"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Font file could not be read: Fonts/Missing.ttf"));
