@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Transform.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"

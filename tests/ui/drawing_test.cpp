@@ -1,5 +1,6 @@
 // What the interface draws: sliced and filled images, text, the batch's commands and clipping.
 #include "engine/core/Log.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRender.h"
 #include "tests/ui/UIFixture.h"
