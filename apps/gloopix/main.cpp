@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/ScreenCapture.h"
@@ -96,7 +97,12 @@ int main(int argc, char** argv) {
       GameObject* go = GameObject::Find(name);
       RectTransform* rt = RectOf(go);
       if (!rt) return std::nullopt;
-      return rt->WorldCenter();
+      // The centre is in render pixels; the script speaks window pixels (the main scene renders at
+      // half the window's size on larger screens).
+      Vector2 c = rt->WorldCenter();
+      float sx = Screen::width() > 0 ? static_cast<float>(Display::nativeWidth()) / Screen::width() : 1;
+      float sy = Screen::height() > 0 ? static_cast<float>(Display::nativeHeight()) / Screen::height() : 1;
+      return Vector2{c.x * sx, c.y * sy};
     };
     hooks.screenshot = [](const std::string& path) { return ScreenCapture::CaptureScreenshot(path); };
     hooks.writeState = [](JsonWriter& w) { GameStateJson::Write(w); };

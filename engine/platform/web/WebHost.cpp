@@ -25,6 +25,25 @@ EM_JS(void, gx_web_canvas_origin, (const char* selector, double* out), {
   HEAPF64[(out >> 3) + 1] = r.top;
 });
 
+// The browser's safe-area insets in CSS pixels (left, bottom, right, top), read through a probe
+// element padded by them.
+EM_JS(void, gx_web_safe_insets, (double* out), {
+  let probe = document.getElementById('gx-safe-probe');
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.id = 'gx-safe-probe';
+    probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;left:0;top:0;' +
+      'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    document.body.appendChild(probe);
+  }
+  const cs = getComputedStyle(probe);
+  const px = (v) => parseFloat(v) || 0;
+  HEAPF64[(out >> 3) + 0] = px(cs.paddingLeft);
+  HEAPF64[(out >> 3) + 1] = px(cs.paddingBottom);
+  HEAPF64[(out >> 3) + 2] = px(cs.paddingRight);
+  HEAPF64[(out >> 3) + 3] = px(cs.paddingTop);
+});
+
 EM_JS(void, gx_web_no_webgl2, (), {
   if (Module.gloopixNoWebGL2) Module.gloopixNoWebGL2();
 });
@@ -184,6 +203,10 @@ void WebHost::FollowSize() {
   height_ = std::max(1, static_cast<int>(cssH * ratio + 0.5));
   emscripten_set_canvas_element_size(canvas_.c_str(), width_, height_);
   Screen::Set(width_, height_, static_cast<float>(160.0 * ratio));
+  double inset[4] = {0, 0, 0, 0};
+  gx_web_safe_insets(inset);
+  Screen::SetSafeInsets({static_cast<float>(inset[0] * ratio), static_cast<float>(inset[1] * ratio),
+                         static_cast<float>(inset[2] * ratio), static_cast<float>(inset[3] * ratio)});
   Display::SetDrawableSize(width_, height_);
   queued_.push_back(InputEvent{.type = InputEvent::Type::Resize, .width = width_, .height = height_});
 }
