@@ -1,0 +1,77 @@
+// Native services: rumble through an SDL haptic device, addresses through the desktop's opener
+// (xdg-open) started without a shell, quitting by ending the frame loop.
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/services/PlatformServices.h"
+
+extern char** environ;
+
+namespace gx {
+
+namespace {
+
+class SdlRumble : public VibrationDevice {
+ public:
+  explicit SdlRumble(SDL_Haptic* haptic) : haptic_(haptic) {}
+  ~SdlRumble() override {
+    SDL_HapticClose(haptic_);
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+  }
+  std::string name() const override {
+    const char* n = SDL_HapticName(0);
+    return std::string("rumble on ") + (n ? n : "a haptic device");
+  }
+  void Vibrate(int64_t milliseconds, int amplitude) override {
+    if (SDL_HapticRumblePlay(haptic_, static_cast<float>(amplitude) / 255.0f, static_cast<Uint32>(milliseconds)) != 0)
+      Log::Warning(std::string("The rumble did not start: ") + SDL_GetError());
+  }
+
+ private:
+  SDL_Haptic* haptic_;
+};
+
+}  // namespace
+
+std::unique_ptr<VibrationDevice> PlatformServices::OpenVibrationDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+  for (int i = 0; i < SDL_NumHaptics(); ++i) {
+    SDL_Haptic* h = SDL_HapticOpen(i);
+    if (!h) continue;
+    if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) return std::make_unique<SdlRumble>(h);
+    SDL_HapticClose(h);
+  }
+  SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+  return nullptr;
+}
+
+bool PlatformServices::OpenURL(const std::string& url) {
+  // The address is one argument of the opener and never passes through a shell.
+  char program[] = "xdg-open";
+  std::string arg = url;
+  char* argv[] = {program, arg.data(), nullptr};
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
+  if (rc != 0) {
+    Log::Warning(std::string("Could not start the desktop's address opener (xdg-open): ") + std::strerror(rc));
+    return false;
+  }
+  // The opener returns at once or soon; waiting for it on the side keeps no zombie behind.
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
+}
+
+void PlatformServices::Quit() { Engine::Quit(); }
+
+}  // namespace gx
