@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Fingers.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/shell/ShellHooks.h"
 
 namespace gx {
@@ -68,16 +69,22 @@ bool SetViewportTop::PressedOnArea() const {
 
 Routine SetViewportTop::Sweep(Ref<RectTransform> content) {
   co_await WaitForSeconds{kStartDelay};
+  // The scroll view holding the content would otherwise keep the speed its spring picks up at the
+  // top and carry the list off again once the sweep rests.
+  auto place = [&content](float y) {
+    if (ScrollRect* scroll = content->gameObject()->GetComponentInParent<ScrollRect>()) scroll->StopMovement();
+    content->anchoredPosition = {0, y};
+  };
   float y = kStartOffset;
   while (SweepStep(y)) {
     if (!content) co_return;
-    content->anchoredPosition = {0, y};
+    place(y);
     co_await NextFrame{};
   }
   co_await NextFrame{};
   for (int i = 0; i < kSettleFrames; ++i) {
     if (!content) co_return;
-    content->anchoredPosition = {0, 0};
+    place(0);
     co_await NextFrame{};
   }
   scrolling = false;
