@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -38,6 +40,20 @@ class SdlRumble : public VibrationDevice {
   SDL_Haptic* haptic_;
 };
 
+// The opener's answer comes on a waiting thread; the log is the main thread's, so the lines wait
+// here for the end of a frame.
+std::mutex g_reportsMutex;
+std::vector<std::string> g_reports;
+
+void ReportOpenerFailures() {
+  std::vector<std::string> lines;
+  {
+    std::lock_guard lock(g_reportsMutex);
+    lines.swap(g_reports);
+  }
+  for (const std::string& l : lines) Log::Warning(l);
+}
+
 }  // namespace
 
 std::unique_ptr<VibrationDevice> PlatformServices::OpenVibrationDevice() {
@@ -63,11 +79,20 @@ bool PlatformServices::OpenURL(const std::string& url) {
     Log::Warning(std::string("Could not start the desktop's address opener (xdg-open): ") + std::strerror(rc));
     return false;
   }
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    Engine::AddHook(FramePhase::EndOfFrame, ReportOpenerFailures);
+  }
   // The opener returns at once or soon; waiting for it on the side keeps no zombie behind.
-  std::thread([pid] {
+  std::thread([pid, url] {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+    std::lock_guard lock(g_reportsMutex);
+    g_reports.push_back("The desktop's address opener could not open " + url + " (exit status " +
+                        std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")");
   }).detach();
   return true;
 }

@@ -1,5 +1,8 @@
 #include "engine/services/OpenUrl.h"
 
+#include <cctype>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/services/PlatformServices.h"
 
@@ -20,9 +23,11 @@ bool Application::IsOpenableURL(const std::string& url) {
   bool known = false;
   for (const char* s : schemes) known = known || (StartsWith(url, s) && url.size() > std::char_traits<char>::length(s));
   if (!known) return false;
-  // An opener never sees spaces, quotes or control characters: they could split or bend the address.
+  // The desktop's opener is itself a shell script: only the plain characters of web addresses
+  // (no spaces, quotes, $, parentheses, brackets or backslashes) ever reach it.
+  static constexpr std::string_view kAllowed = "-._~:/?#@!&+,;=%";
   for (unsigned char c : url)
-    if (c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '`' || c == '\\' || c == '<' || c == '>') return false;
+    if (!std::isalnum(c) && kAllowed.find(static_cast<char>(c)) == std::string_view::npos) return false;
   return true;
 }
 

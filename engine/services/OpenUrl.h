@@ -1,7 +1,7 @@
 // Opens an address outside the game: natively the desktop's URL opener, started directly (no
 // shell) with the address as its one argument; on the web a new tab. Only http, https and market
-// addresses without spaces or control characters are opened; anything else is refused with one
-// warning. A failure is logged and answered with false, never a crash.
+// addresses made of letters, digits and -._~:/?#@!&+,;=% are opened; anything else is refused with
+// one warning. A failure is logged and answered with false, never a crash.
 #pragma once
 
 #include <functional>

@@ -31,6 +31,8 @@ TEST(OpenURL, OnlyPlainWebAndStoreAddressesReachTheOpener) {
       {"https://a.example/ --new-window", false},
       {"https://a.example/\";rm -rf ~", false},
       {"https://a.example/\nx", false},
+      {"https://a.example/$(id)", false},
+      {"https://a.example/%24%28id%29#top", true},
       {"", false},
   };
   for (const Case& c : cases) {
