@@ -22,15 +22,12 @@ namespace {
 
 class SdlRumble : public VibrationDevice {
  public:
-  explicit SdlRumble(SDL_Haptic* haptic) : haptic_(haptic) {}
+  SdlRumble(SDL_Haptic* haptic, const char* name) : haptic_(haptic), name_(name ? name : "a haptic device") {}
   ~SdlRumble() override {
     SDL_HapticClose(haptic_);
     SDL_QuitSubSystem(SDL_INIT_HAPTIC);
   }
-  std::string name() const override {
-    const char* n = SDL_HapticName(0);
-    return std::string("rumble on ") + (n ? n : "a haptic device");
-  }
+  std::string name() const override { return "rumble on " + name_; }
   void Vibrate(int64_t milliseconds, int amplitude) override {
     if (SDL_HapticRumblePlay(haptic_, static_cast<float>(amplitude) / 255.0f, static_cast<Uint32>(milliseconds)) != 0)
       Log::Warning(std::string("The rumble did not start: ") + SDL_GetError());
@@ -38,6 +35,7 @@ class SdlRumble : public VibrationDevice {
 
  private:
   SDL_Haptic* haptic_;
+  std::string name_;
 };
 
 // The opener's answer comes on a waiting thread; the log is the main thread's, so the lines wait
@@ -61,7 +59,7 @@ std::unique_ptr<VibrationDevice> PlatformServices::OpenVibrationDevice() {
   for (int i = 0; i < SDL_NumHaptics(); ++i) {
     SDL_Haptic* h = SDL_HapticOpen(i);
     if (!h) continue;
-    if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) return std::make_unique<SdlRumble>(h);
+    if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) return std::make_unique<SdlRumble>(h, SDL_HapticName(i));
     SDL_HapticClose(h);
   }
   SDL_QuitSubSystem(SDL_INIT_HAPTIC);

@@ -123,6 +123,9 @@ void RateGame::RemapRefs(CloneMap& map) {
 }
 
 RateGame* AddRateGame(GameObject& root, const RateGameParts& parts, int remindRatingCount) {
+  // The prompt's parts start hidden: a blocker left on would swallow every touch.
+  for (GameObject* part : {parts.RaycastBlocker, parts.mainStarsPanel, parts.badFeedbadPanel})
+    if (part) part->SetActive(false);
   auto* rate = root.AddComponent<RateGame>();
   rate->remindRatingCount = remindRatingCount;
   rate->RaycastBlocker = parts.RaycastBlocker;

@@ -50,7 +50,8 @@ class RateGame : public ComponentOf<RateGame> {
 
 // Scene wiring: puts a RateGame on `root` with the given parts, binds each star to its rating,
 // the accept button, the blocker (a button is added to it when it has none), the later control
-// and the feedback panel's close control. Any part may be null.
+// and the feedback panel's close control. The blocker and both panels start hidden. Any part may
+// be null.
 struct RateGameParts {
   GameObject* RaycastBlocker = nullptr;
   std::vector<Button*> starButton;
