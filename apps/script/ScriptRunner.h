@@ -9,6 +9,8 @@
 //   screenshot FILE             PNG of this frame
 //   state FILE                  JSON of the game's state (see docs/script.md)
 //   quit
+//   advert test|ok|never|close|complete | advert fail [MESSAGE]   the test advert provider
+//   reward N | adpress | showads on|off | pushtest                  the advert controller's actions
 // Blank lines and lines starting with # are skipped.
 #pragma once
 
@@ -24,12 +26,13 @@
 namespace gx {
 
 struct ScriptCommand {
-  enum class Op { Wait, WaitSec, Down, Move, Up, Drag, Tap, Key, Screenshot, State, Quit } op;
+  enum class Op { Wait, WaitSec, Down, Move, Up, Drag, Tap, Key, Screenshot, State, Quit, Game } op;
   int line = 0;
   int id = 0;
   float a = 0, b = 0, c = 0, d = 0;  // coordinates or seconds
   int frames = 0;
-  std::string text;  // file, object or key name
+  std::string text;  // file, object or key name; a game command's verb
+  std::string args;  // a game command's words after the verb
   bool down = false;
 };
 
@@ -38,6 +41,8 @@ struct ScriptHooks {
   std::function<std::optional<Vector2>(const std::string& name)> findTapTarget;  // screen pixels
   std::function<bool(const std::string& path)> screenshot;  // called after the frame is drawn
   std::function<void(JsonWriter&)> writeState;  // adds the game's fields to the open object
+  // A game command ("advert close", "reward 3"); false when the game cannot do it now.
+  std::function<bool(const std::string& verb, const std::string& args)> gameCommand;
 };
 
 class ScriptRunner {

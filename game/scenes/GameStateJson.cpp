@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "game/sim/SlimePhysics.h"
+#include "game/startup/AdvertSetup.h"
 
 namespace gx::GameStateJson {
 
@@ -42,6 +43,7 @@ void Write(JsonWriter& w) {
   w.Key("currentPhysicsSpeed").Value(s ? s->currentPhysicsSpeed : 0.0f);
   w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);
   w.EndObject();
+  AdvertSetup::WriteState(w);
 }
 
 }  // namespace gx::GameStateJson

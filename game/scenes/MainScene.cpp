@@ -27,6 +27,8 @@
 #include "game/shell/ShellPanels.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/DeletePanelBuilder.h"
+#include "game/startup/AdvertManager.h"
+#include "game/startup/NativeAdCard.h"
 
 namespace gx::MainScene {
 
@@ -225,6 +227,12 @@ void Build(Scene& scene) {
   gm->DirectionalLight = links.DirectionalLight;
   gm->HelperItems = links.HelperItems;
   gm->HelpFinger = links.HelpFinger;
+
+  GameObject* adverts = scene.CreateGameObject("AdvertManager");
+  auto* ads = adverts->AddComponent<AdvertManager>();
+  ads->GM = gm;
+  ads->Slm = physics;
+  if (gm->SettingsMainPanel) NativeAdCard::Build(gm->SettingsMainPanel.get(), *ads);
 }
 
 void Register() { SceneManager::Register(kName, Build); }

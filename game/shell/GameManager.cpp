@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/StorePanel.h"
 #include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
@@ -72,7 +73,10 @@ void GameManager::Init() {
 }
 
 void GameManager::Update() {
-  if (Time::frameCount() % 10 == 0) UpdateWalletLabels();
+  if (Time::frameCount() % 10 == 0) {
+    UpdateWalletLabels();
+    if (auto& native = ShellHooks::calls().SetupNativeAd) native();
+  }
 }
 
 void GameManager::UpdateWalletLabels() {
@@ -235,8 +239,9 @@ void GameManager::ShowHeaderBar(bool header) {
 }
 
 void GameManager::SetBannerShown(bool shown) {
-  // The banner advert and its backdrop come with the adverts; until then there is none to show.
-  (void)shown;
+  // Without an advert controller the calls are empty: there is no banner.
+  auto& calls = ShellHooks::calls();
+  if (auto& call = shown ? calls.ShowBanner : calls.HideBanner) call();
 }
 
 void GameManager::OpenSlimeSelectorPanel() {
@@ -387,7 +392,7 @@ void GameManager::onDevTestUnlockAllSlimes(bool enabled) {
 }
 
 void GameManager::onSetShowAds(bool enabled) {
-  // Sets the advert controller's showAds once adverts land.
+  if (auto& set = ShellHooks::calls().SetShowAds) set(enabled);
   ShowMessage(enabled ? "Back to ads :(" : "Ads disabled! No interstitials, direct rewards in rewarded videos :)");
 }
 

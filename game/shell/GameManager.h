@@ -6,6 +6,7 @@
 // managers and the rating prompt in Init.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -184,6 +185,9 @@ class GameManager : public ComponentOf<GameManager> {
   void VisitPrivacyURL();
   void onDevTestUnlockAllSlimes(bool enabled);
   void onSetShowAds(bool enabled);
+  // Posts a test push notification to this device (a test action for a control).
+  void TestPushLocalNotif();
+  static std::string SendAfterText(std::time_t utcSeconds);
   void DoubleOfferButtonAvailability() {}
   void CheckSettingsGraphicsButton();
 
