@@ -186,7 +186,7 @@ class GameManager : public ComponentOf<GameManager> {
   void onDevTestUnlockAllSlimes(bool enabled);
   void onSetShowAds(bool enabled);
   // Posts a test push notification to this device (a test action for a control).
-  void TestPushLocalNotif();
+  static void TestPushLocalNotif();
   static std::string SendAfterText(std::time_t utcSeconds);
   void DoubleOfferButtonAvailability() {}
   void CheckSettingsGraphicsButton();

@@ -57,8 +57,7 @@ bool RunScriptCommand(const std::string& verb, const std::string& args) {
     return true;
   }
   if (verb == "pushtest") {
-    if (!GameManager::Instance) return false;
-    GameManager::Instance->TestPushLocalNotif();
+    GameManager::TestPushLocalNotif();
     return true;
   }
   return false;
