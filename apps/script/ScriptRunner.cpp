@@ -28,7 +28,7 @@ bool GameCommandWellFormed(const std::string& op, const std::string& args) {
     return sub == "test" || sub == "ok" || sub == "never" || sub == "close" || sub == "complete" || sub == "fail";
   }
   if (op == "reward") return args.size() == 1 && args[0] >= '0' && args[0] <= '6';
-  if (op == "showads") return args == "on" || args == "off";
+  if (op == "showads" || op == "banner") return args == "on" || args == "off";
   return args.empty();
 }
 }  // namespace
@@ -83,7 +83,8 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
       good = !c.text.empty();
     } else if (op == "quit") {
       c.op = ScriptCommand::Op::Quit;
-    } else if (op == "advert" || op == "reward" || op == "adpress" || op == "showads" || op == "pushtest") {
+    } else if (op == "advert" || op == "reward" || op == "adpress" || op == "showads" || op == "banner" ||
+               op == "pushtest") {
       c.op = ScriptCommand::Op::Game;
       c.text = op;
       c.args = rest();

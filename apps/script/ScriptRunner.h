@@ -10,7 +10,7 @@
 //   state FILE                  JSON of the game's state (see docs/script.md)
 //   quit
 //   advert test|ok|never|close|complete | advert fail [MESSAGE]   the test advert provider
-//   reward N | adpress | showads on|off | pushtest                  the advert controller's actions
+//   reward N | adpress | showads on|off | banner on|off | pushtest   the advert controller's actions
 // Blank lines and lines starting with # are skipped.
 #pragma once
 

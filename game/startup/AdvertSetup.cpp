@@ -56,6 +56,12 @@ bool RunScriptCommand(const std::string& verb, const std::string& args) {
     ads->showAds = args == "on";
     return true;
   }
+  if (verb == "banner") {
+    if (!ads) return false;
+    if (args == "on") ads->ShowBanner();
+    else ads->HideBanner();
+    return true;
+  }
   if (verb == "pushtest") {
     GameManager::TestPushLocalNotif();
     return true;

@@ -12,7 +12,7 @@ class JsonWriter;
 namespace AdvertSetup {
 void Install();
 // "advert test|ok|never|close|complete|fail [MESSAGE]", "reward N", "adpress", "showads on|off",
-// "pushtest"; false when it cannot be done now.
+// "banner on|off", "pushtest"; false when it cannot be done now.
 bool RunScriptCommand(const std::string& verb, const std::string& args);
 void WriteState(JsonWriter& w);
 }  // namespace AdvertSetup
