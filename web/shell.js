@@ -20,6 +20,11 @@
   });
 
   if ('serviceWorker' in navigator) {
+    // The worker says when it has shown the game's notification.
+    navigator.serviceWorker.addEventListener('message', function(e) {
+      if (!e.data || e.data.type !== 'gloopix-notified') return;
+      (window.gloopixNotifications = window.gloopixNotifications || []).push(e.data.body);
+    });
     window.addEventListener('load', function() {
       navigator.serviceWorker.register('sw.js').catch(function(e) {
         console.warn('Offline play is not available: ' + e);

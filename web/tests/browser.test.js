@@ -1,5 +1,6 @@
 // The web build in headless chromium: it draws, takes touches, starts sound on a touch, keeps its settings across
-// reloads, keeps a second tab from writing, and starts offline once it has been loaded.
+// reloads, keeps a second tab from writing, starts offline once it has been loaded, and goes from the start-up
+// scene through consent and play to the main scene, where the service worker shows the test notification.
 import { test, before, after, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -23,13 +24,15 @@ after(async () => {
 });
 
 const shot = async (page) => decodePng(await page.screenshot());
+// The main scene directly, past the start-up scene.
+const mainUrl = () => server.url + '?scene=Main';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 test('loads without console errors and draws to a canvas of device pixels', { timeout: 60000 }, async () => {
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
-  const cold = await openGame(page, server.url);
+  const cold = await openGame(page, mainUrl());
   await page.evaluate(() => navigator.serviceWorker.ready);
   const warm = await openGame(page);
   console.log(`first frame: ${cold.toFixed(0)} ms on the first visit, ${warm.toFixed(0)} ms with a warm cache`);
@@ -54,7 +57,7 @@ test('the picture comes back when the browser gives a lost WebGL context back', 
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
-  await openGame(page, server.url);
+  await openGame(page, mainUrl());
   await page.evaluate(() => { window.loser = Module.ctx.getExtension('WEBGL_lose_context'); loser.loseContext(); });
   await sleep(300);
   await page.evaluate(() => loser.restoreContext());
@@ -72,7 +75,7 @@ test('touches, the mouse and keys arrive as input events in framebuffer pixels',
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
-  await openGame(page, server.url);
+  await openGame(page, mainUrl());
   const { touch, frames } = await touchScreen(context, page);
   const events = async () => (await page.evaluate(() => Module.gloopix.events())).filter((e) => e.type !== 'resize');
   // 360 x 640 CSS pixels at ratio 2: (x, y) lands at (2x, 1280 - 2y).
@@ -126,7 +129,7 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
-  await openGame(page, server.url);
+  await openGame(page, mainUrl());
   const { touch, frames } = await touchScreen(context, page);
   // Upper half of the bowl (CSS pixels), away from where the tutorial finger works.
   const y = 230, x0 = 110, x1 = 250;
@@ -169,7 +172,7 @@ test('sound starts with the first touch and holds while the page is hidden', { t
   // Playwright's own evaluate counts as a user gesture, which would start the sound; these looks do not.
   const peek = async (expression) =>
     (await cdp.send('Runtime.evaluate', { expression, userGesture: false, returnByValue: true, awaitPromise: true })).result.value;
-  await page.goto(server.url, { waitUntil: 'commit' });
+  await page.goto(mainUrl(), { waitUntil: 'commit' });
   for (let i = 0; i < 300 && !(await peek('!!window.gloopixFirstFrameMs')); i++) await sleep(50);
   // The sound device of Emscripten's OpenAL is a Web Audio context.
   const states = () => peek('Object.values(AL.contexts).map((c) => c.audioCtx.state)');
@@ -199,14 +202,14 @@ test('a settings value survives a reload, and a second tab cannot overwrite it',
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
-  await openGame(page, server.url);
+  await openGame(page, mainUrl());
   const token = `kept-${Date.now()}`;
   assert.equal(await page.evaluate(() => Module.gloopixStorage.readOnly), false);
   assert.ok(await page.evaluate((t) => Module.gloopix.settings.set('BrowserTestValue', t), token));
   await page.evaluate(() => Module.gloopixStorage.whenSaved());
 
   const second = await context.newPage();
-  await openGame(second, server.url);
+  await openGame(second, mainUrl());
   assert.equal(await second.evaluate(() => Module.gloopixStorage.readOnly), true, 'the second tab plays read-only');
   assert.match(await second.locator('#notice').innerText(), /another tab/);
   assert.equal(await second.evaluate(() => Module.gloopix.settings.get('BrowserTestValue')), token, 'it reads the saved data');
@@ -313,4 +316,31 @@ test('a new build replaces the cached one cleanly', { timeout: 60000 }, async ()
     await own.stop();
     fs.rmSync(work, { recursive: true, force: true });
   }
+});
+
+test('start-up, consent, play, and the test notification shown by the service worker', { timeout: 60000 }, async () => {
+  const context = await phone(browser);
+  await context.grantPermissions(['notifications'], { origin: new URL(server.url).origin });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await openGame(page, server.url);
+  // The worker controls the page from the second load on.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await openGame(page);
+  const scene = () => page.evaluate(() => Module.gloopix.scene());
+  const press = (name) => page.evaluate((n) => Module.gloopix.press(n), name);
+  assert.equal(await scene(), 'Intro');
+  assert.equal(await press('PlayButton'), false, 'no play before five seconds');
+  assert.ok(await press('GDPRNo'));
+  await page.waitForFunction(() => Module.gloopix.press('PermissionOk'), null, { timeout: 5000, polling: 100 });
+  await page.waitForFunction(() => Module.gloopix.press('PlayButton'), null, { timeout: 15000, polling: 200 });
+  // The house interstitial covers the game until it is closed; then "Main" follows the white fade.
+  await page.waitForFunction(() => Module.gloopix.press('HouseAdClose'), null, { timeout: 5000, polling: 100 });
+  await page.waitForFunction(() => Module.gloopix.scene() === 'Main', null, { timeout: 5000 });
+  await page.evaluate(() => Module.gloopix.testPush());
+  await page.waitForFunction(() => (window.gloopixNotifications || []).includes('Test Message'), null, { timeout: 15000 });
+  const shown = await page.evaluate(async () => (await (await navigator.serviceWorker.ready).getNotifications()).map((n) => n.body));
+  assert.deepEqual(shown, ['Test Message']);
+  assert.deepEqual(errors, []);
+  await context.close();
 });
