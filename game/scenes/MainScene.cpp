@@ -29,6 +29,7 @@
 #include "game/slimes/DeletePanelBuilder.h"
 #include "game/startup/AdvertManager.h"
 #include "game/startup/NativeAdCard.h"
+#include "game/startup/SlimePainterAds.h"
 
 namespace gx::MainScene {
 
@@ -233,6 +234,7 @@ void Build(Scene& scene) {
   ads->GM = gm;
   ads->Slm = physics;
   if (gm->SettingsMainPanel) NativeAdCard::Build(gm->SettingsMainPanel.get(), *ads);
+  if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
 }
 
 void Register() { SceneManager::Register(kName, Build); }

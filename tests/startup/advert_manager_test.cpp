@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/GameManager.h"
 #include "game/startup/AdvertManager.h"
+#include "game/startup/SlimePainterAds.h"
 #include "tests/startup/StartupFixture.h"
 
 namespace gx::test {
@@ -185,6 +186,27 @@ TEST_F(AdvertManagerTest, TheBannerAndItsBackdropFollowShowAndHideThroughTheShel
   EXPECT_FALSE(am->bannerView->visible());
   EXPECT_FALSE(backdrop->activeSelf());
   EXPECT_EQ(ads->bannersLoaded, 2);
+}
+
+TEST_F(AdvertManagerTest, ThePaintingPanelKeepsTheBannerHiddenAndReturnsTheHeaderBar) {
+  Start();
+  Scene& s = *SceneManager::ActiveScene();
+  gm->HeaderCoin = s.CreateGameObject("HeaderCoin");
+  gm->BottomCoinl = s.CreateGameObject("BottomCoinl");
+  GameObject* panel = s.CreateGameObject("SlimePainterPanel");
+  panel->SetActive(false);
+  panel->AddComponent<SlimePainterAds>();
+  am->ShowBanner();
+  panel->SetActive(true);
+  EXPECT_FALSE(am->bannerView->visible());
+  EXPECT_FALSE(gm->HeaderCoin->activeSelf());
+  EXPECT_FALSE(gm->BottomCoinl->activeSelf());
+  am->bannerView->Show();  // another part asks for it meanwhile
+  host.RunFrames(10);
+  EXPECT_FALSE(am->bannerView->visible()) << "hidden again within ten frames";
+  panel->SetActive(false);
+  EXPECT_TRUE(gm->HeaderCoin->activeSelf());
+  EXPECT_FALSE(gm->BottomCoinl->activeSelf());
 }
 
 // A provider that throws from every call: the game logs and goes on.
