@@ -68,7 +68,7 @@ void BuildSplash(GameObject* root) {
 
 void BuildMeter(GameObject* root, Intro& intro) {
   const ui::Theme& t = ui::theme();
-  GameObject* meter = ui::Node(root, "LoadingMeter", {.anchor = {0.5f, 0}, .pos = {0, 420}, .size = {760, 160}});
+  GameObject* meter = ui::Node(root, "LoadingMeter", {.anchor = {0.5f, 0}, .pos = {0, 300}, .size = {760, 160}});
   ui::Picture(meter, "Track", {.rect = {.pos = {0, 20}, .size = {760, 64}}, .sprite = "RoundedWhite", .color = {1, 1, 1, 0.7f},
                                .sliced = true});
   gx::Image* fill = ui::Picture(meter, "Filler", {.rect = {.pos = {0, 20}, .size = {740, 46}}, .sprite = "RoundedWhite",
@@ -81,7 +81,7 @@ void BuildMeter(GameObject* root, Intro& intro) {
   intro.LoadingMeterObj = meter;
   intro.Filler = fill;
 
-  gx::Button* play = ui::Button(root, "PlayButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 440}, .size = {560, 180}},
+  gx::Button* play = ui::Button(root, "PlayButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 330}, .size = {560, 180}},
                                                      .text = "PLAY", .tone = ui::Tone::Green, .textSize = 84});
   play->onClick.AddPersistentListener(&intro, [](Intro& i) { i.OnPlayButtonClick(); });
   play->gameObject()->SetActive(false);
