@@ -190,6 +190,14 @@ std::vector<std::string> Files::List(const std::string& dir) {
   return out;
 }
 
+bool Files::IsBareName(std::string_view name) {
+  if (name.empty() || name.size() > 128 || name.find("..") != std::string_view::npos) return false;
+  return std::none_of(name.begin(), name.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':';
+  });
+}
+
 std::string Files::Join(const std::string& folder, const std::string& relative) {
   if (folder.empty()) return relative;
   if (folder.back() == '/' || folder.back() == '\\') return folder + relative;

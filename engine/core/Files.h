@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gx {
@@ -46,6 +47,9 @@ bool CreateDirectories(const std::string& path);
 bool Delete(const std::string& path);
 // Names (not paths) of the entries of a folder, sorted; empty when it does not exist.
 std::vector<std::string> List(const std::string& dir);
+// A name that may be joined to a folder without leaving it: not empty, at most 128 bytes, no
+// separators, no "..", no control characters.
+bool IsBareName(std::string_view name);
 // Inserts one separator between folder and relative name when the folder does not end in one.
 std::string Join(const std::string& folder, const std::string& relative);
 // Called after every successful write or delete in the writable folder (the web build syncs storage).
