@@ -76,10 +76,11 @@ void Build(Scene& scene, SlimeSceneLinks& links) {
   GameObject* box = NewUIObject(scene, "SlimePropertiesBox", canvasGo->transform());
   Place(box, {0.5f, 0}, {0, 170}, {1000, 300});
   Fill(box, {1, 0.97f, 1, 0.82f});
-  links.SlimeProp_ReturnForceSlider = Row(scene, box, "SlimeProp_ReturnForceSlider", "Return force", -60, 0.05f, 1);
-  links.SlimeProp_TightnessSlider = Row(scene, box, "SlimeProp_TightnessSlider", "Tightness", -150, 0.8f, 1.4f);
+  links.SlimeProp_ReturnForceSlider = Row(scene, box, "SlimeProp_ReturnForceSlider", "Return force", -60, kReturnForce.min, kReturnForce.max);
+  links.SlimeProp_TightnessSlider = Row(scene, box, "SlimeProp_TightnessSlider", "Tightness", -150, kTightness.min, kTightness.max);
   links.SlimeProp_FingerStrengthSlider =
-      Row(scene, box, "SlimeProp_FingerStrengthSlider", "Finger strength", -240, 0.1f, 1.2f);
+      Row(scene, box, "SlimeProp_FingerStrengthSlider", "Finger strength", -240, kFingerStrength.min,
+          kFingerStrength.max);
 }
 
 }  // namespace gx::SlimePropertiesBox
