@@ -19,7 +19,9 @@ bool LoadSlime(const std::string& name, SlimePhysics& slime) {
 void EnsureUserFolders() {
   for (const std::string& file : {SlimeStorage::GetPersistentFname("dummy"), SlimeStorage::GetPersistentIconFname("dummy")}) {
     const std::string folder = std::filesystem::path(file).parent_path().string();
-    if (!folder.empty() && !Files::CreateDirectories(folder)) Log::Warning("Cannot create the folder " + folder);
+    if (folder.empty()) continue;
+    if (!Files::CreateDirectories(folder)) Log::Warning("Cannot create the folder " + folder);
+    else Files::RemoveStaleTemporaries(folder);  // left by a save that was cut short
   }
 }
 
