@@ -54,8 +54,18 @@ class Texture2D : public Texture {
   TextureFormat format() const { return format_; }
   bool mipChain() const { return mipChain_; }
 
-  // Decodes PNG or JPEG; the texture takes the picture's size. Undecodable bytes leave the texture
-  // as it was and return false.
+  // Pictures above this many pixels are refused before decoding (one warning); decoded ones whose
+  // longer side is above kMaxPictureSide are scaled down to it, keeping their shape.
+  static constexpr long long kMaxPicturePixels = 24'000'000;
+  static constexpr int kMaxPictureSide = 2048;
+  struct PictureCheck {
+    bool decodable = false;
+    int width = 0, height = 0;
+  };
+  // The size a PNG or JPEG header gives, without decoding it.
+  static PictureCheck CheckPicture(std::span<const uint8_t> bytes);
+  // Decodes PNG or JPEG; the texture takes the picture's size (or the scaled-down one).
+  // Undecodable or refused bytes leave the texture as it was and return false.
   bool LoadImage(std::span<const uint8_t> bytes);
   std::vector<uint8_t> EncodeToPNG() const;
   std::vector<uint8_t> EncodeToJPG(int quality = 75) const;

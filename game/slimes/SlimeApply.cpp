@@ -24,9 +24,7 @@ float SlimeLightIntensity(float recorded, float distanceFromOrigin, GraphicsLeve
   return std::clamp(recorded * (-4.0f / (distanceFromOrigin - 50.0f)), 0.5f, 1.5f);
 }
 
-void SetSlime(SlimeProperties& r, SlimePhysics& slime) {
-  CheckRecordValues(r);
-  SlimeSheet& s = *slime.sheet;
+void ApplySheetValues(const SlimeProperties& r, SlimeSheet& s) {
   s.look.AmbientLightingColor = r.UniverseLightColor;
   s.look.OverrideMaterialHue = r.OverrideTextureHue;
   s.look.MaterialHue = r.TextureHue;
@@ -47,10 +45,14 @@ void SetSlime(SlimeProperties& r, SlimePhysics& slime) {
   s.look.Blinkfloor_E = r.Blinkfloor_E;
   s.look.Blinkceiling_E = r.Blinkceiling_E;
   s.look.emissiveBlinkRate = r.emissiveBlinkRate;
-
-  SetSounds(r, slime);
   s.MovementAudioDecayTime = r.DragSoundDecayTime == 0 ? 0.8f : r.DragSoundDecayTime;
   s.StartAudioPlaying = r.StartingSoundIsPlaying;
+}
+
+void SetSlime(SlimeProperties& r, SlimePhysics& slime) {
+  CheckRecordValues(r);
+  ApplySheetValues(r, *slime.sheet);
+  SetSounds(r, slime);
 
   if (Light* light = slime.SlimeLight.get()) {
     r.HasLightingInfo = true;

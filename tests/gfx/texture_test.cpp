@@ -86,6 +86,48 @@ TEST(Texture2DCodec, UndecodableBytesLeaveTheTexture) {
   EXPECT_EQ(t.height(), 2);
 }
 
+// The header's size decides before decoding: above the pixel limit a picture is refused (within
+// the side limit of the decoder, too), a big one that fits is scaled down to the longest side.
+TEST(Texture2DCodec, PicturesAreRefusedOrScaledByTheirHeaderSize) {
+  struct Case {
+    int w, h;  // as the header claims
+    bool loads;
+    int loadedW, loadedH;
+  } cases[] = {
+      {6000, 4001, false, 0, 0},    // just above 24 megapixels
+      {8192, 8192, false, 0, 0},
+      {3000, 200, true, 2048, 136},  // a real picture, scaled down
+      {2048, 16, true, 2048, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    std::vector<uint8_t> png;
+    if (c.loads) {
+      png = Gradient(c.w, c.h)->EncodeToPNG();
+    } else {
+      png = Texture2D(2, 2).EncodeToPNG();
+      for (int at : {16, 20}) {  // width and height in the header chunk, big-endian
+        const uint32_t v = static_cast<uint32_t>(at == 16 ? c.w : c.h);
+        png[at] = uint8_t(v >> 24), png[at + 1] = uint8_t(v >> 16), png[at + 2] = uint8_t(v >> 8), png[at + 3] = uint8_t(v);
+      }
+    }
+    const Texture2D::PictureCheck header = Texture2D::CheckPicture(png);
+    EXPECT_TRUE(header.decodable);
+    EXPECT_EQ(header.width, c.w);
+    Texture2D t(2, 2);
+    EXPECT_EQ(t.LoadImage(png), c.loads);
+    EXPECT_EQ(t.width(), c.loads ? c.loadedW : 2);
+    EXPECT_EQ(t.height(), c.loads ? c.loadedH : 2);
+    if (c.loads) {  // averaged, not sampled: the gradient's ends stay near 0 and 1
+      EXPECT_LT(t.GetPixel(0, 0).r, 0.01f);
+      EXPECT_GT(t.GetPixel(t.width() - 1, 0).r, 0.99f);
+    }
+    LogCapture log;
+    auto decoded = GfxAssets::DecodeTexture("Photo", png.data(), png.size());
+    EXPECT_EQ(log.lines().size(), c.loads ? 0u : 1u);
+  }
+}
+
 class TextureLoader : public CoreFixture {
  protected:
   void SetUp() override {
