@@ -22,6 +22,16 @@ namespace gx {
 namespace fs = std::filesystem;
 
 namespace {
+bool& WritableBroken() {
+  static bool broken = false;
+  return broken;
+}
+// Inside the writable folder that was found unusable at start: said once already.
+bool InBrokenWritable(const std::string& path) {
+  if (!WritableBroken()) return false;
+  const std::string& w = DataFolders::Writable();
+  return path.compare(0, w.size(), w) == 0;
+}
 std::function<void()>& AfterWrite() {
   static std::function<void()> h;
   return h;
@@ -93,6 +103,7 @@ std::optional<std::string> Files::ReadText(const std::string& path, size_t limit
 
 bool Files::WriteAtomic(const std::string& path, std::span<const uint8_t> bytes) {
   std::string tmp = path + ".tmp" + std::to_string(::getpid());
+  if (InBrokenWritable(path)) return false;
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) {
     Log::Error("Couldn't write '" + path + "': " + std::strerror(errno));
@@ -161,6 +172,7 @@ bool Files::IsDirectory(const std::string& path) {
 }
 
 bool Files::CreateDirectories(const std::string& path) {
+  if (InBrokenWritable(path)) return false;
   std::error_code ec;
   fs::create_directories(path, ec);
   if (ec && !fs::is_directory(path)) {
@@ -220,7 +232,21 @@ std::string& WritablePath() {
 const std::string& DataFolders::Packaged() { return PackagedPath(); }
 const std::string& DataFolders::Writable() { return WritablePath(); }
 void DataFolders::SetPackaged(std::string path) { PackagedPath() = std::move(path); }
-void DataFolders::SetWritable(std::string path) { WritablePath() = std::move(path); }
+void DataFolders::SetWritable(std::string path) {
+  WritablePath() = std::move(path);
+  WritableBroken() = false;
+}
+
+bool DataFolders::PrepareWritable() {
+  WritableBroken() = false;
+  std::error_code ec;
+  fs::create_directories(Writable(), ec);
+  if (fs::is_directory(Writable())) return true;
+  Log::Error("The data folder '" + Writable() + "' cannot be used (" + (ec ? ec.message() : "not a folder") +
+             "): nothing will be kept");
+  WritableBroken() = true;
+  return false;
+}
 
 std::string DataFolders::DefaultWritable() {
   if (const char* d = std::getenv("GLOOPIX_DATA"); d && *d) return d;

@@ -61,6 +61,9 @@ const std::string& Packaged();
 const std::string& Writable();
 void SetPackaged(std::string path);
 void SetWritable(std::string path);
+// Makes the writable folder if needed. When it cannot be made (a file in its place, no rights) that
+// is said once, and later writes into it fail without a line each. Returns whether it is usable.
+bool PrepareWritable();
 // $GLOOPIX_DATA, else $XDG_DATA_HOME/gloopix, else ~/.local/share/gloopix.
 std::string DefaultWritable();
 }  // namespace DataFolders

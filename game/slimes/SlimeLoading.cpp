@@ -20,8 +20,8 @@ void EnsureUserFolders() {
   for (const std::string& file : {SlimeStorage::GetPersistentFname("dummy"), SlimeStorage::GetPersistentIconFname("dummy")}) {
     const std::string folder = std::filesystem::path(file).parent_path().string();
     if (folder.empty()) continue;
-    if (!Files::CreateDirectories(folder)) Log::Warning("Cannot create the folder " + folder);
-    else Files::RemoveStaleTemporaries(folder);  // left by a save that was cut short
+    // A failure is logged by CreateDirectories (or once at start for an unusable data folder).
+    if (Files::CreateDirectories(folder)) Files::RemoveStaleTemporaries(folder);  // left by a cut-short save
   }
 }
 

@@ -107,6 +107,20 @@ TEST_F(FilesTest, SpecialAndOversizedFilesAreRefusedBeforeReading) {
   }
 }
 
+TEST_F(FilesTest, AnUnusableDataFolderIsReportedOnce) {
+  ASSERT_TRUE(Files::WriteAtomic(Path("file"), std::string("x")));
+  DataFolders::SetWritable(Path("file"));
+  LogCapture log;
+  EXPECT_FALSE(DataFolders::PrepareWritable());
+  EXPECT_FALSE(Files::CreateDirectories(Path("file/Data")));
+  EXPECT_FALSE(Files::WriteAtomic(Path("file/settings.txt"), std::string("y")));
+  Settings::SetInt("Coins", 5);
+  EXPECT_FALSE(Settings::Save());
+  EXPECT_EQ(log.lines().size(), 1u);
+  DataFolders::SetWritable(dir_.string());
+  EXPECT_TRUE(DataFolders::PrepareWritable());
+}
+
 TEST_F(FilesTest, ListingIsSortedAndEmptyForMissingFolder) {
   Files::CreateDirectories(Path("Data"));
   Files::WriteAtomic(Path("Data/b"), std::string("1"));
