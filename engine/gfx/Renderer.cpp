@@ -196,9 +196,13 @@ void RenderCamera(Camera& cam) {
     if (!go || !r->isActiveAndEnabled() || !(cam.cullingMask & (1 << (go->layer & 31)))) continue;
     auto* filter = go->GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh) continue;
-    float dist = (go->transform()->position() - camPos).sqrMagnitude();
-    for (auto& m : r->sharedMaterials)
-      if (m && m->shader) draws.push_back({r, filter->sharedMesh.get(), m.get(), m->effectiveRenderQueue(), dist, order++});
+    float dist = -1;  // only see-through draws are sorted by it
+    for (auto& m : r->sharedMaterials) {
+      if (!m || !m->shader) continue;
+      const int queue = m->effectiveRenderQueue();
+      if (queue >= 2500 && dist < 0) dist = (go->transform()->position() - camPos).sqrMagnitude();
+      draws.push_back({r, filter->sharedMesh.get(), m.get(), queue, dist, order++});
+    }
   }
   // Opaque front to back is not needed at this scale, but opaque draws of one mesh and material
   // are kept together (in the order their pair first appears) so they can go out as one draw;
