@@ -27,6 +27,8 @@ std::shared_ptr<Texture2D> LoadTexture(const std::string& path) {
     if (!bytes) break;
     auto t = DecodeTexture(path, bytes->data(), bytes->size());
     t->name = BaseName(path);
+    // Interface pictures and slime icons are only ever drawn; slime textures are read back (hue).
+    if (path.starts_with("UI/") || path.starts_with("Icons/")) t->KeepOnlyOnDevice(std::move(*bytes));
     return t;
   }
   return nullptr;  // a missing picture leaves its slot empty; the caller decides whether to say so

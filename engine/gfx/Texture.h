@@ -70,9 +70,15 @@ class Texture2D : public Texture {
   std::vector<uint8_t> EncodeToPNG() const;
   std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
 
+  // For pictures that are only drawn: once on the device the pixels are dropped and only the
+  // file's bytes (`encoded`, a fraction of the size) are kept, to decode again should the device
+  // be lost. The pixels can no longer be read (white, empty) or changed.
+  void KeepOnlyOnDevice(std::vector<uint8_t> encoded);
+  bool isReadable() const { return readable_; }
+
   // Rows bottom to top, as the GL reads them.
   std::vector<Color> GetPixels() const;
-  const std::vector<Color32>& GetPixels32() const { return pixels_; }
+  const std::vector<Color32>& GetPixels32() const;
   // Wrong-sized arrays are refused with a warning.
   void SetPixels(std::span<const Color> pixels);
   void SetPixels32(std::span<const Color32> pixels);
@@ -92,7 +98,9 @@ class Texture2D : public Texture {
   bool mipChain_;
   bool dirty_ = true;
   bool mipsMade_ = false;
+  bool readable_ = true;
   std::vector<Color32> pixels_;
+  std::vector<uint8_t> encoded_;
 };
 
 // A small white texture for materials without one.

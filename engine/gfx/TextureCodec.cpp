@@ -59,6 +59,7 @@ Texture2D::PictureCheck Texture2D::CheckPicture(std::span<const uint8_t> bytes) 
 }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
+  if (!readable_) return false;
   // The header gives the size: a picture too large to hold is refused before it is decoded.
   const PictureCheck check = CheckPicture(bytes);
   if (!check.decodable) return false;
@@ -104,6 +105,7 @@ void Append(void* context, void* data, int size) {
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
   std::vector<uint8_t> out;
+  if (!readable_) return out;
   stbi_flip_vertically_on_write(1);
   if (format_ == TextureFormat::RGB24) {
     std::vector<uint8_t> rgb(pixels_.size() * 3);
@@ -121,6 +123,7 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
   std::vector<uint8_t> out;
+  if (!readable_) return out;
   stbi_flip_vertically_on_write(1);
   std::vector<uint8_t> rgb(pixels_.size() * 3);  // JPEG has no alpha
   for (size_t i = 0; i < pixels_.size(); ++i) {

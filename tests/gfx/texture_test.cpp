@@ -8,7 +8,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxAssets.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/Texture.h"
+#include "game/common/RenderHelpers.h"
 #include "tests/gfx/GfxFixture.h"
 
 namespace gx::test {
@@ -184,6 +186,38 @@ TEST_F(ReadBack, ReadPixelsFromTheActiveTargetIntoAnOffset) {
   EXPECT_EQ(pic.GetPixel(2, 2), Color::white());
   EXPECT_EQ(pic.GetPixel(3, 3), Color::green());
   EXPECT_EQ(pic.GetPixel(5, 5), Color::green());
+}
+
+// Interface pictures drop their pixels once on the device and still draw; slime textures, whose
+// hue is turned on the CPU, stay readable.
+TEST_F(ReadBack, DrawnOnlyPicturesKeepNoPixelsButStillDraw) {
+  DataFolders::SetPackaged(dir_.string());
+  Assets::Clear();
+  GfxAssets::Register();
+  auto red = std::make_shared<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+  red->SetPixels32(std::vector<Color32>(16, Color32(255, 0, 0, 255)));
+  for (const char* folder : {"UI", "Textures"}) {
+    Files::CreateDirectories(Path(folder));
+    ASSERT_TRUE(Files::WriteAtomic(Path(std::string(folder) + "/Red.png"), red->EncodeToPNG()));
+  }
+  auto ui = Assets::Load<Texture2D>("UI/Red"), slime = Assets::Load<Texture2D>("Textures/Red");
+  ASSERT_TRUE(ui && slime);
+  Camera* cam = nullptr;
+  LoadScene([&](Scene& s) {
+    cam = MakeCamera(s);
+    auto m = std::make_shared<Material>(Shader::Find("Gloopix/Unlit"));
+    m->SetMainTexture(ui);
+    MakeSheet(s, m);
+  });
+  EXPECT_EQ(Shoot(*cam)->GetPixel(kScreen / 2, kScreen / 2), Color::red());
+  slime->BindId();
+  EXPECT_FALSE(ui->isReadable());
+  EXPECT_TRUE(ui->GetPixels32().empty());
+  EXPECT_TRUE(ui->EncodeToPNG().empty());
+  EXPECT_TRUE(slime->isReadable());
+  EXPECT_EQ(slime->GetPixel(1, 1), Color::red());
+  // A readable copy still comes from the device.
+  EXPECT_EQ(Utilities::TextureToReadable(*ui)->GetPixel(1, 1), Color::red());
 }
 
 }  // namespace
