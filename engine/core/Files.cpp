@@ -320,8 +320,6 @@ void FileRequest::Wait(std::chrono::milliseconds bound) const {
   state_->done = true;
   state_->bytes.clear();
   state_->error = "Reading '" + url_ + "' took more than " + std::to_string(bound.count()) + " ms; given up";
-  lock.unlock();
-  Log::Error(state_->error);
 }
 const std::string& FileRequest::error() const {
   Wait();

@@ -76,7 +76,7 @@ class FileRequest {
   static std::shared_ptr<FileRequest> Get(const std::string& url, size_t limit = Files::kAssetLimit);
   bool isDone() const;
   // Blocks until the read has finished, at most `bound`; a read that takes longer is given up
-  // and ends with an error.
+  // and ends with an error (for the caller to log).
   void Wait(std::chrono::milliseconds bound = kWaitBound) const;
   const std::string& url() const { return url_; }
   // Empty when the read succeeded.
