@@ -8,12 +8,8 @@ namespace gx {
 
 class AudioSource;
 class SlimePhysics;
-class SlimeSheet;
 enum class GraphicsLevel : int;
 
-// The record's values that live on the sheet (settings, the fixed physics values, the look's
-// blinking); the record should have passed CheckRecordValues.
-void ApplySheetValues(const SlimeProperties& record, SlimeSheet& sheet);
 // The whole record, checked first; marks it as holding light values when the slime has a light.
 void SetSlime(SlimeProperties& record, SlimePhysics& slime);
 // The movement, start and stop sounds.

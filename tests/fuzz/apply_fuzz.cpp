@@ -12,7 +12,7 @@
 #include "game/common/Utilities.h"
 #include "game/sim/SlimeSheet.h"
 #include "game/slimes/RecordChecks.h"
-#include "game/slimes/SlimeApply.h"
+#include "game/slimes/SheetValues.h"
 #include "game/slimes/SlimeFile.h"
 #include "game/slimes/SlimeStorage.h"
 
