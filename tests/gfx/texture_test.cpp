@@ -218,6 +218,11 @@ TEST_F(ReadBack, DrawnOnlyPicturesKeepNoPixelsButStillDraw) {
   EXPECT_EQ(slime->GetPixel(1, 1), Color::red());
   // A readable copy still comes from the device.
   EXPECT_EQ(Utilities::TextureToReadable(*ui)->GetPixel(1, 1), Color::red());
+  // A new device (a lost context given back) gets the picture from the kept file bytes.
+  Graphics::ShutdownDevice();
+  Graphics::InitDevice();
+  EXPECT_EQ(Shoot(*cam)->GetPixel(kScreen / 2, kScreen / 2), Color::red());
+  EXPECT_FALSE(ui->isReadable());
 }
 
 }  // namespace
