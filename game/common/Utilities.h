@@ -34,8 +34,10 @@ GameObject* FindRootedObject(GameObject* object, std::string_view name);
 // The text before the first "(", trimmed: "Star (Clone)" -> "Star".
 std::string CleanObjName(std::string_view name);
 // A whole local or packaged file, read synchronously; empty when it is missing, and (with one
-// warning) when it is not a regular file or above `limit` bytes.
-std::vector<uint8_t> ReadDataFromFile(const std::string& fileName, size_t limit = Files::kAssetLimit);
+// warning, and `*refused` set) when it is there but unusable: not a regular file, above `limit`
+// bytes, unreadable.
+std::vector<uint8_t> ReadDataFromFile(const std::string& fileName, size_t limit = Files::kAssetLimit,
+                                      bool* refused = nullptr);
 }  // namespace Utilities
 
 }  // namespace gx

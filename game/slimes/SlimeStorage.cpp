@@ -103,7 +103,12 @@ SlimeStorage::Retrieved SlimeStorage::RetrieveSlimeProperties(std::string_view n
     return out;
   }
   const std::string path = SolveSlimeFilename(name);
-  const std::vector<uint8_t> file = Utilities::ReadDataFromFile(path, Files::kPlayerFileLimit);
+  bool refused = false;
+  const std::vector<uint8_t> file = Utilities::ReadDataFromFile(path, Files::kPlayerFileLimit, &refused);
+  if (refused) {  // said already, with its reason: the default slime takes its place
+    RequestDefaultSlime();
+    return out;
+  }
   const HeaderResult header = RetrievePropertyFileVersion(file, gloopixFileIdentifier);
   const uint32_t number = header.version ? ConvertVersionToLongNumber(*header.version) : 0;
   if (!header.version || header.readError || number < 65536 || number > ConvertVersionToLongNumber(currentVersion)) {

@@ -116,7 +116,7 @@ TEST_F(SlimeStorageTest, NamesThatAreNotBareNamesGiveTheDefaultSlime) {
 }
 
 // A FIFO would block the reader, a device or a huge file would exhaust memory: each is refused
-// quickly, reported, and answered like any unusable file.
+// quickly with one line giving the reason, and the default slime takes its place.
 TEST_F(SlimeStorageTest, SpecialAndOversizedSlimeFilesAreRefusedQuickly) {
   ASSERT_EQ(::mkfifo(SlimeStorage::GetPersistentFname("fifo").c_str(), 0644), 0);
   fs::create_symlink("/dev/zero", SlimeStorage::GetPersistentFname("zero"));
@@ -132,6 +132,7 @@ TEST_F(SlimeStorageTest, SpecialAndOversizedSlimeFilesAreRefusedQuickly) {
     EXPECT_FALSE(SlimeStorage::RetrieveSlimeProperties(name).properties);
     EXPECT_LT(steady_clock::now() - start, seconds(1));
     EXPECT_EQ(requests_, std::vector<std::string>{"DefaultGoo"});
+    ASSERT_EQ(log.lines().size(), 1u);  // the reason, once
     EXPECT_TRUE(log.ContainsSubstring("Couldn't read '" + SlimeStorage::GetPersistentFname(name) + "'"));
   }
 }
