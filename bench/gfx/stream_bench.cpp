@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "apps/demos/SheetDemo.h"
+#include "bench/BenchMain.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GL.h"
@@ -51,7 +52,7 @@ BENCHMARK(BM_SheetNormals);
 // New positions and normals streamed into the dynamic buffers, without drawing.
 void BM_SheetUpload(benchmark::State& state) {
   if (!Context().ok()) {
-    state.SkipWithError("no GL context");
+    bench::Fail(state, "no GL context");
     return;
   }
   RipplingSheet sheet;
@@ -72,7 +73,7 @@ BENCHMARK(BM_SheetUpload)->Unit(benchmark::kMicrosecond);
 // The whole frame for the sheet: new positions and normals streamed into the GL buffers and drawn.
 void BM_SheetStreamAndDraw(benchmark::State& state) {
   if (!Context().ok()) {
-    state.SkipWithError("no GL context");
+    bench::Fail(state, "no GL context");
     return;
   }
   Scene scene("bench");
