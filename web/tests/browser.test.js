@@ -5,13 +5,16 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, phone, watchErrors, openGame, touchScreen, makeSite, repo } from './harness.js';
+import { serve, launch, phone, watchErrors, openGame, touchScreen, makeSite, repo, firstVisitOnSlowLink } from './harness.js';
 import { decodePng, meanAround, colourDistance } from './png.js';
 
 let server, browser;
 before(async () => {
   server = await serve();
   browser = await launch();
+  const { ms, bytes } = await firstVisitOnSlowLink(browser, server.url);
+  console.log(`first visit on 10 Mbit/s with 40 ms round trips: first frame after ${ms.toFixed(0)} ms, ` +
+              `${(bytes / 1e6).toFixed(2)} MB downloaded by then`);
 });
 // A failed test leaves its pages behind; they would keep drawing and slow down the tests after it.
 afterEach(async () => {

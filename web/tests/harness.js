@@ -72,6 +72,26 @@ export async function openGame(page, url) {
   return page.evaluate(() => window.gloopixFirstFrameMs);
 }
 
+// A first visit over a phone's link (chromium's network emulation: 10 Mbit/s down, 40 ms round
+// trips): the time from navigation to the first drawn frame and the bytes it took. `query` chooses a
+// module (see shell.js). Reported by the tests' set-up, never asserted: timing targets are
+// for people to read, and a loaded machine would make them flaky.
+export async function firstVisitOnSlowLink(browser, url, query = '') {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8 });
+  let bytes = 0, atFirstFrame = null;
+  cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+  const ms = await openGame(page, url + query);
+  atFirstFrame = bytes;
+  await context.close();
+  return { ms, bytes: atFirstFrame };
+}
+
 // Touch events straight into the page (not the mouse), and a wait for two drawn frames.
 export async function touchScreen(context, page) {
   const cdp = await context.newCDPSession(page);
