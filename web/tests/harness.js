@@ -10,7 +10,10 @@ export const repo = path.resolve(here, '..', '..');
 const site = process.env.GLOOPIX_WEB_SITE || path.join(repo, 'build', 'web', 'site');
 const game = process.env.GLOOPIX_WEB_GAME || path.join(repo, 'build', 'web', 'apps', 'gloopix-web');
 
-// Starts scripts/serve-web on a free port; resolves to { url, stop() }.
+// GLOOPIX_WEB_MODULE=simd or scalar runs every test on that module (the page's ?module=).
+const forcedModule = process.env.GLOOPIX_WEB_MODULE || '';
+
+// Starts scripts/serve-web on a free port; resolves to { url, stop() } (the url names the forced module).
 export function serve(dir = site) {
   return new Promise((resolve, reject) => {
     const child = spawn(path.join(repo, 'scripts', 'serve-web'), ['--port', '0', '--quiet', '--dir', dir],
@@ -20,7 +23,8 @@ export function serve(dir = site) {
     ended.then((code) => reject(new Error(`serve-web ended (${code})`)));
     child.stdout.on('data', (chunk) => {
       const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(chunk.toString());
-      if (m) resolve({ url: m[0], stop: () => { child.kill(); return ended; } });
+      const url = m && m[0] + (forcedModule ? `?module=${forcedModule}` : '');
+      if (m) resolve({ url, base: m[0], stop: () => { child.kill(); return ended; } });
     });
   });
 }
