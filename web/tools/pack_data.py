@@ -10,7 +10,9 @@ native folder. Conversions are kept in the staging folder and redone only for ch
   pack_data.py --assets DIR --out DIR --packager FILE_PACKAGER"""
 import argparse
 import fnmatch
+import hashlib
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -33,6 +35,37 @@ def first_screen(rel):
     return top not in LATER_FOLDERS or any(fnmatch.fnmatch(rel, p) for p in FIRST_SCREEN)
 
 
+def _ogg_crc_table():
+    table = []
+    for i in range(256):
+        r = i << 24
+        for _ in range(8):
+            r = ((r << 1) ^ 0x04C11DB7) if r & 0x80000000 else r << 1
+        table.append(r & 0xFFFFFFFF)
+    return table
+
+
+OGG_CRC = _ogg_crc_table()
+
+
+def fixed_serial(ogg):
+    """The stream with serial number 1 on every page: sox picks a random one, which would make every
+    build's data differ."""
+    out = bytearray(ogg)
+    at = 0
+    while at + 27 <= len(out) and out[at:at + 4] == b"OggS":
+        segments = out[at + 26]
+        size = 27 + segments + sum(out[at + 27:at + 27 + segments])
+        out[at + 14:at + 18] = (1).to_bytes(4, "little")
+        out[at + 22:at + 26] = bytes(4)
+        crc = 0
+        for b in out[at:at + size]:
+            crc = ((crc << 8) & 0xFFFFFFFF) ^ OGG_CRC[(crc >> 24) ^ b]
+        out[at + 22:at + 26] = crc.to_bytes(4, "little")
+        at += size
+    return bytes(out)
+
+
 def newer(src, dst):
     return not os.path.exists(dst) or os.path.getmtime(src) > os.path.getmtime(dst)
 
@@ -52,8 +85,13 @@ def stage(assets, stage_dir, sox):
                 continue
             os.makedirs(os.path.dirname(dst), exist_ok=True)
             if src.endswith(".wav") and sox:
-                subprocess.run([sox, "-q", src, "-C", "3", dst + ".tmp.ogg"], check=True)
-                os.replace(dst + ".tmp.ogg", dst)
+                tmp = dst + ".tmp.ogg"
+                subprocess.run([sox, "-q", src, "-C", "3", tmp], check=True)
+                with open(tmp, "rb") as f:
+                    ogg = fixed_serial(f.read())
+                with open(tmp, "wb") as f:
+                    f.write(ogg)
+                os.replace(tmp, dst)
             else:
                 shutil.copy2(src, dst)
     # Files that left the folder (or moved between the two downloads) leave the staging too.
@@ -67,9 +105,20 @@ def stage(assets, stage_dir, sox):
 
 def pack(packager, folder, data, out):
     os.makedirs(folder, exist_ok=True)  # an empty part still makes a (small) package
+    loader = os.path.join(out, data + ".js")
     subprocess.run([sys.executable, packager, os.path.join(out, data), "--preload", folder + "@/assets",
-                    "--js-output=" + os.path.join(out, data + ".js"), "--no-node"],
+                    "--js-output=" + loader, "--no-node"],
                    check=True, stdout=subprocess.DEVNULL)
+    # The packager names each package with a random id (for a cache we do not use): one made from the
+    # contents keeps the same data the same build.
+    with open(os.path.join(out, data), "rb") as f:
+        digest = hashlib.sha256(f.read()).hexdigest()
+    uuid = "-".join((digest[:8], digest[8:12], digest[12:16], digest[16:20], digest[20:32]))
+    with open(loader, encoding="utf-8") as f:
+        text = f.read()
+    text = re.sub(r'"package_uuid": "[0-9a-f-]+"', f'"package_uuid": "{uuid}"', text)
+    with open(loader, "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 def main():
