@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, phone, watchErrors, openGame, touchScreen, makeSite, repo, firstVisitOnSlowLink } from './harness.js';
+import { serve, launch, phone, watchErrors, openGame, touchScreen, makeSite, repo, firstVisitOnSlowLink, showBowl } from './harness.js';
 import { decodePng, meanAround, colourDistance } from './png.js';
 
 let server, browser;
@@ -60,6 +60,7 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
 
   const size = await page.evaluate(() => [canvas.width, canvas.height]);
   assert.deepEqual(size, [720, 1280], 'the canvas follows the device pixel ratio');
+  await showBowl(context, page);
   const img = await shot(page);
   const centre = meanAround(img, 360, 640, 10), corner = meanAround(img, 8, 8, 6);
   assert.ok(Math.max(...centre) > 60, `the middle of the picture is drawn, not dark: ${centre}`);
@@ -86,6 +87,7 @@ test('each module runs when forced, and a browser with wasm SIMD gets that modul
     await openGame(page, server.base + query);
     assert.equal(await page.evaluate(() => window.gloopixModule), module, query);
     assert.deepEqual(fetched, [module === 'simd' ? 'gloopix.wasm' : 'gloopix-scalar.wasm'], query);
+    await showBowl(context, page);
     const { touch, frames } = await touchScreen(context, page);
     await sleep(500);
     const before = await shot(page);
@@ -107,6 +109,7 @@ test('the picture comes back when the browser gives a lost WebGL context back', 
   const page = await context.newPage();
   const errors = watchErrors(page);
   await openGame(page, server.url);
+  await showBowl(context, page);
   await page.evaluate(() => { window.loser = Module.ctx.getExtension('WEBGL_lose_context'); loser.loseContext(); });
   await sleep(300);
   await page.evaluate(() => loser.restoreContext());
@@ -179,6 +182,7 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
   const page = await context.newPage();
   const errors = watchErrors(page);
   await openGame(page, server.url);
+  await showBowl(context, page);
   const { touch, frames } = await touchScreen(context, page);
   // Upper half of the bowl (CSS pixels), away from where the tutorial finger works.
   const y = 230, x0 = 110, x1 = 250;
@@ -280,7 +284,8 @@ test('after the first load the service worker serves the game offline', { timeou
   const errors = watchErrors(page);
   try {
     await openGame(page, own.url);
-    await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 10000 });
+    // The worker installs after the first frame, fetching the whole build.
+    await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 20000 });
     await own.stop();
     const response = await page.reload();
     assert.ok(response.fromServiceWorker(), 'the page comes from the service worker');

@@ -96,6 +96,17 @@ export async function firstVisitOnSlowLink(browser, url, query = '') {
   return { ms, bytes: atFirstFrame };
 }
 
+// The game opens on the slime selection screen: a tap on its close button (top right of a
+// 360 x 640 page) and the panel's closing animation show the bowl.
+export async function showBowl(context, page) {
+  const { touch, frames } = await touchScreen(context, page);
+  await frames();
+  await touch('touchStart', [{ x: 323, y: 37, id: 99 }]);
+  await frames();
+  await touch('touchEnd', []);
+  await page.evaluate(() => new Promise((r) => { let n = 60; const f = () => (--n > 0 ? requestAnimationFrame(f) : r()); requestAnimationFrame(f); }));
+}
+
 // Touch events straight into the page (not the mouse), and a wait for two drawn frames.
 export async function touchScreen(context, page) {
   const cdp = await context.newCDPSession(page);

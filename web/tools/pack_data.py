@@ -19,8 +19,10 @@ import sys
 
 # Folders whose files are big and mostly wanted later; files outside them always go first.
 LATER_FOLDERS = {"Audio", "Icons", "Textures", "Textures-Low", "UI"}
-# What the first screen opens from those folders (the default slime in its bowl, and the sounds its
-# sheet plays). A name missing here still loads, once the second download is in.
+# What the first screen opens from those folders (the default slime in its bowl, the sounds its sheet
+# plays, the interface's own art; not the creator's bases and decorations in UI's subfolders). A name
+# missing here still loads once the second download is in; the browser tests name any the first
+# screen looked for too early.
 FIRST_SCREEN = [
     "Audio/Bubble.*", "Audio/Drip.*", "Audio/Pop.*", "Audio/Pour.*", "Audio/Goo*",
     "Textures/BowlFloor.*", "Textures/Bumps_Normal.*", "Textures/Grain_Normal.*", "Textures/Jelly.*",
@@ -32,6 +34,8 @@ def first_screen(rel):
     top = rel.split("/", 1)[0]
     if any(fnmatch.fnmatch(rel, p) for p in LATER_FILES):
         return False
+    if top == "UI" and rel.count("/") == 1:
+        return True
     return top not in LATER_FOLDERS or any(fnmatch.fnmatch(rel, p) for p in FIRST_SCREEN)
 
 
