@@ -9,7 +9,6 @@
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/MeshRenderer.h"
-#include "engine/gfx/Renderer.h"
 #include "engine/platform/sdl/SdlHost.h"
 
 namespace gx {
