@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "game/shell/GameManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/ui/Kit.h"
