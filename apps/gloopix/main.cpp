@@ -20,12 +20,14 @@
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/services/Vibration.h"
 #include "engine/platform/Host.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
 #include "game/scenes/GameStateJson.h"
 #include "game/scenes/MainScene.h"
+#include "game/shell/GameConfig.h"
 
 namespace {
 
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
   Physics::Install();  // the sensor step, after the input hook
   Audio::Init();  // no device: the game plays silently
   Audio::Install();
+  Vibration::Start();
+  GameConfig::Load();
   UISystem::Install();
   UIDrawPass::Install();
   std::optional<ScriptRunner> script;

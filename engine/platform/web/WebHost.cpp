@@ -113,9 +113,24 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
   return key == Key::Tab;  // Tab would move the page's focus; browser shortcuts keep working
 }
 
+// A hidden page gets no more animation frames and may be discarded without another word, so the
+// focus loss (the game's moment to save) is sent at once, not queued for a frame that may never come.
+bool g_backgroundSent = false;
+void EnterBackground() {
+  if (g_backgroundSent) return;
+  g_backgroundSent = true;
+  Engine::SendApplicationFocus(false);
+}
+
+EM_JS(void, gx_web_watch_pagehide, (), {
+  window.addEventListener('pagehide', function() { ccall('gloopix_page_hide', null, [], []); });
+});
+
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
   bool visible = !e->hidden;
   gx_web_audio_visible(visible);
+  if (visible) g_backgroundSent = false;
+  else EnterBackground();
   static_cast<WebHost*>(user)->Queue(InputEvent{.type = InputEvent::Type::Focus, .focused = visible});
   return EM_FALSE;
 }
@@ -138,6 +153,8 @@ EM_BOOL OnContextRestored(int, const void*, void* user) {
 void StepThunk(void* host) { static_cast<WebHost*>(host)->StepFrame(); }
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void gloopix_page_hide() { EnterBackground(); }
 
 WebHost::WebHost(HostDesc desc) : desc_(std::move(desc)) {
   EmscriptenWebGLContextAttributes attrs;
@@ -185,6 +202,7 @@ void WebHost::RegisterCallbacks() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+  gx_web_watch_pagehide();
   emscripten_set_webglcontextlost_callback(canvas, this, EM_TRUE, OnContextLost);
   emscripten_set_webglcontextrestored_callback(canvas, this, EM_TRUE, OnContextRestored);
 }
@@ -232,7 +250,8 @@ void WebHost::StepFrame() {
   events.swap(queued_);
   for (const InputEvent& e : events) {
     if (desc_.onEvent) desc_.onEvent(e);
-    if (e.type == InputEvent::Type::Focus) Engine::SendApplicationFocus(e.focused);
+    // Losses went out when they happened (EnterBackground).
+    if (e.type == InputEvent::Type::Focus && e.focused) Engine::SendApplicationFocus(true);
   }
   Engine::Frame(dt);
   if (run_.afterFrame) run_.afterFrame(frame_);
