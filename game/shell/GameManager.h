@@ -29,6 +29,7 @@ class Light;
 class Material;
 class MeshRenderer;
 class ParticleEmitter;
+class RateGame;
 class Slider;
 class SlimePhysics;
 class StorePanel;
@@ -69,7 +70,7 @@ class GameManager : public ComponentOf<GameManager> {
   Ref<Component> DecorativesMainScript;
   Ref<Component> CreationSlimesMainScript;
   Ref<gx::StorePanel> StoreManager;
-  Ref<Component> rateGame;
+  Ref<RateGame> rateGame;
   Ref<Component> FW;
   Ref<AudioSource> AudioSrc;
 
@@ -283,11 +284,11 @@ void GameManager::Links(Self& s, V&& v) {
   v("TopLeftUIButtonsGeneral", s.TopLeftUIButtonsGeneral);
   v("LowGraphicsButton", s.LowGraphicsButton);
   v("HighGraphicsButton", s.HighGraphicsButton);
+  v("rateGame", s.rateGame);
   // Wired by the subsystems that own them as they land (not yet required by the wiring test).
   v("SLPaintManager", s.SLPaintManager);
   v("DecorativesMainScript", s.DecorativesMainScript);
   v("CreationSlimesMainScript", s.CreationSlimesMainScript);
-  v("rateGame", s.rateGame);
   v("FW", s.FW);
   v("BlurCanvas", s.BlurCanvas);
   v("ShaderKeywordFixObjs", s.ShaderKeywordFixObjs);

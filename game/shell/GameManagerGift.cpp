@@ -58,6 +58,7 @@ void GameManager::PanelGift(bool show) {
     SetActive(Part(panel, "SpinButton"), wheelHours > 1);
     SetActive(Part(panel, "ComeBackText"), wheelHours < 2);
   } else {
+    if (!panel->activeInHierarchy()) return;
     if (GiftPanelAnim) GiftPanelAnim->SetTrigger("Close");
     SetActive(Part(panel, "WinParticleEffect"), false);
     Ref<GameObject> gift = GiftPanel;

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/SetViewportTop.h"
 #include "game/shell/ShellPanels.h"
 #include "game/ui/Kit.h"
 #include "game/ui/PanelMotion.h"
@@ -89,6 +90,7 @@ void BuildSelectorPanel(GameObject* root, GameManager& gm) {
   content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
   scroll->content = crt;
   scroll->horizontal = false;
+  AddSetViewportTop(*panel, {crt});
 
   // Main-mode contents, named after their modes; the catalogue's holds one container per category.
   GameObject* slimes = Container(content, "Slimes", "No slimes here yet.\nThey are on their way!");
