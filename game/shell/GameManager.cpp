@@ -56,6 +56,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::RemapRefs(CloneMap& map) { RemapLinks(*this, map); }
+std::vector<std::string> GameManager::UnwiredLinks() { return gx::UnwiredLinks(*this); }
 
 void GameManager::LoadWallet() {
   bool stored = false;
@@ -139,6 +140,20 @@ Routine GameManager::GenericDialog(std::string message) {
 std::string GameManager::shownMessage() const {
   GameObject* box = GenericDialogBox.get();
   return box && box->activeInHierarchy() && GenericDialogMessage ? GenericDialogMessage->text : std::string();
+}
+
+std::vector<GameObject*> GameManager::Panels() const {
+  std::vector<GameObject*> out;
+  for (const Ref<GameObject>* p :
+       {&SlimePropertiesLiveChangeBox, &SlimeCreatorPanel, &SlimePainterPanel, &SlimeSelectorPanel, &SettingsMainPanel,
+        &GiftPanel, &BoostOfferPanel, &DoubleOfferPanel, &ColorWheel, &PaintingBrushLiveChangeBox, &CreateHelpPanel,
+        &SavePanel, &SlimeDeletePanel, &CreationSlimeLockedPanel, &DecorationLockedPanel, &SlimeLockedPanelCoin,
+        &SlimeLockedPanelGem, &StorePanel, &GenericDialogBox})
+    if (*p) out.push_back(p->get());
+  if (RateGame* r = rateGame.get())
+    for (GameObject* p : {r->mainStarsPanel.get(), r->badFeedbadPanel.get()})
+      if (p) out.push_back(p);
+  return out;
 }
 
 bool GameManager::IsBlurKeepingPanelShown(bool includeStore) const {

@@ -147,6 +147,8 @@ class GameManager : public ComponentOf<GameManager> {
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
   void RemapRefs(CloneMap& map) override;
+  // Names of the links the scene left empty (the wiring check).
+  std::vector<std::string> UnwiredLinks();
 
   // Wallet: stores both counts and saves the settings store.
   void SaveGame();
@@ -201,6 +203,9 @@ class GameManager : public ComponentOf<GameManager> {
   bool IsBlurKeepingPanelShown(bool includeStore) const;
   // The message text while the dialog shows, else empty.
   std::string shownMessage() const;
+  // Every panel, box and dialog of the scene (the rating prompt's parts among them), in the
+  // order they draw.
+  std::vector<GameObject*> Panels() const;
 
   // Whole hours since the stored moment under a key (the economy's time gates answer it); without
   // one every gate counts as open (23 hours) and nothing is stored.
