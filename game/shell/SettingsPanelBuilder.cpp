@@ -14,7 +14,7 @@
 namespace gx::ShellPanels {
 
 void BuildSettingsPanel(GameObject* root, GameManager& gm, SoundManager* sound) {
-  ui::PanelShell p = ui::Panel(root, "SettingsMainPanel", {.rect = {.size = {900, 1560}}, .title = "Settings"});
+  ui::PanelShell p = ui::Panel(root, "SettingsMainPanel", {.rect = {.size = {900, 1250}}, .title = "Settings"});
   gm.SettingsMainPanel = p.root;
   p.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelSettingsMain(false); });
   GameObject* f = p.frame;
@@ -42,13 +42,13 @@ void BuildSettingsPanel(GameObject* root, GameManager& gm, SoundManager* sound) 
                                                 .text = "Exit game", .tone = ui::Tone::Pink});
   exit->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.ExitGame(); });
 
-  // Developer switches, behind five quick taps on the version line.
-  GameObject* dev = ui::Node(f, "DevTools", {.anchor = {0.5f, 0}, .pos = {0, 310}, .size = {780, 270}});
-  ui::Picture(dev, "Back", {.rect = {.size = {780, 270}}, .color = ui::theme().well, .sliced = true});
-  auto* unlock = ui::Toggle(dev, "UnlockAllSlimesToggle", {.rect = {.anchor = {0, 0.5f}, .pos = {195, 60}, .size = {370, 130}},
-                                                          .text = "All slimes", .isOn = false, .labelWidth = 180, .textSize = 36});
+  // Developer switches, behind five quick taps on the version line: a card hanging under the panel.
+  GameObject* dev = ui::PanelFrame(f, "DevTools", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 10}, .size = {800, 300}, .pivot = {0.5f, 1}},
+                                                  .color = ui::theme().well});
+  auto* unlock = ui::Toggle(dev, "UnlockAllSlimesToggle", {.rect = {.anchor = {0, 0.5f}, .pos = {205, 60}, .size = {370, 130}},
+                                                          .text = "God mode", .isOn = false, .labelWidth = 180, .textSize = 36});
   unlock->onValueChanged.AddPersistentListener(&gm, [](GameManager& g, bool on) { g.onDevTestUnlockAllSlimes(on); });
-  auto* ads = ui::Toggle(dev, "ShowAdsToggle", {.rect = {.anchor = {1, 0.5f}, .pos = {-195, 60}, .size = {370, 130}},
+  auto* ads = ui::Toggle(dev, "ShowAdsToggle", {.rect = {.anchor = {1, 0.5f}, .pos = {-205, 60}, .size = {370, 130}},
                                                 .text = "Adverts", .isOn = true, .labelWidth = 180, .textSize = 36});
   ads->onValueChanged.AddPersistentListener(&gm, [](GameManager& g, bool on) { g.onSetShowAds(on); });
   BuildDevPanelGallery(root, gm, dev);
@@ -56,7 +56,7 @@ void BuildSettingsPanel(GameObject* root, GameManager& gm, SoundManager* sound) 
   dev->SetActive(false);
 
   auto* secret = ui::Button(f, "DevToolsSecretTap", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 95}, .size = {500, 126}},
-                                                     .text = "Gloopix", .tone = ui::Tone::Plain, .textSize = 32});
+                                                     .text = "Gloopix version 1.4", .tone = ui::Tone::Plain, .textSize = 32});
   secret->targetGraphic.get()->color = {1, 1, 1, 0};
   auto* gesture = secret->gameObject()->AddComponent<HiddenGesture>();
   gesture->target = dev;
