@@ -6,20 +6,61 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
 
 namespace gx::GameStateJson {
 
+namespace {
+
+std::string TextOf(const Ref<Text>& t) { return t ? t->text : std::string(); }
+bool IsOn(const Ref<Toggle>& t) { return t && t->isOn(); }
+
+// What a test needs to see of the shell: which panels show, the blur, the message, the wallet's
+// labels and the sound switches.
+void WriteShell(JsonWriter& w, const GameManager* gm) {
+  w.Key("shownPanels").BeginArray();
+  if (gm)
+    for (GameObject* p : gm->Panels())
+      if (p->activeInHierarchy()) w.Value(p->name);
+  w.EndArray();
+  const UIBlurEffect* blur = gm ? gm->BlurComponentCamera.get() : nullptr;
+  w.Key("blur").BeginObject();
+  w.Key("on").Value(blur && blur->isActiveAndEnabled());
+  w.Key("strength").Value(blur ? blur->interpolation : 0.0f);
+  w.EndObject();
+  w.Key("message").Value(gm ? gm->shownMessage() : std::string());
+  w.Key("walletLabels").BeginObject();
+  w.Key("Coins_Text_Main").Value(gm ? TextOf(gm->Coins_Text_Main) : "");
+  w.Key("Gems_Text_Main").Value(gm ? TextOf(gm->Gems_Text_Main) : "");
+  w.Key("Coins_Text_Main_H").Value(gm ? TextOf(gm->Coins_Text_Main_H) : "");
+  w.Key("Gems_Text_Main_H").Value(gm ? TextOf(gm->Gems_Text_Main_H) : "");
+  w.EndObject();
+  const SoundManager* sound = SoundManager::instance;
+  w.Key("switches").BeginObject();
+  w.Key("sounds").Value(sound && IsOn(sound->m_Toggle));
+  w.Key("music").Value(sound && IsOn(sound->mus_Toggle));
+  w.Key("vibrations").Value(sound && IsOn(sound->Vib_Toggle));
+  w.EndObject();
+}
+
+}  // namespace
+
 void Write(JsonWriter& w) {
   const SlimePhysics* slime = SlimePhysics::Instance;
   w.Key("slimeName").Value(slime ? slime->slimeName : std::string());
-  // The wallet joins with the scene controller; until then it holds nothing.
-  w.Key("CoinsCount").Value(0);
-  w.Key("GemsCount").Value(0);
+  const GameManager* gm = GameManager::Instance;
+  w.Key("CoinsCount").Value(gm ? gm->CoinsCount : 0);
+  w.Key("GemsCount").Value(gm ? gm->GemsCount : 0);
   w.Key("activePanels").BeginArray();
   for (GameObject* go : GameObject::FindGameObjectsWithTag("UIBox"))
     if (go->activeInHierarchy()) w.Value(go->name);
   w.EndArray();
+  WriteShell(w, gm);
   w.Key("graphicsLevel").Value(slime && SlimePhysics::Graphics_Level == GraphicsLevel::Low ? "Low" : "High");
   w.Key("decorations").Value(slime ? static_cast<int>(slime->children.size()) : 0);
   w.Key("sheet").BeginObject();

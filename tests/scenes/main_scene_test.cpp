@@ -149,5 +149,25 @@ TEST_F(GameScript, ADecoratedSlimeShowsItsPieces) {
   EXPECT_EQ(JsonNumber(Text("press.json"), "decorations"), 60);
 }
 
+TEST_F(GameScript, TappedButtonsOpenTheirPanelsAndTheStateFileShowsTheShell) {
+  ASSERT_EQ(Play("scenes/shell_taps.script"), 0);
+  JsonValue settings, store;
+  std::string error;
+  ASSERT_TRUE(ParseJson(Text("settings.json"), settings, error)) << error;
+  ASSERT_TRUE(ParseJson(Text("store.json"), store, error)) << error;
+  auto names = [](const JsonValue* list) {
+    std::vector<std::string> out;
+    if (list) for (const JsonValue& v : list->items) out.push_back(v.text);
+    return out;
+  };
+  EXPECT_EQ(names(settings.Find("shownPanels")), std::vector<std::string>{"SettingsMainPanel"});
+  EXPECT_TRUE(settings.Find("switches")->Find("music")->boolean);
+  EXPECT_EQ(JsonNumber(Text("settings.json"), "Music"), 1);
+  EXPECT_EQ(names(store.Find("shownPanels")), (std::vector<std::string>{"StorePanel", "GenericDialogBox"}));
+  EXPECT_EQ(JsonText(Text("store.json"), "message"), "You've been awarded 500 coins!");
+  EXPECT_TRUE(store.Find("blur")->Find("on")->boolean);
+  EXPECT_EQ(JsonNumber(Text("store.json"), "CoinsCount"), 2000);
+}
+
 }  // namespace
 }  // namespace gx::test
