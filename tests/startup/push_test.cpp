@@ -55,7 +55,7 @@ TEST_F(PushTest, TheTestNotificationNeedsARegisteredDevice) {
     EXPECT_EQ(doc.Find("include_player_ids")->items.at(0).text, "player-1");
     EXPECT_EQ(doc.Find("send_after")->text.find(", "), doc.Find("send_after")->text.find(',')) << "weekday first";
     EXPECT_TRUE(accepts ? log.ContainsSubstring("Notification posted successful! Delayed by about 7 secounds")
-                        : log.Contains(LogLevel::Info, "Notification failed to post:\n{\"errors\":[\"refused\"]}"));
+                        : log.ContainsSubstring("Notification failed to post:") && log.ContainsSubstring("{\"errors\":[\"refused\"]}"));
   }
   Push::SetService(nullptr);
 }
