@@ -107,7 +107,8 @@ test('the game runs under its content security policy without a violation', { ti
 // The module without wasm SIMD runs the sheet's scalar code: forced, it draws and the slime gives
 // under a finger; unforced, a browser with SIMD gets the other one.
 test('each module runs when forced, and a browser with wasm SIMD gets that module', { timeout: 60000 }, async () => {
-  for (const [query, module] of [['', 'simd'], ['?module=scalar', 'scalar'], ['?module=simd', 'simd']]) {
+  for (const [query, module] of [['?scene=Main', 'simd'], ['?module=scalar&scene=Main', 'scalar'],
+                                 ['?module=simd&scene=Main', 'simd']]) {
     const context = await phone(browser);
     const page = await context.newPage();
     const errors = watchErrors(page);
