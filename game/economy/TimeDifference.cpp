@@ -42,8 +42,10 @@ std::optional<int64_t> MomentFormat::DecodeToLocalTicks(int64_t stored) {
   }
   if (!InRange(ticks)) return std::nullopt;
   // A UTC moment is shown in the device's zone like a local one; an unspecified one is taken as it is.
-  if (bits & kUtcMark) return Clock::ToLocalTicks(ticks);
-  return ticks;
+  if (!(bits & kUtcMark)) return ticks;
+  const int64_t local = Clock::ToLocalTicks(ticks);
+  if (!InRange(local)) return std::nullopt;
+  return local;
 }
 
 std::optional<int64_t> MomentFormat::ParseDecimal(const std::string& text) {
