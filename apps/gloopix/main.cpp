@@ -95,7 +95,11 @@ int main(int argc, char** argv) {
       GameObject* go = GameObject::Find(name);
       RectTransform* rt = RectOf(go);
       if (!rt) return std::nullopt;
-      return rt->WorldCenter();
+      // The interface lays out in render pixels; scripts speak window pixels.
+      const Vector2 c = rt->WorldCenter();
+      const float sx = Screen::width() > 0 ? static_cast<float>(Display::nativeWidth()) / Screen::width() : 1;
+      const float sy = Screen::height() > 0 ? static_cast<float>(Display::nativeHeight()) / Screen::height() : 1;
+      return Vector2{c.x * sx, c.y * sy};
     };
     hooks.screenshot = [](const std::string& path) { return ScreenCapture::CaptureScreenshot(path); };
     hooks.writeState = [](JsonWriter& w) { GameStateJson::Write(w); };

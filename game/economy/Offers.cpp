@@ -17,6 +17,10 @@ Offers* Offers::Instance = nullptr;
 
 void Offers::Awake() { Instance = this; }
 
+void Offers::Start() {
+  if (!NoCollectablesOrOffersDuringTesting) StartRandomSpawners();
+}
+
 void Offers::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }

@@ -46,6 +46,8 @@ class Offers : public ComponentOf<Offers> {
   int chimes = 0;  // reminder chimes played
 
   void Awake() override;
+  // Play begins: the random spawners start.
+  void Start() override;
   void OnDestroy() override;
   void RemapRefs(CloneMap& map) override;
 

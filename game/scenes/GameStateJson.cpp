@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonWriter.h"
+#include "game/economy/EconomyState.h"
 #include "game/sim/SlimePhysics.h"
 
 namespace gx::GameStateJson {
@@ -12,15 +13,16 @@ namespace gx::GameStateJson {
 void Write(JsonWriter& w) {
   const SlimePhysics* slime = SlimePhysics::Instance;
   w.Key("slimeName").Value(slime ? slime->slimeName : std::string());
-  // The wallet joins with the scene controller; until then it holds nothing.
-  w.Key("CoinsCount").Value(0);
-  w.Key("GemsCount").Value(0);
+  EconomyState::Write(w);
   w.Key("activePanels").BeginArray();
   for (GameObject* go : GameObject::FindGameObjectsWithTag("UIBox"))
     if (go->activeInHierarchy()) w.Value(go->name);
   w.EndArray();
   w.Key("graphicsLevel").Value(slime && SlimePhysics::Graphics_Level == GraphicsLevel::Low ? "Low" : "High");
-  w.Key("decorations").Value(slime ? static_cast<int>(slime->children.size()) : 0);
+  int decorations = 0;
+  if (slime)
+    for (const Decorative& d : slime->children) decorations += d.isCoin || d.isGem ? 0 : 1;
+  w.Key("decorations").Value(decorations);
   w.Key("sheet").BeginObject();
   const SlimeSheet* s = slime ? slime->sheet.get() : nullptr;
   const bool built = s && s->newPos && !s->newPos->empty();

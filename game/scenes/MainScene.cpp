@@ -17,6 +17,7 @@
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Texture.h"
 #include "game/scenes/BowlMeshes.h"
+#include "game/scenes/EconomyShell.h"
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
 #include "game/sim/SlimePhysics.h"
@@ -177,6 +178,10 @@ void Build(Scene& scene) {
   SlimePropertiesBox::Build(scene, links);
   auto* physics = slime->AddComponent<SlimePhysics>();
   physics->links = links;
+  Transform* canvas = nullptr;
+  for (Transform* root : scene.roots())
+    if (root->gameObject()->name == "MainCanvas") canvas = root;
+  EconomyShell::Build(scene, slime, canvas);
 }
 
 void Register() { SceneManager::Register(kName, Build); }

@@ -1,0 +1,212 @@
+// The gift panel's contents: the reward wheel as a turning disc of eight segments (each a slice
+// picture with its reward and a sensor volume), the pointer with its payout sensor, the ticking
+// sensor beside it, the spin button and message line; below it the daily gift's claim buttons.
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/Texture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/economy/EconomyBuilder.h"
+#include "game/economy/FortuneWheel.h"
+#include "game/economy/Gifts.h"
+
+namespace gx::EconomyBuilder {
+
+namespace {
+
+constexpr int kSegments = 8;
+constexpr float kWheelRadius = 380;
+// Segment sensors sit on this circle, just touching their neighbours.
+constexpr float kSensorRadius = 0.62f * kWheelRadius;
+const Color kInk{0.32f, 0.2f, 0.42f, 1};
+
+struct SegmentReward {
+  int coins, gems;
+};
+constexpr SegmentReward kRewards[kSegments] = {{50, 0}, {0, 1}, {100, 0}, {0, 3}, {250, 0}, {100, 2}, {75, 0}, {0, 10}};
+
+std::shared_ptr<Sprite> SpriteOf(const std::string& path) {
+  auto tex = Assets::Load<Texture2D>(path);
+  return tex ? Sprite::Create(tex) : nullptr;
+}
+
+RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size) {
+  RectTransform* rt = RectOf(go);
+  rt->anchorMin = rt->anchorMax = anchor;
+  rt->anchoredPosition = pos;
+  rt->sizeDelta = size;
+  return rt;
+}
+
+Text* Label(Scene& scene, const std::string& name, Transform* parent, Vector2 pos, Vector2 size, float fontSize,
+            const std::string& text, Color color = kInk) {
+  GameObject* go = NewUIObject(scene, name, parent);
+  Place(go, {0.5f, 0.5f}, pos, size);
+  Text* t = go->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->alignment = TextAnchor::MiddleCenter;
+  t->color = color;
+  t->raycastTarget = false;
+  return t;
+}
+
+Image* Picture(Scene& scene, const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
+               std::shared_ptr<Sprite> sprite, Color color = Color::white()) {
+  GameObject* go = NewUIObject(scene, name, parent);
+  Place(go, {0.5f, 0.5f}, pos, size);
+  Image* img = go->AddComponent<Image>();
+  img->sprite = std::move(sprite);
+  img->color = color;
+  img->raycastTarget = false;
+  return img;
+}
+
+Button* ButtonWith(Scene& scene, const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
+                   const std::string& sprite, const std::string& caption) {
+  GameObject* go = NewUIObject(scene, name, parent);
+  Place(go, {0.5f, 0.5f}, pos, size);
+  Image* img = go->AddComponent<Image>();
+  img->sprite = SpriteOf(sprite);
+  img->type = Image::Type::Sliced;
+  auto* b = go->AddComponent<Button>();
+  b->targetGraphic = img;
+  Label(scene, "Label", go->transform(), {0, 4}, size, 52, caption, Color::white());
+  return b;
+}
+
+void BuildSegment(Scene& scene, Transform* disc, FortuneWheel& wheel, int k) {
+  const float turn = -360.0f * k / kSegments;  // clockwise from the top
+  const std::string name = "WheelSegment" + std::to_string(k);
+  // The slice picture's centre lies at its bottom middle, 244 of its 256 pixels below the tip.
+  const float side = kWheelRadius * 256 / 244;
+  Image* slice = Picture(scene, name + "Slice", disc, {0, 0}, {side, side}, SpriteOf("UI/WheelSegment" + std::to_string(k % 4)));
+  slice->rectTransform()->pivot = {0.5f, 6.0f / 256};
+  slice->transform()->localRotation = Quaternion::Euler(0, 0, turn);
+  const SegmentReward r = kRewards[k];
+  const bool both = r.coins > 0 && r.gems > 0;
+  const std::string amount = both ? std::to_string(r.coins) + "+" + std::to_string(r.gems)
+                                  : std::to_string(r.coins > 0 ? r.coins : r.gems);
+  Label(scene, "Amount", slice->transform(), {0, side * 0.24f}, {230, 70}, both ? 46 : 58, amount, Color::white());
+  Picture(scene, "Icon", slice->transform(), {0, side * 0.1f}, {70, 70}, SpriteOf(r.gems > 0 ? "UI/Gem" : "UI/Coin"));
+
+  // The sensor: a plain object on the disc, named uniquely, tagged for the ticking sensor.
+  GameObject* sensor = scene.CreateGameObject(name, disc);
+  const float a = turn * Mathf::Deg2Rad;
+  sensor->transform()->localPosition = {-std::sin(a) * kSensorRadius, std::cos(a) * kSensorRadius, 0};
+  sensor->transform()->localRotation = Quaternion::Euler(0, 0, turn);
+  sensor->tag = "RewardItem";
+  // A box across the slice, as wide as the slice where the pointer's sensor reaches: at rest the
+  // pointer touches the segment under it and, only within a degree of a border, its neighbour too.
+  auto* box = sensor->AddComponent<BoxCollider>();
+  box->isSensor = true;
+  box->size = {2 * kSensorRadius * std::tan(Mathf::PI / kSegments), 0.3f * kSensorRadius, 40};
+  auto* reward = sensor->AddComponent<SpinReward>();
+  reward->Coins = r.coins;
+  reward->Gems = r.gems;
+  wheel.RewardObjects.push_back(reward);
+}
+
+FortuneWheel* BuildWheel(Scene& scene, Transform* panel, Vector2 centre) {
+  GameObject* backing = NewUIObject(scene, "SpinWheelBacking", panel);
+  Place(backing, {0.5f, 0.5f}, centre, {2 * kWheelRadius + 60, 2 * kWheelRadius + 60});
+  Image* ring = backing->AddComponent<Image>();
+  ring->sprite = SpriteOf("UI/WheelRim");
+  ring->raycastTarget = false;
+
+  GameObject* discGo = NewUIObject(scene, "FortuneWheel", backing->transform());
+  Place(discGo, {0.5f, 0.5f}, {0, 0}, {2 * kWheelRadius, 2 * kWheelRadius});
+  auto* wheel = discGo->AddComponent<FortuneWheel>();
+  auto* source = discGo->AddComponent<AudioSource>();
+  wheel->SourceAudio = source;
+  wheel->SpinCompleteSound = Assets::Load<AudioClip>("Audio/SpinComplete");
+  wheel->DrumRollSound = Assets::Load<AudioClip>("Audio/DrumRoll");
+  for (int k = 0; k < kSegments; ++k) BuildSegment(scene, discGo->transform(), *wheel, k);
+  Picture(scene, "Hub", discGo->transform(), {0, 0}, {150, 150}, SpriteOf("UI/Coin"));
+
+  // The pointer over the top of the disc, its payout sensor reaching down onto the sensors' circle.
+  GameObject* pointer = NewUIObject(scene, "Pointer", backing->transform());
+  Place(pointer, {0.5f, 0.5f}, {0, kWheelRadius + 20}, {70, 70});
+  Image* tip = pointer->AddComponent<Image>();
+  tip->sprite = SpriteOf("UI/Gem");
+  tip->raycastTarget = false;
+  pointer->transform()->localRotation = Quaternion::Euler(0, 0, 180);
+  GameObject* payout = scene.CreateGameObject("PointerSensor", backing->transform());
+  payout->transform()->localPosition = {0, kSensorRadius, 0};
+  auto* box = payout->AddComponent<BoxCollider>();
+  box->isSensor = true;
+  box->size = {2, 2, 40};
+  box->SetEnabled(false);
+  payout->AddComponent<FortuneWheelPointer>()->FW = wheel;
+  wheel->Pointer = payout;
+
+  GameObject* ticker = scene.CreateGameObject("TickSensor", backing->transform());
+  ticker->transform()->localPosition = {0, kSensorRadius, 0};
+  auto* tickBox = ticker->AddComponent<BoxCollider>();
+  tickBox->isSensor = true;
+  tickBox->size = {2, 2, 40};
+  auto* audio = ticker->AddComponent<FortuneWheelAudio>();
+  audio->Source = ticker->AddComponent<AudioSource>();
+  audio->TickSound = Assets::Load<AudioClip>("Audio/WheelTick");
+  return wheel;
+}
+
+}  // namespace
+
+GiftPanelParts BuildGiftPanelContents(Scene& scene, Transform* panel, std::function<void(const std::string&)> showMessage) {
+  GiftPanelParts parts;
+  Label(scene, "GiftTitle", panel, {0, 660}, {900, 100}, 72, "Lucky Wheel");
+  FortuneWheel* wheel = BuildWheel(scene, panel, {0, 170});
+  parts.wheel = wheel;
+
+  Button* spin = ButtonWith(scene, "SpinButton", panel, {0, -330}, {420, 130}, "UI/Button", "SPIN");
+  spin->onClick.AddPersistentListener(wheel, [](FortuneWheel& w) {
+    w.Reset();
+    w.SpinWheel();
+  });
+  wheel->SpinButton = spin->gameObject();
+  Text* message = Label(scene, "ComeBackText", panel, {0, -330}, {900, 110}, 44, FortuneWheel::kComeBack);
+  message->gameObject()->SetActive(false);
+  wheel->ComeBackText = message->gameObject();
+  wheel->ComeBackMessage = message;
+
+  GameObject* giftRow = NewUIObject(scene, "DailyGift", panel);
+  Place(giftRow, {0.5f, 0.5f}, {0, -560}, {900, 260});
+  auto* gifts = giftRow->AddComponent<Gifts>();
+  gifts->showMessage = std::move(showMessage);
+  Label(scene, "GiftCaption", giftRow->transform(), {0, 95}, {900, 70}, 46, "Daily gift");
+  Button* coins = ButtonWith(scene, "FreeCoinsButton", giftRow->transform(), {-220, -20}, {400, 130}, "UI/ButtonPink", "30");
+  Picture(scene, "Icon", coins->transform(), {110, 4}, {70, 70}, SpriteOf("UI/Coin"));
+  coins->onClick.AddPersistentListener(gifts, [](Gifts& g) { g.GetFreeCoins(); });
+  Button* gems = ButtonWith(scene, "FreeGemsButton", giftRow->transform(), {220, -20}, {400, 130}, "UI/ButtonBlue", "1");
+  Picture(scene, "Icon", gems->transform(), {110, 4}, {70, 70}, SpriteOf("UI/Gem"));
+  gems->onClick.AddPersistentListener(gifts, [](Gifts& g) { g.GetFreeGems(); });
+  gifts->FreeGiftAwardButtons = {coins, gems};
+  Text* wait = Label(scene, "WaitText", giftRow->transform(), {0, -115}, {900, 60}, 38, "Come back tomorrow for a new gift");
+  gifts->WaitText = wait->gameObject();
+  parts.gifts = gifts;
+  return parts;
+}
+
+void RefreshGiftPanel(const GiftPanelParts& parts, bool show) {
+  if (parts.gifts) parts.gifts->PrepareGifts(Gifts::GiftReady());
+  FortuneWheel* wheel = parts.wheel;
+  if (!wheel) return;
+  if (show) {
+    if (GameObject* b = wheel->SpinButton.get()) b->SetActive(Gifts::SpinReady() && wheel->Speed <= 0);
+    if (GameObject* t = wheel->ComeBackText.get()) t->SetActive(Gifts::ShowComeBack());
+  } else if (GameObject* p = wheel->WinParticleEffect.get()) {
+    p->SetActive(false);
+  }
+}
+
+}  // namespace gx::EconomyBuilder
