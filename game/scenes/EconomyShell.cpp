@@ -161,7 +161,10 @@ void Build(Scene& scene, GameObject* slime, Transform* canvas) {
   Ref<GameObject> panelRef(panel);
   openButton->onClick.AddPersistentListener([panelRef, parts] {
     EconomyBuilder::RefreshGiftPanel(parts, true);
-    if (GameObject* p = panelRef.get()) p->SetActive(true);
+    if (GameObject* p = panelRef.get()) {
+      p->transform()->SetAsLastSibling();  // over every other panel and button
+      p->SetActive(true);
+    }
   });
   closeButton->onClick.AddPersistentListener([panelRef, parts] {
     EconomyBuilder::RefreshGiftPanel(parts, false);
