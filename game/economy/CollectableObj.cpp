@@ -57,6 +57,7 @@ Routine CollectableObj::Life() {
   phase = Phase::Resting;
   EconomySounds::PlayBubbleSound();
   co_await WaitForSeconds{8};
+  lifeCR_ = {};  // this routine ends here: the sink must not stop it from inside
   if (!DontAutoKill) DrownObj();
 }
 
@@ -68,6 +69,9 @@ void CollectableObj::LateUpdate() {
 }
 
 void CollectableObj::DrownObj() {
+  if (phase == Phase::Collected) return;
+  // Sinking while still rising would fight the rise.
+  StopRoutine(lifeCR_);
   StopRoutine(AutoDrownCR);
   AutoDrownCR = StartRoutine(SinkAway());
 }
