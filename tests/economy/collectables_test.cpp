@@ -155,12 +155,14 @@ TEST_F(CollectablesTest, ASlimeChangeTakesEverythingLyingOnTheSlime) {
   // The oldest of a kind sinks away on request; none of a kind: nothing happens.
   e.SpawnCollectable(0, false);
   e.SpawnCollectable(0, false);
-  Ref<GameObject> oldest = e.coinsOnSlime[0];
+  Ref<GameObject> oldest = e.coinsOnSlime[0], newer = e.coinsOnSlime[1];
   e.KillCollectable(1);
   e.KillCollectable(0);
-  host.RunFrames(2);
   EXPECT_EQ(Of(oldest)->phase, CollectableObj::Phase::Sinking);
-  EXPECT_EQ(Of(e.coinsOnSlime[1])->phase, CollectableObj::Phase::Rising);
+  host.RunFrames(5);  // it had hardly risen: gone at once
+  ASSERT_EQ(e.coinsOnSlime.size(), 1u);
+  EXPECT_EQ(e.coinsOnSlime[0].get(), newer.get());
+  EXPECT_EQ(Of(newer)->phase, CollectableObj::Phase::Rising);
 }
 
 }  // namespace
