@@ -10,6 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/economy/EconomySounds.h"
 #include "game/economy/Wallet.h"
+#include "game/shell/GameManager.h"
 #include "game/sim/SurfaceLook.h"
 
 namespace gx {
@@ -146,18 +147,16 @@ Routine CollectableObj::Collect() {
     }
     if (auto* r = child->gameObject()->GetComponent<MeshRenderer>()) r->SetEnabled(false);
   }
-  Wallet* w = Wallet::Instance;
   const bool gem = type == CollectableType::Gem;
-  if (w) Wallet::SetGain(gem ? w->UserGemAnim : w->UserCoinAnim, true);
+  if (GameManager* gm = Wallet::Controller()) Wallet::SetGain(gem ? gm->UserGemAnim : gm->UserCoinAnim, true);
   for (int k = 0; k < RewardValue; ++k) {
     co_await WaitForSeconds{0.4f};
-    if (!(w = Wallet::Instance)) continue;
-    if (gem) w->AddGems(1);
-    else w->AddCoins(1);
+    if (gem) Wallet::AddGems(1);
+    else Wallet::AddCoins(1);
   }
-  if ((w = Wallet::Instance)) {
-    Wallet::SetGain(gem ? w->UserGemAnim : w->UserCoinAnim, false);
-    w->SaveGame();
+  if (GameManager* gm = Wallet::Controller()) {
+    Wallet::SetGain(gem ? gm->UserGemAnim : gm->UserCoinAnim, false);
+    gm->SaveGame();
   }
   gx::Destroy(gameObject());
 }

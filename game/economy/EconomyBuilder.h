@@ -25,9 +25,8 @@ struct GiftPanelParts {
 void BuildController(Scene& scene, GameObject* controller);
 // The slime's economy with its coin and gem templates, and the tap detection.
 void BuildCollectables(Scene& scene, GameObject* slime);
-// The wheel and the gift buttons inside the gift panel (a rectangle of about 960 x 1500).
-GiftPanelParts BuildGiftPanelContents(Scene& scene, Transform* panel,
-                                      std::function<void(const std::string&)> showMessage);
+// The wheel and the daily gift's claim buttons inside the gift panel's frame (about 920 x 1500).
+GiftPanelParts BuildGiftPanelContents(GameObject* frame, std::function<void(const std::string&)> showMessage);
 
 // What the gift panel does on every opening and closing: the daily gift is ready from 22.5 hours
 // after the last claim, the spin button shows from 1.5 hours after the last spin and the come-back

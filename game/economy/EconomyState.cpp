@@ -1,7 +1,7 @@
 #include "game/economy/EconomyState.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/Json.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
 #include "engine/physics/SphereCollider.h"
@@ -13,6 +13,7 @@
 #include "game/economy/SlimeEconomy.h"
 #include "game/economy/TimeDifference.h"
 #include "game/economy/Wallet.h"
+#include "game/shell/GameManager.h"
 
 namespace gx::EconomyState {
 
@@ -52,7 +53,7 @@ void Collectables(JsonWriter& w, const char* key, const std::vector<Ref<GameObje
 }  // namespace
 
 void Write(JsonWriter& w) {
-  const Wallet* wallet = Wallet::Instance;
+  const GameManager* wallet = Wallet::Controller();
   w.Key("CoinsCount").Value(wallet ? wallet->CoinsCount : 0);
   w.Key("GemsCount").Value(wallet ? wallet->GemsCount : 0);
   w.Key("economy").BeginObject();
@@ -62,9 +63,9 @@ void Write(JsonWriter& w) {
     Collectables(w, "gemsOnSlime", e->gemsOnSlime);
   }
   if (const Offers* o = Offers::Instance) {
-    w.Key("DoubleOfferEnabled").Value(o->DoubleOfferEnabled);
+    w.Key("DoubleOfferEnabled").Value(o->DoubleOfferEnabled());
     w.Key("doubleOfferSecondsLeft").Value(o->DoubleOfferSecondsLeft());
-    w.Key("BoostOfferEnabled").Value(o->BoostOfferEnabled);
+    w.Key("BoostOfferEnabled").Value(o->BoostOfferEnabled());
     w.Key("boostSecondsLeft").Value(o->BoostSecondsLeft());
     w.Key("chimes").Value(o->chimes);
   }

@@ -103,11 +103,9 @@ void FortuneWheel::PayFor(const GameObject& segment) {
 
 void FortuneWheel::RewardPlayer(int coin, int gem) {
   StopRoutine(MessageChangeCR);
-  if (Wallet* w = Wallet::Instance) {
-    w->AddCoins(coin);
-    w->AddGems(gem);
-    w->SaveGame();
-  }
+  Wallet::AddCoins(coin);
+  Wallet::AddGems(gem);
+  Wallet::SaveGame();
   lastCoins = coin;
   lastGems = gem;
   ++payouts;

@@ -18,13 +18,16 @@
 #include "game/economy/EconomyBuilder.h"
 #include "game/economy/FortuneWheel.h"
 #include "game/economy/Gifts.h"
+#include "game/economy/WinSparkle.h"
+#include "game/ui/Kit.h"
+#include "game/ui/Theme.h"
 
 namespace gx::EconomyBuilder {
 
 namespace {
 
 constexpr int kSegments = 8;
-constexpr float kWheelRadius = 380;
+constexpr float kWheelRadius = 340;
 // Segment sensors sit on this circle, just touching their neighbours.
 constexpr float kSensorRadius = 0.62f * kWheelRadius;
 const Color kInk{0.32f, 0.2f, 0.42f, 1};
@@ -69,19 +72,6 @@ Image* Picture(Scene& scene, const std::string& name, Transform* parent, Vector2
   img->color = color;
   img->raycastTarget = false;
   return img;
-}
-
-Button* ButtonWith(Scene& scene, const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
-                   const std::string& sprite, const std::string& caption) {
-  GameObject* go = NewUIObject(scene, name, parent);
-  Place(go, {0.5f, 0.5f}, pos, size);
-  Image* img = go->AddComponent<Image>();
-  img->sprite = SpriteOf(sprite);
-  img->type = Image::Type::Sliced;
-  auto* b = go->AddComponent<Button>();
-  b->targetGraphic = img;
-  Label(scene, "Label", go->transform(), {0, 4}, size, 52, caption, Color::white());
-  return b;
 }
 
 void BuildSegment(Scene& scene, Transform* disc, FortuneWheel& wheel, int k) {
@@ -162,36 +152,45 @@ FortuneWheel* BuildWheel(Scene& scene, Transform* panel, Vector2 centre) {
 
 }  // namespace
 
-GiftPanelParts BuildGiftPanelContents(Scene& scene, Transform* panel, std::function<void(const std::string&)> showMessage) {
+GiftPanelParts BuildGiftPanelContents(GameObject* frame, std::function<void(const std::string&)> showMessage) {
+  Scene& scene = *frame->scene();
+  Transform* panel = frame->transform();
   GiftPanelParts parts;
-  Label(scene, "GiftTitle", panel, {0, 660}, {900, 100}, 72, "Lucky Wheel");
-  FortuneWheel* wheel = BuildWheel(scene, panel, {0, 170});
+  FortuneWheel* wheel = BuildWheel(scene, panel, {0, 230});
   parts.wheel = wheel;
+  GameObject* sparkle = ui::Node(frame, "WinParticleEffect", {.pos = {0, 230}});
+  auto* stars = sparkle->AddComponent<WinSparkle>();
+  stars->radius = kWheelRadius + 40;
+  for (int k = 0; k < 14; ++k)
+    stars->stars.push_back(ui::Picture(sparkle, "Star" + std::to_string(k), {.rect = {.size = {70, 70}}, .sprite = "Star"}));
+  sparkle->SetActive(false);
+  wheel->WinParticleEffect = sparkle;
 
-  Button* spin = ButtonWith(scene, "SpinButton", panel, {0, -330}, {420, 130}, "UI/Button", "SPIN");
+  gx::Button* spin = ui::Button(frame, "SpinButton", {.rect = {.pos = {0, -250}, .size = {440, 140}}, .text = "Spin!", .tone = ui::Tone::Pink});
   spin->onClick.AddPersistentListener(wheel, [](FortuneWheel& w) {
     w.Reset();
     w.SpinWheel();
   });
   wheel->SpinButton = spin->gameObject();
-  Text* message = Label(scene, "ComeBackText", panel, {0, -330}, {900, 110}, 44, FortuneWheel::kComeBack);
+  Text* message = ui::Label(frame, "ComeBackText", {.rect = {.pos = {0, -250}, .size = {820, 120}}, .text = FortuneWheel::kComeBack,
+                                                    .color = ui::theme().inkSoft});
   message->gameObject()->SetActive(false);
   wheel->ComeBackText = message->gameObject();
   wheel->ComeBackMessage = message;
 
-  GameObject* giftRow = NewUIObject(scene, "DailyGift", panel);
-  Place(giftRow, {0.5f, 0.5f}, {0, -560}, {900, 260});
-  auto* gifts = giftRow->AddComponent<Gifts>();
+  GameObject* row = ui::Node(frame, "DailyGifts", {.pos = {0, -500}, .size = {800, 300}});
+  auto* gifts = row->AddComponent<Gifts>();
   gifts->showMessage = std::move(showMessage);
-  Label(scene, "GiftCaption", giftRow->transform(), {0, 95}, {900, 70}, 46, "Daily gift");
-  Button* coins = ButtonWith(scene, "FreeCoinsButton", giftRow->transform(), {-220, -20}, {400, 130}, "UI/ButtonPink", "30");
-  Picture(scene, "Icon", coins->transform(), {110, 4}, {70, 70}, SpriteOf("UI/Coin"));
+  ui::Label(row, "GiftCaption", {.rect = {.pos = {0, 110}, .size = {780, 70}}, .text = "Daily gift"});
+  gx::Button* coins = ui::Button(row, "FreeCoinsGiftButton", {.rect = {.anchor = {0, 0.5f}, .pos = {195, 0}, .size = {370, 150}},
+                                                            .text = std::to_string(gifts->dailyFreeCoinsAmount), .tone = ui::Tone::Gold, .icon = "Coin"});
   coins->onClick.AddPersistentListener(gifts, [](Gifts& g) { g.GetFreeCoins(); });
-  Button* gems = ButtonWith(scene, "FreeGemsButton", giftRow->transform(), {220, -20}, {400, 130}, "UI/ButtonBlue", "1");
-  Picture(scene, "Icon", gems->transform(), {110, 4}, {70, 70}, SpriteOf("UI/Gem"));
+  gx::Button* gems = ui::Button(row, "FreeGemsGiftButton", {.rect = {.anchor = {1, 0.5f}, .pos = {-195, 0}, .size = {370, 150}},
+                                                          .text = std::to_string(gifts->dailyFreeGemsAmount), .tone = ui::Tone::Blue, .icon = "Gem"});
   gems->onClick.AddPersistentListener(gifts, [](Gifts& g) { g.GetFreeGems(); });
   gifts->FreeGiftAwardButtons = {coins, gems};
-  Text* wait = Label(scene, "WaitText", giftRow->transform(), {0, -115}, {900, 60}, 38, "Come back tomorrow for a new gift");
+  Text* wait = ui::Label(row, "WaitText", {.rect = {.pos = {0, -115}, .size = {780, 80}}, .text = "Your next gift is on its way",
+                                          .size = ui::theme().smallSize, .color = ui::theme().inkSoft});
   gifts->WaitText = wait->gameObject();
   parts.gifts = gifts;
   return parts;

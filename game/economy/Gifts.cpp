@@ -13,6 +13,8 @@ void Gifts::RemapRefs(CloneMap& map) {
   for (auto& b : FreeGiftAwardButtons) map(b);
 }
 
+void Gifts::OnEnable() { PrepareGifts(GiftReady()); }
+
 void Gifts::PrepareGifts(bool isready) {
   areRewardsReady = isready;
   if (GameObject* w = WaitText.get()) w->SetActive(!isready);
@@ -30,11 +32,9 @@ void Gifts::Claim(bool gems) {
   const int amount = gems ? dailyFreeGemsAmount : dailyFreeCoinsAmount;
   if (showMessage)
     showMessage("You got a daily reward of " + std::to_string(amount) + (gems ? " gems!" : " coins!"));
-  if (Wallet* w = Wallet::Instance) {
-    if (gems) w->AddGems(amount);
-    else w->AddCoins(amount);
-    w->SaveGame();
-  }
+  if (gems) Wallet::AddGems(amount);
+  else Wallet::AddCoins(amount);
+  Wallet::SaveGame();
   PrepareGifts(false);
 }
 

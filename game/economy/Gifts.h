@@ -27,6 +27,8 @@ class Gifts : public ComponentOf<Gifts> {
   static constexpr const char* kWheelKey = "WheelTimeDifference";
 
   void RemapRefs(CloneMap& map) override;
+  // The panel opens: readiness is decided now, not when a button is pressed.
+  void OnEnable() override;
 
   void PrepareGifts(bool isready);
   void GetFreeCoins();

@@ -10,28 +10,25 @@
 #include "game/economy/EconomySounds.h"
 #include "game/economy/SlimeEconomy.h"
 #include "game/economy/TimeDifference.h"
+#include "game/shell/GameManager.h"
 
 namespace gx {
 
 Offers* Offers::Instance = nullptr;
 
-void Offers::Awake() { Instance = this; }
+GameManager* Offers::gm() const { return gameObject()->GetComponent<GameManager>(); }
 
-void Offers::Start() {
-  if (!NoCollectablesOrOffersDuringTesting) StartRandomSpawners();
+void Offers::Awake() {
+  Instance = this;
+  GameManager::offerCalls = {[this] { SpawnOfferMainLoopInitiate(); }, [this] { FullyHideAndStopBoostOfferButton(); },
+                             [this] { FullyHideDoubleCoinOffer(); }};
 }
+
 
 void Offers::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
-
-void Offers::RemapRefs(CloneMap& map) {
-  for (Ref<GameObject>* r : {&SlimeSelectorPanel, &SlimePainterPanel, &SlimeCreatorPanel, &DoubleOfferMainButton,
-                             &DoubleOfferOnIndicator, &BoostOfferMainButton, &CoinIconBtnObj, &GemIconBtnObj,
-                             &boostPanelCoinElements, &boostPanelGemElements})
-    map(*r);
-  map(DoubleOfferPS);
-  map(BoostOfferClaimTimeLeftCircularFiller);
+  if (Instance != this) return;
+  Instance = nullptr;
+  GameManager::offerCalls = {};
 }
 
 void Offers::Show(const Ref<GameObject>& go, bool on) {
@@ -39,29 +36,38 @@ void Offers::Show(const Ref<GameObject>& go, bool on) {
 }
 
 bool Offers::AnyPlayPanelOpen() const {
-  for (const Ref<GameObject>* p : {&SlimeSelectorPanel, &SlimePainterPanel, &SlimeCreatorPanel})
-    if (GameObject* g = p->get(); g && g->activeSelf()) return true;
+  const GameManager* g = gm();
+  if (!g) return false;
+  for (const Ref<GameObject>* p : {&g->SlimeSelectorPanel, &g->SlimePainterPanel, &g->SlimeCreatorPanel})
+    if (GameObject* o = p->get(); o && o->activeSelf()) return true;
   return false;
 }
 
+bool Offers::DoubleOfferEnabled() const { return gm() && gm()->DoubleOfferEnabled; }
+
+bool Offers::BoostOfferEnabled() const { return gm() && gm()->BoostOfferEnabled; }
+
 float Offers::DoubleOfferSecondsLeft() const {
-  return DoubleOfferEnabled ? std::max(0.0f, static_cast<float>(doubleOfferEndsAt - Time::time())) : 0.0f;
+  return DoubleOfferEnabled() ? std::max(0.0f, static_cast<float>(doubleOfferEndsAt - Time::time())) : 0.0f;
 }
 
 float Offers::BoostSecondsLeft() const {
-  return BoostOfferEnabled ? std::max(0.0f, static_cast<float>(boostEndsAt - Time::time())) : 0.0f;
+  return BoostOfferEnabled() ? std::max(0.0f, static_cast<float>(boostEndsAt - Time::time())) : 0.0f;
 }
 
 void Offers::SpawnOfferMainLoopInitiate() {
-  if (NoCollectablesOrOffersDuringTesting) return;
-  StopRoutine(BoostSpawnOfferButtonCR);
-  BoostSpawnOfferButtonCR = StartRoutine(ReminderLoop());
+  GameManager* g = gm();
+  if (!g || g->NoCollectablesOrOffersDuringTesting) return;
+  StopRoutine(g->BoostSpawnOfferButtonCR);
+  g->BoostSpawnOfferButtonCR = StartRoutine(ReminderLoop());
+  // Play begins the first time the loop starts (the selector closes): the spawners start with it.
+  if (!RandomCoinCR) StartRandomSpawners();
 }
 
 Routine Offers::ReminderLoop() {
   for (;;) {
-    co_await WaitForSeconds{BoostOfferAskWaitPeriod};
-    if (!AnyPlayPanelOpen() && !DoubleOfferEnabled && !BoostOfferEnabled) {
+    co_await WaitForSeconds{gm()->BoostOfferAskWaitPeriod};
+    if (!AnyPlayPanelOpen() && !DoubleOfferEnabled() && !BoostOfferEnabled()) {
       ++chimes;
       EconomySounds::PlayNotificationSound();
     }
@@ -69,39 +75,41 @@ Routine Offers::ReminderLoop() {
 }
 
 void Offers::FullyHideAndStopBoostOfferButton() {
-  StopRoutine(BoostSpawnOfferButtonCR);
+  if (GameManager* g = gm()) StopRoutine(g->BoostSpawnOfferButtonCR);
   HideBoostOfferButton();
 }
 
 void Offers::HideBoostOfferButton() {
-  GameObject* b = BoostOfferMainButton.get();
+  GameObject* b = gm() ? gm()->BoostOfferMainButton.get() : nullptr;
   if (b && b->activeSelf()) StartRoutine(HideBoostButtonNextFrame());
 }
 
 Routine Offers::HideBoostButtonNextFrame() {
   co_await WaitForSeconds{0};
-  Show(BoostOfferMainButton, false);
+  Show(gm()->BoostOfferMainButton, false);
 }
 
 void Offers::StartDoubleCoinsOffer() {
+  GameManager* g = gm();
+  if (!g) return;
   FullyHideAndStopBoostOfferButton();
-  StopRoutine(DoubleCoinOfferCR);
-  DoubleCoinOfferCR = StartRoutine(DoubleCoinOffer());
+  StopRoutine(g->DoubleCoinOfferCR);
+  g->DoubleCoinOfferCR = StartRoutine(DoubleCoinOffer());
 }
 
 Routine Offers::DoubleCoinOffer() {
-  GameObject* indicator = DoubleOfferOnIndicator.get();
+  GameManager& g = *gm();
+  GameObject* indicator = g.DoubleOfferOnIndicator.get();
   CanvasGroup* group = indicator ? indicator->GetComponent<CanvasGroup>() : nullptr;
   auto setAlpha = [&](float a) {
     if (group) group->alpha = a;
   };
-  auto alpha = [&] { return group ? group->alpha : 0.0f; };
   TimeDifference::SaveCurrentTime("DoubleOfferTimeDifference");
   EconomySounds::Play("DoubleOfferStart");
-  DoubleOfferEnabled = true;
-  doubleOfferEndsAt = Time::time() + DoubleCoinOfferPeriod + 2.0;
-  Show(DoubleOfferOnIndicator, true);
-  if (ParticleEmitter* ps = DoubleOfferPS.get()) ps->Play();
+  g.DoubleOfferEnabled = true;
+  doubleOfferEndsAt = Time::time() + g.DoubleCoinOfferPeriod + 2.0;
+  Show(g.DoubleOfferOnIndicator, true);
+  if (ParticleEmitter* ps = g.DoubleOfferPS.get()) ps->Play();
   setAlpha(0);
   // Without an opacity group the fades take their steps all the same.
   float shown = 0;
@@ -111,30 +119,33 @@ Routine Offers::DoubleCoinOffer() {
     co_await WaitForSeconds{0.01f};
   }
   setAlpha(1);
-  co_await WaitForSeconds{static_cast<float>(DoubleCoinOfferPeriod - 3)};
-  if (ParticleEmitter* ps = DoubleOfferPS.get()) ps->Stop();
+  co_await WaitForSeconds{static_cast<float>(g.DoubleCoinOfferPeriod - 3)};
+  if (ParticleEmitter* ps = g.DoubleOfferPS.get()) ps->Stop();
   co_await WaitForSeconds{5};
-  shown = group ? alpha() : 1.0f;
+  shown = group ? group->alpha : 1.0f;
   while (shown > 0) {
     shown -= 0.1f;
     setAlpha(shown);
     co_await WaitForSeconds{0.01f};
   }
   setAlpha(0);
-  Show(DoubleOfferOnIndicator, false);
-  DoubleOfferEnabled = false;
+  Show(g.DoubleOfferOnIndicator, false);
+  g.DoubleOfferEnabled = false;
   SpawnOfferMainLoopInitiate();
 }
 
 void Offers::FullyHideDoubleCoinOffer() {
-  Show(DoubleOfferMainButton, false);
-  Show(DoubleOfferOnIndicator, false);
+  if (GameManager* g = gm()) {
+    Show(g->DoubleOfferMainButton, false);
+    Show(g->DoubleOfferOnIndicator, false);
+  }
 }
 
 void Offers::CheckBoostPanelOfferUI(int identifier) {
-  if (identifier != 0 && identifier != 1) return;
-  Show(boostPanelCoinElements, identifier == 0);
-  Show(boostPanelGemElements, identifier == 1);
+  GameManager* g = gm();
+  if (!g || (identifier != 0 && identifier != 1)) return;
+  Show(g->boostPanelCoinElements, identifier == 0);
+  Show(g->boostPanelGemElements, identifier == 1);
 }
 
 void Offers::StartCollectableBoostOffer(int identifier) { SetTemporarySpawnBoost(identifier); }
@@ -145,23 +156,23 @@ void Offers::SetTemporarySpawnBoost(int iden) {
 }
 
 Routine Offers::SpawnBoost(int iden) {
+  GameManager& g = *gm();
   FullyHideDoubleCoinOffer();
-  BoostOfferEnabled = true;
-  boostEndsAt = Time::time() + SpawnBoosterOfferPeriod + 1.0;
+  g.BoostOfferEnabled = true;
+  boostEndsAt = Time::time() + g.SpawnBoosterOfferPeriod + 1.0;
   if (iden == 0 || iden == 1) {
-    Show(CoinIconBtnObj, iden == 0);
-    Show(GemIconBtnObj, iden == 1);
+    Show(g.CoinIconBtnObj, iden == 0);
+    Show(g.GemIconBtnObj, iden == 1);
   }
   int spawned = 0;
-  for (int seconds = 0;; ++seconds) {
-    if (seconds > SpawnBoosterOfferPeriod) break;
+  for (int seconds = 0; seconds <= g.SpawnBoosterOfferPeriod; ++seconds) {
     for (int k = 0; k < 2; ++k) {
       if (spawned < kBoostSpawnLimit && SlimeEconomy::Instance) SlimeEconomy::Instance->SpawnCollectable(iden, true);
       ++spawned;
     }
     co_await WaitForSeconds{1};
   }
-  BoostOfferEnabled = false;
+  g.BoostOfferEnabled = false;
   SpawnOfferMainLoopInitiate();
 }
 
@@ -172,7 +183,7 @@ void Offers::ShowBoostOfferButton() {
 
 Routine Offers::ClaimIndicator() {
   auto fill = [this](float f) {
-    if (Image* i = BoostOfferClaimTimeLeftCircularFiller.get()) i->fillAmount = f;
+    if (Image* i = gm()->BoostOfferClaimTimeLeftCircularFiller.get()) i->fillAmount = f;
   };
   float left = 1;
   fill(left);
@@ -196,9 +207,10 @@ void Offers::StartRandomSpawners() {
 
 Routine Offers::SpawnRandomCoin() {
   for (;;) {
-    co_await WaitForSeconds{Random::Range(CoinSpawnDelay - 2, CoinSpawnDelay + 3)};
+    const float centre = gm()->CoinSpawnDelay;
+    co_await WaitForSeconds{Random::Range(centre - 2, centre + 3)};
     SlimeEconomy* slime = SlimeEconomy::Instance;
-    if (slime && !AnyPlayPanelOpen() && !isCreating && !BoostOfferEnabled &&
+    if (slime && !AnyPlayPanelOpen() && !gm()->isCreating && !BoostOfferEnabled() &&
         slime->coinsOnSlime.size() <= static_cast<size_t>(kRandomCoinLimit))
       slime->SpawnCollectable(0, false);
   }
@@ -206,7 +218,10 @@ Routine Offers::SpawnRandomCoin() {
 
 Routine Offers::SpawnRandomGem() {
   // Random gems are switched off: the spawner keeps its rhythm and never spawns.
-  for (;;) co_await WaitForSeconds{Random::Range(GemSpawnDelay - 2, GemSpawnDelay + 3)};
+  for (;;) {
+    const float centre = gm()->GemSpawnDelay;
+    co_await WaitForSeconds{Random::Range(centre - 2, centre + 3)};
+  }
 }
 
 }  // namespace gx

@@ -12,9 +12,10 @@ namespace gx {
 
 class RaycastCollectables : public ComponentOf<RaycastCollectables> {
  public:
-  // The selector, creator, painter and store panels.
+  // The selector, creator, painter and store panels (the scene controller's, unless set).
   std::vector<Ref<GameObject>> blockingPanels;
 
+  void Start() override;
   void Update() override;
   void RemapRefs(CloneMap& map) override;
 };

@@ -10,7 +10,9 @@
 #include "engine/input/Fingers.h"
 #include "game/economy/CollectableObj.h"
 #include "game/economy/SlimeEconomy.h"
+#include "game/shell/GameManager.h"
 #include "game/sim/SlimePhysics.h"
+#include "engine/anim/Animator.h"
 
 namespace gx {
 
@@ -62,7 +64,14 @@ Vector3 SlimeEconomy::counterWorld(bool gem) const {
   if (!cam) return {0, 10, 0};
   const float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
   const Vector2 fallback{w * (gem ? 0.8f : 0.2f), h * 0.95f};
-  const Vector2 screen = counterScreenPoint ? counterScreenPoint(gem) : fallback;
+  Vector2 screen = fallback;
+  if (counterScreenPoint) screen = counterScreenPoint(gem);
+  else if (const GameManager* gm = GameManager::Instance)
+    if (const Animator* icon = (gem ? gm->UserGemAnim : gm->UserCoinAnim).get()) {
+      // The counter's icon lives on the interface, whose world units are screen pixels.
+      const Vector3 p = icon->transform()->position();
+      screen = {p.x, p.y};
+    }
   const float distance = Vector3::Distance(transform()->position(), cam->transform()->position());
   return Fingers::ScreenToWorld(screen, distance * 0.5f);
 }

@@ -15,7 +15,6 @@
 namespace gx {
 
 class SlimePhysics;
-class Wallet;
 
 enum class CollectableType { Coin = 0, Gem = 1 };
 

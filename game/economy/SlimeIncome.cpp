@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
-#include "game/economy/Offers.h"
+#include "game/shell/GameManager.h"
 #include "game/economy/SlimeEconomy.h"
 #include "game/economy/Wallet.h"
 #include "game/sim/SlimePhysics.h"
@@ -20,7 +20,7 @@ void SlimeEconomy::Awake() {
 
 void SlimeEconomy::Start() {
   if (SlimePhysics* s = slime()) s->economy = this;
-  if (Wallet* w = Wallet::Instance) lastPopCoins = w->CoinsCount;
+  if (GameManager* gm = Wallet::Controller()) lastPopCoins = gm->CoinsCount;
 }
 
 void SlimeEconomy::OnDestroy() {
@@ -35,10 +35,10 @@ void SlimeEconomy::RemapRefs(CloneMap& map) {
 
 SlimePhysics* SlimeEconomy::slime() const { return gameObject()->GetComponent<SlimePhysics>(); }
 
-bool SlimeEconomy::CoinOfferActive() const { return Offers::Instance && Offers::Instance->DoubleOfferEnabled; }
+bool SlimeEconomy::CoinOfferActive() const { return Wallet::Controller() && Wallet::Controller()->DoubleOfferEnabled; }
 
 void SlimeEconomy::AddGoldCoins(int amount) {
-  Wallet* w = Wallet::Instance;
+  GameManager* w = Wallet::Controller();
   if (!w) return;
   int64_t change = amount;
   if (amount > 0 && CoinOfferActive()) change *= 3;
@@ -55,11 +55,11 @@ void SlimeEconomy::CalculateCoins(float velocityTotal) {
   const bool fingerActive = s && s->sheet && s->sheet->isFingerActive;
   const bool helperShown = s && s->links.HelperItems && s->links.HelperItems->activeInHierarchy();
   const bool playing = fingerActive || (velocityTotal > 2.5f && !helperShown);
-  Wallet* w = Wallet::Instance;
+  GameManager* w = Wallet::Controller();
   if (playing && w) {
     subCoins += Time::deltaTime();
     while (subCoins > 1) {
-      w->AddGems(1);
+      Wallet::AddGems(1);
       w->SaveGame();
       AddGoldCoins(10);
       subCoins -= 1;
@@ -69,9 +69,9 @@ void SlimeEconomy::CalculateCoins(float velocityTotal) {
 }
 
 void SlimeEconomy::LiftReward() {
-  Wallet* w = Wallet::Instance;
+  GameManager* w = Wallet::Controller();
   if (!w || Time::time() - lastFingerUpCoinTime <= 0.5f) return;
-  w->AddGems(1);
+  Wallet::AddGems(1);
   w->SaveGame();
   AddGoldCoins(10);
   lastFingerUpCoinTime = Time::time();

@@ -10,6 +10,7 @@
 #include "game/economy/EconomyBuilder.h"
 #include "game/economy/Offers.h"
 #include "game/economy/Wallet.h"
+#include "game/shell/GameManager.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/sim/SlimeSceneFixture.h"
 
@@ -31,8 +32,8 @@ class CollectablesTest : public SlimeSceneTest {
     LoadScene([this](Scene& s) {
       Build(s);
       GameObject* gm = s.CreateGameObject("GameManager");
+      gm->AddComponent<GameManager>()->NoCollectablesOrOffersDuringTesting = true;
       EconomyBuilder::BuildController(s, gm);
-      gm->GetComponent<Offers>()->NoCollectablesOrOffersDuringTesting = true;
       EconomyBuilder::BuildCollectables(s, slime->gameObject());
     });
     host.Frame();
@@ -83,8 +84,8 @@ TEST_F(CollectablesTest, ACoinRisesRestsAndSinksAwayUnlessItNeverExpires) {
 
 TEST_F(CollectablesTest, ATapCollectsOnceAndPaysOneByOneSavingAtTheEnd) {
   SlimeEconomy& e = Make();
-  Wallet& w = *Wallet::Instance;
-  Offers::Instance->DoubleOfferEnabled = true;  // a collected coin pays exactly its value all the same
+  GameManager& w = *GameManager::Instance;
+  w.DoubleOfferEnabled = true;  // a collected coin pays exactly its value all the same
   e.SpawnCollectable(0, false);
   CollectableObj* c = Of(e.coinsOnSlime[0]);
   c->RewardValue = 5;

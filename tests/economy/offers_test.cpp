@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/economy/Offers.h"
 #include "game/economy/TimeDifference.h"
+#include "game/shell/GameManager.h"
 #include "tests/economy/EconomyFixture.h"
 
 namespace gx::test {
@@ -15,20 +16,21 @@ class OffersTest : public EconomyFixture {
  protected:
   void Make() {
     LoadScene([this](Scene& s) {
-      GameObject* gm = s.CreateGameObject("GameManager");
-      offers = gm->AddComponent<Offers>();
-      offers->NoCollectablesOrOffersDuringTesting = true;  // no spawners in these tests
+      GameObject* go = s.CreateGameObject("GameManager");
+      gm = go->AddComponent<GameManager>();
+      offers = go->AddComponent<Offers>();
       selector = s.CreateGameObject("SlimeSelectorPanel");
       selector->SetActive(false);
-      offers->SlimeSelectorPanel = selector;
+      gm->SlimeSelectorPanel = selector;
       indicator = s.CreateGameObject("DoubleOfferOnIndicator");
       indicator->AddComponent<CanvasGroup>();
       indicator->SetActive(false);
-      offers->DoubleOfferOnIndicator = indicator;
+      gm->DoubleOfferOnIndicator = indicator;
     });
     host.Frame();
-    offers->NoCollectablesOrOffersDuringTesting = false;
+    selector->SetActive(false);  // play mode
   }
+  GameManager* gm = nullptr;
   Offers* offers = nullptr;
   GameObject* selector = nullptr;
   GameObject* indicator = nullptr;
@@ -36,9 +38,9 @@ class OffersTest : public EconomyFixture {
 
 TEST_F(OffersTest, TheChimeComesAMinuteAfterTheLastStartAndNotWhileAPanelIsOpen) {
   Make();
-  offers->SpawnOfferMainLoopInitiate();
+  gm->SpawnOfferMainLoopInitiate();
   host.RunSeconds(30);
-  offers->SpawnOfferMainLoopInitiate();  // closing the selector again restarts the wait
+  gm->SpawnOfferMainLoopInitiate();  // closing the selector again restarts the wait
   host.RunSeconds(59);
   EXPECT_EQ(offers->chimes, 0);
   host.RunSeconds(1.1f);
@@ -47,13 +49,13 @@ TEST_F(OffersTest, TheChimeComesAMinuteAfterTheLastStartAndNotWhileAPanelIsOpen)
   host.RunSeconds(60);
   EXPECT_EQ(offers->chimes, 1);
   selector->SetActive(false);
-  offers->BoostOfferEnabled = true;
+  gm->BoostOfferEnabled = true;
   host.RunSeconds(60);
   EXPECT_EQ(offers->chimes, 1);
-  offers->BoostOfferEnabled = false;
+  gm->BoostOfferEnabled = false;
   host.RunSeconds(60);
   EXPECT_EQ(offers->chimes, 2);
-  offers->FullyHideAndStopBoostOfferButton();
+  gm->FullyHideAndStopBoostOfferButton();
   host.RunSeconds(120);
   EXPECT_EQ(offers->chimes, 2);
 }
@@ -61,20 +63,20 @@ TEST_F(OffersTest, TheChimeComesAMinuteAfterTheLastStartAndNotWhileAPanelIsOpen)
 TEST_F(OffersTest, TheCoinGainOfferRunsItsFullPeriodFromTheLatestStart) {
   Make();
   offers->StartDoubleCoinsOffer();
-  EXPECT_TRUE(offers->DoubleOfferEnabled);
+  EXPECT_TRUE(gm->DoubleOfferEnabled);
   EXPECT_TRUE(indicator->activeSelf());
   EXPECT_TRUE(Settings::HasKey("DoubleOfferTimeDifference"));
   host.RunSeconds(1);
   EXPECT_FLOAT_EQ(indicator->GetComponent<CanvasGroup>()->alpha, 1);
   host.RunSeconds(199);
   offers->StartDoubleCoinsOffer();  // a second video: a fresh full period
-  offers->FullyHideDoubleCoinOffer();  // the painter opens: hidden, but running
+  gm->FullyHideDoubleCoinOffer();  // the painter opens: hidden, but running
   EXPECT_FALSE(indicator->activeSelf());
   host.RunSeconds(300);
-  EXPECT_TRUE(offers->DoubleOfferEnabled);
+  EXPECT_TRUE(gm->DoubleOfferEnabled);
   EXPECT_GT(offers->DoubleOfferSecondsLeft(), 0);
   host.RunSeconds(3);
-  EXPECT_FALSE(offers->DoubleOfferEnabled);
+  EXPECT_FALSE(gm->DoubleOfferEnabled);
   EXPECT_EQ(offers->DoubleOfferSecondsLeft(), 0);
   // Its end starts the reminder loop again.
   host.RunSeconds(61);
@@ -84,7 +86,7 @@ TEST_F(OffersTest, TheCoinGainOfferRunsItsFullPeriodFromTheLatestStart) {
 TEST_F(OffersTest, TheClaimIndicatorEmptiesAndHidesTheBoostButton) {
   Make();
   GameObject* button = SceneManager::ActiveScene()->CreateGameObject("BoostOfferMainButton");
-  offers->BoostOfferMainButton = button;
+  gm->BoostOfferMainButton = button;
   offers->ShowBoostOfferButton();
   host.RunSeconds(3);
   EXPECT_TRUE(button->activeSelf());

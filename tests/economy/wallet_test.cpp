@@ -11,6 +11,7 @@
 #include "game/economy/Offers.h"
 #include "game/economy/SlimeEconomy.h"
 #include "game/economy/Wallet.h"
+#include "game/shell/GameManager.h"
 #include "tests/economy/EconomyFixture.h"
 
 namespace gx::test {
@@ -23,9 +24,9 @@ class WalletTest : public EconomyFixture {
   void Make() {
     LoadScene([this](Scene& s) {
       GameObject* gm = s.CreateGameObject("GameManager");
-      wallet = gm->AddComponent<Wallet>();
+      wallet = gm->AddComponent<GameManager>();
+      wallet->NoCollectablesOrOffersDuringTesting = true;
       offers = gm->AddComponent<Offers>();
-      offers->NoCollectablesOrOffersDuringTesting = true;
       auto controller = std::make_shared<AnimatorController>();
       controller->Bool("Gain");
       counter = s.CreateGameObject("CoinIcon")->AddComponent<Animator>();
@@ -41,7 +42,7 @@ class WalletTest : public EconomyFixture {
     return on;
   }
 
-  Wallet* wallet = nullptr;
+  GameManager* wallet = nullptr;
   Offers* offers = nullptr;
   Animator* counter = nullptr;
   SlimeEconomy* economy = nullptr;
@@ -86,7 +87,7 @@ TEST_F(WalletTest, TheOfferTriplesGainsButNeverPaymentsAndEveryChangeIsSaved) {
   Make();
   economy->AddGoldCoins(10);
   EXPECT_EQ(wallet->CoinsCount, 1510);
-  offers->DoubleOfferEnabled = true;
+  wallet->DoubleOfferEnabled = true;
   economy->AddGoldCoins(10);
   EXPECT_EQ(wallet->CoinsCount, 1540);
   economy->AddGoldCoins(-300);
@@ -100,7 +101,7 @@ TEST_F(WalletTest, CountsSaturateInsteadOfOverflowing) {
   Settings::SetInt("Coins", INT_MAX - 5);
   Settings::SetInt("Gems", INT_MAX);
   Make();
-  offers->DoubleOfferEnabled = true;
+  wallet->DoubleOfferEnabled = true;
   economy->AddGoldCoins(INT_MAX);
   EXPECT_EQ(wallet->CoinsCount, INT_MAX);
   economy->LiftReward();

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "engine/core/Files.h"
-#include "game/common/Json.h"
+#include "engine/core/Json.h"
 #include "tests/core/CoreFixture.h"
 
 namespace gx::test {
@@ -55,7 +55,7 @@ class EconomyScript : public CoreFixture {
 TEST_F(EconomyScript, DraggingEarnsAGemAndTenCoinsPerThreeSeconds) {
   // One finger circles on the slime for 15 s without lifting (a minute earns four times as much).
   constexpr int kSeconds = 15;
-  std::string s = "wait 20\nstate before.json\ndown 1 90 173\n";
+  std::string s = "wait 20\ntap SlimeSelectorPanelClose\nwait 45\nstate before.json\ndown 1 90 173\n";
   for (int f = 0; f < kSeconds * 60; ++f) {
     const float a = f * 0.12f;
     s += "move 1 " + std::to_string(90 + 40 * std::cos(a)) + " " + std::to_string(160 + 40 * std::sin(a)) + "\nwait 1\n";
@@ -106,7 +106,8 @@ TEST_F(EconomyScript, TheDailyGiftIsClaimedOnceAndOpensAgainADayLater) {
 
 TEST_F(EconomyScript, ASpawnedCoinIsTappedAndPaidIntoTheCounter) {
   // The random spawner drops a coin 18 to 23 s into play; a fixed seed puts it in the same place.
-  Write("find.script", "waitsec 26\nstate found.json\nquit\n");
+  const std::string start = "wait 20\ntap SlimeSelectorPanelClose\nwait 45\nwaitsec 26\n";
+  Write("find.script", start + "state found.json\nquit\n");
   ASSERT_EQ(Play("find.script", "--seed 5"), 0);
   const JsonValue found = State("found.json");
   const JsonValue* coins = found.Find("economy")->Find("coinsOnSlime");
@@ -116,7 +117,7 @@ TEST_F(EconomyScript, ASpawnedCoinIsTappedAndPaidIntoTheCounter) {
   // A small window renders at its own size: state positions are window pixels.
   const double x = std::stod(coin.Find("x")->text), y = std::stod(coin.Find("y")->text);
   std::filesystem::remove_all(Path("data"));
-  Write("tap.script", "waitsec 26\nstate before.json\ndown 1 " + std::to_string(x) + " " + std::to_string(y) +
+  Write("tap.script", start + "state before.json\ndown 1 " + std::to_string(x) + " " + std::to_string(y) +
                           "\nwait 1\nup 1\nwait 2\nstate tapped.json\nwaitsec 6\nstate paid.json\nquit\n");
   ASSERT_EQ(Play("tap.script", "--seed 5"), 0);
   const JsonValue before = State("before.json"), tapped = State("tapped.json"), paid = State("paid.json");
