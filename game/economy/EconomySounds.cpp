@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
+#include "game/shell/SoundManager.h"
 
 namespace gx {
 
@@ -19,8 +20,45 @@ void EconomySounds::OnDestroy() {
 }
 
 void EconomySounds::Play(const std::string& clip) {
-  if (!Instance || !Instance->source) return;
-  if (auto c = Assets::Load<AudioClip>("Audio/" + clip)) Instance->source->PlayOneShot(c);
+  auto c = Assets::Load<AudioClip>("Audio/" + clip);
+  if (!c) return;
+  if (SoundManager* s = SoundManager::instance) return s->PlaySound(c);
+  if (Instance && Instance->source) Instance->source->PlayOneShot(c);
+}
+
+void EconomySounds::PlayCoinSpawnSound() {
+  if (SoundManager* s = SoundManager::instance) s->PlayCoinSpawnSound();
+}
+
+void EconomySounds::PlayGemSpawnSound() {
+  if (SoundManager* s = SoundManager::instance) s->PlayGemSpawnSound();
+}
+
+void EconomySounds::PlayCoinPickupSound() {
+  if (SoundManager* s = SoundManager::instance) s->PlayCoinPickupSound();
+}
+
+void EconomySounds::PlayGemPickupSound() {
+  if (SoundManager* s = SoundManager::instance) s->PlayGemPickupSound();
+}
+
+void EconomySounds::PlayBubbleSound() {
+  if (SoundManager* s = SoundManager::instance) s->PlayBubbleSound();
+  else Play("Bubble");
+}
+
+void EconomySounds::PlayBubbleDrownSound() {
+  if (SoundManager* s = SoundManager::instance) s->PlayBubbleDrownSound();
+  else Play("BubbleDrown");
+}
+
+void EconomySounds::PlayNotificationSound() {
+  if (SoundManager* s = SoundManager::instance) s->PlayNotificationSound();
+  else Play("Notification");
+}
+
+void EconomySounds::Vibrate(int milliseconds) {
+  if (SoundManager* s = SoundManager::instance; s && s->VibrationsEnabled) s->Vibrate(milliseconds);
 }
 
 }  // namespace gx

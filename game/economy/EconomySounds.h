@@ -1,5 +1,5 @@
-// The economy's sound effects (coin and gem spawn and pickup, the drown, the offer chimes), played
-// as one-shots on one source. The sound manager takes them over once it is in the scene.
+// The economy's sound effects, through the sound manager (which knows the sound switch) when the
+// scene has one, else as one-shots on this component's own source.
 #pragma once
 
 #include <string>
@@ -20,14 +20,15 @@ class EconomySounds : public ComponentOf<EconomySounds> {
 
   // Plays "Audio/<clip>" once; silently nothing without a source or clip.
   static void Play(const std::string& clip);
-  // Named effects, so that callers say what happens rather than which file plays.
-  static void PlayCoinSpawnSound() { Play("Bubble"); }
-  static void PlayGemSpawnSound() { Play("Bubble"); }
-  static void PlayBubbleSound() { Play("Pop"); }
-  static void PlayBubbleDrownSound() { Play("BubbleDrown"); }
-  static void PlayCoinPickupSound() { Play("Purchase"); }
-  static void PlayGemPickupSound() { Play("Purchase"); }
-  static void PlayNotificationSound() { Play("Notification"); }
+  static void PlayCoinSpawnSound();
+  static void PlayGemSpawnSound();
+  static void PlayBubbleSound();
+  static void PlayBubbleDrownSound();
+  static void PlayCoinPickupSound();
+  static void PlayGemPickupSound();
+  static void PlayNotificationSound();
+  // The device vibrates for that long when the player allows vibrations.
+  static void Vibrate(int milliseconds);
 };
 
 }  // namespace gx

@@ -16,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/economy/EconomyBuilder.h"
+#include "game/economy/EconomySounds.h"
 #include "game/economy/FortuneWheel.h"
 #include "game/economy/Gifts.h"
 #include "game/economy/WinSparkle.h"
@@ -165,6 +166,7 @@ GiftPanelParts BuildGiftPanelContents(GameObject* frame, std::function<void(cons
     stars->stars.push_back(ui::Picture(sparkle, "Star" + std::to_string(k), {.rect = {.size = {70, 70}}, .sprite = "Star"}));
   sparkle->SetActive(false);
   wheel->WinParticleEffect = sparkle;
+  wheel->onStop = [] { EconomySounds::Vibrate(700); };
 
   gx::Button* spin = ui::Button(frame, "SpinButton", {.rect = {.pos = {0, -250}, .size = {440, 140}}, .text = "Spin!", .tone = ui::Tone::Pink});
   spin->onClick.AddPersistentListener(wheel, [](FortuneWheel& w) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "game/shell/GameManager.h"
 
 namespace gx::Wallet {
@@ -28,7 +29,8 @@ void SaveGame() {
 }
 
 void SetGain(const Ref<Animator>& anim, bool on) {
-  if (Animator* a = anim.get()) a->SetBool("Gain", on);
+  // A counter that is not shown (the other bar is up) has nothing to animate.
+  if (Animator* a = anim.get(); a && a->gameObject()->activeInHierarchy()) a->SetBool("Gain", on);
 }
 
 }  // namespace gx::Wallet
