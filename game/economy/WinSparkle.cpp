@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace gx {
 
@@ -23,7 +24,8 @@ void WinSparkle::Update() {
     if (!img) continue;
     const float a = 2 * Mathf::PI * k / n + 0.3f * t;
     const float r = radius * (0.35f + 0.65f * burst) * (k % 2 ? 0.86f : 1.0f);
-    img->transform()->localPosition = {std::cos(a) * r, std::sin(a) * r, 0};
+    // Placed as the layout places interface objects: by anchored position.
+    if (RectTransform* rt = RectOf(img->gameObject())) rt->anchoredPosition = {std::cos(a) * r, std::sin(a) * r};
     const float twinkle = 0.75f + 0.25f * std::sin(7 * t + k * 1.7f);
     const float s = (0.6f + 0.4f * burst) * twinkle;
     img->transform()->localScale = {s, s, 1};
