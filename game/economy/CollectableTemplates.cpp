@@ -34,6 +34,8 @@ ParticleEmitter* Effect(Scene& scene, const char* name, Transform* parent, Color
 GameObject* Template(Scene& scene, bool gem) {
   const char* name = gem ? "Gem" : "Coin";
   GameObject* root = scene.CreateGameObject(name);
+  // About a sixth of the bowl across once the rider's 0.7 is applied: big enough to aim a finger at.
+  root->transform()->localScale = {2.2f, 2.2f, 2.2f};
   auto* sphere = root->AddComponent<SphereCollider>();
   sphere->radius = 0.55f;
   sphere->SetEnabled(false);
