@@ -166,5 +166,27 @@ TEST_F(CollectablesTest, ASlimeChangeTakesEverythingLyingOnTheSlime) {
   EXPECT_EQ(Of(newer)->phase, CollectableObj::Phase::Rising);
 }
 
+TEST_F(CollectablesTest, ASpawnBoostMakesAtMostFiftyAndTheRandomSpawnerKeepsToNine) {
+  SlimeEconomy& e = Make();
+  Offers& offers = *Offers::Instance;
+  GameManager& gm = *GameManager::Instance;
+  offers.SetTemporarySpawnBoost(1);
+  EXPECT_TRUE(gm.BoostOfferEnabled);
+  host.RunSeconds(30.5f);
+  EXPECT_EQ(e.gemsOnSlime.size(), 50u);  // two a second, the last in the 25th pass; none expire
+  EXPECT_TRUE(gm.BoostOfferEnabled);
+  host.RunSeconds(1);
+  EXPECT_FALSE(gm.BoostOfferEnabled);
+  // The random coins: one about every 20 s while at most 8 lie on the slime.
+  gm.NoCollectablesOrOffersDuringTesting = false;
+  for (int k = 0; k < 8; ++k) e.SpawnCollectable(0, true);
+  gm.CoinSpawnDelay = 3;
+  offers.StartRandomSpawners();
+  host.RunSeconds(6.1f);
+  EXPECT_EQ(e.coinsOnSlime.size(), 9u);
+  host.RunSeconds(12);
+  EXPECT_EQ(e.coinsOnSlime.size(), 9u);
+}
+
 }  // namespace
 }  // namespace gx::test
