@@ -140,6 +140,10 @@ Routine CollectableObj::Collect() {
       co_await WaitForSeconds{0.001f};
     }
     child->localScale = targetScale;
+    // Lifted to the counter's depth first: it then passes in front of the bowl's rim and the table
+    // (the camera looks straight along z, so the coin stays where it is on screen).
+    const Vector3 at = child->position();
+    child->SetPosition({at.x, at.y, targetUIGemTransform.z});
     if (GameObject* trail = trailObj.get()) trail->SetActive(true);
     while (Vector3::Distance(child->position(), targetUIGemTransform) > 0.1f) {
       child->SetPosition(SlerpPositions(child->position(), targetUIGemTransform, 5 * Time::deltaTime()));
