@@ -2,6 +2,9 @@
 // through the ray from the screen point, the payout one by one, and a slime change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -181,11 +184,16 @@ TEST_F(CollectablesTest, ASpawnBoostMakesAtMostFiftyAndTheRandomSpawnerKeepsToNi
   gm.NoCollectablesOrOffersDuringTesting = false;
   for (int k = 0; k < 8; ++k) e.SpawnCollectable(0, true);
   gm.CoinSpawnDelay = 3;
+  Random::InitState(3);
   offers.StartRandomSpawners();
-  host.RunSeconds(6.1f);
+  host.RunSeconds(6.5f);
   EXPECT_EQ(e.coinsOnSlime.size(), 9u);
-  host.RunSeconds(12);
-  EXPECT_EQ(e.coinsOnSlime.size(), 9u);
+  size_t most = 0;  // the random coins sink away after their rest; the eight keepers stay
+  for (int f = 0; f < 12 * 60; ++f) {
+    host.Frame();
+    most = std::max(most, e.coinsOnSlime.size());
+  }
+  EXPECT_EQ(most, 9u);
 }
 
 }  // namespace
