@@ -3,6 +3,9 @@
 // sensor beside it, the spin button and message line; below it the daily gift's claim buttons.
 #include <cmath>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
@@ -107,6 +110,20 @@ void BuildSegment(Scene& scene, Transform* disc, FortuneWheel& wheel, int k) {
   wheel.RewardObjects.push_back(reward);
 }
 
+// The backing behind the wheel: a bounce when the wheel stops on a win, then a slow gold flash.
+std::shared_ptr<const AnimatorController> BackingController() {
+  auto rest = AnimationClip::Make("SpinWheelBackingRest", 0.1f).Scale("", {{0, {1, 1, 1}}});
+  auto win = AnimationClip::Make("SpinWheelBackingWin", 0.6f)
+                 .Scale("", {{0, {1, 1, 1}}, {0.15f, {1.07f, 1.07f, 1}}, {0.35f, {0.97f, 0.97f, 1}}, {0.6f, {1, 1, 1}}});
+  auto flash = AnimationClip::Make("SpinWheelBackingFlash", 1.2f, true)
+                   .Tint("", {{0, Color::white()}, {0.6f, {1, 0.93f, 0.6f, 1}}, {1.2f, Color::white()}});
+  auto c = std::make_shared<AnimatorController>();
+  c->name = "SpinWheelBacking";
+  c->Layer().State("SpinWheelBackingRest", rest.Share()).State("SpinWheelBackingWin", win.Share())
+      .State("SpinWheelBackingFlash", flash.Share());
+  return c;
+}
+
 FortuneWheel* BuildWheel(Scene& scene, Transform* panel, Vector2 centre) {
   GameObject* backing = NewUIObject(scene, "SpinWheelBacking", panel);
   Place(backing, {0.5f, 0.5f}, centre, {2 * kWheelRadius + 60, 2 * kWheelRadius + 60});
@@ -117,6 +134,9 @@ FortuneWheel* BuildWheel(Scene& scene, Transform* panel, Vector2 centre) {
   GameObject* discGo = NewUIObject(scene, "FortuneWheel", backing->transform());
   Place(discGo, {0.5f, 0.5f}, {0, 0}, {2 * kWheelRadius, 2 * kWheelRadius});
   auto* wheel = discGo->AddComponent<FortuneWheel>();
+  auto* backingAnim = backing->AddComponent<Animator>();
+  backingAnim->controller = BackingController();
+  wheel->SpinWheelBackingAnim = backingAnim;
   auto* source = discGo->AddComponent<AudioSource>();
   wheel->SourceAudio = source;
   wheel->SpinCompleteSound = Assets::Load<AudioClip>("Audio/SpinComplete");
