@@ -69,7 +69,6 @@ void Write(JsonWriter& w) {
     w.Key("boostSecondsLeft").Value(o->BoostSecondsLeft());
     w.Key("chimes").Value(o->chimes);
   }
-  w.Key("message").Value(wallet ? wallet->shownMessage() : std::string());
   w.Key("giftHours").Value(Gifts::GiftHours());
   w.Key("wheelHours").Value(Gifts::WheelHours());
   w.Key("giftReady").Value(Gifts::GiftReady());

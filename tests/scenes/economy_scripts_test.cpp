@@ -97,7 +97,7 @@ TEST_F(EconomyScript, TheDailyGiftIsClaimedOnceAndOpensAgainADayLater) {
   EXPECT_TRUE(Flag(opened, {"economy", "giftReady"}));
   EXPECT_EQ(Number(claimed, {"CoinsCount"}), Number(opened, {"CoinsCount"}) + 30);  // pressed twice, paid once
   EXPECT_FALSE(Flag(claimed, {"economy", "giftReady"}));
-  EXPECT_EQ(Str(claimed, {"economy", "message"}), "You got a daily reward of 30 coins!");
+  EXPECT_EQ(Str(claimed, {"message"}), "You got a daily reward of 30 coins!");
   EXPECT_EQ(Number(State("next_day_early.json"), {"economy", "giftHours"}), 22);
   EXPECT_FALSE(Flag(State("next_day_early.json"), {"economy", "giftReady"}));
   EXPECT_TRUE(Flag(State("a_day_later.json"), {"economy", "giftReady"}));
