@@ -8,6 +8,7 @@
 //   key NAME down|up            Tab, R, LeftShift, LeftControl
 //   screenshot FILE             PNG of this frame
 //   state FILE                  JSON of the game's state (see docs/script.md)
+//   clock +HOURS | clock -HOURS the wall clock moves (a test clock from then on)
 //   quit
 //   advert test|ok|never|close|complete | advert fail [MESSAGE]   the test advert provider
 //   reward N | adpress | showads on|off | banner on|off | pushtest   the advert controller's actions
@@ -26,7 +27,7 @@
 namespace gx {
 
 struct ScriptCommand {
-  enum class Op { Wait, WaitSec, Down, Move, Up, Drag, Tap, Key, Screenshot, State, Quit, Game } op;
+  enum class Op { Wait, WaitSec, Down, Move, Up, Drag, Tap, Key, Screenshot, State, Clock, Quit, Game } op;
   int line = 0;
   int id = 0;
   float a = 0, b = 0, c = 0, d = 0;  // coordinates or seconds

@@ -18,6 +18,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/create/CreatorPanels.h"
+#include "game/economy/EconomyBuilder.h"
 #include "game/economy/EconomyPanels.h"
 #include "game/modes/ModesPanels.h"
 #include "game/scenes/BowlMeshes.h"
@@ -28,6 +29,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/DeletePanelBuilder.h"
+#include "game/economy/Offers.h"
 #include "game/startup/AdvertManager.h"
 #include "game/startup/NativeAdCard.h"
 #include "game/startup/SlimePainterAds.h"
@@ -233,6 +235,8 @@ void Build(Scene& scene) {
   gm->DirectionalLight = links.DirectionalLight;
   gm->HelperItems = links.HelperItems;
   gm->HelpFinger = links.HelpFinger;
+  EconomyBuilder::BuildController(scene, controller);
+  EconomyBuilder::BuildCollectables(scene, slime);
 
   GameObject* adverts = scene.CreateGameObject("AdvertManager");
   auto* ads = adverts->AddComponent<AdvertManager>();
@@ -240,6 +244,10 @@ void Build(Scene& scene) {
   ads->Slm = physics;
   if (gm->SettingsMainPanel) NativeAdCard::Build(gm->SettingsMainPanel.get(), *ads);
   if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
+  // The coin-gain offer's video starts the offer.
+  ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::DoubleGainOffer)] = [] {
+    if (Offers::Instance) Offers::Instance->StartDoubleCoinsOffer();
+  };
 }
 
 void Register() { SceneManager::Register(kName, Build); }

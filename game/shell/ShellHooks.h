@@ -17,6 +17,8 @@ struct Calls {
   std::function<void()> ShowBanner;
   // The advert controller's showAds (the developer toggle).
   std::function<void(bool)> SetShowAds;
+  // Asks for a rewarded video of a purpose (0 to 6); empty without an advert controller.
+  std::function<void(int purpose)> ShowRewardedVideo;
   // Lays out a newly arrived native advert (the scene controller asks every tenth frame).
   std::function<void()> SetupNativeAd;
 };

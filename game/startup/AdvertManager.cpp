@@ -70,6 +70,9 @@ void AdvertManager::Awake() {
   hooks.SetupNativeAd = [] {
     if (Instance) Instance->SetupNativeAndActivate();
   };
+  hooks.ShowRewardedVideo = [](int purpose) {
+    if (Instance) Instance->PrepareAndShowRewardedVideoType(purpose);
+  };
 }
 
 void AdvertManager::OnDestroy() {
@@ -79,6 +82,7 @@ void AdvertManager::OnDestroy() {
   ShellHooks::calls().ShowBanner = nullptr;
   ShellHooks::calls().SetShowAds = nullptr;
   ShellHooks::calls().SetupNativeAd = nullptr;
+  ShellHooks::calls().ShowRewardedVideo = nullptr;
   if (bannerView) bannerView->Destroy();
   if (interstitial) interstitial->Destroy();
   RewardedVideoAd& video = Adverts::Rewarded();

@@ -109,10 +109,16 @@ HouseAdOverlay* ShowHouseOverlay(const std::shared_ptr<Advert>& ad, bool rewarde
 GameObject* BuildHouseBanner(const HouseCard& card) {
   GameObject* root = OverlayCanvas("HouseBanner", 500);
   if (!root) return nullptr;
-  // A medium rectangle (300 x 250 dp) at the top of the screen.
-  const Vector2 size{790, 660};
-  GameObject* frame = ui::PanelFrame(root, "BannerCard", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -20}, .size = size, .pivot = {0.5f, 1}}});
-  BuildCard(frame, card, size, false);
+  // A strip over the scene's banner backdrop at the bottom: a medium rectangle at the top would
+  // cover the main screen's top buttons.
+  const ui::Theme& t = ui::theme();
+  GameObject* frame = ui::PanelFrame(root, "BannerCard", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 12}, .size = {1040, 150}, .pivot = {0.5f, 0}}});
+  ui::Picture(frame, "Art", {.rect = {.anchor = {0, 0.5f}, .pos = {90, 0}, .size = {110, 110}}, .sprite = card.icon});
+  ui::Label(frame, "AdTag", {.rect = {.anchor = {0, 1}, .pos = {186, -26}, .size = {60, 34}}, .text = "Ad", .size = 26, .color = t.inkSoft});
+  ui::Label(frame, "Title", {.rect = {.anchor = {0, 0.5f}, .pos = {470, 0}, .size = {560, 90}}, .text = card.title,
+                             .size = t.bodySize - 4, .align = TextAnchor::MiddleLeft});
+  ui::Button(frame, "HouseAdAction", {.rect = {.anchor = {1, 0.5f}, .pos = {-150, 0}, .size = {260, 126}}, .text = card.action,
+                                      .tone = ui::Tone::Green, .textSize = 34});
   return root;
 }
 

@@ -40,7 +40,7 @@ const HouseCard& HouseCardAt(int index);
 
 // Builds the overlay in the active scene; null when there is no scene.
 HouseAdOverlay* ShowHouseOverlay(const std::shared_ptr<Advert>& ad, bool rewarded, const HouseCard& card);
-// The banner card at the top of the screen, in its own canvas under the full-screen ones.
+// The banner card over the scene's banner backdrop, in its own canvas under the full-screen ones.
 GameObject* BuildHouseBanner(const HouseCard& card);
 
 }  // namespace gx
