@@ -16,6 +16,7 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Texture.h"
+#include "game/scenes/BowlFraming.h"
 #include "game/scenes/BowlMeshes.h"
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
@@ -52,8 +53,8 @@ void BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
   cam->transform()->localPosition = {0, 0, -10};
   auto* c = cam->AddComponent<Camera>();
   c->orthographic = true;
-  c->orthographicSize = 9.4f;  // the bowl fills the width of a portrait phone
   c->backgroundColor = kTableColor;
+  cam->AddComponent<BowlFraming>()->bowlRadius = kBowlRadius + 0.55f;
 
   GameObject* point = scene.CreateGameObject("PointLight");
   point->transform()->localPosition = {-2.4f, 3.4f, -5.5f};
