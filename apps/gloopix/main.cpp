@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/gfx/GfxAssets.h"
+#include "engine/gfx/Redraw.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
       return rt->WorldCenter();
     };
     hooks.screenshot = [](const std::string& path) { return ScreenCapture::CaptureScreenshot(path); };
+    hooks.willCapture = [] { Redraw::Request(); };
     hooks.writeState = [](JsonWriter& w) { GameStateJson::Write(w); };
     script = ScriptRunner::Load(opts->script, hooks);
     if (!script) return 2;
@@ -110,6 +112,8 @@ int main(int argc, char** argv) {
     Demos::Load(demo);
   }
 
+  // The last frame's picture must be drawn even when nothing changed in it.
+  if (!opts->screenshot.empty()) Redraw::SetAlways(true);
   RunDesc run;
   run.maxFrames = opts->frames;
   run.fixedStep = opts->offscreen ? 1.0f / 60.0f : 0.0f;  // offscreen runs give the same frames every time

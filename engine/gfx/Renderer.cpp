@@ -12,6 +12,8 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Redraw.h"
+#include "engine/gfx/SceneChange.h"
 #include "engine/gfx/ShaderSources.h"
 
 namespace gx {
@@ -111,8 +113,14 @@ void BindMaterial(const Shader::Variant& v, Material& m) {
 namespace Renderer {
 
 void Install() {
-  Engine::AddHook(FramePhase::Render, [] { RenderFrame(); }, 0);
-  Engine::AddHook(FramePhase::Render, [] { Display::Present(); }, 1000000);  // after every other pass
+  Engine::AddHook(FramePhase::Render, [] {
+    if (SceneChange::Differs()) Redraw::Request();
+    Redraw::Check();
+    if (Redraw::drawing()) SceneChange::Remember();
+  }, Redraw::kCheckOrder);
+  Engine::AddHook(FramePhase::Render, [] { if (Redraw::drawing()) RenderFrame(); }, 0);
+  // After every other pass.
+  Engine::AddHook(FramePhase::Render, [] { if (Redraw::drawing()) Display::Present(); }, 1000000);
 }
 
 int drawCalls() { return lastDrawCalls; }

@@ -1,7 +1,7 @@
 // Keeps the bowl whole on every phone: the main camera's view is sized so that the bowl with its rim
-// fits the screen's width, and no more than the band left between the header bar at the top and the
-// bars at the bottom, and is shifted so the bowl sits in the middle of that band. Follows the screen
-// when its size changes (a browser window resized, a phone turned).
+// fits the screen's width and stays clear of the header bar at the top and the bars at the bottom;
+// the bowl stays centred on the screen. Follows the screen when its size changes (a browser window
+// resized, a phone turned).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -13,14 +13,11 @@ namespace BowlFrame {
 // The interface's bands in the canvas's reference units (1080 × 1920, expanded): the header bar, and
 // the bottom bars with the slime's properties box.
 inline constexpr float kTopBand = 170;
-inline constexpr float kBottomBand = 520;
+inline constexpr float kBottomBand = 420;
 
-struct Framing {
-  float orthographicSize = 0;  // half the view's height in world units
-  float cameraY = 0;           // the camera's height, so the bowl's centre sits in the free band
-};
-// The framing for a screen of this many pixels that shows a bowl of `bowlRadius` (rim included).
-Framing For(Vector2 screen, float bowlRadius);
+// Half the main camera's view height (orthographic size) for a screen of this many pixels, showing a
+// bowl of `bowlRadius` (rim included) in the middle.
+float OrthographicSizeFor(Vector2 screen, float bowlRadius);
 }  // namespace BowlFrame
 
 class Camera;

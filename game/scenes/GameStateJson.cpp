@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonWriter.h"
+#include "engine/gfx/Redraw.h"
 #include "game/sim/SlimePhysics.h"
 
 namespace gx::GameStateJson {
@@ -41,6 +42,11 @@ void Write(JsonWriter& w) {
   w.Key("isResettingPhysics").Value(s && s->isResettingPhysics);
   w.Key("currentPhysicsSpeed").Value(s ? s->currentPhysicsSpeed : 0.0f);
   w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);
+  w.EndObject();
+  w.Key("frames").BeginObject();
+  w.Key("drawn").Value(static_cast<double>(Redraw::drawnFrames()));
+  w.Key("skipped").Value(static_cast<double>(Redraw::skippedFrames()));
+  w.Key("skippedInARow").Value(Redraw::skippedInARow());
   w.EndObject();
 }
 

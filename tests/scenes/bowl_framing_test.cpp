@@ -1,5 +1,5 @@
-// The main camera keeps the whole bowl on screen from 3:4 tablets to 9:21 phones, clear of the
-// interface's bands at the top and bottom.
+// The main camera keeps the whole bowl on screen from 3:4 tablets to 9:21 phones, centred and clear
+// of the interface's bars at the top and bottom.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -25,18 +25,17 @@ TEST(BowlFrame, TheBowlFitsTheWidthAndTheFreeBand) {
   for (const ScreenCase& c : {ScreenCase{"3:4", 768, 1024}, {"9:16", 1080, 1920}, {"19.5:9 half", 585, 1266},
                               {"19.5:9", 390, 844}, {"9:21", 360, 840}, {"square", 800, 800}}) {
     SCOPED_TRACE(c.name);
-    const BowlFrame::Framing f = BowlFrame::For({c.w, c.h}, kRim);
+    const float size = BowlFrame::OrthographicSizeFor({c.w, c.h}, kRim);
     const float aspect = c.w / c.h;
-    EXPECT_GE(f.orthographicSize * aspect, kRim);  // the rim inside both edges
-    // The bowl's top and bottom as shares of the screen's height, from the bottom.
-    const float top = 0.5f + (kRim - f.cameraY) / (2 * f.orthographicSize);
-    const float bottom = 0.5f + (-kRim - f.cameraY) / (2 * f.orthographicSize);
+    EXPECT_GE(size * aspect, kRim);  // the rim inside both edges
+    // The bowl's top and bottom edges as shares of the screen's height (centred), clear of the bars.
+    const float reach = kRim / (2 * size);
     const float canvasH = c.h / Canvas::ScaleFor({c.w, c.h}, {1080, 1920}, Canvas::ScreenMatchMode::Expand, 0.5f);
-    EXPECT_LE(top, 1 - BowlFrame::kTopBand / canvasH + 1e-4f);
-    EXPECT_GE(bottom, BowlFrame::kBottomBand / canvasH - 1e-4f);
+    EXPECT_LE(0.5f + reach, 1 - BowlFrame::kTopBand / canvasH + 1e-4f);
+    EXPECT_GE(0.5f - reach, BowlFrame::kBottomBand / canvasH - 1e-4f);
     // As large as the tighter of the two allows: it fills the width or the band, not less.
-    const bool fillsWidth = f.orthographicSize * aspect < kRim + 0.5f;
-    const bool fillsBand = top - bottom > 1 - (BowlFrame::kTopBand + BowlFrame::kBottomBand) / canvasH - 0.08f;
+    const bool fillsWidth = size * aspect < kRim + 0.5f;
+    const bool fillsBand = 0.5f - reach < BowlFrame::kBottomBand / canvasH + 0.04f;
     EXPECT_TRUE(fillsWidth || fillsBand);
   }
 }
@@ -58,12 +57,12 @@ TEST_F(BowlFramingScene, TheMainCameraFollowsTheScreen) {
   Camera* cam = Camera::main();
   ASSERT_TRUE(cam && SlimePhysics::Instance);
   const float tall = cam->orthographicSize;
-  EXPECT_NEAR(tall, BowlFrame::For({390, 844}, kRim).orthographicSize, 1e-4f);
+  EXPECT_NEAR(tall, BowlFrame::OrthographicSizeFor({390, 844}, kRim), 1e-4f);
   EXPECT_EQ(SlimePhysics::Instance->initialCameraSize, tall);
 
   Display::SetDrawableSize(768, 1024);  // the window turned into a tablet's
   host.Frame();
-  EXPECT_NEAR(cam->orthographicSize, BowlFrame::For({768, 1024}, kRim).orthographicSize, 1e-4f);
+  EXPECT_NEAR(cam->orthographicSize, BowlFrame::OrthographicSizeFor({768, 1024}, kRim), 1e-4f);
   EXPECT_LT(cam->orthographicSize, tall);
   EXPECT_EQ(SlimePhysics::Instance->initialCameraSize, cam->orthographicSize);
 }

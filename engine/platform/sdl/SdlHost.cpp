@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/Redraw.h"
 #include "engine/gfx/Renderer.h"
 
 namespace gx {
@@ -211,7 +212,7 @@ void SdlHost::Run(const RunDesc& run) {
       swapInterval_ = Display::vSyncCount();
       SDL_GL_SetSwapInterval(swapInterval_);
     }
-    SDL_GL_SwapWindow(window_);
+    if (Redraw::drawing()) SDL_GL_SwapWindow(window_);  // an undrawn frame keeps the last one on show
     // Without waiting for the display, keep to the target frame rate (fixed-step runs go flat out).
     int fps = Time::targetFrameRate();
     if (run.fixedStep <= 0 && swapInterval_ == 0 && fps > 0) {
