@@ -18,6 +18,7 @@
 #include "engine/gfx/Texture.h"
 #include "game/scenes/BowlFraming.h"
 #include "game/scenes/BowlMeshes.h"
+#include "game/scenes/HelpFinger.h"
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
 #include "game/sim/SlimePhysics.h"
@@ -139,9 +140,7 @@ std::shared_ptr<const AnimatorController> FingerSwipeController() {
 
 void BuildHelper(Scene& scene, SlimeSceneLinks& links) {
   GameObject* helper = scene.CreateGameObject("HelperItems");
-  GameObject* finger = MeshObject(scene, "HelpFinger", helper->transform(),
-                                  BowlMeshes::Disc(0.42f, {1, 0.97f, 0.95f, 0.9f}, {1, 0.9f, 0.9f, 0.55f}), -2.0f);
-  finger->layer = kOverlayLayer;
+  GameObject* finger = HelpFinger::Build(scene, helper->transform(), kOverlayLayer);
   auto* animator = helper->AddComponent<Animator>();
   animator->controller = FingerSwipeController();
   links.HelperItems = helper;
