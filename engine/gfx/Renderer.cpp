@@ -118,9 +118,12 @@ void Install() {
     Redraw::Check();
     if (Redraw::drawing()) SceneChange::Remember();
   }, Redraw::kCheckOrder);
-  Engine::AddHook(FramePhase::Render, [] { if (Redraw::drawing()) RenderFrame(); }, 0);
-  // After every other pass.
-  Engine::AddHook(FramePhase::Render, [] { if (Redraw::drawing()) Display::Present(); }, 1000000);
+  Engine::AddHook(FramePhase::Render, [] {
+    if (!Redraw::drawing()) return;
+    Display::BeginScene();
+    RenderFrame();
+  }, 0);
+  Engine::AddHook(FramePhase::Render, [] { if (Redraw::drawing()) Display::Present(); }, kPresentOrder);
 }
 
 int drawCalls() { return lastDrawCalls; }

@@ -1,6 +1,6 @@
-// The frame's drawing: every enabled camera in depth order, then the interface blur. The UI and
-// other passes hook into FramePhase::Render after it (order > 0). On the null device everything
-// is accepted and nothing is drawn.
+// The frame's drawing: every enabled camera in depth order, then the interface blur, then (at a
+// lower resolution) the scaled-up frame; the UI hooks into FramePhase::Render after it
+// (order > kPresentOrder). On the null device everything is accepted and nothing is drawn.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,8 @@ class Camera;
 class Texture2D;
 
 namespace Renderer {
+// Render order of the scene's upscale to the window: after the cameras (0), before the interface.
+inline constexpr int kPresentOrder = 50;
 // Adds the render hooks to the frame loop (once at start-up, again after Engine::ClearHooks).
 void Install();
 // Draws all cameras, then the blur (the render hook calls it).
@@ -32,8 +34,13 @@ int nativeWidth();
 int nativeHeight();
 // Renders at width × height from now on (Screen reports it); the window's size is the native one.
 void SetResolution(int width, int height, bool fullScreen);
-// Backend, once the frame is drawn: scales a lower-resolution frame up to the window.
+// Before the cameras draw: points the screen at the lower-resolution frame again.
+void BeginScene();
+// Once the scene is drawn: scales a lower-resolution frame up to the window, which the interface
+// is then drawn into at the window's own resolution.
 void Present();
+// Window pixels per screen pixel for the interface: 2 at half resolution, else 1.
+float interfaceScale();
 // Frames wait for the display's refresh (1) or not (0); the backend follows it.
 void SetVSyncCount(int count);
 int vSyncCount();

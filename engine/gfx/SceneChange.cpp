@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/gfx/Blur.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Graphics.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
@@ -70,6 +71,7 @@ void AddMaterial(FrameSignature& sig, const Material& m) {
 
 uint64_t ExactPart() {
   FrameSignature sig;
+  sig.Add(Graphics::generation());  // a context made again starts blank
   sig.Add(Screen::width());
   sig.Add(Screen::height());
   sig.Add(Display::nativeWidth());
