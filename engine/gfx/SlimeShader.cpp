@@ -132,7 +132,7 @@ vec3 environment(vec3 r, float rough) {
   // Soft edges: a hard one turns every ripple into a speck crossing it.
   float w = mix(0.1, 0.45, rough);
   float strip = (1.0 - smoothstep(0.02, w, abs(r.y - 0.3))) * (1.0 - smoothstep(0.3, 0.65, abs(r.x + 0.1)));
-  c += 0.9 * gain * strip * step(r.z, 0.0) * vec3(1.0);
+  c += 0.5 * gain * strip * step(r.z, 0.0) * vec3(1.0);
   return c;
 }
 
