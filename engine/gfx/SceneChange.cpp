@@ -22,8 +22,8 @@ namespace gx::SceneChange {
 
 namespace {
 
-// Far below a pixel on a phone: world (or mesh) units, unit normals, texture coordinates.
-constexpr float kPlace = 1e-3f, kNormal = 4e-3f, kUV = 2.5e-4f;
+// Below a fifth of a pixel on a phone: world (or mesh) units, unit normals, texture coordinates.
+constexpr float kPlace = 4e-3f, kNormal = 1e-2f, kUV = 1e-3f;
 
 struct Drawn {
   const MeshRenderer* renderer;

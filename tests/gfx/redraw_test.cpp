@@ -58,10 +58,10 @@ TEST_F(RedrawTest, AStillSceneIsDrawnOnceAndThenShownAgain) {
 }
 
 TEST_F(RedrawTest, ACreepCountsOnceItAddsUpToMoreThanAHair) {
-  // 0.4 thousandths a frame: the third step is past the hair from the last drawn place.
+  // 1.5 thousandths a frame: the third step is past the hair from the last drawn place.
   std::vector<bool> drawn;
   for (int i = 0; i < 6; ++i) {
-    piece->transform()->localPosition += Vector3(0.0004f, 0, 0);
+    piece->transform()->localPosition += Vector3(0.0015f, 0, 0);
     drawn.push_back(NextDrawn());
   }
   EXPECT_EQ(drawn, (std::vector<bool>{false, false, true, false, false, true}));
