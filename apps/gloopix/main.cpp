@@ -14,17 +14,21 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Redraw.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/ScreenCapture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/services/Vibration.h"
 #include "engine/platform/Host.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
 #include "game/scenes/GameStateJson.h"
 #include "game/scenes/MainScene.h"
+#include "game/shell/GameConfig.h"
 
 namespace {
 
@@ -58,7 +62,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gloopix: cannot write the log file %s\n", opts->log.c_str());
   DataFolders::SetPackaged(opts->assets.empty() ? DefaultAssets(argv[0]) : opts->assets);
   if (!opts->data.empty()) DataFolders::SetWritable(opts->data);
-  Files::CreateDirectories(DataFolders::Writable());
+  DataFolders::PrepareWritable();
   Settings::Load();
   // A player sees new bubbles and pieces each time; offscreen runs repeat themselves exactly.
   if (opts->seed) Random::InitState(*opts->seed);
@@ -86,6 +90,8 @@ int main(int argc, char** argv) {
   Physics::Install();  // the sensor step, after the input hook
   Audio::Init();  // no device: the game plays silently
   Audio::Install();
+  Vibration::Start();
+  GameConfig::Load();
   UISystem::Install();
   UIDrawPass::Install();
   std::optional<ScriptRunner> script;
@@ -96,7 +102,12 @@ int main(int argc, char** argv) {
       GameObject* go = GameObject::Find(name);
       RectTransform* rt = RectOf(go);
       if (!rt) return std::nullopt;
-      return rt->WorldCenter();
+      // The centre is in render pixels; the script speaks window pixels (the main scene renders at
+      // half the window's size on larger screens).
+      Vector2 c = rt->WorldCenter();
+      float sx = Screen::width() > 0 ? static_cast<float>(Display::nativeWidth()) / Screen::width() : 1;
+      float sy = Screen::height() > 0 ? static_cast<float>(Display::nativeHeight()) / Screen::height() : 1;
+      return Vector2{c.x * sx, c.y * sy};
     };
     hooks.screenshot = [](const std::string& path) { return ScreenCapture::CaptureScreenshot(path); };
     hooks.willCapture = [] { Redraw::Request(); };

@@ -6,13 +6,15 @@
 
 #include <functional>
 
+#include "engine/core/HookOrder.h"
+
 namespace gx {
 
 enum class FramePhase { Input, Render, EndOfFrame };
 
 namespace Engine {
-// Hooks run in ascending `order` within their phase.
-void AddHook(FramePhase phase, std::function<void()> hook, int order = 0);
+// Hooks run in ascending `order` within their phase (HookOrder.h).
+void AddHook(FramePhase phase, std::function<void()> hook, int order = HookOrder::Default);
 void ClearHooks();
 void Frame(float realDeltaSeconds);
 void SendApplicationFocus(bool hasFocus);
@@ -29,6 +31,13 @@ int width();
 int height();
 float dpi();
 void Set(int width, int height, float dpi = 160.0f);
+// Edges of the surface that the device covers (rounded corners, notches, the home bar), in pixels;
+// the interface keeps its controls inside them. Zero where the platform has none.
+struct Insets {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+Insets safeInsets();
+void SetSafeInsets(Insets insets);
 }  // namespace Screen
 
 }  // namespace gx

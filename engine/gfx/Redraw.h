@@ -27,14 +27,11 @@ struct FrameSignature {
 };
 
 namespace Redraw {
-// Render order of the check: after the passes that note (interface batches at a lower order), before
-// the first pass that draws.
-inline constexpr int kCheckOrder = -50;
 // A pass's share of this frame's signature.
 void Note(uint64_t part);
 // The next check draws whatever the signature says.
 void Request();
-// The render hook at kCheckOrder: compares this frame's signature with the last drawn one.
+// The render hook (HookOrder::RedrawCheck): compares this frame's signature with the last drawn one.
 void Check();
 // This frame is being drawn (passes and the backend's swap follow it).
 bool drawing();

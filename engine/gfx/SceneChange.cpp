@@ -15,7 +15,7 @@
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Redraw.h"
-#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/Texture.h"
 
 namespace gx::SceneChange {

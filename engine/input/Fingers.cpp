@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Display.h"
 
 namespace gx {
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/gfx/Renderer.h"
+#include "engine/core/Utf8.h"
+#include "engine/gfx/Display.h"
 #include "engine/ui/Canvas.h"
 
 namespace gx {

@@ -65,7 +65,7 @@ void Install() {
     EventSystem::BeginFrame();
     ForceUpdateCanvases();
     FingersToEvents();
-  }, kInputOrder);
+  }, HookOrder::UIEvents);
   // Built before the scene is drawn, so the redraw check knows whether the interface changed; the
   // immediate-mode pass runs every frame (its buttons answer), drawn or not.
   Engine::AddHook(FramePhase::Render, [] {
@@ -76,11 +76,11 @@ void Install() {
     Redraw::Note(Signature(s.canvases) ^ (Signature(s.gui) * 31));
     // A finger on the screen may be painting or pressing where no signature looks.
     if (!Fingers::current().empty()) Redraw::Request();
-  }, kBuildOrder);
+  }, HookOrder::UIBuild);
   Engine::AddHook(FramePhase::Render, [] {
     State& s = S();
     if (s.draw && Redraw::drawing()) s.draw(s.canvases, s.gui);
-  }, kRenderOrder);
+  }, HookOrder::UI);
 }
 
 }  // namespace gx::UISystem

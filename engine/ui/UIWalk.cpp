@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
-#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Display.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace gx {
 

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -18,6 +19,7 @@
 #include "engine/input/Keys.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/common/Utilities.h"
 #include "game/sim/SlimeSceneHooks.h"
@@ -170,8 +172,14 @@ void SlimePhysics::ResetSlimePhysicsButtonCall() {
 
 Routine SlimePhysics::ResetSlime() {
   sheet->isResettingPhysics = true;
+  // The end step runs on every way out: the second passing, a stop, the component going away.
+  struct EndStep {
+    SlimePhysics* slime;
+    ~EndStep() {
+      if (slime->sheet) slime->sheet->isResettingPhysics = false;
+    }
+  } end{this};
   co_await WaitForSeconds{1};
-  sheet->isResettingPhysics = false;
 }
 
 void SlimePhysics::OnResetSlimephysics() { sheet->OnResetSlimephysics(Keys::Held(Key::R)); }

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/Renderer.h"
+#include "engine/gfx/Display.h"
 #include "engine/ui/Canvas.h"
 #include "game/scenes/BowlFraming.h"
 #include "game/scenes/MainScene.h"

@@ -8,7 +8,9 @@
 #include "engine/core/Files.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Transform.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -60,11 +62,31 @@ TEST_F(MainSceneTest, TheSlimeIsWiredToItsBowlLightsAndTutorial) {
   EXPECT_LT(floor->GetComponent<MeshRenderer>()->sharedMaterial()->effectiveRenderQueue(), 2000);
 }
 
-// A number after `"key": ` in a JSON text; NaN when absent.
+// The first member named `key` anywhere in a JSON text, depth first; null when absent or unreadable.
+const JsonValue* JsonFind(const JsonValue& v, const std::string& key) {
+  if (const JsonValue* m = v.Find(key)) return m;
+  for (const auto& [k, child] : v.members)
+    if (const JsonValue* m = JsonFind(child, key)) return m;
+  for (const JsonValue& child : v.items)
+    if (const JsonValue* m = JsonFind(child, key)) return m;
+  return nullptr;
+}
+JsonValue ParsedJson(const std::string& text) {
+  JsonValue v;
+  std::string error;
+  EXPECT_TRUE(ParseJson(text, v, error)) << error;
+  return v;
+}
+// The number under `key` in a JSON text; NaN when absent.
 float JsonNumber(const std::string& text, const std::string& key) {
-  const auto at = text.find("\"" + key + "\": ");
-  if (at == std::string::npos) return NAN;
-  return std::strtof(text.c_str() + at + key.size() + 4, nullptr);
+  const JsonValue doc = ParsedJson(text);
+  const JsonValue* m = JsonFind(doc, key);
+  return m && m->kind == JsonValue::Kind::Number ? std::strtof(m->text.c_str(), nullptr) : NAN;
+}
+std::string JsonText(const std::string& text, const std::string& key) {
+  const JsonValue doc = ParsedJson(text);
+  const JsonValue* m = JsonFind(doc, key);
+  return m && m->kind == JsonValue::Kind::String ? m->text : "";
 }
 
 class GameScript : public CoreFixture {
@@ -101,6 +123,7 @@ TEST_F(GameScript, APressAndADragDentTheSlime) {
   EXPECT_GT(JsonNumber(Text("press.json"), "maxZ"), 1.0f);   // the press pushes into the bowl
   EXPECT_GT(JsonNumber(Text("press.json"), "pinned"), 152);  // the border and the touched vertices
   EXPECT_GT(JsonNumber(Text("drag.json"), "maxZ"), 1.0f);
+  EXPECT_EQ(JsonNumber(Text("drag.json"), "nonFinite"), 0);
   EXPECT_GT(JsonNumber(Text("drag.json"), "moveVolume"), 0.3f);  // the squelch follows the drag
   EXPECT_LT(JsonNumber(Text("after.json"), "moveVolume"), 0.05f);
   EXPECT_GT(JsonNumber(Text("after.json"), "maxZ"), 0.3f);  // half a second later it is still creeping back
@@ -121,9 +144,29 @@ TEST_F(GameScript, ADecoratedSlimeShowsItsPieces) {
   ASSERT_TRUE(Files::WriteAtomic(Path("data/settings.txt"), "gloopix-settings 1\ns\tLastUsedSlime\tGlitterBomb\n"));
   ASSERT_EQ(Play("scenes/decorated_slime.script"), 0);
   const std::string rest = Text("rest.json");
-  EXPECT_NE(rest.find("\"slimeName\": \"GlitterBomb\""), std::string::npos) << rest;
+  EXPECT_EQ(JsonText(rest, "slimeName"), "GlitterBomb") << rest;
   EXPECT_EQ(JsonNumber(rest, "decorations"), 60);  // the record's count, all made as the sheet was built
   EXPECT_EQ(JsonNumber(Text("press.json"), "decorations"), 60);
+}
+
+TEST_F(GameScript, TappedButtonsOpenTheirPanelsAndTheStateFileShowsTheShell) {
+  ASSERT_EQ(Play("scenes/shell_taps.script"), 0);
+  JsonValue settings, store;
+  std::string error;
+  ASSERT_TRUE(ParseJson(Text("settings.json"), settings, error)) << error;
+  ASSERT_TRUE(ParseJson(Text("store.json"), store, error)) << error;
+  auto names = [](const JsonValue* list) {
+    std::vector<std::string> out;
+    if (list) for (const JsonValue& v : list->items) out.push_back(v.text);
+    return out;
+  };
+  EXPECT_EQ(names(settings.Find("shownPanels")), std::vector<std::string>{"SettingsMainPanel"});
+  EXPECT_TRUE(settings.Find("switches")->Find("music")->boolean);
+  EXPECT_EQ(JsonNumber(Text("settings.json"), "Music"), 1);
+  EXPECT_EQ(names(store.Find("shownPanels")), (std::vector<std::string>{"StorePanel", "GenericDialogBox"}));
+  EXPECT_EQ(JsonText(Text("store.json"), "message"), "You've been awarded 500 coins!");
+  EXPECT_TRUE(store.Find("blur")->Find("on")->boolean);
+  EXPECT_EQ(JsonNumber(Text("store.json"), "CoinsCount"), 2000);
 }
 
 }  // namespace

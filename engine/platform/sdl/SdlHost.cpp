@@ -8,9 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Redraw.h"
-#include "engine/gfx/Renderer.h"
 
 namespace gx {
 namespace {

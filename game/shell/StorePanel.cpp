@@ -1,0 +1,18 @@
+#include "game/shell/StorePanel.h"
+
+#include "game/shell/GameManager.h"
+#include "game/shell/SoundManager.h"
+
+namespace gx {
+
+void StorePanel::Buy_pack1_FreeWithVideoAd() {
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return;
+  // No advert controller yet: the reward comes at once, as with adverts switched off.
+  gm->CoinsCount += kVideoCoins;
+  if (SoundManager::instance) SoundManager::instance->PlayPurchaseSound();
+  gm->SaveGame();
+  gm->ShowMessage("You've been awarded 500 coins!");
+}
+
+}  // namespace gx
