@@ -75,6 +75,32 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
   await context.close();
 });
 
+test('the game runs under its content security policy without a violation', { timeout: 60000 }, async () => {
+  const context = await phone(browser);
+  await context.addInitScript(() => {
+    window.cspViolations = [];
+    document.addEventListener('securitypolicyviolation',
+                              (e) => window.cspViolations.push(`${e.violatedDirective} ${e.blockedURI}`));
+  });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const response = await page.goto(server.url);
+  assert.match(response.headers()['content-security-policy'] || '', /default-src 'none'.*frame-ancestors 'none'/);
+  await openGame(page);
+  assert.match(await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content),
+               /default-src 'none'/);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await openGame(page);  // now from the service worker's cache
+  const screen = await touchScreen(context, page);
+  await screen.touch('touchStart', [{ x: 180, y: 320 }]);
+  await screen.frames();
+  await screen.touch('touchEnd', []);
+  await screen.frames();
+  assert.deepEqual(await page.evaluate(() => window.cspViolations), []);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 // The module without wasm SIMD runs the sheet's scalar code: forced, it draws and the slime gives
 // under a finger; unforced, a browser with SIMD gets the other one.
 test('each module runs when forced, and a browser with wasm SIMD gets that module', { timeout: 60000 }, async () => {
