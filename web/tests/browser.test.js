@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, phone, watchErrors, openGame, touchScreen, makeSite, repo } from './harness.js';
+import { serve, launch, phone, watchErrors, openGame, touchScreen, tapNamed, makeSite, repo } from './harness.js';
 import { decodePng, meanAround, colourDistance } from './png.js';
 
 let server, browser;
@@ -127,7 +127,10 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
   const page = await context.newPage();
   const errors = watchErrors(page);
   await openGame(page, server.url);
-  const { touch, frames } = await touchScreen(context, page);
+  const screen = await touchScreen(context, page);
+  const { touch, frames } = screen;
+  await sleep(1200);  // the game opens on the slime list, which slides in; play starts once it is closed
+  await tapNamed(page, screen, 'SlimeSelectorPanelClose');
   // Upper half of the bowl (CSS pixels), away from where the tutorial finger works.
   const y = 230, x0 = 110, x1 = 250;
   const path = [];
@@ -313,4 +316,38 @@ test('a new build replaces the cached one cleanly', { timeout: 60000 }, async ()
     await own.stop();
     fs.rmSync(work, { recursive: true, force: true });
   }
+});
+
+test('a settings switch flipped on a phone is still flipped after a reload', { timeout: 90000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await openGame(page, server.url);
+  const screen = await touchScreen(context, page);
+  const tap = (name) => tapNamed(page, screen, name);
+  const settle = () => sleep(1200);  // panels move for well under a second
+  const vibration = () => page.evaluate(() => Module.gloopix.uiToggle('VibrationsToggle'));
+
+  await settle();  // the slime list slides in
+  await tap('SlimeSelectorPanelClose');
+  await settle();
+  await tap('SettingsButton');
+  await settle();
+  const before = await vibration();
+  assert.ok(before === 0 || before === 1);
+  await tap('VibrationsToggle');
+  assert.equal(await vibration(), 1 - before);
+  await tap('SettingsMainPanelClose');  // the store is saved only when the page goes away
+  await settle();
+
+  await openGame(page);
+  assert.equal(await vibration(), 1 - before, 'the switch kept its new state');
+  await settle();
+  await tap('SlimeSelectorPanelClose');
+  await settle();
+  await tap('SettingsButton');
+  await settle();
+  assert.equal(await vibration(), 1 - before);
+  assert.deepEqual(errors, []);
+  await context.close();
 });
