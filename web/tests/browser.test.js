@@ -337,17 +337,23 @@ test('a settings switch flipped on a phone is still flipped after a reload', { t
   assert.ok(before === 0 || before === 1);
   await tap('VibrationsToggle');
   assert.equal(await vibration(), 1 - before);
-  await tap('SettingsMainPanelClose');  // the store is saved only when the page goes away
+  await tap('SettingsMainPanelClose');
   await settle();
-
+  // The switch writes the store without saving it; the page going to the background (the player
+  // switching apps) saves it, and the page's storage is written back.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.evaluate(() => Module.gloopixStorage.whenSaved());
   await openGame(page);
-  assert.equal(await vibration(), 1 - before, 'the switch kept its new state');
   await settle();
   await tap('SlimeSelectorPanelClose');
   await settle();
   await tap('SettingsButton');
   await settle();
-  assert.equal(await vibration(), 1 - before);
+  assert.equal(await vibration(), 1 - before, 'the switch kept its new state');
   assert.deepEqual(errors, []);
   await context.close();
 });
