@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"

@@ -1,6 +1,7 @@
 #include "game/scenes/GameStateJson.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -67,18 +68,25 @@ void Write(JsonWriter& w) {
   const bool built = s && s->newPos && !s->newPos->empty();
   w.Key("vertexCount").Value(built ? static_cast<int>(s->newPos->size()) : 0);
   float minZ = 0, maxZ = 0;
-  int pinned = 0;
+  int pinned = 0, nonFinite = 0;
   if (built) {
-    minZ = maxZ = s->newPos->front().z;
+    bool first = true;
     for (const Vector3& p : *s->newPos) {
-      minZ = std::min(minZ, p.z);
-      maxZ = std::max(maxZ, p.z);
+      // min and max would skip a NaN silently: count the broken positions instead.
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+        ++nonFinite;
+        continue;
+      }
+      minZ = first ? p.z : std::min(minZ, p.z);
+      maxZ = first ? p.z : std::max(maxZ, p.z);
+      first = false;
     }
     for (const VectorData& v : s->VectorDataSet) pinned += v.isCurrentlyFixed() ? 1 : 0;
   }
   w.Key("minZ").Value(minZ);
   w.Key("maxZ").Value(maxZ);
   w.Key("pinned").Value(pinned);
+  w.Key("nonFinite").Value(nonFinite);
   w.Key("isResettingPhysics").Value(s && s->isResettingPhysics);
   w.Key("currentPhysicsSpeed").Value(s ? s->currentPhysicsSpeed : 0.0f);
   w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);

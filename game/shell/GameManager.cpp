@@ -1,5 +1,7 @@
 #include "game/shell/GameManager.h"
 
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Slider.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"

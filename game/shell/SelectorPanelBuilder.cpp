@@ -1,3 +1,4 @@
+#include "engine/ui/RectMask2D.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -123,6 +123,7 @@ TEST_F(GameScript, APressAndADragDentTheSlime) {
   EXPECT_GT(JsonNumber(Text("press.json"), "maxZ"), 1.0f);   // the press pushes into the bowl
   EXPECT_GT(JsonNumber(Text("press.json"), "pinned"), 152);  // the border and the touched vertices
   EXPECT_GT(JsonNumber(Text("drag.json"), "maxZ"), 1.0f);
+  EXPECT_EQ(JsonNumber(Text("drag.json"), "nonFinite"), 0);
   EXPECT_GT(JsonNumber(Text("drag.json"), "moveVolume"), 0.3f);  // the squelch follows the drag
   EXPECT_LT(JsonNumber(Text("after.json"), "moveVolume"), 0.05f);
   EXPECT_GT(JsonNumber(Text("after.json"), "maxZ"), 0.3f);  // half a second later it is still creeping back
