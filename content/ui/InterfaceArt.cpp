@@ -349,4 +349,30 @@ std::vector<std::pair<std::string, Image>> InterfaceArt() {
   return art;
 }
 
+Atlas KitAtlas(const std::vector<std::pair<std::string, Image>>& art) {
+  // Rows of pictures, tallest first, with a transparent gap so that no neighbour bleeds in.
+  constexpr int kSize = 1024, kGap = 8;
+  std::vector<std::pair<std::string, const Image*>> items;
+  for (const auto& [path, image] : art) {
+    if (!path.starts_with("UI/") || path == "UI/ColorWheel.png") continue;  // the picker reads the wheel's own pixels
+    std::string name = path.substr(3, path.size() - 7);
+    if (name == "Button" || name == "ButtonPink" || name == "ButtonBlue") continue;  // the kit tints the white one
+    items.emplace_back(name, &image);
+  }
+  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.second->height > b.second->height; });
+  Atlas atlas{Image(kSize, kSize, Color(0, 0, 0, 0)), ""};
+  int x = kGap, y = kGap, rowHeight = 0;
+  for (const auto& [name, img] : items) {
+    if (x + img->width + kGap > kSize) x = kGap, y += rowHeight + kGap, rowHeight = 0;
+    if (y + img->height + kGap > kSize) break;  // full: the rest load as pictures of their own
+    for (int py = 0; py < img->height; ++py)
+      for (int px = 0; px < img->width; ++px) atlas.picture.at(x + px, y + py) = img->at(px, py);
+    atlas.index += name + " " + std::to_string(x) + " " + std::to_string(kSize - y - img->height) + " " +
+                   std::to_string(img->width) + " " + std::to_string(img->height) + "\n";
+    x += img->width + kGap;
+    rowHeight = std::max(rowHeight, img->height);
+  }
+  return atlas;
+}
+
 }  // namespace gx::content
