@@ -349,6 +349,31 @@ std::vector<std::pair<std::string, Image>> InterfaceArt() {
   return art;
 }
 
+namespace {
+// Transparent pixels take the colour of their drawn neighbours (alpha stays 0), a few pixels out:
+// filtering then blends edges with their own colour instead of the black of empty pixels, which
+// would show as dark seams.
+void BleedColour(Image& img, int passes) {
+  for (int pass = 0; pass < passes; ++pass) {
+    Image src = img;
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x) {
+        if (src.at(x, y).a > 0 || (src.at(x, y).r + src.at(x, y).g + src.at(x, y).b) > 0) continue;
+        float r = 0, g = 0, b = 0, n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= img.width || ny >= img.height) continue;
+            const Color& c = src.at(nx, ny);
+            if (c.a <= 0 && c.r + c.g + c.b <= 0) continue;
+            r += c.r, g += c.g, b += c.b, n += 1;
+          }
+        if (n > 0) img.at(x, y) = Color(r / n, g / n, b / n, 0);
+      }
+  }
+}
+}  // namespace
+
 Atlas KitAtlas(const std::vector<std::pair<std::string, Image>>& art) {
   // Rows of pictures, tallest first, with a transparent gap so that no neighbour bleeds in.
   constexpr int kSize = 1024, kGap = 8;
@@ -372,6 +397,7 @@ Atlas KitAtlas(const std::vector<std::pair<std::string, Image>>& art) {
     x += img->width + kGap;
     rowHeight = std::max(rowHeight, img->height);
   }
+  BleedColour(atlas.picture, 3);
   return atlas;
 }
 
