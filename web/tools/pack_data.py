@@ -27,6 +27,10 @@ LATER_FOLDERS = {"Audio", "Icons", "Textures", "Textures-Low", "UI"}
 FIRST_SCREEN = [
     "Audio/Bubble.*", "Audio/Drip.*", "Audio/Pop.*", "Audio/Pour.*", "Audio/Goo*",
     "Textures/BowlFloor.*", "Textures/Bumps_Normal.*", "Textures/Grain_Normal.*", "Textures/Jelly.*",
+    # The sound manager's effects and music, loaded with the scene.
+    "Audio/MusicLoop.*", "Audio/Tap.*", "Audio/Back.*", "Audio/Purchase.*", "Audio/ScreenshotSound.*",
+    "Audio/CameraClickSound.*", "Audio/SwooshSound.*", "Audio/BubbleDrown.*", "Audio/Notification.*",
+    "Audio/DoubleOfferStart.*", "Audio/BoostOfferStart.*", "Audio/SlimeReady.*",
 ]
 LATER_FILES = ["Fonts/Comfortaa-Bold.ttf"]
 
