@@ -193,7 +193,8 @@ void SlimePhysics::ChangeSlime(const std::string& name) { ChangeSlimeAndReport(n
 void SlimePhysics::ChangeSlimePublic(const Text& label) { ChangeSlime(label.text); }
 
 bool SlimePhysics::ChangeSlimeAndReport(const std::string& name) {
-  // Collectables, the new-slime badge and the painting set-up join here as they come.
+  // The new-slime badge and the painting set-up join here as they come.
+  if (economy) economy->OnChangeSlime();
   slimeName = name;
   // A file that cannot be decoded leaves the previous look (its error is already in the log).
   const bool applied = !Records().loadSlime || Records().loadSlime(*this, name);
