@@ -397,6 +397,7 @@ Atlas KitAtlas(const std::vector<std::pair<std::string, Image>>& art) {
     if (!path.starts_with("UI/") || path == "UI/ColorWheel.png") continue;  // the picker reads the wheel's own pixels
     std::string name = path.substr(3, path.size() - 7);
     if (name == "Button" || name == "ButtonPink" || name == "ButtonBlue") continue;  // the kit tints the white one
+    if (image.width > 256 || image.height > 256) continue;  // big pictures keep a texture of their own
     items.emplace_back(name, &image);
   }
   std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.second->height > b.second->height; });
@@ -404,7 +405,7 @@ Atlas KitAtlas(const std::vector<std::pair<std::string, Image>>& art) {
   int x = kGap, y = kGap, rowHeight = 0;
   for (const auto& [name, img] : items) {
     if (x + img->width + kGap > kSize) x = kGap, y += rowHeight + kGap, rowHeight = 0;
-    if (y + img->height + kGap > kSize) break;  // full: the rest load as pictures of their own
+    if (y + img->height + kGap > kSize) continue;  // full: this one loads as a picture of its own
     for (int py = 0; py < img->height; ++py)
       for (int px = 0; px < img->width; ++px) atlas.picture.at(x + px, y + py) = img->at(px, py);
     atlas.index += name + " " + std::to_string(x) + " " + std::to_string(kSize - y - img->height) + " " +
