@@ -31,6 +31,8 @@ FIRST_SCREEN = [
     "Audio/MusicLoop.*", "Audio/Tap.*", "Audio/Back.*", "Audio/Purchase.*", "Audio/ScreenshotSound.*",
     "Audio/CameraClickSound.*", "Audio/SwooshSound.*", "Audio/BubbleDrown.*", "Audio/Notification.*",
     "Audio/DoubleOfferStart.*", "Audio/BoostOfferStart.*", "Audio/SlimeReady.*",
+    # The reward wheel's sounds, loaded with the gift panel.
+    "Audio/SpinComplete.*", "Audio/DrumRoll.*", "Audio/WheelTick.*",
 ]
 LATER_FILES = ["Fonts/Comfortaa-Bold.ttf"]
 
