@@ -53,7 +53,8 @@ std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes, int maxSide, s
   }
   int w = 0, h = 0, n = 0;
   if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n) || w <= 0 || h <= 0) {
-    Say(why, "not a picture");
+    const char* reason = stbi_failure_reason();
+    Say(why, std::string("not a usable picture (") + (reason ? reason : "unknown") + ")");
     return nullptr;
   }
   if (static_cast<int64_t>(w) * h > kMaxPixels) {
