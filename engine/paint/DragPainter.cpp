@@ -8,6 +8,7 @@
 #include "engine/paint/DecalBrush.h"
 #include "engine/paint/PaintableSurface.h"
 #include "engine/paint/StrokeSpacing.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 
 namespace gx {
@@ -32,6 +33,28 @@ PaintableSurface* DragPainter::Hit(Vector2 screen, RaycastHit& hit) const {
   return hit.collider->gameObject()->GetComponent<PaintableSurface>();
 }
 
+// How far in uv the paint of a dab of `radius` can reach around the hit: the hit triangle's most
+// stretched edge, with room for the triangles around it to be stretched twice as much. Unknown
+// (negative) without a mesh collider with uvs.
+float DragPainter::UvReach(const RaycastHit& hit, float radius) {
+  auto* mc = dynamic_cast<MeshCollider*>(hit.collider);
+  if (!mc || hit.triangleIndex < 0 || mc->uv().empty()) return -1;
+  const auto& tris = mc->triangles();
+  const auto& verts = mc->vertices();
+  const auto& uv = mc->uv();
+  const size_t t = static_cast<size_t>(hit.triangleIndex) * 3;
+  if (t + 2 >= tris.size()) return -1;
+  Transform* tr = mc->transform();
+  float perWorld = 0;
+  for (int k = 0; k < 3; ++k) {
+    const int a = tris[t + k], b = tris[t + (k + 1) % 3];
+    const float world = Vector3::Distance(tr->TransformPoint(verts[a]), tr->TransformPoint(verts[b]));
+    if (world < 1e-6f) return -1;
+    perWorld = std::max(perWorld, Vector2::Distance(uv[a], uv[b]) / world);
+  }
+  return radius * perWorld * 2.0f;
+}
+
 Dab DragPainter::MakeDab(const RaycastHit& hit) const {
   DecalBrush* b = activeBrush();
   Dab d;
@@ -43,6 +66,8 @@ Dab DragPainter::MakeDab(const RaycastHit& hit) const {
     d.color = b->color;
     d.opacity = b->opacity;
   }
+  d.uv = hit.textureCoord;
+  d.uvReach = UvReach(hit, d.radius);
   return d;
 }
 

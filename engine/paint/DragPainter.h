@@ -41,6 +41,7 @@ class DragPainter : public ComponentOf<DragPainter> {
   // The surface the ray through a screen point hits first, with the hit; null when none.
   PaintableSurface* Hit(Vector2 screen, RaycastHit& hit) const;
   Dab MakeDab(const RaycastHit& hit) const;
+  static float UvReach(const RaycastHit& hit, float radius);
   void PaintTo(Vector2 screen);
   void Flush();
   void EndStroke();

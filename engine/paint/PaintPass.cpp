@@ -1,6 +1,7 @@
 #include "engine/paint/PaintPass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/gfx/Blit.h"
@@ -166,6 +167,28 @@ void PaintPass::DrawDabs(RenderTexture& target, Mesh& mesh, const Matrix4x4& mod
       float* pc = color + i * 4;
       pc[0] = d.color.r, pc[1] = d.color.g, pc[2] = d.color.b, pc[3] = d.color.a;
     }
+    // Only the texels the dabs can reach are shaded.
+    Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    bool bounded = true;
+    for (int i = 0; i < n && bounded; ++i) {
+      const Dab& d = dabs[first + i];
+      bounded = d.uvReach >= 0;
+      const Vector2 uv{d.uv.x * uvTransform.x + uvTransform.z, d.uv.y * uvTransform.y + uvTransform.w};
+      const float rx = d.uvReach * std::fabs(uvTransform.x), ry = d.uvReach * std::fabs(uvTransform.y);
+      lo = {std::min(lo.x, uv.x - rx), std::min(lo.y, uv.y - ry)};
+      hi = {std::max(hi.x, uv.x + rx), std::max(hi.y, uv.y + ry)};
+    }
+    if (bounded) {
+      const int x0 = std::clamp(static_cast<int>(std::floor(lo.x * target.width())) - 1, 0, target.width());
+      const int y0 = std::clamp(static_cast<int>(std::floor(lo.y * target.height())) - 1, 0, target.height());
+      const int x1 = std::clamp(static_cast<int>(std::ceil(hi.x * target.width())) + 1, 0, target.width());
+      const int y1 = std::clamp(static_cast<int>(std::ceil(hi.y * target.height())) + 1, 0, target.height());
+      if (x1 <= x0 || y1 <= y0) continue;
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(x0, y0, x1 - x0, y1 - y0);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
     glUniform1i(lCount, n);
     glUniform4fv(lCenter, n, center);
     glUniform4fv(lU, n, au);
@@ -173,6 +196,7 @@ void PaintPass::DrawDabs(RenderTexture& target, Mesh& mesh, const Matrix4x4& mod
     glUniform4fv(lColor, n, color);
     glDrawElements(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_INT, nullptr);
   }
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   Unbind();
 }

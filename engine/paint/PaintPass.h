@@ -20,6 +20,10 @@ struct Dab {
   float radius = 0.1f;
   Color color{1, 1, 1, 1};
   float opacity = 1;
+  // Where the dab lies on the texture and how far (in uv) its paint can reach there; a negative
+  // reach means unknown, and the whole texture is visited.
+  Vector2 uv;
+  float uvReach = -1;
 };
 
 namespace PaintPass {
