@@ -16,6 +16,7 @@
 #include "engine/core/Settings.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/ScreenCapture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Host.h"

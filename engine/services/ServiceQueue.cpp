@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HookOrder.h"
 #include "engine/services/LiveCamera.h"
 
 namespace gx::Services {
@@ -36,7 +37,7 @@ void Install() {
   Engine::AddHook(FramePhase::Input, [] {
     Drain();
     LiveCamera::UpdateAll();
-  }, ServicesHookOrder);
+  }, HookOrder::Services);
 }
 
 }  // namespace gx::Services

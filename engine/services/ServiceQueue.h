@@ -12,5 +12,4 @@ void Drain();
 // Plugs the queue and the live cameras into the frame loop. Call once at start-up, after any
 // Engine::ClearHooks.
 void Install();
-inline constexpr int ServicesHookOrder = 50;
 }  // namespace gx::Services
