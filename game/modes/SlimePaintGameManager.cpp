@@ -11,7 +11,7 @@
 #include "engine/paint/PaintableSurface.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/modes/PainterTools.h"
