@@ -16,6 +16,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/services/ServiceQueue.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/web/WebConsole.h"
 #include "engine/platform/web/WebStorage.h"
@@ -67,6 +68,7 @@ int main() {
   Renderer::Install();
   Input::Install();
   Physics::Install();  // the sensor step, after the input hook
+  Services::Install();  // device answers and camera frames
   Audio::Init();       // sound waits for the first touch (the page resumes it)
   Audio::Install();
   UISystem::Install();

@@ -14,11 +14,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/services/ServiceQueue.h"
 #include "engine/platform/Host.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
   Renderer::Install();
   Input::Install();
   Physics::Install();  // the sensor step, after the input hook
+  Services::Install();  // device answers and camera frames
   Audio::Init();  // no device: the game plays silently
   Audio::Install();
   UISystem::Install();
@@ -96,7 +99,10 @@ int main(int argc, char** argv) {
       GameObject* go = GameObject::Find(name);
       RectTransform* rt = RectOf(go);
       if (!rt) return std::nullopt;
-      return rt->WorldCenter();
+      // Interface points are render pixels; a script's fingers are window pixels.
+      const Vector2 c = rt->WorldCenter();
+      if (Screen::width() <= 0 || Screen::height() <= 0 || Display::nativeWidth() <= 0) return c;
+      return Vector2{c.x * Display::nativeWidth() / Screen::width(), c.y * Display::nativeHeight() / Screen::height()};
     };
     hooks.screenshot = [](const std::string& path) { return ScreenCapture::CaptureScreenshot(path); };
     hooks.writeState = [](JsonWriter& w) { GameStateJson::Write(w); };

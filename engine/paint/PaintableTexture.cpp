@@ -1,5 +1,7 @@
 #include "engine/paint/PaintableTexture.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Material.h"
@@ -12,7 +14,7 @@ namespace gx {
 
 PaintableTexture::PaintableTexture(const PaintableTexture& o)
     : ComponentOf<PaintableTexture>(o), textureName(o.textureName), materialIndex(o.materialIndex),
-      defaultSize(o.defaultSize) {}
+      defaultSize(o.defaultSize), minimumSize(o.minimumSize) {}
 
 void PaintableTexture::Awake() {
   if (!gameObject()->GetComponent<PaintableSurface>()) gameObject()->AddComponent<PaintableSurface>();
@@ -28,8 +30,12 @@ bool PaintableTexture::Prepare() {
   }
   material_ = r->sharedMaterials[materialIndex];
   original_ = material_->GetTexture(textureName);
-  const int w = original_ ? original_->width() : defaultSize;
-  const int h = original_ ? original_->height() : defaultSize;
+  int w = original_ ? original_->width() : defaultSize;
+  int h = original_ ? original_->height() : defaultSize;
+  if (const int longer = std::max(w, h); longer > 0 && longer < minimumSize) {
+    w = std::max(1, w * minimumSize / longer);
+    h = std::max(1, h * minimumSize / longer);
+  }
   target_ = std::make_shared<RenderTexture>(w, h, 0);
   target_->name = (original_ ? original_->name : textureName) + " (painted)";
   if (original_) target_->wrapMode = original_->wrapMode;

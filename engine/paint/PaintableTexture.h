@@ -17,7 +17,9 @@ class PaintableTexture : public ComponentOf<PaintableTexture> {
  public:
   std::string textureName = "_MainTex";
   int materialIndex = 0;   // in the object's MeshRenderer
-  int defaultSize = 512;   // side of the target when the material has no texture
+  int defaultSize = 1024;  // side of the target when the material has no texture
+  // A small picture is painted at this longer side at least, so strokes keep their edges.
+  int minimumSize = 1024;
 
   PaintableTexture() = default;
   PaintableTexture(const PaintableTexture& o);  // a copy prepares its own target

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "game/modes/ModesState.h"
 #include "game/sim/SlimePhysics.h"
 
 namespace gx::GameStateJson {
@@ -42,6 +43,7 @@ void Write(JsonWriter& w) {
   w.Key("currentPhysicsSpeed").Value(s ? s->currentPhysicsSpeed : 0.0f);
   w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);
   w.EndObject();
+  ModesState::Write(w);
 }
 
 }  // namespace gx::GameStateJson

@@ -1,5 +1,8 @@
 #include "game/scenes/MainScene.h"
 
+#include "game/modes/ModesScene.h"
+#include "game/modes/SlimePaintGameManager.h"
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -46,7 +49,7 @@ GameObject* MeshObject(Scene& scene, const std::string& name, Transform* parent,
   return go;
 }
 
-void BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
+GameObject* BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
   GameObject* cam = scene.CreateGameObject("Main Camera");
   cam->tag = "MainCamera";
   cam->transform()->localPosition = {0, 0, -10};
@@ -68,6 +71,7 @@ void BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
   dl->intensity = 1.0f;
   links.DirectionalLight = dl;
   RenderSettings::ambientLight = {0.3f, 0.28f, 0.34f, 1};
+  return cam;
 }
 
 // The bowl's floor under the sheet, what a see-through slime shows: farther from the camera than the
@@ -164,7 +168,7 @@ void Build(Scene& scene) {
   SlimeRecordsSetup::Install();
   LayerMask::SetLayerName(kOverlayLayer, "Overlay");
   SlimeSceneLinks links;
-  BuildCameraAndLights(scene, links);
+  GameObject* camera = BuildCameraAndLights(scene, links);
   BuildIconCamera(scene, links);
 
   GameObject* slime = scene.CreateGameObject("Slime");
@@ -177,6 +181,11 @@ void Build(Scene& scene) {
   SlimePropertiesBox::Build(scene, links);
   auto* physics = slime->AddComponent<SlimePhysics>();
   physics->links = links;
+  ModesLinks modes;
+  modes.DirectionalLight = links.DirectionalLight;
+  ModesScene::Parts parts = ModesScene::Build(scene, camera, modes);
+  for (Transform* root : scene.roots())
+    if (root->gameObject()->name == "MainCanvas") parts.painter.manager->GeneralGameUIElements.push_back(root->gameObject());
 }
 
 void Register() { SceneManager::Register(kName, Build); }

@@ -45,6 +45,7 @@ class PaintFixture : public GfxFixture {
     });
     host.Frame();
     texture = sheet->AddComponent<PaintableTexture>();
+    texture->minimumSize = kScreen;  // a texel a screen pixel
     sheet->AddComponent<MaterialCloner>();
     sheet->GetComponent<PaintableSurface>()->activation = PaintableSurface::Activation::OnFirstUse;
     sheet->AddComponent<MeshCollider>();
