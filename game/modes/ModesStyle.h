@@ -14,7 +14,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Scene;
-class Sprite;
+struct Sprite;
 class Text;
 class Transform;
 
