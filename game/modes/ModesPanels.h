@@ -1,27 +1,24 @@
-// The scene parts of the modes: the painter panel with its tools and done panel, the camera
-// panel, and the painting tool set in the 3D scene. Each builder hangs its objects under the given
-// parent and wires its controller.
+// Builders of the modes' parts of the main scene: the painter panel (its tools, colours, done
+// panel and the painting tool set), the brush box with its sliders, and the mode tabs of the
+// selection screen with the camera and painting contents.
 #pragma once
 
-#include "engine/core/Object.h"
 #include "game/modes/ModesLinks.h"
 
 namespace gx {
-class DeviceCamera;
+
 class GameObject;
-class Scene;
-class SlimePaintGameManager;
-class Transform;
+class GameManager;
 
 namespace ModesPanels {
-struct Painter {
-  Ref<GameObject> panel;  // "SlimePainterPanel", off at start
-  Ref<SlimePaintGameManager> manager;
-};
-// The painter panel under `canvas`, the tool set at the scene's root; `general` are the game's
-// interface objects hidden while painting.
-Painter BuildPainter(Scene& scene, Transform* canvas, const ModesLinks& links, std::vector<Ref<GameObject>> general);
-// The camera mode's content ("Camera") under `parent`, and the DeviceCamera on the main camera's object.
-Ref<DeviceCamera> BuildCamera(Scene& scene, Transform* parent, GameObject* mainCamera, const ModesLinks& links);
+void BuildPainterPanel(GameObject* root, GameManager& gm);
+void BuildBrushBox(GameObject* root, GameManager& gm);
+// The tabs the selection screen built get their selector; the camera content goes on `mainCamera`.
+void FillModeTabs(GameManager& gm, GameObject* mainCamera);
+// The camera mode's content in `container` and its DeviceCamera on the main camera's object.
+void BuildCameraContent(GameObject* container, GameObject* mainCamera, const ModesLinks& links);
+// What the modes reach of the scene controller.
+ModesLinks LinksOf(GameManager& gm);
 }  // namespace ModesPanels
+
 }  // namespace gx

@@ -5,11 +5,9 @@
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Texture.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Text.h"
 
 namespace gx::ModesStyle {
 
@@ -41,29 +39,6 @@ Image* Picture(GameObject* go, const std::string& art, Color c, bool raycast) {
   img->color = c;
   img->raycastTarget = raycast;
   return img;
-}
-
-Text* Label(Scene& s, Transform* parent, const std::string& text, float size, Vector2 anchor, Vector2 pos, Vector2 box,
-            Color c) {
-  GameObject* go = Box(s, "Label", parent, anchor, pos, box);
-  Text* t = go->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = size;
-  t->alignment = TextAnchor::MiddleCenter;
-  t->color = c;
-  t->raycastTarget = false;
-  return t;
-}
-
-Button* TextButton(Scene& s, const std::string& name, Transform* parent, const std::string& caption,
-                   const std::string& art, Vector2 anchor, Vector2 pos, Vector2 size, std::function<void()> onClick) {
-  GameObject* go = Box(s, name, parent, anchor, pos, size);
-  Image* img = Picture(go, art);
-  auto* b = go->AddComponent<Button>();
-  b->targetGraphic = img;
-  b->onClick.AddPersistentListener(std::move(onClick));
-  Label(s, go->transform(), caption, size.y * 0.4f, {0.5f, 0.5f}, {0, 4}, size, {1, 1, 1, 1});
-  return b;
 }
 
 }  // namespace gx::ModesStyle
