@@ -18,7 +18,7 @@ namespace {
 
 // The tab's face is the image the selector fades; the kit's own highlight steps aside for it.
 Image* TabFace(GameObject* tab) {
-  if (Transform* sel = tab->transform()->Find("Selected")) sel->gameObject()->SetActive(false);
+  ui::SetTabSelected(tab->GetComponent<Button>(), false);
   return tab->GetComponent<Image>();
 }
 
@@ -72,6 +72,10 @@ void FillModeTabs(GameManager& gm, GameObject* mainCamera) {
     m->SlimeModeButtons.push_back(TabFace(tab));
     AddButton(tab, m, false, i);
   }
+  // The play buttons step aside while painting, with the top-left ones.
+  if (auto* pm = dynamic_cast<SlimePaintGameManager*>(gm.SLPaintManager.get()); pm && gm.MainCanvas)
+    for (const char* name : {"OpenSlimeSelectorButton", "SlimePropertiesButton"})
+      if (Transform* t = Utilities::FindDeepChild(gm.MainCanvas->transform(), name)) pm->GeneralGameUIElements.push_back(t->gameObject());
   m->ResetMainButtons();
   m->ResetSlimeButtons();
   if (!m->MainModeButtons.empty() && m->MainModeButtons[0]) m->MainModeButtons[0]->color = {1, 1, 1, 1};

@@ -168,14 +168,15 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
   pm->WinSound = Assets::Load<AudioClip>("Audio/Drip");
   pm->PainterSystem = BuildTools(s, pm);
 
-  GameObject* actions = ui::Node(controls, "PaintActions", {.anchor = {0.5f, 1}, .pos = {0, -80}, .size = {1080, 140}, .pivot = {0.5f, 1}});
+  // Under the wallet header, which stays while painting.
+  GameObject* actions = ui::Node(controls, "PaintActions", {.anchor = {0.5f, 1}, .pos = {0, -200}, .size = {1080, 140}, .pivot = {0.5f, 1}});
   auto* clear = ui::Button(actions, "PaintResetButton", {.rect = {.anchor = {0, 0.5f}, .pos = {190, 0}, .size = {300, 120}},
                                                          .text = "Clear", .tone = ui::Tone::Blue});
   clear->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.ResetState(); });
   auto* done = ui::Button(actions, "PaintDoneButton", {.rect = {.anchor = {1, 0.5f}, .pos = {-190, 0}, .size = {300, 120}},
                                                        .text = "Done", .tone = ui::Tone::Green});
   done->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.DonePainting(); });
-  GameObject* brushBar = ui::PanelFrame(controls, "BrushBar", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -260}, .size = {1040, 200}, .pivot = {0.5f, 1}}});
+  GameObject* brushBar = ui::PanelFrame(controls, "BrushBar", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -370}, .size = {1040, 200}, .pivot = {0.5f, 1}}});
   BuildBrushBar(brushBar, pm);
 
   GameObject* bar = ui::PanelFrame(controls, "ColourBar", {.rect = {.anchor = {0.5f, 0}, .pos = {0, kColourBarY}, .size = {1040, 300}, .pivot = {0.5f, 0}}});
