@@ -8,6 +8,8 @@
 #include <string>
 
 #include "apps/demos/Demos.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -21,8 +23,10 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/web/WebConsole.h"
 #include "engine/platform/web/WebStorage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
+#include "game/scenes/GameStateJson.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameConfig.h"
 
@@ -59,6 +63,18 @@ void Deliver(const InputEvent& e) {
 int main() {
   WebStorage::Start();
   WebConsole::Install();
+  WebConsole::SetStateWriter([] {
+    JsonWriter w;
+    w.BeginObject();
+    GameStateJson::Write(w);
+    w.EndObject();
+    return w.str();
+  });
+  WebConsole::SetFinder([](const std::string& name) -> std::optional<Vector2> {
+    RectTransform* rt = RectOf(GameObject::Find(name));
+    if (!rt) return std::nullopt;
+    return rt->WorldCenter();
+  });
   HostDesc hd;
   hd.onEvent = Deliver;
   // Static: the browser keeps calling into the host after main has stopped.

@@ -99,7 +99,7 @@ void BuildColourRow(GameObject* bar, SlimePaintGameManager* pm) {
   }
 }
 
-void BuildDonePanel(GameObject* done, SlimePaintGameManager* pm) {
+void BuildDonePanel(GameObject* done, SlimePaintGameManager* pm, GameManager& gm) {
   ui::Picture(done, "Dim", {.color = {0.16f, 0.09f, 0.22f, 0.82f}, .touchable = true, .preserveAspect = false});
   RectOf(done->transform()->Find("Dim")->gameObject())->Stretch();
   GameObject* card = ui::PanelFrame(done, "PictureCard", {.rect = {.pos = {0, 150}, .size = {780, 1280}}, .title = "Your painted slime!"});
@@ -113,6 +113,8 @@ void BuildDonePanel(GameObject* done, SlimePaintGameManager* pm) {
   auto* again = ui::Button(done, "PaintAgainButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {520, 140}},
                                                       .text = "Paint again", .tone = ui::Tone::Pink});
   again->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.ResetState(); });
+  auto* close = ui::CloseButton(card, "DonePanel");
+  close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.CloseSlimePainterPanel(); });
 }
 
 // The one finger brush under the tool set; it paints and, slowly, fades.
@@ -193,7 +195,7 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
   pm->PainterUIElements = {actions, brushBar, bar};
 
   GameObject* donePanel = ui::FillNode(panel, "DonePanel");
-  BuildDonePanel(donePanel, pm);
+  BuildDonePanel(donePanel, pm, gm);
   donePanel->SetActive(false);
   pm->DonePanel = donePanel;
   // The game's own interface steps aside while painting.

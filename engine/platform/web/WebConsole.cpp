@@ -15,6 +15,15 @@ std::deque<gx::InputEvent>& Recent() {
   return events;
 }
 
+std::function<std::string()>& StateWriter() {
+  static std::function<std::string()> w;
+  return w;
+}
+std::function<std::optional<gx::Vector2>(const std::string&)>& Finder() {
+  static std::function<std::optional<gx::Vector2>(const std::string&)> f;
+  return f;
+}
+
 const char* TypeName(gx::InputEvent::Type t) {
   using T = gx::InputEvent::Type;
   switch (t) {
@@ -67,6 +76,20 @@ EMSCRIPTEN_KEEPALIVE const char* gloopix_events() {
   return out.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* gloopix_state() {
+  static std::string out;
+  out = StateWriter() ? StateWriter()() : "{}";
+  return out.c_str();
+}
+
+// [x, y] in screen pixels, origin bottom left, or null.
+EMSCRIPTEN_KEEPALIVE const char* gloopix_find(const char* name) {
+  static std::string out;
+  std::optional<gx::Vector2> at = Finder() ? Finder()(name) : std::nullopt;
+  out = at ? "[" + std::to_string(at->x) + "," + std::to_string(at->y) + "]" : "null";
+  return out.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* gloopix_settings_get(const char* key) {
   static std::string value;
   value = gx::Settings::GetString(key);
@@ -93,6 +116,14 @@ EM_JS(void, gx_web_console_install, (), {
         return { type: e[0], finger: e[1], x: e[2], y: e[3], key: e[4], focused: e[5], width: e[6], height: e[7] };
       });
     };
+    Module['gloopix'].state = function() { return JSON.parse(ccall('gloopix_state', 'string', [], [])); };
+    Module['gloopix'].find = function(name) {
+      var at = JSON.parse(ccall('gloopix_find', 'string', ['string'], [String(name)]));
+      if (!at) return null;
+      var screen = Module['gloopix'].screen();
+      var r = Module['canvas'].getBoundingClientRect();
+      return { x: r.left + at[0] / screen[0] * r.width, y: r.top + (1 - at[1] / screen[1]) * r.height };
+    };
     Module['gloopix'].settings = {
       get: function(key) { return ccall('gloopix_settings_get', 'string', ['string'], [String(key)]); },
       set: function(key, value) {
@@ -105,6 +136,8 @@ EM_JS(void, gx_web_console_install, (), {
 namespace gx {
 
 void WebConsole::Install() { gx_web_console_install(); }
+void WebConsole::SetStateWriter(std::function<std::string()> writer) { StateWriter() = std::move(writer); }
+void WebConsole::SetFinder(std::function<std::optional<Vector2>(const std::string&)> finder) { Finder() = std::move(finder); }
 
 void WebConsole::Record(const InputEvent& e) {
   auto& recent = Recent();
