@@ -13,7 +13,7 @@
 #include "engine/services/ShareSheet.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
-#include "game/modes/PictureTexts.h"
+#include "game/modes/ShareReport.h"
 #include "game/modes/SlimePaintGameManager.h"
 
 namespace gx {

@@ -1,9 +1,5 @@
-// The fixed texts of pictures and sharing, and the messages that tell the player how a share or a
-// gallery save went.
+// The fixed texts of pictures and sharing, shared by the painting mode and the scene controller.
 #pragma once
-
-#include "engine/services/ShareSheet.h"
-#include "game/modes/ModesLinks.h"
 
 namespace gx::PictureTexts {
 inline constexpr const char* kFileName = "/MyPaintedSlime.png";
@@ -21,9 +17,4 @@ inline constexpr const char* kShareCancelled = "Sharing cancelled";
 inline constexpr const char* kDownloaded = "Picture downloaded";
 inline constexpr const char* kLinkCopied = "Link copied to the clipboard";
 inline constexpr const char* kLinkNotShared = "The link could not be shared";
-
-// The message (if any) after a picture share: none when it went through.
-void ReportShare(const ModesLinks& links, ShareResult r);
-// The game link through the share sheet (or the clipboard), with its message.
-void ShareGame(const ModesLinks& links, const std::string& storeUrl);
 }  // namespace gx::PictureTexts

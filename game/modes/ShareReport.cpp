@@ -1,4 +1,4 @@
-#include "game/modes/PictureTexts.h"
+#include "game/modes/ShareReport.h"
 
 namespace gx::PictureTexts {
 
@@ -11,17 +11,6 @@ void ReportShare(const ModesLinks& links, ShareResult r) {
     case ShareResult::Cancelled: links.Message(kShareCancelled); break;
     case ShareResult::Failed: links.Message(kNotShared); break;
   }
-}
-
-void ShareGame(const ModesLinks& links, const std::string& storeUrl) {
-  ShareRequest req;
-  req.subject = kGameSubject;
-  req.title = kGameTitle;
-  req.text = storeUrl;
-  ShareSheet::Share(req, [links](ShareResult r) {
-    if (r == ShareResult::Copied) links.Message(kLinkCopied);
-    else if (r == ShareResult::Failed) links.Message(kLinkNotShared);
-  });
 }
 
 }  // namespace gx::PictureTexts
