@@ -102,7 +102,7 @@ void BuildColourRow(GameObject* bar, SlimePaintGameManager* pm) {
 void BuildDonePanel(GameObject* done, SlimePaintGameManager* pm, GameManager& gm) {
   ui::Picture(done, "Dim", {.color = {0.16f, 0.09f, 0.22f, 0.82f}, .touchable = true, .preserveAspect = false});
   RectOf(done->transform()->Find("Dim")->gameObject())->Stretch();
-  GameObject* card = ui::PanelFrame(done, "PictureCard", {.rect = {.pos = {0, 150}, .size = {780, 1280}}, .title = "Your painted slime!"});
+  GameObject* card = ui::PanelFrame(done, "PictureCard", {.rect = {.pos = {0, 150}, .size = {860, 1280}}, .title = "Your slime!"});
   pm->Screenshot = ui::Picture(card, "Screenshot", {.rect = {.pos = {0, -40}, .size = {600, 600 * 1920.0f / 1080}}});
   auto* share = ui::Button(done, "ShareButton", {.rect = {.anchor = {0.5f, 0}, .pos = {-240, 300}, .size = {420, 150}},
                                                  .text = "Share", .tone = ui::Tone::Blue});
