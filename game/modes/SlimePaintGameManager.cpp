@@ -31,11 +31,11 @@ void SlimePaintGameManager::OnEnable() {
   DecalBrush* first = Brushes.empty() ? nullptr : Brushes[0].get();
   if (Slider* s = SliderOpacity.get()) {
     if (first) s->SetValueWithoutNotify(first->opacity);
-    opacityListener_ = s->onValueChanged.AddListener([this](float v) { onOpacityChange(v); });
+    s->onValueChanged.AddListener([this](float v) { onOpacityChange(v); });
   }
   if (Slider* s = SliderRadius.get()) {
     if (first) s->SetValueWithoutNotify(first->radius);
-    radiusListener_ = s->onValueChanged.AddListener([this](float v) { onRadiusChange(v); });
+    s->onValueChanged.AddListener([this](float v) { onRadiusChange(v); });
   }
 }
 

@@ -10,7 +10,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/ui/UIEvent.h"
 #include "game/modes/ModesLinks.h"
 
 namespace gx {
@@ -72,7 +71,6 @@ class SlimePaintGameManager : public ComponentOf<SlimePaintGameManager> {
   Routine Reset();
   Routine TakePicture();
   Routine SaveTempImage(bool share);
-  ListenerId opacityListener_ = 0, radiusListener_ = 0;
 };
 
 }  // namespace gx
