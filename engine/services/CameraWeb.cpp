@@ -2,8 +2,6 @@
 // the stream played in a hidden video element and copied out through a canvas every frame. The
 // browser lists no devices before permission, so a rear and a front device are offered whenever
 // getUserMedia exists; a phone with one camera answers both with it.
-#if defined(__EMSCRIPTEN__)
-
 #include <emscripten.h>
 
 #include <cstring>
@@ -119,4 +117,3 @@ std::unique_ptr<CameraStream> PlatformOpen(const std::string& name, int w, int h
 }  // namespace CameraDevices
 }  // namespace gx
 
-#endif

@@ -1,5 +1,3 @@
-#if !defined(__EMSCRIPTEN__)
-
 #include <cstdlib>
 #include <sstream>
 
@@ -63,4 +61,3 @@ void PlatformSave(const std::string& existingPath, const std::string& album, con
 
 }  // namespace gx::Gallery
 
-#endif

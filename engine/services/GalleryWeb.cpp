@@ -1,7 +1,5 @@
 // A browser has no photo gallery of its own: the picture is downloaded under the album's name
 // pattern, which a phone's browser puts into its downloads (and offers to the photo library).
-#if defined(__EMSCRIPTEN__)
-
 #include <emscripten.h>
 
 #include "engine/services/Gallery.h"
@@ -37,4 +35,3 @@ void PlatformSave(const std::string& existingPath, const std::string& album, con
 }
 }  // namespace gx::Gallery
 
-#endif

@@ -1,6 +1,4 @@
 // The desktop's file chooser, run on a thread of its own so the game keeps drawing meanwhile.
-#if !defined(__EMSCRIPTEN__)
-
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -34,4 +32,3 @@ void PlatformPick(Answer answer, const std::string& title, const std::string& mi
 
 }  // namespace gx::ImagePicker
 
-#endif

@@ -1,8 +1,6 @@
 // The browser's file input, limited to the picture type. The chosen file is written into the
 // in-memory file system and its path handed back; closing the chooser without a file answers none
 // when the page regains focus.
-#if defined(__EMSCRIPTEN__)
-
 #include <emscripten.h>
 
 #include <map>
@@ -65,4 +63,3 @@ void PlatformPick(Answer answer, const std::string&, const std::string& mimeType
 }
 }  // namespace gx::ImagePicker
 
-#endif

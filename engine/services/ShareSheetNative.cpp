@@ -1,7 +1,5 @@
 // The desktop has no share sheet: the picture is opened with the desktop's opener (xdg-open), and
 // a link (only http and https) in the browser.
-#if !defined(__EMSCRIPTEN__)
-
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/services/ServiceQueue.h"
@@ -27,4 +25,3 @@ void PlatformShare(const ShareRequest& request, Answer answer) {
 
 }  // namespace gx::ShareSheet
 
-#endif

@@ -1,7 +1,5 @@
 // The Web Share API: a picture as a PNG file where navigator.canShare accepts files, else a
 // download; a text or link through the share sheet, else the clipboard.
-#if defined(__EMSCRIPTEN__)
-
 #include <emscripten.h>
 
 #include <map>
@@ -72,4 +70,3 @@ void PlatformShare(const ShareRequest& request, Answer answer) {
 }
 }  // namespace gx::ShareSheet
 
-#endif

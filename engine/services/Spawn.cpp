@@ -1,7 +1,5 @@
 #include "engine/services/Spawn.h"
 
-#if !defined(__EMSCRIPTEN__)
-
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,4 +76,3 @@ std::optional<std::string> Capture(const std::vector<std::string>& argv) {
 
 }  // namespace gx::Spawn
 
-#endif
