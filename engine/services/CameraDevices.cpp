@@ -27,7 +27,7 @@ class TestStream : public CameraStream {
     }
     if (!d_.picture.empty() && !still_) {
       std::string why;
-      still_ = PictureFile::Load(d_.picture, 2048, &why);
+      still_ = PictureFile::Load(d_.picture, &why);
       if (!still_) Log::Warning("Test camera picture " + d_.picture + " not usable: " + why + "; showing the pattern");
     }
     playing_ = true;

@@ -145,7 +145,7 @@ void DeviceCamera::PickImage() {
         Log::Info("Image path: " + path.value_or(""));
         if (!dc || !path) return;
         std::string why;
-        auto t = PictureFile::Load(*path, kMaxPictureSide, &why);
+        auto t = PictureFile::Load(*path, &why);
         if (!t) {
           Log::Info("Picked picture refused: " + why);
           Log::Warning("Couldn't load texture from " + *path);

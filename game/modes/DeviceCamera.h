@@ -19,7 +19,6 @@ class Texture2D;
 class DeviceCamera : public ComponentOf<DeviceCamera> {
  public:
   static inline const std::string kCameraSlime = "PRIVATE_camera_slime";
-  static constexpr int kMaxPictureSide = 2048;
 
   Ref<GameObject> CameraModePanel;
   bool BackCamAvailable = false;

@@ -49,28 +49,28 @@ TEST_F(PicturesTest, BadPicturesAreRefusedWithAReason) {
   for (const Case& c : cases) {
     ASSERT_TRUE(Files::WriteAtomic(Path(c.name), c.bytes));
     std::string why;
-    EXPECT_EQ(PictureFile::Load(Path(c.name), 2048, &why), nullptr) << c.name;
+    EXPECT_EQ(PictureFile::Load(Path(c.name), &why), nullptr) << c.name;
     EXPECT_NE(why.find(c.why), std::string::npos) << c.name << ": " << why;
   }
   std::string why;
-  EXPECT_EQ(PictureFile::Load(Path("missing.png"), 2048, &why), nullptr);
+  EXPECT_EQ(PictureFile::Load(Path("missing.png"), &why), nullptr);
   EXPECT_FALSE(why.empty());
 }
 
 TEST_F(PicturesTest, LargePicturesAreScaledDownToTheLongestSide) {
-  Texture2D big(300, 120, TextureFormat::RGBA32, false);
-  for (int y = 0; y < 120; ++y)
-    for (int x = 0; x < 300; ++x) big.SetPixel(x, y, x < 150 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+  Texture2D big(3000, 1200, TextureFormat::RGBA32, false);
+  std::vector<Color32> px(3000 * 1200);
+  for (int y = 0; y < 1200; ++y)
+    for (int x = 0; x < 3000; ++x) px[static_cast<size_t>(y) * 3000 + x] = x < 1500 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
+  big.SetPixels32(px);
   ASSERT_TRUE(Files::WriteAtomic(Path("big.png"), big.EncodeToPNG()));
-  auto t = PictureFile::Load(Path("big.png"), 100);
+  auto t = PictureFile::Load(Path("big.png"));
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->width(), 100);
-  EXPECT_EQ(t->height(), 40);
+  EXPECT_EQ(t->width(), Texture2D::kMaxPictureSide);
+  EXPECT_EQ(t->height(), 819);
   EXPECT_GT(t->GetPixel(10, 20).r, 0.9f);
-  EXPECT_GT(t->GetPixel(90, 20).b, 0.9f);
-  auto same = PictureFile::Load(Path("big.png"), 2048);
-  ASSERT_NE(same, nullptr);
-  EXPECT_EQ(same->width(), 300);
+  EXPECT_GT(t->GetPixel(2000, 20).b, 0.9f);
+  EXPECT_TRUE(t->mipChain());
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ test('painting by touch, the picture shared as a PNG file, a picked picture on t
     await frames();
   };
 
-  await sleep(1500);  // the slime list slides in
+  await sleep(2500);  // the slime list slides in and its list sweeps up to the top
   await tap('PaintModeTab');
   await tap('StartPaintingButton');
   await sleep(800);
@@ -128,7 +128,7 @@ test('painting by touch, the picture shared as a PNG file, a picked picture on t
   await tap('DonePanelClose');
   await sleep(900);
   await tap('OpenSlimeSelectorButton');
-  await sleep(1500);
+  await sleep(2500);
   await tap('CameraModeTab');
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'gloopix-pick-')), 'holiday.png');
   writePng(file, 96, 64);
