@@ -1,7 +1,10 @@
 #include "apps/script/ScriptRunner.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -89,6 +92,16 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
       c.op = op == "share" ? ScriptCommand::Op::Share : ScriptCommand::Op::Gallery;
       good = static_cast<bool>(words >> c.text) &&
              (c.text == "ok" || c.text == "fail" || (op == "share" && c.text == "cancel"));
+    } else if (op == "clock") {
+      c.op = ScriptCommand::Op::Clock;
+      std::string by;
+      good = static_cast<bool>(words >> by) && by.size() > 1 && (by[0] == '+' || by[0] == '-');
+      if (good) {
+        char* end = nullptr;
+        c.a = std::strtof(by.c_str() + 1, &end);
+        good = end && *end == '\0' && std::isfinite(c.a);
+        if (by[0] == '-') c.a = -c.a;
+      }
     } else if (op == "quit") {
       c.op = ScriptCommand::Op::Quit;
     } else {
@@ -194,6 +207,9 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
       return true;
     }
     case Op::Screenshot:
+      if (hooks_.willCapture) hooks_.willCapture();
+      endOfFrame_.push_back(c);
+      return true;
     case Op::State:
       endOfFrame_.push_back(c);
       return true;
@@ -222,6 +238,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
       return true;
     case Op::Gallery:
       Gallery::QueueTestAnswer(c.text == "ok");
+    case Op::Clock:
+      Clock::AdvanceTestClock(static_cast<double>(c.a) * 3600.0);
       return true;
     case Op::Quit:
       Engine::Quit();

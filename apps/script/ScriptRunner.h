@@ -13,6 +13,7 @@
 //   pick FILE | pick none       the answer of the next picture pick
 //   share ok|cancel|fail        the answer of the next share
 //   gallery ok|fail             the answer of the next gallery save
+//   clock +HOURS | clock -HOURS the wall clock moves (a test clock from then on)
 //   quit
 // Blank lines and lines starting with # are skipped.
 #pragma once
@@ -29,7 +30,7 @@
 namespace gx {
 
 struct ScriptCommand {
-  enum class Op { Wait, WaitSec, Down, Move, Up, Drag, Tap, Key, Screenshot, State, Camera, Pick, Share, Gallery, Quit } op;
+  enum class Op { Wait, WaitSec, Down, Move, Up, Drag, Tap, Key, Screenshot, State, Camera, Pick, Share, Gallery, Clock, Quit } op;
   int line = 0;
   int id = 0;
   float a = 0, b = 0, c = 0, d = 0;  // coordinates or seconds
@@ -42,6 +43,7 @@ struct ScriptHooks {
   std::function<void(const InputEvent&)> pushEvent;
   std::function<std::optional<Vector2>(const std::string& name)> findTapTarget;  // screen pixels
   std::function<bool(const std::string& path)> screenshot;  // called after the frame is drawn
+  std::function<void()> willCapture;  // before that frame is drawn: it must be drawn, changed or not
   std::function<void(JsonWriter&)> writeState;  // adds the game's fields to the open object
 };
 

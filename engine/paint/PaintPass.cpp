@@ -8,6 +8,7 @@
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Mesh.h"
+#include "engine/gfx/Redraw.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/ShaderSources.h"
@@ -108,6 +109,8 @@ void Unbind() {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindFramebuffer(GL_FRAMEBUFFER, RenderTexture::screenFramebuffer());
+  // A painted target changes no value the frame's signature holds: the frame is drawn anyway.
+  Redraw::Request();
 }
 
 // The decal's right and up on the dab's plane; the up hint is kept as far as the plane allows.
@@ -223,6 +226,7 @@ void PaintPass::Fade(RenderTexture& target, Texture* picture, Color color, float
 void PaintPass::Fill(RenderTexture& target, Texture* source) {
   if (!Graphics::hasDevice()) return;
   Graphics::Blit(source ? *source : static_cast<Texture&>(*WhiteTexture()), &target);
+  Redraw::Request();
 }
 
 }  // namespace gx

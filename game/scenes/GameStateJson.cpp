@@ -6,9 +6,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "engine/gfx/Redraw.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/modes/ModesState.h"
+#include "game/economy/EconomyState.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UIBlurEffect.h"
@@ -55,15 +57,17 @@ void Write(JsonWriter& w) {
   const SlimePhysics* slime = SlimePhysics::Instance;
   w.Key("slimeName").Value(slime ? slime->slimeName : std::string());
   const GameManager* gm = GameManager::Instance;
-  w.Key("CoinsCount").Value(gm ? gm->CoinsCount : 0);
-  w.Key("GemsCount").Value(gm ? gm->GemsCount : 0);
+  EconomyState::Write(w);
   w.Key("activePanels").BeginArray();
   for (GameObject* go : GameObject::FindGameObjectsWithTag("UIBox"))
     if (go->activeInHierarchy()) w.Value(go->name);
   w.EndArray();
   WriteShell(w, gm);
   w.Key("graphicsLevel").Value(slime && SlimePhysics::Graphics_Level == GraphicsLevel::Low ? "Low" : "High");
-  w.Key("decorations").Value(slime ? static_cast<int>(slime->children.size()) : 0);
+  int decorations = 0;
+  if (slime)
+    for (const Decorative& d : slime->children) decorations += d.isCoin || d.isGem ? 0 : 1;
+  w.Key("decorations").Value(decorations);
   w.Key("sheet").BeginObject();
   const SlimeSheet* s = slime ? slime->sheet.get() : nullptr;
   const bool built = s && s->newPos && !s->newPos->empty();
@@ -93,6 +97,11 @@ void Write(JsonWriter& w) {
   w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);
   w.EndObject();
   ModesState::Write(w);
+  w.Key("frames").BeginObject();
+  w.Key("drawn").Value(static_cast<int64_t>(Redraw::drawnFrames()));
+  w.Key("skipped").Value(static_cast<int64_t>(Redraw::skippedFrames()));
+  w.Key("skippedInARow").Value(Redraw::skippedInARow());
+  w.EndObject();
 }
 
 }  // namespace gx::GameStateJson

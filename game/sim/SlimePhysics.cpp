@@ -206,8 +206,9 @@ void SlimePhysics::CheckPaintSlime() {
 void SlimePhysics::ChangeSlimePublic(const Text& label) { ChangeSlime(label.text); }
 
 bool SlimePhysics::ChangeSlimeAndReport(const std::string& name) {
-  // Collectables and the new-slime badge join here as they come.
+  // The new-slime badge joins here as it comes.
   CheckPaintSlime();
+  if (economy) economy->OnChangeSlime();
   slimeName = name;
   // A file that cannot be decoded leaves the previous look (its error is already in the log).
   const bool applied = !Records().loadSlime || Records().loadSlime(*this, name);
