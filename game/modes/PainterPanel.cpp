@@ -34,7 +34,7 @@ namespace {
 
 constexpr float kBrushRadius = 0.35f;  // world units: the sheet is 10 across
 constexpr float kMinRadius = 0.12f, kMaxRadius = 1.1f;
-constexpr float kColourBarY = 30;
+constexpr float kColourBarY = 180;  // above the wallet's bottom bar
 
 // The colour bar slides up from below into its place and brightens as it comes (its second layer).
 std::shared_ptr<const AnimatorController> ColourBarController() {
