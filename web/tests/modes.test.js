@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { serve, launch, phone, watchErrors, openGame, touchScreen } from './harness.js';
-import { decodePng, meanAround, colourDistance } from './png.js';
+import { decodePng, meanAround } from './png.js';
 
 let server, browser;
 before(async () => {
@@ -78,7 +78,12 @@ test('painting by touch, the picture shared as a PNG file, a picked picture on t
   const { touch, frames } = await touchScreen(context, page);
   const state = () => page.evaluate(() => Module.gloopix.state());
   const tap = async (name) => {
-    const at = await page.evaluate((n) => Module.gloopix.find(n), name);
+    const at = await page.evaluate((n) => {
+      const share = Module.gloopix.uiCenter(n);
+      if (!share) return null;
+      const r = Module.canvas.getBoundingClientRect();
+      return { x: r.left + share[0] * r.width, y: r.top + share[1] * r.height };
+    }, name);
     assert.ok(at, `${name} is on screen`);
     await touch('touchStart', [{ x: at.x, y: at.y, id: 7 }]);
     await frames();
@@ -107,12 +112,14 @@ test('painting by touch, the picture shared as a PNG file, a picked picture on t
   const afterPng = await page.screenshot();
   if (process.env.GLOOPIX_KEEP_SHOTS) fs.writeFileSync(path.join(process.env.GLOOPIX_KEEP_SHOTS, 'web-painted.png'), afterPng);
   const after = decodePng(afterPng);
+  // Red paint in every column of the stroke, within a little of the finger's line (the jelly moves).
+  const red = (c) => c[0] - c[1] > 60 && c[0] - c[2] > 40;
   const painted = pathPoints.filter(([px, py]) => {
-    const c = meanAround(after, px, py, 3);
-    return c[0] - c[1] > 60 && colourDistance(meanAround(before, px, py, 3), c) > 40;
+    for (let dy = -24; dy <= 24; dy += 4)
+      if (red(meanAround(after, px, py + dy, 2)) && !red(meanAround(before, px, py + dy, 2))) return true;
+    return false;
   }).length;
-  // The jelly's gloss lies over a few of them.
-  assert.ok(painted >= pathPoints.length * 0.6, `paint along the stroke (${painted} of ${pathPoints.length} points)`);
+  assert.ok(painted >= pathPoints.length * 0.8, `paint along the stroke (${painted} of ${pathPoints.length} columns)`);
 
   await tap('PaintDoneButton');
   await sleep(1000);

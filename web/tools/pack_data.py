@@ -25,9 +25,10 @@ LATER_FOLDERS = {"Icons", "Textures", "Textures-Low", "UI"}
 # loads once the second download is in; the browser tests name any the first screen looked for too
 # early.
 FIRST_SCREEN = ["Textures/BowlFloor.*", "Textures/Bumps_Normal.*", "Textures/Grain_Normal.*", "Textures/Jelly.*"]
-# Small files the first screen does not open: other slimes' sounds, the wheel's, the bold font.
+# Small files the first screen does not open: other slimes' sounds, the bold font. (The wheel's sounds
+# go first: the gift panel loads them when the main scene is built.)
 LATER_FILES = ["Fonts/Comfortaa-Bold.ttf", "Audio/Crunchy*", "Audio/Fluffy*", "Audio/Jelly*", "Audio/Sticky*",
-               "Audio/Water*", "Audio/DrumRoll.*", "Audio/SpinComplete.*", "Audio/WheelTick.*"]
+               "Audio/Water*"]
 
 
 def first_screen(rel):

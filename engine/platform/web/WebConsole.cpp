@@ -19,10 +19,6 @@ std::function<std::string()>& StateWriter() {
   static std::function<std::string()> w;
   return w;
 }
-std::function<std::optional<gx::Vector2>(const std::string&)>& Finder() {
-  static std::function<std::optional<gx::Vector2>(const std::string&)> f;
-  return f;
-}
 
 const char* TypeName(gx::InputEvent::Type t) {
   using T = gx::InputEvent::Type;
@@ -82,14 +78,6 @@ EMSCRIPTEN_KEEPALIVE const char* gloopix_state() {
   return out.c_str();
 }
 
-// [x, y] in screen pixels, origin bottom left, or null.
-EMSCRIPTEN_KEEPALIVE const char* gloopix_find(const char* name) {
-  static std::string out;
-  std::optional<gx::Vector2> at = Finder() ? Finder()(name) : std::nullopt;
-  out = at ? "[" + std::to_string(at->x) + "," + std::to_string(at->y) + "]" : "null";
-  return out.c_str();
-}
-
 EMSCRIPTEN_KEEPALIVE const char* gloopix_settings_get(const char* key) {
   static std::string value;
   value = gx::Settings::GetString(key);
@@ -117,13 +105,6 @@ EM_JS(void, gx_web_console_install, (), {
       });
     };
     Module['gloopix'].state = function() { return JSON.parse(ccall('gloopix_state', 'string', [], [])); };
-    Module['gloopix'].find = function(name) {
-      var at = JSON.parse(ccall('gloopix_find', 'string', ['string'], [String(name)]));
-      if (!at) return null;
-      var screen = Module['gloopix'].screen();
-      var r = Module['canvas'].getBoundingClientRect();
-      return { x: r.left + at[0] / screen[0] * r.width, y: r.top + (1 - at[1] / screen[1]) * r.height };
-    };
     Module['gloopix'].settings = {
       get: function(key) { return ccall('gloopix_settings_get', 'string', ['string'], [String(key)]); },
       set: function(key, value) {
@@ -137,7 +118,6 @@ namespace gx {
 
 void WebConsole::Install() { gx_web_console_install(); }
 void WebConsole::SetStateWriter(std::function<std::string()> writer) { StateWriter() = std::move(writer); }
-void WebConsole::SetFinder(std::function<std::optional<Vector2>(const std::string&)> finder) { Finder() = std::move(finder); }
 
 void WebConsole::Record(const InputEvent& e) {
   auto& recent = Recent();

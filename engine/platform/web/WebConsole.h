@@ -3,22 +3,17 @@
 //   Module.gloopix.fingers()  the finger list of the last frame: [{index, x, y, touching}]
 //   Module.gloopix.events()   the last input events the page delivered, oldest first
 //   Module.gloopix.state()    the game's state, as the script's state file has it (when the game gives it)
-//   Module.gloopix.find(name) the centre of the first active interface object of that name in CSS
-//                             pixels of the page {x, y}, or null
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "engine/core/Math.h"
 #include "engine/input/InputEvent.h"
 
 namespace gx::WebConsole {
 void Install();
-// The game's state as JSON text, and where a named interface object sits (screen pixels).
+// The game's state as JSON text.
 void SetStateWriter(std::function<std::string()> writer);
-void SetFinder(std::function<std::optional<Vector2>(const std::string& name)> finder);
 // Keeps the event for events() (the last 64).
 void Record(const InputEvent& e);
 }  // namespace gx::WebConsole
