@@ -9,6 +9,8 @@
 #include <string>
 
 #include "apps/demos/Demos.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -17,6 +19,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/services/ServiceQueue.h"
 #include "engine/services/Vibration.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/web/WebConsole.h"
@@ -30,6 +33,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/scenes/IntroScene.h"
+#include "game/scenes/GameStateJson.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/GameManager.h"
@@ -141,6 +145,13 @@ EMSCRIPTEN_KEEPALIVE void gloopix_test_push() { GameManager::TestPushLocalNotif(
 int main() {
   WebStorage::Start();
   WebConsole::Install();
+  WebConsole::SetStateWriter([] {
+    JsonWriter w;
+    w.BeginObject();
+    GameStateJson::Write(w);
+    w.EndObject();
+    return w.str();
+  });
   gx_web_ui_install();
   HostDesc hd;
   hd.onEvent = Deliver;
@@ -153,6 +164,7 @@ int main() {
   Renderer::Install();
   Input::Install();
   Physics::Install();  // the sensor step, after the input hook
+  Services::Install();  // device answers and camera frames
   Audio::Init();       // sound waits for the first touch (the page resumes it)
   Audio::Install();
   Vibration::Start();

@@ -21,6 +21,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/paint/MaterialCloner.h"
+#include "engine/paint/PaintableSurface.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/physics/MeshCollider.h"
 #include "game/common/Utilities.h"
 #include "game/sim/SlimeSceneHooks.h"
 
@@ -190,10 +194,20 @@ void SlimePhysics::DisableFingers() {
 
 void SlimePhysics::ChangeSlime(const std::string& name) { ChangeSlimeAndReport(name); }
 
+void SlimePhysics::CheckPaintSlime() {
+  if (slimeName != "PRIVATE_painting_slime") return;
+  GameObject* go = gameObject();
+  if (auto* c = go->GetComponent<PaintableTexture>()) Destroy(c);
+  if (auto* c = go->GetComponent<MaterialCloner>()) Destroy(c);
+  if (auto* c = go->GetComponent<PaintableSurface>()) Destroy(c);
+  if (auto* c = go->GetComponent<MeshCollider>()) Destroy(c);
+}
+
 void SlimePhysics::ChangeSlimePublic(const Text& label) { ChangeSlime(label.text); }
 
 bool SlimePhysics::ChangeSlimeAndReport(const std::string& name) {
-  // The new-slime badge and the painting set-up join here as they come.
+  // The new-slime badge joins here as it comes.
+  CheckPaintSlime();
   if (economy) economy->OnChangeSlime();
   slimeName = name;
   // A file that cannot be decoded leaves the previous look (its error is already in the log).
