@@ -95,7 +95,11 @@ int main(int argc, char** argv) {
       GameObject* go = GameObject::Find(name);
       RectTransform* rt = RectOf(go);
       if (!rt) return std::nullopt;
-      return rt->WorldCenter();
+      // The interface lays out in render pixels; scripts speak window pixels.
+      const Vector2 c = rt->WorldCenter();
+      if (Screen::width() <= 0 || Screen::height() <= 0) return c;
+      return Vector2{c.x * static_cast<float>(Display::nativeWidth()) / static_cast<float>(Screen::width()),
+                     c.y * static_cast<float>(Display::nativeHeight()) / static_cast<float>(Screen::height())};
     };
     hooks.screenshot = [](const std::string& path) { return ScreenCapture::CaptureScreenshot(path); };
     hooks.writeState = [](JsonWriter& w) { GameStateJson::Write(w); };

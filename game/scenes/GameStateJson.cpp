@@ -5,22 +5,39 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonWriter.h"
+#include "game/economy/WalletPlaceholder.h"
 #include "game/sim/SlimePhysics.h"
+#include "game/slimes/SlimeList.h"
 
 namespace gx::GameStateJson {
 
 void Write(JsonWriter& w) {
   const SlimePhysics* slime = SlimePhysics::Instance;
   w.Key("slimeName").Value(slime ? slime->slimeName : std::string());
-  // The wallet joins with the scene controller; until then it holds nothing.
-  w.Key("CoinsCount").Value(0);
-  w.Key("GemsCount").Value(0);
+  w.Key("CoinsCount").Value(static_cast<int>(WalletPlaceholder::CoinsCount));
+  w.Key("GemsCount").Value(static_cast<int>(WalletPlaceholder::GemsCount));
   w.Key("activePanels").BeginArray();
   for (GameObject* go : GameObject::FindGameObjectsWithTag("UIBox"))
     if (go->activeInHierarchy()) w.Value(go->name);
   w.EndArray();
   w.Key("graphicsLevel").Value(slime && SlimePhysics::Graphics_Level == GraphicsLevel::Low ? "Low" : "High");
   w.Key("decorations").Value(slime ? static_cast<int>(slime->children.size()) : 0);
+  const SlimeList* list = SlimeList::Instance;
+  w.Key("slimeListBuilding").Value(list && list->isBuilding());
+  w.Key("slimeList").BeginArray();
+  if (list)
+    for (const SlimeUIElement& e : list->slimeListElems) {
+      w.BeginObject();
+      w.Key("name").Value(e.name);
+      w.Key("category").Value(e.category);
+      w.Key("cost").Value(e.cost);
+      w.Key("gem").Value(e.isGemUnlock);
+      w.Key("locked").Value(e.IsLocked());
+      w.Key("new").Value(e.IsNew());
+      w.Key("deletable").Value(e.deletable);
+      w.EndObject();
+    }
+  w.EndArray();
   w.Key("sheet").BeginObject();
   const SlimeSheet* s = slime ? slime->sheet.get() : nullptr;
   const bool built = s && s->newPos && !s->newPos->empty();

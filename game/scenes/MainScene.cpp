@@ -17,6 +17,7 @@
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Texture.h"
 #include "game/scenes/BowlMeshes.h"
+#include "game/scenes/SlimeListSetup.h"
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
 #include "game/sim/SlimePhysics.h"
@@ -176,6 +177,7 @@ void Build(Scene& scene) {
   BuildHelper(scene, links);
   SlimePropertiesBox::Build(scene, links);
   auto* physics = slime->AddComponent<SlimePhysics>();
+  SlimeListSetup::Build(scene, slime, links);
   physics->links = links;
 }
 

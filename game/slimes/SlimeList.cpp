@@ -241,6 +241,7 @@ Routine SlimeList::BuildList() {
     const std::string unknownPrice = "?";
     SlimeUIElement element(e.name, bowl, texture, e.cost, place.gems, sprite(place.gems ? 2 : 0),
                            place.gems ? links.GemSprite : links.CoinSprite, e.badPrice ? &unknownPrice : nullptr);
+    element.category = e.category;
     element.SetDeletionAllowed(e.deletable);
     element.SetDisplay(0, AllSlimesUnlockedForTesting);
     slimeListElems.push_back(element);

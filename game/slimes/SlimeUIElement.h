@@ -29,6 +29,7 @@ class SlimeUIElement {
   std::shared_ptr<Sprite> buyingButtonIcon_;
   std::shared_ptr<Sprite> buyingElementIcon_;
   bool deletable = false;  // what SetDeletionAllowed last said
+  std::string category;
 
   SlimeUIElement() = default;
   // Renames the bowl to the slime, puts the icon in, finds the lock cover, delete button and

@@ -1,0 +1,243 @@
+#include "game/slimes/SlimeListView.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+namespace gx::SlimeListView {
+
+namespace {
+
+const Color kInk{0.29f, 0.19f, 0.42f, 1};
+const Color kCard{1, 0.98f, 1, 1};
+constexpr float kBowl = 330;  // a bowl's card, square
+
+std::shared_ptr<Sprite> UISprite(const std::string& name, Vector4 border = {}) {
+  auto tex = Assets::Load<Texture2D>("UI/" + name);
+  if (!tex) return nullptr;
+  return Sprite::Create(tex, tex->width(), tex->height(), border);
+}
+
+RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size) {
+  RectTransform* rt = RectOf(go);
+  rt->anchorMin = rt->anchorMax = anchor;
+  rt->anchoredPosition = pos;
+  rt->sizeDelta = size;
+  return rt;
+}
+
+Image* AddImage(GameObject* go, std::shared_ptr<Sprite> sprite, Color c, bool sliced = false) {
+  Image* img = go->AddComponent<Image>();
+  img->sprite = std::move(sprite);
+  img->type = sliced ? Image::Type::Sliced : Image::Type::Simple;
+  img->color = c;
+  return img;
+}
+
+Text* Label(Scene& scene, const std::string& name, Transform* parent, const std::string& text, float size, Color c,
+            TextAnchor align = TextAnchor::MiddleCenter) {
+  GameObject* go = NewUIObject(scene, name, parent);
+  RectOf(go)->Stretch();
+  Text* t = go->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->color = c;
+  t->alignment = align;
+  t->raycastTarget = false;
+  return t;
+}
+
+GameObject* Rack(Scene& scene, const std::string& name, int bowls) {
+  GameObject* rack = NewUIObject(scene, name);
+  auto* el = rack->AddComponent<LayoutElement>();
+  el->preferredHeight = kBowl + 40;
+  GameObject* slot = NewUIObject(scene, "Slot", rack->transform());
+  RectOf(slot)->Stretch();
+  auto* row = slot->AddComponent<HorizontalLayoutGroup>();
+  row->spacing = 60;
+  row->childAlignment = TextAnchor::MiddleCenter;
+  row->childForceExpandWidth = row->childForceExpandHeight = false;
+  (void)bowls;
+  rack->SetActive(false);
+  return rack;
+}
+
+// Card, icon inside its frame, lock cover, new-marker and delete button, in the child order the
+// list relies on.
+GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
+  static auto panel = UISprite("Panel", {60, 60, 60, 60});
+  static auto lock = UISprite("Lock");
+  static auto pink = UISprite("ButtonPink", {40, 40, 40, 40});
+  GameObject* bowl = NewUIObject(scene, name);
+  RectOf(bowl)->sizeDelta = {kBowl, kBowl};
+  auto* el = bowl->AddComponent<LayoutElement>();
+  el->preferredWidth = el->preferredHeight = kBowl;
+  const Color tint = kind == BowlKind::Box ? Color(1, 0.93f, 0.82f, 1)
+                     : kind == BowlKind::Jar ? Color(0.86f, 0.95f, 1, 1)
+                                             : kCard;
+  AddImage(bowl, panel, tint, true);
+  bowl->AddComponent<Button>();
+
+  GameObject* frame = NewUIObject(scene, "IconFrame", bowl->transform());
+  Place(frame, {0.5f, 0.5f}, {0, kind == BowlKind::Jar ? -14.0f : 6.0f}, {250, 250});
+  GameObject* icon = NewUIObject(scene, "Icon", frame->transform());
+  RectOf(icon)->Stretch();
+  icon->AddComponent<RawImage>()->raycastTarget = false;
+  if (kind == BowlKind::Jar) {
+    GameObject* lid = NewUIObject(scene, "Lid", frame->transform());
+    Place(lid, {0.5f, 1}, {0, 20}, {270, 54});
+    AddImage(lid, pink, Color(1, 1, 1, 1), true)->raycastTarget = false;
+  }
+
+  GameObject* locked = NewUIObject(scene, "LockedPanel", bowl->transform());
+  RectOf(locked)->Stretch(8, 8, 8, 8);
+  AddImage(locked, panel, Color(0.25f, 0.15f, 0.4f, 0.55f), true);
+  locked->AddComponent<Button>();
+  GameObject* lockIcon = NewUIObject(scene, "LockIcon", locked->transform());
+  Place(lockIcon, {0.5f, 0.5f}, {0, 40}, {110, 110});
+  AddImage(lockIcon, lock, Color(1, 1, 1, 1))->raycastTarget = false;
+  GameObject* buy = NewUIObject(scene, "BuyingButtonIcon", locked->transform());
+  Place(buy, {0.5f, 0}, {0, 62}, {250, 84});
+  Image* buyImg = AddImage(buy, nullptr, Color(1, 1, 1, 1), true);
+  buyImg->raycastTarget = false;
+  buyImg->pixelsPerUnitMultiplier = 1;
+  GameObject* unit = NewUIObject(scene, "BuyingElementIcon", buy->transform());
+  Place(unit, {0, 0.5f}, {46, 4}, {56, 56});
+  AddImage(unit, nullptr, Color(1, 1, 1, 1))->raycastTarget = false;
+  Text* price = Label(scene, "PriceText", buy->transform(), "", 44, Color(1, 1, 1, 1));
+  RectOf(price->gameObject())->Stretch(70, 0, 10, 0);
+
+  GameObject* fresh = NewUIObject(scene, "NewPanel", bowl->transform());
+  Place(fresh, {0, 1}, {70, -30}, {130, 58});
+  AddImage(fresh, pink, Color(1, 1, 1, 1), true)->raycastTarget = false;
+  Label(scene, "NewText", fresh->transform(), "NEW", 32, Color(1, 1, 1, 1));
+
+  GameObject* del = NewUIObject(scene, "DeleteButton", bowl->transform());
+  Place(del, {1, 1}, {-34, -34}, {84, 84});
+  AddImage(del, UISprite("ButtonPink", {40, 40, 40, 40}), Color(1, 0.75f, 0.75f, 1), true);
+  del->AddComponent<Button>();
+  Label(scene, "DeleteText", del->transform(), "x", 54, Color(1, 1, 1, 1));
+  bowl->SetActive(false);
+  return bowl;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Categories() {
+  static const std::vector<std::string> c{"User Slimes", "Plain",   "Animal",     "Planet",
+                                          "Designs",     "Goo",     "Special",    "GemUnlocks"};
+  return c;
+}
+
+std::string Title(const std::string& category) {
+  if (category == "User Slimes") return "My Slimes";
+  if (category == "GemUnlocks") return "Gem Slimes";
+  return category;
+}
+
+void Build(Scene& scene, Transform* area, SlimeListLinks& links, std::vector<Ref<GameObject>>& hidden) {
+  GameObject* view = NewUIObject(scene, "SlimeListView", area);
+  RectOf(view)->Stretch();
+  view->AddComponent<RectMask2D>();
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* content = NewUIObject(scene, "PlainParent", view->transform());
+  RectTransform* crt = RectOf(content);
+  crt->anchorMin = {0, 1}, crt->anchorMax = {1, 1}, crt->pivot = {0.5f, 1}, crt->sizeDelta = {0, 0};
+  auto* column = content->AddComponent<VerticalLayoutGroup>();
+  column->spacing = 30;
+  column->padding = {20, 20, 20, 40};
+  column->childForceExpandHeight = false;
+  content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  scroll->content = crt;
+  links.PlainParent = content;
+
+  for (const std::string& category : Categories()) {
+    GameObject* c = NewUIObject(scene, category == "User Slimes" ? "AddSlimeParent" : category + "Parent",
+                                content->transform());
+    RectOf(c)->pivot = {0.5f, 1};
+    auto* col = c->AddComponent<VerticalLayoutGroup>();
+    col->padding.top = 100;
+    col->spacing = 20;
+    col->childForceExpandHeight = false;
+    Text* title = c->AddComponent<Text>();
+    title->text = Title(category);
+    title->fontSize = 64;
+    title->color = kInk;
+    title->alignment = TextAnchor::UpperCenter;
+    title->raycastTarget = false;
+    links.SlimeTypeParents.push_back(c);
+    if (category == "User Slimes") {
+      links.AddSlimeParent = c;
+      // The fixed first entry: making a new slime (the creation mode wires it).
+      GameObject* make = NewUIObject(scene, "CreateSlimeButton", c->transform());
+      auto* el = make->AddComponent<LayoutElement>();
+      el->preferredHeight = 150;
+      AddImage(make, UISprite("Button", {40, 40, 40, 40}), Color(1, 1, 1, 1), true);
+      make->AddComponent<Button>();
+      Label(scene, "Caption", make->transform(), "+ Make a new slime", 56, Color(1, 1, 1, 1));
+    }
+  }
+  GameObject* empty = NewUIObject(scene, "EmptyListNote", content->transform());
+  empty->AddComponent<LayoutElement>()->preferredHeight = 220;
+  Label(scene, "Text", empty->transform(), "The slime shelf is empty right now.\nYour own slimes are still here!", 48, kInk);
+  empty->SetActive(false);
+  links.EmptyListNote = empty;
+
+  // Templates sit in the list (so copies land in its canvas) but stay hidden.
+  links.SlimeBowlRack_Single = Rack(scene, "SlimeBowlRack_Single", 1);
+  links.SlimeBowlRack_Dual = Rack(scene, "SlimeBowlRack_Dual", 2);
+  links.SlimeListObj_Sphere = Bowl(scene, "SlimeListObj_Sphere", BowlKind::Sphere);
+  links.SlimeListObj_Box = Bowl(scene, "SlimeListObj_Box", BowlKind::Box);
+  links.SlimeListObj_Jar = Bowl(scene, "SlimeListObj_Jar", BowlKind::Jar);
+  for (const Ref<GameObject>& t : {links.SlimeBowlRack_Single, links.SlimeBowlRack_Dual, links.SlimeListObj_Sphere,
+                                   links.SlimeListObj_Box, links.SlimeListObj_Jar}) {
+    t->transform()->SetParent(view->transform(), false);
+    t->AddComponent<LayoutElement>()->ignoreLayout = true;
+    hidden.push_back(t);
+  }
+  links.UnlockIcons = {UISprite("Button", {40, 40, 40, 40}), UISprite("ButtonPink", {40, 40, 40, 40}),
+                       UISprite("ButtonBlue", {40, 40, 40, 40})};
+  links.CoinSprite = UISprite("Coin");
+  links.GemSprite = UISprite("Gem");
+}
+
+GameObject* BuildDeletePanel(Scene& scene, Transform* canvas) {
+  GameObject* panel = NewUIObject(scene, "SlimeDeletePanel", canvas);
+  panel->tag = "UIBox";
+  RectOf(panel)->Stretch();
+  AddImage(panel, nullptr, Color(0.1f, 0.05f, 0.15f, 0.45f));
+  GameObject* box = NewUIObject(scene, "Box", panel->transform());
+  Place(box, {0.5f, 0.5f}, {0, 0}, {860, 900});
+  AddImage(box, UISprite("Panel", {60, 60, 60, 60}), Color(1, 1, 1, 1), true);
+  Text* title = Label(scene, "Title", box->transform(), "Delete this slime?", 66, kInk, TextAnchor::UpperCenter);
+  RectOf(title->gameObject())->Stretch(40, 0, 40, 60);
+  GameObject* image = NewUIObject(scene, "DeleteImage", box->transform());
+  Place(image, {0.5f, 0.5f}, {0, 60}, {380, 380});
+  image->AddComponent<RawImage>()->raycastTarget = false;
+  Text* note = Label(scene, "Note", box->transform(), "You get 100 coins back.", 44, kInk, TextAnchor::MiddleCenter);
+  RectOf(note->gameObject())->Stretch(40, 210, 40, 620);
+  GameObject* yes = NewUIObject(scene, "YesButton", box->transform());
+  Place(yes, {0.5f, 0}, {-190, 120}, {330, 130});
+  AddImage(yes, UISprite("ButtonPink", {40, 40, 40, 40}), Color(1, 1, 1, 1), true);
+  yes->AddComponent<Button>();
+  Label(scene, "Caption", yes->transform(), "Delete", 52, Color(1, 1, 1, 1));
+  GameObject* no = NewUIObject(scene, "NoButton", box->transform());
+  Place(no, {0.5f, 0}, {190, 120}, {330, 130});
+  AddImage(no, UISprite("Button", {40, 40, 40, 40}), Color(1, 1, 1, 1), true);
+  Button* noButton = no->AddComponent<Button>();
+  noButton->onClick.AddPersistentListener(panel, [](GameObject& p) { p.SetActive(false); });
+  Label(scene, "Caption", no->transform(), "Keep", 52, Color(1, 1, 1, 1));
+  panel->SetActive(false);
+  return panel;
+}
+
+}  // namespace gx::SlimeListView
