@@ -14,72 +14,10 @@
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimeListView.h"
 #include "game/slimes/SlimeStorage.h"
-#include "tests/sim/SlimeSceneFixture.h"
+#include "tests/slimes/SlimeListFixture.h"
 
 namespace gx::test {
 namespace {
-
-constexpr const char* kCatalogue =
-    "--->Planet<---\r\nMoon;10\r\nMars;20\r\nEarth;30\r\n"
-    "  --->Animal<---  \nCow;5\nDog;0\nCat\n"
-    "--->GemUnlocks<---\nRuby;7\nOpal;lots\n"
-    "PRIVATE_camera_slime\n]Water\n)Beads\n";
-
-class SlimeListTest : public SlimeSceneTest {
- protected:
-  void SetUp() override {
-    SlimeSceneTest::SetUp();
-    packaged_ = dir_ / "packaged";
-    std::filesystem::create_directories(packaged_ / "Icons");
-    DataFolders::SetPackaged(packaged_.string());
-    Files::CreateDirectories(SlimeStorage::GetPersistentFilePath());
-    Files::CreateDirectories(SlimeStorage::GetPersistentIconPath());
-    Texture2D pic(8, 8);
-    jpeg_ = pic.EncodeToJPG();
-    for (const char* n : {"Moon", "Mars", "Earth", "Cow", "Dog", "Cat", "Ruby", "Opal"})
-      Files::WriteAtomic((packaged_ / "Icons" / (std::string(n) + ".jpg")).string(), jpeg_);
-  }
-  void TearDown() override {
-    DataFolders::SetPackaged("");
-    SlimeSceneTest::TearDown();
-  }
-  void WriteCatalogue(const std::string& text) { Files::WriteAtomic((packaged_ / "Elements.txt").string(), text); }
-  void AddUserSlime(const std::string& name, bool withIcon) {
-    Files::WriteAtomic(SlimeStorage::GetPersistentFname(name), std::string("slime"));
-    if (withIcon) Files::WriteAtomic(SlimeStorage::GetPersistentIconFname(name), jpeg_);
-  }
-  SlimeList& StartList() {
-    LoadScene([this](Scene& s) {
-      Build(s);
-      list = slime->gameObject()->AddComponent<SlimeList>();
-      std::vector<Ref<GameObject>> hidden;
-      SlimeListView::Build(s, nullptr, list->links, hidden);
-      list->links.SlimeDeletePanel = SlimeListView::BuildDeletePanel(s, nullptr);
-      list->services.AddGoldCoins = [this](int64_t n) { coins += n; };
-    });
-    host.Frame();
-    FinishBuild();
-    return *list;
-  }
-  void FinishBuild() {
-    for (int i = 0; i < 600 && list->isBuilding(); ++i) host.Frame();
-    ASSERT_FALSE(list->isBuilding());
-    host.Frame();
-  }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> out;
-    for (const SlimeUIElement& e : list->slimeListElems) out.push_back(e.name);
-    return out;
-  }
-  // Destroyed objects leave at the end of the frame; callers let one pass.
-  static int LiveChildren(GameObject* container) { return container->transform()->childCount(); }
-  GameObject* Container(const std::string& category) const { return list->slimeTypes.at(category).get(); }
-
-  std::filesystem::path packaged_;
-  std::vector<uint8_t> jpeg_;
-  SlimeList* list = nullptr;
-  int64_t coins = 0;
-};
 
 TEST_F(SlimeListTest, BuildsUserSlimesFirstThenCategoriesInTheirRacks) {
   WriteCatalogue(kCatalogue);
@@ -231,6 +169,23 @@ TEST_F(SlimeListTest, DeletingAUserSlimeRemovesBothFilesRefundsAndRebuilds) {
   EXPECT_FALSE(list->links.SlimeDeletePanel->activeSelf());
   FinishBuild();
   EXPECT_EQ(list->Find("__user_1"), nullptr);
+}
+
+TEST_F(SlimeListTest, ASaveThatCannotBeWrittenKeepsTheOldFilesAndTellsThePlayer) {
+  WriteCatalogue(kCatalogue);
+  AddUserSlime("__user_1", true);
+  StartList();
+  std::string message;
+  list->services.ShowMessage = [&](const std::string& m) { message = m; };
+  const std::string before = slime->slimeName;
+  // No icon camera here: the slime file is written, the icon is not, so the half-made slime goes.
+  EXPECT_EQ(list->SaveUserSlime(), "");
+  EXPECT_FALSE(message.empty());
+  EXPECT_EQ(slime->slimeName, before);
+  EXPECT_EQ(Files::List(SlimeStorage::GetPersistentFilePath()), std::vector<std::string>{"__user_1.slimedat"});
+  EXPECT_TRUE(Files::ReadText(SlimeStorage::GetPersistentFname("__user_1")) == std::string("slime"));
+  EXPECT_FALSE(list->isBuilding());
+  EXPECT_EQ(list->slimeListElems.size(), 9u);
 }
 
 }  // namespace
