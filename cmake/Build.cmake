@@ -33,10 +33,23 @@ function(gloopix_add_subdirs folder)
   endforeach()
 endfunction()
 
-# gloopix_module(NAME [DEPS ...]): a static library of every .cpp in the calling folder.
+# gloopix_module(NAME [SOURCES ...] [DEPS ...]): a static library of the listed .cpp files of the
+# calling folder, or, without SOURCES, of every .cpp there that no earlier module of the folder took.
+# A folder's narrow part (one that needs less of the engine) is declared first with its SOURCES.
 function(gloopix_module name)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(M "" "" "SOURCES;DEPS" ${ARGN})
+  get_directory_property(claimed GLOOPIX_CLAIMED)
+  if(M_SOURCES)
+    list(TRANSFORM M_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set(srcs ${M_SOURCES})
+    list(APPEND claimed ${srcs})
+    set_directory_properties(PROPERTIES GLOOPIX_CLAIMED "${claimed}")
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(claimed)
+      list(REMOVE_ITEM srcs ${claimed})
+    endif()
+  endif()
   add_library(${name} STATIC ${srcs})
   target_link_libraries(${name} PUBLIC gloopix_options ${M_DEPS})
 endfunction()

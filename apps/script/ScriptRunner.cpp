@@ -101,8 +101,8 @@ ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, ScriptHooks hook
     : commands_(std::move(commands)), hooks_(std::move(hooks)) {}
 
 void ScriptRunner::Install() {
-  Engine::AddHook(FramePhase::Input, [this] { InputPhase(); }, -100);
-  Engine::AddHook(FramePhase::EndOfFrame, [this] { EndOfFramePhase(); }, 100);
+  Engine::AddHook(FramePhase::Input, [this] { InputPhase(); }, HookOrder::ScriptInput);
+  Engine::AddHook(FramePhase::EndOfFrame, [this] { EndOfFramePhase(); }, HookOrder::ScriptEndOfFrame);
 }
 
 void ScriptRunner::Push(InputEvent::Type type, int id, float x, float y) {

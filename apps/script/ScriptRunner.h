@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/JsonWriter.h"
+#include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "engine/input/InputEvent.h"
 

@@ -1,9 +1,9 @@
 #include "apps/slimefile/SlimeFileJson.h"
 
-#include "engine/core/JsonWriter.h"
-#include "game/common/NrbfDecode.h"
-#include "game/common/NrbfReader.h"
-#include "game/common/RecordJson.h"
+#include "engine/core/Json.h"
+#include "game/codec/NrbfDecode.h"
+#include "game/codec/NrbfReader.h"
+#include "game/codec/RecordJson.h"
 #include "game/create/UnlockableData.h"
 #include "game/slimes/SlimeFile.h"
 #include "game/slimes/SlimeStorage.h"

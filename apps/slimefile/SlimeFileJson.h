@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/common/Json.h"
+#include "engine/core/Json.h"
 
 namespace gx::slimefile {
 

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/slimes/TypicalSlime.h"
-#include "game/common/NrbfDecode.h"
-#include "game/common/NrbfEncode.h"
+#include "game/codec/NrbfDecode.h"
+#include "game/codec/NrbfEncode.h"
 #include "game/slimes/SlimeFile.h"
 
 namespace gx {

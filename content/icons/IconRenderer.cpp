@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Texture.h"

@@ -71,7 +71,7 @@ void Shutdown() {
 
 bool available() { return g_context != nullptr; }
 
-void Install() { Engine::AddHook(FramePhase::Render, Update); }
+void Install() { Engine::AddHook(FramePhase::Render, Update, HookOrder::Audio); }
 
 void Update() {
   for (AudioSource* s : Live().sources) s->Apply();

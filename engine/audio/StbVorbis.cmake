@@ -1,4 +1,5 @@
-# stb_vorbis from libstb-dev, copied into the build tree so that the web build can include it
+# stb_vorbis from libstb-dev, for both builds: Debian's libvorbis is native code only, which the web
+# build cannot link. It is copied into the build tree so that the web build can include it
 # without seeing the system's other headers. The host's pkg-config knows where it is, also while
 # cross-building for the web.
 #

@@ -6,13 +6,15 @@
 
 #include <functional>
 
+#include "engine/core/HookOrder.h"
+
 namespace gx {
 
 enum class FramePhase { Input, Render, EndOfFrame };
 
 namespace Engine {
-// Hooks run in ascending `order` within their phase.
-void AddHook(FramePhase phase, std::function<void()> hook, int order = 0);
+// Hooks run in ascending `order` within their phase (HookOrder.h).
+void AddHook(FramePhase phase, std::function<void()> hook, int order = HookOrder::Default);
 void ClearHooks();
 void Frame(float realDeltaSeconds);
 void SendApplicationFocus(bool hasFocus);

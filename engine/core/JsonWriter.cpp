@@ -1,9 +1,11 @@
-#include "engine/core/JsonWriter.h"
+#include "engine/core/Json.h"
 
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
+
+#include "engine/core/Utf8.h"
 
 namespace gx {
 
@@ -20,7 +22,8 @@ std::string ShortestText(T v, int minDigits, int maxDigits) {
 }
 }  // namespace
 
-std::string JsonWriter::Quote(std::string_view s) {
+std::string JsonWriter::Quote(std::string_view text) {
+  std::string s = ToValidUtf8(text);
   std::string o = "\"";
   for (unsigned char c : s) {
     switch (c) {
@@ -56,6 +59,7 @@ void JsonWriter::BeforeValue() {
     afterKey_ = false;
     return;
   }
+  assert((!stack_.empty() || out_.empty()) && "JsonWriter: one document per writer");
   if (!stack_.empty()) {
     assert(stack_.back().array && "JsonWriter: a value inside an object needs a Key first");
     if (stack_.back().count++ > 0) out_ += ',';
@@ -69,11 +73,18 @@ JsonWriter& JsonWriter::BeginObject() {
   stack_.push_back({false, 0});
   return *this;
 }
-JsonWriter& JsonWriter::EndObject() {
+void JsonWriter::Close(bool array) {
+  assert(!stack_.empty() && "JsonWriter: End without a matching Begin");
+  assert(stack_.back().array == array && "JsonWriter: EndObject closes an object, EndArray an array");
+  assert(!afterKey_ && "JsonWriter: a Key needs its value before the object ends");
   bool any = stack_.back().count > 0;
   stack_.pop_back();
   if (any) Newline();
-  out_ += '}';
+  out_ += array ? ']' : '}';
+}
+
+JsonWriter& JsonWriter::EndObject() {
+  Close(false);
   return *this;
 }
 JsonWriter& JsonWriter::BeginArray() {
@@ -83,14 +94,12 @@ JsonWriter& JsonWriter::BeginArray() {
   return *this;
 }
 JsonWriter& JsonWriter::EndArray() {
-  bool any = stack_.back().count > 0;
-  stack_.pop_back();
-  if (any) Newline();
-  out_ += ']';
+  Close(true);
   return *this;
 }
 JsonWriter& JsonWriter::Key(std::string_view key) {
   assert(!stack_.empty() && !stack_.back().array && "JsonWriter: Key outside an object");
+  assert(!afterKey_ && "JsonWriter: two Keys in a row; give the first its value");
   if (stack_.back().count++ > 0) out_ += ',';
   Newline();
   out_ += Quote(key);

@@ -1,4 +1,6 @@
-// The window's framebuffer, a lower render resolution scaled up to it, and screen captures.
+// The window's framebuffer, and a lower render resolution scaled up to it.
+#include "engine/gfx/Display.h"
+
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -8,7 +10,6 @@
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
-#include "engine/gfx/Renderer.h"
 
 namespace gx {
 namespace {
@@ -66,28 +67,4 @@ int vSyncCount() { return vsync; }
 
 }  // namespace Display
 
-namespace ScreenCapture {
-
-std::shared_ptr<Texture2D> CaptureScreenshotAsTexture() {
-  int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
-  auto t = std::make_shared<Texture2D>(w, h, TextureFormat::RGBA32, false);
-  t->name = "screenshot";
-  RenderTexture* was = RenderTexture::active();
-  RenderTexture::SetActive(nullptr);
-  t->ReadPixels(0, 0, w, h, 0, 0);
-  RenderTexture::SetActive(was);
-  t->Apply(false);
-  return t;
-}
-
-bool CaptureScreenshot(const std::string& path) {
-  auto png = CaptureScreenshotAsTexture()->EncodeToPNG();
-  if (png.empty() || !Files::WriteAtomic(path, png)) {
-    Log::Warning("Could not write the screenshot " + path);
-    return false;
-  }
-  return true;
-}
-
-}  // namespace ScreenCapture
 }  // namespace gx

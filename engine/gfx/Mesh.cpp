@@ -110,18 +110,7 @@ void Mesh::RecalculateNormals() {
   dirty_[kNormal] = true;
 }
 
-void Mesh::RecalculateBounds() {
-  if (vertices_.empty()) {
-    bounds_ = {};
-    return;
-  }
-  Vector3 lo = vertices_[0], hi = vertices_[0];
-  for (const auto& v : vertices_) {
-    lo = Vector3::Min(lo, v);
-    hi = Vector3::Max(hi, v);
-  }
-  bounds_ = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
-}
+void Mesh::RecalculateBounds() { bounds_ = Bounds::Around(vertices_); }
 
 void Mesh::Upload(int stream, const void* data, size_t bytes) {
   GLenum target = stream == kIndex ? GL_ELEMENT_ARRAY_BUFFER : GL_ARRAY_BUFFER;

@@ -8,17 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 
 namespace gx {
-
-// Axis-aligned box in the mesh's own space.
-struct MeshBounds {
-  Vector3 center, extents;
-  Vector3 min() const { return center - extents; }
-  Vector3 max() const { return center + extents; }
-  Vector3 size() const { return extents * 2.0f; }
-};
 
 class Mesh {
  public:
@@ -53,7 +46,7 @@ class Mesh {
   // triangle area, normalised. Vertices in no triangle keep a zero normal.
   void RecalculateNormals();
   void RecalculateBounds();
-  const MeshBounds& bounds() const { return bounds_; }
+  const Bounds& bounds() const { return bounds_; }
 
   // Frequent updates: buffers are kept and overwritten in place.
   void MarkDynamic() { dynamic_ = true; }
@@ -76,7 +69,7 @@ class Mesh {
   std::vector<Vector2> uv_;
   std::vector<Color> colors_;
   std::vector<int> triangles_;
-  MeshBounds bounds_;
+  Bounds bounds_;
   int maxIndex_ = 0;
   bool dynamic_ = false;
 

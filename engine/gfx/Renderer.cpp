@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Blur.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Light.h"
@@ -111,8 +112,8 @@ void BindMaterial(const Shader::Variant& v, Material& m) {
 namespace Renderer {
 
 void Install() {
-  Engine::AddHook(FramePhase::Render, [] { RenderFrame(); }, 0);
-  Engine::AddHook(FramePhase::Render, [] { Display::Present(); }, 1000000);  // after every other pass
+  Engine::AddHook(FramePhase::Render, [] { RenderFrame(); }, HookOrder::Scene);
+  Engine::AddHook(FramePhase::Render, [] { Display::Present(); }, HookOrder::Present);
 }
 
 int drawCalls() { return lastDrawCalls; }

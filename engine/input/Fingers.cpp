@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/Renderer.h"
 
 namespace gx {

@@ -8,12 +8,9 @@ namespace gx::Input {
 
 namespace {
 std::vector<InputEvent> g_queue;
-// After whatever feeds events in the same phase (the script runner, at -100), before hooks that
-// read the fingers (default order 0).
-constexpr int kInputHookOrder = -10;
 }  // namespace
 
-void Install() { Engine::AddHook(FramePhase::Input, Update, kInputHookOrder); }
+void Install() { Engine::AddHook(FramePhase::Input, Update, HookOrder::Input); }
 
 void PushEvent(const InputEvent& e) { g_queue.push_back(e); }
 

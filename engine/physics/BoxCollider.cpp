@@ -27,7 +27,7 @@ WorldBox BoxCollider::world() const {
 
 Bounds BoxCollider::bounds() const {
   Vector3 h = HalfSize(size);
-  return Bounds::Transformed(transform()->localToWorldMatrix(), center - h, center + h);
+  return Bounds{center - h, center + h}.Transformed(transform()->localToWorldMatrix());
 }
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {

@@ -6,23 +6,13 @@
 
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace gx {
-
-// An axis-aligned box in world space.
-struct Bounds {
-  Vector3 min, max;
-  bool Intersects(const Bounds& o) const {
-    return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
-           min.z <= o.max.z && max.z >= o.min.z;
-  }
-  // The box around `local` (given by its corners) mapped through a matrix.
-  static Bounds Transformed(const Matrix4x4& m, Vector3 localMin, Vector3 localMax);
-};
 
 class Collider : public Component {
  public:
@@ -35,7 +25,7 @@ class Collider : public Component {
 
   // Nearest hit along the ray within maxDistance. A ray that starts inside a sphere or box misses it.
   virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
-  virtual Bounds bounds() const = 0;
+  virtual Bounds bounds() const = 0;  // in world space
 
   void OnEnable() override;
   void OnDisable() override;

@@ -43,16 +43,10 @@ const std::vector<Vector2>& MeshCollider::uv() const {
   return m && m->uv().size() == m->vertices().size() ? m->uv() : kNoUVs;
 }
 
-void MeshCollider::LocalBounds(Vector3& lo, Vector3& hi) const {
-  if (own_) {
-    lo = localMin_;
-    hi = localMax_;
-  } else if (const Mesh* m = source()) {
-    lo = m->bounds().min();
-    hi = m->bounds().max();
-  } else {
-    lo = hi = {};
-  }
+Bounds MeshCollider::LocalBounds() const {
+  if (own_) return local_;
+  if (const Mesh* m = source()) return m->bounds();
+  return {};
 }
 
 void MeshCollider::ClearMesh() {
@@ -96,22 +90,10 @@ void MeshCollider::SetVertices(const std::vector<Vector3>& vertices) {
   UpdateLocalBounds();
 }
 
-void MeshCollider::UpdateLocalBounds() {
-  if (vertices_.empty()) {
-    localMin_ = localMax_ = {};
-    return;
-  }
-  localMin_ = localMax_ = vertices_[0];
-  for (const Vector3& v : vertices_) {
-    localMin_ = Vector3::Min(localMin_, v);
-    localMax_ = Vector3::Max(localMax_, v);
-  }
-}
+void MeshCollider::UpdateLocalBounds() { local_ = Bounds::Around(vertices_); }
 
 Bounds MeshCollider::bounds() const {
-  Vector3 lo, hi;
-  LocalBounds(lo, hi);
-  return Bounds::Transformed(transform()->localToWorldMatrix(), lo, hi);
+  return LocalBounds().Transformed(transform()->localToWorldMatrix());
 }
 
 bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
@@ -121,8 +103,8 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) c
   Matrix4x4 w2l = transform()->worldToLocalMatrix();
   LocalRay r = ToLocal(w2l, ray);
   // Bounds first: most rays miss the mesh altogether. An origin inside the bounds is fine here.
-  Vector3 lo, hi;
-  LocalBounds(lo, hi);
+  Bounds local = LocalBounds();
+  Vector3 lo = local.min, hi = local.max;
   float tb;
   int axis;
   float sign;

@@ -43,13 +43,13 @@ class MeshCollider : public ComponentOf<MeshCollider, Collider> {
 
  private:
   const Mesh* source() const;  // null: the own arrays
-  void LocalBounds(Vector3& lo, Vector3& hi) const;
+  Bounds LocalBounds() const;
   void UpdateLocalBounds();
   bool own_ = false;
   std::vector<Vector3> vertices_;
   std::vector<int> triangles_;
   std::vector<Vector2> uv_;
-  Vector3 localMin_, localMax_;
+  Bounds local_;
 };
 
 }  // namespace gx

@@ -31,6 +31,5 @@ bool Raycast(const Camera& camera, Vector2 screenPoint, RaycastHit& hit, const R
 // sensors report the overlaps that began and ended since the previous frame. Call once at start-up,
 // after any Engine::ClearHooks.
 void Install();
-inline constexpr int SensorHookOrder = 100;
 
 }  // namespace gx::Physics

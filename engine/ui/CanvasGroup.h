@@ -19,8 +19,4 @@ class CanvasGroup : public ComponentOf<CanvasGroup> {
   static bool AllowsRaycasts(const Transform* t);
 };
 
-// Clips the drawing and touching of everything below to this object's rectangle (a scroll view's
-// viewport). The rectangle is taken axis aligned in screen space.
-class RectMask2D : public ComponentOf<RectMask2D> {};
-
 }  // namespace gx

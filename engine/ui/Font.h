@@ -83,7 +83,5 @@ class Font {
   int fullFrame_ = 0;
 };
 
-// UTF-8 to code points; invalid bytes become U+FFFD.
-std::vector<uint32_t> DecodeUtf8(const std::string& s);
 
 }  // namespace gx

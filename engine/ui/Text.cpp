@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/Canvas.h"
 
 namespace gx {

@@ -48,14 +48,14 @@ void Install() {
     EventSystem::BeginFrame();
     ForceUpdateCanvases();
     FingersToEvents();
-  }, kInputOrder);
+  }, HookOrder::UIEvents);
   Engine::AddHook(FramePhase::Render, [] {
     State& s = S();
     BuildUIBatch(s.canvases);
     s.gui.Clear();
     ImmediateGUI::RunPass(s.gui);
     if (s.draw) s.draw(s.canvases, s.gui);
-  }, kRenderOrder);
+  }, HookOrder::UI);
 }
 
 }  // namespace gx::UISystem

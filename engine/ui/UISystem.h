@@ -11,10 +11,6 @@
 
 namespace gx::UISystem {
 
-// Input-phase hook order: after the finger list (-10), before hooks that read the fingers (0).
-inline constexpr int kInputOrder = -5;
-inline constexpr int kRenderOrder = 100;
-
 void Install();
 // The batches of the last render phase: canvases, then the immediate-mode pass.
 const UIBatch& canvasBatch();

@@ -1,7 +1,7 @@
 #include "game/create/UnlockableData.h"
 
-#include "game/common/NrbfDecode.h"
-#include "game/common/NrbfEncode.h"
+#include "game/codec/NrbfDecode.h"
+#include "game/codec/NrbfEncode.h"
 
 namespace gx {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/common/StringList.h"
+#include "game/codec/StringList.h"
 
 namespace gx {
 

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/Json.h"
 #include "game/economy/WalletPlaceholder.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"

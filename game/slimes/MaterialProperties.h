@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/common/NrbfTypes.h"
+#include "game/codec/NrbfTypes.h"
 #include "game/slimes/SerializableColor.h"
 #include "game/slimes/SerializableVector3.h"
 

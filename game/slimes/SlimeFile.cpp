@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/common/NrbfDecode.h"
-#include "game/common/NrbfEncode.h"
+#include "game/codec/NrbfDecode.h"
+#include "game/codec/NrbfEncode.h"
 #include "game/slimes/SlimeStorage.h"
 
 namespace gx {

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/common/NrbfTypes.h"
+#include "game/codec/NrbfTypes.h"
 #include "game/slimes/MaterialProperties.h"
 #include "game/slimes/ReverseTriFixLevel.h"
 #include "game/slimes/SerializableColor.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/common/NrbfTypes.h"
+#include "game/codec/NrbfTypes.h"
 #include "game/slimes/SlimeProperties.h"
 
 namespace gx {

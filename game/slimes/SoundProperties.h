@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/common/NrbfTypes.h"
+#include "game/codec/NrbfTypes.h"
 
 namespace gx {
 

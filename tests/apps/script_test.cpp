@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/headless/HeadlessHost.h"
@@ -85,8 +86,12 @@ TEST_F(ScriptTest, WaitSecondsUsesGameTimeAndStateIsJson) {
   host.RunFrames(40);
   auto text = Files::ReadText(path);
   ASSERT_TRUE(text);
-  EXPECT_NE(text->find("\"frame\": 31"), std::string::npos) << *text;
-  EXPECT_NE(text->find("\"slimeName\": \"DefaultGoo\""), std::string::npos);
+  JsonValue state;
+  std::string error;
+  ASSERT_TRUE(ParseJson(*text, state, error)) << error << "\n" << *text;
+  ASSERT_TRUE(state.Find("frame") && state.Find("slimeName")) << *text;
+  EXPECT_EQ(state.Find("frame")->text, "31");
+  EXPECT_EQ(state.Find("slimeName")->text, "DefaultGoo");
   Files::Delete(path);
 }
 

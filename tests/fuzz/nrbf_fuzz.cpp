@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "game/common/NrbfDecode.h"
-#include "game/common/NrbfEncode.h"
+#include "game/codec/NrbfDecode.h"
+#include "game/codec/NrbfEncode.h"
 #include "game/create/UnlockableData.h"
 #include "game/slimes/SlimeProperties.h"
 

@@ -6,6 +6,7 @@
 
 #include "apps/demos/SheetDemo.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/MeshRenderer.h"

@@ -48,9 +48,9 @@ TEST(MeshData, BoundsFollowVertices) {
   Mesh m;
   std::vector<Vector3> v = {{-1, 0, 2}, {3, -2, 0}, {0, 4, 1}};
   m.SetVertices(v);
-  ExpectNear(m.bounds().min(), {-1, -2, 0});
-  ExpectNear(m.bounds().max(), {3, 4, 2});
-  ExpectNear(m.bounds().center, {1, 1, 1});
+  ExpectNear(m.bounds().min, {-1, -2, 0});
+  ExpectNear(m.bounds().max, {3, 4, 2});
+  ExpectNear(m.bounds().center(), {1, 1, 1});
 }
 
 TEST(MeshData, MismatchedStreamsAndIndicesAreRefused) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/LayerMask.h"
+#include "engine/gfx/ScreenCapture.h"
 #include "tests/gfx/GfxFixture.h"
 
 namespace gx::test {

@@ -182,11 +182,11 @@ TEST_F(FingersTest, LosingFocusLiftsEveryFingerAndKey) {
 }
 
 TEST_F(FingersTest, EventsFedEarlyInTheInputPhaseCountThisFrame) {
-  // As the script runner does: it pushes its events from an input hook of order -100.
+  // As the script runner does: it pushes its events from an input hook before the backend's.
   int frame = 0;
   Engine::AddHook(FramePhase::Input, [&] {
     if (++frame == 2) Push(T::FingerDown, 1, 5, 5);
-  }, -100);
+  }, HookOrder::ScriptInput);
   int seenAt = 0;
   Engine::AddHook(FramePhase::Input, [&] {
     if (!seenAt && !Fingers::current().empty()) seenAt = frame;

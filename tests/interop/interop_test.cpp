@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Files.h"
-#include "game/common/RecordJson.h"
+#include "game/codec/RecordJson.h"
 #include "game/create/UnlockableData.h"
 #include "game/slimes/SlimeFile.h"
 

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/Texture.h"
 #include "engine/platform/sdl/SdlHost.h"
 #include "tests/core/CoreFixture.h"

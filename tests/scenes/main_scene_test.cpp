@@ -8,7 +8,9 @@
 #include "engine/core/Files.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Transform.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -60,11 +62,31 @@ TEST_F(MainSceneTest, TheSlimeIsWiredToItsBowlLightsAndTutorial) {
   EXPECT_LT(floor->GetComponent<MeshRenderer>()->sharedMaterial()->effectiveRenderQueue(), 2000);
 }
 
-// A number after `"key": ` in a JSON text; NaN when absent.
+// The first member named `key` anywhere in a JSON text, depth first; null when absent or unreadable.
+const JsonValue* JsonFind(const JsonValue& v, const std::string& key) {
+  if (const JsonValue* m = v.Find(key)) return m;
+  for (const auto& [k, child] : v.members)
+    if (const JsonValue* m = JsonFind(child, key)) return m;
+  for (const JsonValue& child : v.items)
+    if (const JsonValue* m = JsonFind(child, key)) return m;
+  return nullptr;
+}
+JsonValue ParsedJson(const std::string& text) {
+  JsonValue v;
+  std::string error;
+  EXPECT_TRUE(ParseJson(text, v, error)) << error;
+  return v;
+}
+// The number under `key` in a JSON text; NaN when absent.
 float JsonNumber(const std::string& text, const std::string& key) {
-  const auto at = text.find("\"" + key + "\": ");
-  if (at == std::string::npos) return NAN;
-  return std::strtof(text.c_str() + at + key.size() + 4, nullptr);
+  const JsonValue doc = ParsedJson(text);
+  const JsonValue* m = JsonFind(doc, key);
+  return m && m->kind == JsonValue::Kind::Number ? std::strtof(m->text.c_str(), nullptr) : NAN;
+}
+std::string JsonText(const std::string& text, const std::string& key) {
+  const JsonValue doc = ParsedJson(text);
+  const JsonValue* m = JsonFind(doc, key);
+  return m && m->kind == JsonValue::Kind::String ? m->text : "";
 }
 
 class GameScript : public CoreFixture {
@@ -121,7 +143,7 @@ TEST_F(GameScript, ADecoratedSlimeShowsItsPieces) {
   ASSERT_TRUE(Files::WriteAtomic(Path("data/settings.txt"), "gloopix-settings 1\ns\tLastUsedSlime\tGlitterBomb\n"));
   ASSERT_EQ(Play("scenes/decorated_slime.script"), 0);
   const std::string rest = Text("rest.json");
-  EXPECT_NE(rest.find("\"slimeName\": \"GlitterBomb\""), std::string::npos) << rest;
+  EXPECT_EQ(JsonText(rest, "slimeName"), "GlitterBomb") << rest;
   EXPECT_EQ(JsonNumber(rest, "decorations"), 60);  // the record's count, all made as the sheet was built
   EXPECT_EQ(JsonNumber(Text("press.json"), "decorations"), 60);
 }

@@ -5,9 +5,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "tests/sim/SlimeSceneFixture.h"
 
 namespace gx::test {

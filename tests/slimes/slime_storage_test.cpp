@@ -7,9 +7,9 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "game/common/NrbfReader.h"
+#include "game/codec/NrbfReader.h"
 #include "game/slimes/SlimeFile.h"
-#include "tests/common/StreamBuilder.h"
+#include "tests/codec/StreamBuilder.h"
 #include "tests/slimes/SampleSlimes.h"
 
 namespace gx {

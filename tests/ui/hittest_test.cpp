@@ -1,4 +1,5 @@
 // What a touch finds: the topmost element through canvases, nested canvases, groups and clips.
+#include "engine/ui/RectMask2D.h"
 #include "tests/ui/UIFixture.h"
 
 namespace gx::test {

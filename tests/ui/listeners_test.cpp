@@ -1,5 +1,6 @@
 // The two kinds of listener on controls, and clicks as a finger makes them.
 #include "engine/input/Input.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UISystem.h"
 #include "tests/ui/UIFixture.h"
 

@@ -1,5 +1,6 @@
 // The scroll view under a finger: drag, glide after release, spring back at the ends, stopping.
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/ui/UIFixture.h"
 
