@@ -82,10 +82,21 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks) {
   Text* title = Label(scene, "Title", panel->transform(), "Choose your slime", 76, kInk);
   RectOf(title->gameObject())->Stretch(40, 1920 - 170, 40, 40);
 
+  Button* close = SpriteButton(scene, "CloseListButton", panel->transform(), "ButtonPink", "x", 60);
+  RectTransform* closeRect = RectOf(close->gameObject());
+  closeRect->anchorMin = closeRect->anchorMax = {1, 1};
+  closeRect->anchoredPosition = {-90, -90};
+  closeRect->sizeDelta = {120, 120};
+  close->onClick.AddPersistentListener(panel, [](GameObject& p) { p.SetActive(false); });
+
   GameObject* tabs = NewUIObject(scene, "CategoryTabs", panel->transform());
   RectOf(tabs)->Stretch(20, 1920 - 330, 20, 185);
-  auto* row = tabs->AddComponent<HorizontalLayoutGroup>();
-  row->spacing = 10;
+  auto* grid = tabs->AddComponent<GridLayoutGroup>();
+  grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 4;
+  grid->cellSize = {250, 66};
+  grid->spacing = {10, 10};
+  grid->childAlignment = TextAnchor::MiddleCenter;
   GameObject* area = NewUIObject(scene, "ListArea", panel->transform());
   RectOf(area)->Stretch(0, 0, 0, 345);
 
@@ -103,9 +114,10 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks) {
     if (listRef) listRef->OnShowSlimeSelectionPanel();
   });
   for (const std::string& category : SlimeListView::Categories()) {
-    if (category == "User Slimes") continue;
-    Button* tab = SpriteButton(scene, "Tab_" + category, tabs->transform(), "ButtonBlue",
-                               SlimeListView::Title(category), 26);
+    std::string tabName = "Tab_" + category;
+    std::erase(tabName, ' ');
+    Button* tab = SpriteButton(scene, tabName, tabs->transform(), category == "User Slimes" ? "ButtonPink" : "ButtonBlue",
+                               SlimeListView::Title(category), 30);
     tab->onClick.AddListener([listRef, category] {
       if (listRef) listRef->OnChangeCategory(category);
     });
