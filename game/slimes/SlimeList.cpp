@@ -17,7 +17,9 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Text.h"
 #include "game/sim/SlimePhysics.h"
+#include "game/common/Utilities.h"
 #include "game/slimes/SlimeCatalogue.h"
+#include "game/slimes/SlimeListView.h"
 #include "game/slimes/SlimeStorage.h"
 
 namespace gx {
@@ -242,6 +244,9 @@ Routine SlimeList::BuildList() {
     SlimeUIElement element(e.name, bowl, texture, e.cost, place.gems, sprite(place.gems ? 2 : 0),
                            place.gems ? links.GemSprite : links.CoinSprite, e.badPrice ? &unknownPrice : nullptr);
     element.category = e.category;
+    if (bowl)
+      if (Transform* label = Utilities::FindDeepChild(bowl->transform(), "NameText"))
+        if (Text* t = label->gameObject()->GetComponent<Text>()) t->text = SlimeListView::DisplayName(e.name);
     element.SetDeletionAllowed(e.deletable);
     element.SetDisplay(0, AllSlimesUnlockedForTesting);
     slimeListElems.push_back(element);

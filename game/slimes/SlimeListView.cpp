@@ -1,5 +1,7 @@
 #include "game/slimes/SlimeListView.h"
 
+#include <cctype>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -88,10 +90,22 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
   bowl->AddComponent<Button>();
 
   GameObject* frame = NewUIObject(scene, "IconFrame", bowl->transform());
-  Place(frame, {0.5f, 0.5f}, {0, kind == BowlKind::Jar ? -14.0f : 6.0f}, {250, 250});
+  Place(frame, {0.5f, 0.5f}, {0, kind == BowlKind::Jar ? 4.0f : 22.0f}, {236, 236});
   GameObject* icon = NewUIObject(scene, "Icon", frame->transform());
   RectOf(icon)->Stretch();
   icon->AddComponent<RawImage>()->raycastTarget = false;
+  GameObject* front = NewUIObject(scene, "BowlFront", frame->transform());
+  RectOf(front)->Stretch(-4, -4, -4, -4);
+  static const char* fronts[3] = {"BowlSphere", "BowlBox", "BowlJar"};
+  AddImage(front, UISprite(fronts[static_cast<int>(kind)]), tint)->raycastTarget = false;
+  // Inside the frame so that the bowl's own children keep their order; drawn below it, under the lock.
+  GameObject* label = NewUIObject(scene, "NameText", frame->transform());
+  Place(label, {0.5f, 0}, {0, kind == BowlKind::Jar ? -16.0f : -30.0f}, {310, 44});
+  Text* caption = label->AddComponent<Text>();
+  caption->fontSize = 30;
+  caption->color = kInk;
+  caption->alignment = TextAnchor::MiddleCenter;
+  caption->raycastTarget = false;
   if (kind == BowlKind::Jar) {
     GameObject* lid = NewUIObject(scene, "Lid", frame->transform());
     Place(lid, {0.5f, 1}, {0, 20}, {270, 54});
@@ -100,13 +114,13 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
 
   GameObject* locked = NewUIObject(scene, "LockedPanel", bowl->transform());
   RectOf(locked)->Stretch(8, 8, 8, 8);
-  AddImage(locked, panel, Color(0.25f, 0.15f, 0.4f, 0.55f), true);
+  AddImage(locked, panel, Color(0.32f, 0.2f, 0.48f, 0.38f), true);
   locked->AddComponent<Button>();
   GameObject* lockIcon = NewUIObject(scene, "LockIcon", locked->transform());
-  Place(lockIcon, {0.5f, 0.5f}, {0, 40}, {110, 110});
+  Place(lockIcon, {0.5f, 0.5f}, {0, 56}, {110, 110});
   AddImage(lockIcon, lock, Color(1, 1, 1, 1))->raycastTarget = false;
   GameObject* buy = NewUIObject(scene, "BuyingButtonIcon", locked->transform());
-  Place(buy, {0.5f, 0}, {0, 62}, {250, 84});
+  Place(buy, {0.5f, 0}, {0, 104}, {250, 84});
   Image* buyImg = AddImage(buy, nullptr, Color(1, 1, 1, 1), true);
   buyImg->raycastTarget = false;
   buyImg->pixelsPerUnitMultiplier = 1;
@@ -136,6 +150,18 @@ const std::vector<std::string>& Categories() {
   static const std::vector<std::string> c{"User Slimes", "Plain",   "Animal",     "Planet",
                                           "Designs",     "Goo",     "Special",    "GemUnlocks"};
   return c;
+}
+
+std::string DisplayName(const std::string& name) {
+  if (name.rfind("__user_", 0) == 0) return "My slime";
+  std::string out;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char ch = name[i];
+    if (i > 0 && std::isupper(static_cast<unsigned char>(ch)) && !std::isupper(static_cast<unsigned char>(name[i - 1])))
+      out += ' ';
+    out += ch == '_' ? ' ' : ch;
+  }
+  return out;
 }
 
 std::string Title(const std::string& category) {

@@ -21,6 +21,8 @@ const std::vector<std::string>& Categories();
 void Build(Scene& scene, Transform* area, SlimeListLinks& links, std::vector<Ref<GameObject>>& hidden);
 // The delete panel over the screen: the slime's icon, "YesButton" and a close button.
 GameObject* BuildDeletePanel(Scene& scene, Transform* canvas);
+// A slime's name as its bowl shows it: "MoonRock" -> "Moon Rock"; user slimes are "My slime".
+std::string DisplayName(const std::string& name);
 // The title a category's container shows.
 std::string Title(const std::string& category);
 }  // namespace SlimeListView
