@@ -16,12 +16,14 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/services/Vibration.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/web/WebConsole.h"
 #include "engine/platform/web/WebStorage.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
 #include "game/scenes/MainScene.h"
+#include "game/shell/GameConfig.h"
 
 using namespace gx;
 
@@ -69,6 +71,8 @@ int main() {
   Physics::Install();  // the sensor step, after the input hook
   Audio::Init();       // sound waits for the first touch (the page resumes it)
   Audio::Install();
+  Vibration::Start();
+  GameConfig::Load();
   UISystem::Install();
   UIDrawPass::Install();
   if (std::string demo = DemoFromPage(); !demo.empty()) {

@@ -20,12 +20,14 @@
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/services/Vibration.h"
 #include "engine/platform/Host.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
 #include "game/scenes/GameStateJson.h"
 #include "game/scenes/MainScene.h"
+#include "game/shell/GameConfig.h"
 
 namespace {
 
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
   Physics::Install();  // the sensor step, after the input hook
   Audio::Init();  // no device: the game plays silently
   Audio::Install();
+  Vibration::Start();
+  GameConfig::Load();
   UISystem::Install();
   UIDrawPass::Install();
   std::optional<ScriptRunner> script;
@@ -97,11 +101,12 @@ int main(int argc, char** argv) {
       GameObject* go = GameObject::Find(name);
       RectTransform* rt = RectOf(go);
       if (!rt) return std::nullopt;
-      // The interface lays out in render pixels; scripts speak window pixels.
-      const Vector2 c = rt->WorldCenter();
-      if (Screen::width() <= 0 || Screen::height() <= 0) return c;
-      return Vector2{c.x * static_cast<float>(Display::nativeWidth()) / static_cast<float>(Screen::width()),
-                     c.y * static_cast<float>(Display::nativeHeight()) / static_cast<float>(Screen::height())};
+      // The centre is in render pixels; the script speaks window pixels (the main scene renders at
+      // half the window's size on larger screens).
+      Vector2 c = rt->WorldCenter();
+      float sx = Screen::width() > 0 ? static_cast<float>(Display::nativeWidth()) / Screen::width() : 1;
+      float sy = Screen::height() > 0 ? static_cast<float>(Display::nativeHeight()) / Screen::height() : 1;
+      return Vector2{c.x * sx, c.y * sy};
     };
     hooks.screenshot = [](const std::string& path) { return ScreenCapture::CaptureScreenshot(path); };
     hooks.writeState = [](JsonWriter& w) { GameStateJson::Write(w); };

@@ -23,6 +23,7 @@
 #include "content/textures/TextureList.h"
 #include "content/ui/InterfaceArt.h"
 #include "engine/core/Log.h"
+#include "game/shell/GameConfig.h"
 
 namespace gx::content {
 
@@ -82,7 +83,8 @@ bool WriteMaterials(Package& pkg) {
 
 bool WriteTexts(Package& pkg) {
   return pkg.WriteText("Elements.txt", ElementsText()) && pkg.WriteText("CreationSlimes.txt", CreationBaseListText()) &&
-         pkg.WriteText("Decorations.txt", DecorationListText());
+         pkg.WriteText("Decorations.txt", DecorationListText()) &&
+         pkg.WriteText(GameConfig::kFileName, GameConfig::DefaultFileText());
 }
 
 // Icons as the game renders them; painted from the recipes only where no offscreen renderer starts

@@ -1,5 +1,6 @@
 #include "content/ui/InterfaceArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/image/Maps.h"
@@ -221,6 +222,97 @@ Image WheelSegment(unsigned color) {
   return img;
 }
 
+
+// White pieces the interface tints: a soft rounded box (9-sliced), a disc, and the icon glyphs
+// drawn on round buttons.
+Image RoundedWhite() {
+  Image img(128, 128, Color(0, 0, 0, 0));
+  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 64, 62, 62, 40); }, Color(1, 1, 1, 1));
+  return img;
+}
+
+Image DiscWhite() {
+  Image img = Clear(128);
+  FillShape(img, [](float x, float y) { return CircleSdf(x, y, 64, 64, 62); }, Color(1, 1, 1, 1));
+  return img;
+}
+
+// A glossy round button face with a darker rim under it, white so that it takes any colour.
+Image RoundButton() {
+  Image img = Clear(128);
+  FillShape(img, [](float x, float y) { return CircleSdf(x, y, 64, 67, 60); }, Color(0.72f, 0.72f, 0.72f, 1));
+  FillShape(img, [](float x, float y) { return CircleSdf(x, y, 64, 62, 59); }, Color(1, 1, 1, 1), Glossy(3, 121, 128));
+  return img;
+}
+
+Image GearIcon() {
+  Image img = Clear(128);
+  FillShape(img, [](float x, float y) {
+    float a = std::atan2(y - 64, x - 64);
+    float teeth = std::clamp(std::cos(a * 8) * 3.0f, -1.0f, 1.0f);
+    float r = 42 + 9 * teeth;
+    return std::max(std::hypot(x - 64, y - 64) - r, 17 - std::hypot(x - 64, y - 64));
+  }, Color(1, 1, 1, 1));
+  return img;
+}
+
+Image CloseIcon() {
+  Image img = Clear(128);
+  FillShape(img, [](float x, float y) {
+    float u = (x - 64) * 0.7071f, v = (y - 64) * 0.7071f;
+    float a = RoundRectSdf(u + v, v - u, 0, 0, 44, 9, 9);
+    float b = RoundRectSdf(u - v, u + v, 0, 0, 44, 9, 9);
+    return std::min(a, b);
+  }, Color(1, 1, 1, 1));
+  return img;
+}
+
+Image BagIcon() {
+  // A shopping bag: rounded body and a handle.
+  Image img = Clear(128);
+  Outline(img, [](float x, float y) { return y > 52 ? 1e9f : CircleSdf(x, y, 64, 50, 20); }, 9, Color(1, 1, 1, 1));
+  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 80, 38, 32, 10); }, Color(1, 1, 1, 1));
+  return img;
+}
+
+Image PlayIcon() {
+  Image img = Clear(128);
+  FillShape(img, [](float x, float y) {
+    float u = x - 54, v = std::fabs(y - 64);
+    return std::max({-u - 24, (u * 0.5f + v * 0.866f) - 22});
+  }, Color(1, 1, 1, 1));
+  return img;
+}
+
+Image BoltIcon() {
+  Image img = Clear(128);
+  FillShape(img, [](float x, float y) {
+    // Two slanted slabs meeting in the middle: a lightning bolt.
+    float top = std::max({RoundRectSdf(x - (y - 40) * 0.5f, y, 70, 40, 14, 30, 3), y - 66});
+    float bottom = std::max({RoundRectSdf(x - (y - 88) * 0.5f, y, 58, 88, 14, 30, 3), 62 - y});
+    return std::min(top, bottom);
+  }, Color(1, 1, 1, 1));
+  return img;
+}
+
+Image SlidersIcon() {
+  // Three tuning sliders, each a bar with its knob at a different place.
+  Image img = Clear(128);
+  const float knobs[3] = {44, 82, 58};
+  for (int i = 0; i < 3; ++i) {
+    float y = 34 + i * 30.0f;
+    FillShape(img, [=](float x, float yy) { return RoundRectSdf(x, yy, 64, y, 42, 5, 5); }, Color(1, 1, 1, 1));
+    FillShape(img, [=](float x, float yy) { return CircleSdf(x, yy, knobs[i], y, 12); }, Color(1, 1, 1, 1));
+  }
+  return img;
+}
+
+Image HeartIcon() {
+  Image img = Clear(128);
+  FillShape(img, [](float x, float y) { return HeartSdf(x, y, 64, 58, 96); }, Color(1, 1, 1, 1));
+  return img;
+}
+
 }  // namespace
 
 // What lies over a slime's icon in the selection list: the card's colour outside the bowl's
@@ -269,6 +361,17 @@ std::vector<std::pair<std::string, Image>> InterfaceArt() {
   art.emplace_back("UI/Gift.png", GiftSprite());
   static const unsigned segments[4] = {0xff6fae, 0xffd04a, 0x5fc8ff, 0x8be36a};
   for (int i = 0; i < 4; ++i) art.emplace_back("UI/WheelSegment" + std::to_string(i) + ".png", WheelSegment(segments[i]));
+  art.emplace_back("UI/ButtonWhite.png", ButtonSprite(Color(1, 1, 1, 1)));
+  art.emplace_back("UI/RoundedWhite.png", RoundedWhite());
+  art.emplace_back("UI/Disc.png", DiscWhite());
+  art.emplace_back("UI/RoundButton.png", RoundButton());
+  art.emplace_back("UI/IconGear.png", GearIcon());
+  art.emplace_back("UI/IconClose.png", CloseIcon());
+  art.emplace_back("UI/IconBag.png", BagIcon());
+  art.emplace_back("UI/IconPlay.png", PlayIcon());
+  art.emplace_back("UI/IconBolt.png", BoltIcon());
+  art.emplace_back("UI/IconHeart.png", HeartIcon());
+  art.emplace_back("UI/IconSliders.png", SlidersIcon());
   return art;
 }
 

@@ -1,6 +1,7 @@
 // Interface pictures: the colour wheel (read pixel by pixel by the colour picker), the painting
 // brush shapes, and sprites for coins, gems, locks, buttons, panels, mode tabs, rating stars, the
-// gift and the reward wheel.
+// gift and the reward wheel, and the white pieces the interface kit tints (boxes, discs, round
+// buttons, icon glyphs).
 #pragma once
 
 #include <string>

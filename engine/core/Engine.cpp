@@ -103,4 +103,10 @@ int Screen::height() { return g_screen.h; }
 float Screen::dpi() { return g_screen.dpi; }
 void Screen::Set(int w, int h, float dpi) { g_screen = {w, h, dpi}; }
 
+namespace {
+Screen::Insets g_safe;
+}
+Screen::Insets Screen::safeInsets() { return g_safe; }
+void Screen::SetSafeInsets(Insets insets) { g_safe = insets; }
+
 }  // namespace gx

@@ -31,6 +31,13 @@ int width();
 int height();
 float dpi();
 void Set(int width, int height, float dpi = 160.0f);
+// Edges of the surface that the device covers (rounded corners, notches, the home bar), in pixels;
+// the interface keeps its controls inside them. Zero where the platform has none.
+struct Insets {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+Insets safeInsets();
+void SetSafeInsets(Insets insets);
 }  // namespace Screen
 
 }  // namespace gx

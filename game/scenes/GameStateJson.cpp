@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
-#include "game/economy/WalletPlaceholder.h"
+#include "game/shell/GameManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"
 
@@ -14,14 +14,22 @@ namespace gx::GameStateJson {
 void Write(JsonWriter& w) {
   const SlimePhysics* slime = SlimePhysics::Instance;
   w.Key("slimeName").Value(slime ? slime->slimeName : std::string());
-  w.Key("CoinsCount").Value(static_cast<int>(WalletPlaceholder::CoinsCount));
-  w.Key("GemsCount").Value(static_cast<int>(WalletPlaceholder::GemsCount));
+  const GameManager* gm = GameManager::Instance;
+  w.Key("CoinsCount").Value(gm ? gm->CoinsCount : 0);
+  w.Key("GemsCount").Value(gm ? gm->GemsCount : 0);
   w.Key("activePanels").BeginArray();
   for (GameObject* go : GameObject::FindGameObjectsWithTag("UIBox"))
     if (go->activeInHierarchy()) w.Value(go->name);
   w.EndArray();
   w.Key("graphicsLevel").Value(slime && SlimePhysics::Graphics_Level == GraphicsLevel::Low ? "Low" : "High");
   w.Key("decorations").Value(slime ? static_cast<int>(slime->children.size()) : 0);
+  // Dialogs over the screens, and the message shown.
+  w.Key("dialogs").BeginArray();
+  if (gm)
+    for (const Ref<GameObject>& d : {gm->SlimeLockedPanelCoin, gm->SlimeLockedPanelGem, gm->SlimeDeletePanel, gm->StorePanel})
+      if (d && d->activeInHierarchy()) w.Value(d->name);
+  w.EndArray();
+  w.Key("message").Value(gm ? gm->shownMessage() : std::string());
   const SlimeList* list = SlimeList::Instance;
   w.Key("slimeListBuilding").Value(list && list->isBuilding());
   w.Key("slimeList").BeginArray();

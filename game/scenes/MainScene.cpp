@@ -16,11 +16,18 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Texture.h"
+#include "engine/ui/RectTransform.h"
+#include "game/create/CreatorPanels.h"
+#include "game/economy/EconomyPanels.h"
+#include "game/modes/ModesPanels.h"
 #include "game/scenes/BowlMeshes.h"
 #include "game/scenes/SlimeListSetup.h"
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/ShellPanels.h"
 #include "game/sim/SlimePhysics.h"
+#include "game/slimes/DeletePanelBuilder.h"
 
 namespace gx::MainScene {
 
@@ -98,8 +105,14 @@ void BuildIconCamera(Scene& scene, SlimeSceneLinks& links) {
   links.hiddenAtStart.push_back(go);
 }
 
-void BuildBowl(Scene& scene, SlimeSceneLinks& links) {
+void BuildBowl(Scene& scene, SlimeSceneLinks& links, GameManager& gm) {
   GameObject* bowl = scene.CreateGameObject("SlimeBowl");
+  gm.Bowl = bowl;
+  // The soft glow under the bowl; creation mode animates its material.
+  GameObject* glow = MeshObject(scene, "BowlPointLight_Quad", bowl->transform(),
+                                BowlMeshes::Disc(kBowlRadius + 2.2f, {1, 0.95f, 1, 0.35f}, {1, 0.9f, 1, 0}), 3.5f);
+  glow->GetComponent<MeshRenderer>()->sharedMaterial()->renderQueue = 999;
+  gm.BowlPointLight_QuadRenderer = glow->GetComponent<MeshRenderer>();
   BuildBowlFloor(scene, bowl->transform());
   // Drawn over the sheet: a soft shadow inside the lip, the lip, then the table to the screen's edge.
   MeshObject(scene, "BowlShadow", bowl->transform(),
@@ -119,6 +132,7 @@ void BuildBowl(Scene& scene, SlimeSceneLinks& links) {
     b->layer = kOverlayLayer;
   }
   links.BowlBlockers = blockers;
+  gm.BowlBlockers = blockers->transform();
 }
 
 // The tutorial finger presses (its z-scale dips below 0.9), swipes across the bowl, lifts and
@@ -159,11 +173,39 @@ void AddSoundSources(GameObject* slime) {
   }
 }
 
+// The interface, back to front: play controls, mode panels, the selection screen, the wallet,
+// then the dialogs (the store last among them: the locked panels open it), the message on top.
+void BuildInterface(Scene& scene, GameManager& gm, SlimeSceneLinks& links) {
+  GameObject* root = ShellPanels::BuildMainCanvas(NewUIObject(scene, "MainCanvas"), gm);
+  ShellPanels::BuildHud(root, gm);
+  SlimePropertiesBox::Build(root, gm, links);
+  CreatorPanels::BuildCreatorPanel(root, gm);
+  ModesPanels::BuildPainterPanel(root, gm);
+  ShellPanels::BuildSelectorPanel(root, gm);
+  ShellPanels::BuildWalletBars(root, gm);
+  ShellPanels::BuildSettingsPanel(root, gm);
+  EconomyPanels::BuildGiftPanel(root, gm);
+  ShellPanels::BuildOfferPanels(root, gm);
+  CreatorPanels::BuildColorWheel(root, gm);
+  ModesPanels::BuildBrushBox(root, gm);
+  DeletePanelBuilder::Build(root, gm);
+  EconomyPanels::BuildLockedPanels(root, gm);
+  ShellPanels::BuildStorePanel(root, gm);
+  ShellPanels::BuildMessageDialog(root, gm);
+  links.SlimeSelectorPanel = gm.SlimeSelectorPanel;
+  links.SavePanel = gm.SavePanel;
+}
+
 }  // namespace
 
 void Build(Scene& scene) {
   SlimeRecordsSetup::Install();
   LayerMask::SetLayerName(kOverlayLayer, "Overlay");
+  // The controller comes first: the slime component finds it when it is made.
+  GameObject* controller = scene.CreateGameObject("GameManager");
+  auto* gm = controller->AddComponent<GameManager>();
+  gm->AudioSrc = controller->AddComponent<AudioSource>();
+
   SlimeSceneLinks links;
   BuildCameraAndLights(scene, links);
   BuildIconCamera(scene, links);
@@ -173,12 +215,18 @@ void Build(Scene& scene) {
   slime->AddComponent<MeshRenderer>(SlimeRecordsSetup::PlaceholderMaterial());
   AddSoundSources(slime);
 
-  BuildBowl(scene, links);
+  BuildBowl(scene, links, *gm);
   BuildHelper(scene, links);
-  SlimePropertiesBox::Build(scene, links);
+  BuildInterface(scene, *gm, links);
   auto* physics = slime->AddComponent<SlimePhysics>();
-  SlimeListSetup::Build(scene, slime, links);
+  SlimeListSetup::Build(scene, slime, links, *gm);
   physics->links = links;
+  gm->slimePhysics = physics;
+  gm->TxCamera = links.TxCamera;
+  gm->PointLight = links.PointLight;
+  gm->DirectionalLight = links.DirectionalLight;
+  gm->HelperItems = links.HelperItems;
+  gm->HelpFinger = links.HelpFinger;
 }
 
 void Register() { SceneManager::Register(kName, Build); }

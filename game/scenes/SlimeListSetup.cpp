@@ -1,171 +1,186 @@
 #include "game/scenes/SlimeListSetup.h"
 
-#include "engine/core/Assets.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/gfx/Texture.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/Text.h"
-#include "game/economy/SlimeLockedPanels.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/common/Utilities.h"
 #include "game/economy/SlimeUnlocking.h"
-#include "game/economy/WalletPlaceholder.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/RateGame.h"
+#include "game/shell/SetViewportTop.h"
+#include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimeListView.h"
 #include "game/startup/AdvertManager.h"
+#include "game/ui/Kit.h"
 
 namespace gx::SlimeListSetup {
 
 namespace {
-const Color kInk{0.29f, 0.19f, 0.42f, 1};
 
-std::shared_ptr<Sprite> UISprite(const std::string& name, Vector4 border = {}) {
-  auto tex = Assets::Load<Texture2D>("UI/" + name);
-  return tex ? Sprite::Create(tex, tex->width(), tex->height(), border) : nullptr;
+GameObject* Under(const Ref<GameObject>& root, std::string_view name) {
+  if (!root) return nullptr;
+  Transform* t = Utilities::FindDeepChild(root->transform(), name);
+  return t ? t->gameObject() : nullptr;
 }
 
-Text* Label(Scene& scene, const std::string& name, Transform* parent, const std::string& text, float size, Color c) {
-  GameObject* go = NewUIObject(scene, name, parent);
-  RectOf(go)->Stretch();
-  Text* t = go->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = size;
-  t->color = c;
-  t->alignment = TextAnchor::MiddleCenter;
-  t->raycastTarget = false;
-  return t;
+// The coin change until the wallet has its own: gains and costs alike, then the save.
+void AddGoldCoins(int64_t amount) {
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return;
+  gm->CoinsCount = static_cast<int>(gm->CoinsCount + amount);
+  gm->SaveGame();
 }
 
-Button* SpriteButton(Scene& scene, const std::string& name, Transform* parent, const std::string& sprite,
-                     const std::string& caption, float fontSize) {
-  GameObject* go = NewUIObject(scene, name, parent);
-  Image* img = go->AddComponent<Image>();
-  img->sprite = UISprite(sprite, {40, 40, 40, 40});
-  img->type = Image::Type::Sliced;
-  Label(scene, "Caption", go->transform(), caption, fontSize, Color(1, 1, 1, 1));
-  return go->AddComponent<Button>();
+std::function<void()> Sound(void (SoundManager::*play)()) {
+  return [play] {
+    if (SoundManager::instance) (SoundManager::instance->*play)();
+  };
 }
 
-// A message over everything for 3.5 seconds.
-struct MessageBox {
-  Ref<GameObject> box;
-  Ref<Text> text;
-};
-}  // namespace
+// A category the selection screen has no container for, after the last one of the catalogue.
+GameObject* AddContainer(GameObject* like, const std::string& name) {
+  GameObject* c = NewUIObject(name, like->transform()->parent());
+  auto* col = c->AddComponent<VerticalLayoutGroup>();
+  if (const auto* model = like->GetComponent<VerticalLayoutGroup>()) {
+    col->padding = model->padding;
+    col->spacing = model->spacing;
+    col->childAlignment = model->childAlignment;
+    col->childForceExpandHeight = model->childForceExpandHeight;
+  }
+  c->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  c->transform()->SetSiblingIndex(like->transform()->GetSiblingIndex() + 1);
+  return c;
+}
 
-void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks) {
-  GameObject* canvasGo = NewUIObject(scene, "ListCanvas");
-  canvasGo->AddComponent<Canvas>()->sortingOrder = 5;
-  Transform* canvas = canvasGo->transform();
-
-  // Built before the screen, which covers it while shown.
-  GameObject* open = NewUIObject(scene, "SlimeListButton", canvas);
-  RectTransform* ort = RectOf(open);
-  ort->anchorMin = ort->anchorMax = {0, 1};
-  ort->anchoredPosition = {200, -110};
-  ort->sizeDelta = {340, 130};
-  Image* oimg = open->AddComponent<Image>();
-  oimg->sprite = UISprite("ButtonPink", {40, 40, 40, 40});
-  oimg->type = Image::Type::Sliced;
-  Label(scene, "Caption", open->transform(), "Slimes", 54, Color(1, 1, 1, 1));
-
-  GameObject* panel = NewUIObject(scene, "SlimeSelectorPanel", canvas);
-  panel->tag = "UIBox";
-  RectOf(panel)->Stretch();
-  panel->AddComponent<Image>()->color = Color(0.95f, 0.91f, 1, 1);
-  Text* title = Label(scene, "Title", panel->transform(), "Choose your slime", 76, kInk);
-  RectOf(title->gameObject())->Stretch(40, 1920 - 170, 40, 40);
-
-  Button* close = SpriteButton(scene, "CloseListButton", panel->transform(), "ButtonPink", "x", 60);
-  RectTransform* closeRect = RectOf(close->gameObject());
-  closeRect->anchorMin = closeRect->anchorMax = {1, 1};
-  closeRect->anchoredPosition = {-90, -90};
-  closeRect->sizeDelta = {120, 120};
-  close->onClick.AddPersistentListener(panel, [](GameObject& p) { p.SetActive(false); });
-
-  GameObject* tabs = NewUIObject(scene, "CategoryTabs", panel->transform());
-  RectOf(tabs)->Stretch(20, 1920 - 330, 20, 185);
-  auto* grid = tabs->AddComponent<GridLayoutGroup>();
-  grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = 4;
-  grid->cellSize = {250, 66};
-  grid->spacing = {10, 10};
-  grid->childAlignment = TextAnchor::MiddleCenter;
-  GameObject* area = NewUIObject(scene, "ListArea", panel->transform());
-  RectOf(area)->Stretch(0, 0, 0, 345);
-
-  SlimeList* list = slimeObject->AddComponent<SlimeList>();
-  SlimeListView::Build(scene, area->transform(), list->links, slimeLinks.hiddenAtStart);
-  list->links.SlimeDeletePanel = SlimeListView::BuildDeletePanel(scene, canvas);
-  const Ref<GameObject> panelRef(panel);
-  // Choosing a slime closes the screen.
-  for (const Ref<GameObject>& bowl : {list->links.SlimeListObj_Sphere, list->links.SlimeListObj_Box, list->links.SlimeListObj_Jar})
-    bowl->GetComponent<Button>()->onClick.AddPersistentListener(panel, [](GameObject& p) { p.SetActive(false); });
-
-  const Ref<SlimeList> listRef(list);
-  open->AddComponent<Button>()->onClick.AddListener([panelRef, listRef] {
-    if (panelRef) panelRef->SetActive(true);
-    if (listRef) listRef->OnShowSlimeSelectionPanel();
-  });
-  for (const std::string& category : SlimeListView::Categories()) {
-    std::string tabName = "Tab_" + category;
-    std::erase(tabName, ' ');
-    Button* tab = SpriteButton(scene, tabName, tabs->transform(), category == "User Slimes" ? "ButtonPink" : "ButtonBlue",
-                               SlimeListView::Title(category), 30);
-    tab->onClick.AddListener([listRef, category] {
-      if (listRef) listRef->OnChangeCategory(category);
+// Stand-in for the mode selector until it is in the scene: a main-mode tab shows its own content of
+// the list (and the category row only for the catalogue).
+void WireModeTabs(const Ref<GameObject>& selector) {
+  GameObject* content = Under(selector, "SlimeListContent");
+  GameObject* categories = Under(selector, "SlimeModesElements");
+  GameObject* tabs = Under(selector, "MainModeTabs");
+  if (!content || !tabs) return;
+  const Ref<GameObject> contentRef(content), categoriesRef(categories), tabsRef(tabs);
+  for (int i = 0; i < tabs->transform()->childCount(); ++i) {
+    GameObject* tab = tabs->transform()->GetChild(i)->gameObject();
+    auto* button = tab->GetComponent<Button>();
+    std::string mode = tab->name.substr(0, tab->name.rfind("ModeTab"));
+    if (!button || mode == tab->name) continue;
+    button->onClick.AddPersistentListener([contentRef, categoriesRef, tabsRef, mode] {
+      if (!contentRef || !tabsRef) return;
+      for (int k = 0; k < contentRef->transform()->childCount(); ++k) {
+        GameObject* c = contentRef->transform()->GetChild(k)->gameObject();
+        c->SetActive(c->name == mode);
+      }
+      if (categoriesRef) categoriesRef->SetActive(mode == "Slimes");
+      // Each content starts at its top.
+      if (RectTransform* rt = RectOf(contentRef.get())) rt->anchoredPosition = {rt->anchoredPosition.x, 0};
+      if (Transform* view = contentRef->transform()->parent())
+        if (auto* scroll = view->gameObject()->GetComponent<ScrollRect>()) scroll->StopMovement();
+      for (int k = 0; k < tabsRef->transform()->childCount(); ++k) {
+        GameObject* t = tabsRef->transform()->GetChild(k)->gameObject();
+        if (auto* b = t->GetComponent<Button>()) ui::SetTabSelected(b, t->name == mode + "ModeTab");
+      }
     });
   }
+}
 
-  GameObject* message = NewUIObject(scene, "MessageBox", canvas);
-  RectTransform* mrt = RectOf(message);
-  mrt->anchorMin = mrt->anchorMax = {0.5f, 0.5f};
-  mrt->sizeDelta = {900, 300};
-  message->tag = "UIBox";
-  Image* mimg = message->AddComponent<Image>();
-  mimg->sprite = UISprite("Panel", {60, 60, 60, 60});
-  mimg->type = Image::Type::Sliced;
-  Text* messageText = Label(scene, "MessageText", message->transform(), "", 46, kInk);
-  RectOf(messageText->gameObject())->Stretch(50, 30, 50, 30);
-  message->SetActive(false);
-  const Ref<GameObject> messageRef(message);
-  const Ref<Text> messageTextRef(messageText);
-  auto showMessage = [listRef, messageRef, messageTextRef](const std::string& text) {
-    Log::Info("Message: " + text);
-    if (!messageRef || !messageTextRef || !listRef) return;
-    messageTextRef->text = text;
-    messageRef->SetActive(true);
-    listRef->StartRoutine([](Ref<GameObject> box) -> Routine {
-      co_await WaitForSeconds{3.5f};
-      if (box) box->SetActive(false);
-    }(messageRef));
+}  // namespace
+
+void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, GameManager& gm) {
+  SlimeList* list = slimeObject->AddComponent<SlimeList>();
+  SlimeListLinks& l = list->links;
+  const Ref<GameObject> selector = gm.SlimeSelectorPanel;
+
+  if (gm.AddSlimeParent) {
+    l.AddSlimeParent = gm.AddSlimeParent->gameObject();
+    SlimeListView::DecorateContainer(l.AddSlimeParent.get(), SlimeListView::Title("User Slimes"));
+  }
+  if (gm.PlainParent) l.PlainParent = gm.PlainParent->gameObject();
+  GameObject* goo = Under(selector, "Goo");
+  if (goo && !Under(selector, "Special")) gm.SlimeTypeParents.push_back(AddContainer(goo, "Special")->transform());
+  for (const Ref<Transform>& t : gm.SlimeTypeParents) {
+    if (!t) continue;
+    l.SlimeTypeParents.push_back(t->gameObject());
+    SlimeListView::DecorateContainer(t->gameObject(), SlimeListView::Title(t->gameObject()->name));
+  }
+  // The catalogue column's own note stays for when the catalogue cannot be read.
+  if (GameObject* column = l.PlainParent ? l.PlainParent->transform()->parent()->gameObject() : nullptr)
+    if (column->transform()->childCount() > 0 && column->transform()->GetChild(0)->gameObject()->name == "EmptyPlaceholder")
+      l.EmptyListNote = column->transform()->GetChild(0)->gameObject();
+
+  SlimeListView::BuildTemplates(scene, selector ? selector->transform() : nullptr, l, slimeLinks.hiddenAtStart);
+  gm.SlimeListObj_Sphere = l.SlimeListObj_Sphere;
+  gm.SlimeListObj_Box = l.SlimeListObj_Box;
+  gm.SlimeListObj_Jar = l.SlimeListObj_Jar;
+  gm.SlimeBowlRack_Single = l.SlimeBowlRack_Single;
+  gm.SlimeBowlRack_Dual = l.SlimeBowlRack_Dual;
+  gm.UnlockIcons = l.UnlockIcons;
+  gm.CoinSprite = l.CoinSprite;
+  gm.GemSprite = l.GemSprite;
+  l.NewSlimeBadge = gm.NewSlimeBadge;
+  l.SlimeAvailableCountText = gm.SlimeAvailableCountText;
+  l.SlimeDeletePanel = gm.SlimeDeletePanel;
+  // Choosing a slime closes the screen.
+  for (const Ref<GameObject>& bowl : {l.SlimeListObj_Sphere, l.SlimeListObj_Box, l.SlimeListObj_Jar})
+    bowl->GetComponent<Button>()->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.CloseSlimeSelectorPanel(); });
+
+  for (const char* category : {"Plain", "Animal", "Planet", "Designs", "Goo"})
+    if (GameObject* tab = Under(selector, std::string(category) + "CategoryTab"))
+      tab->GetComponent<Button>()->onClick.AddPersistentListener(list, [c = std::string(category)](SlimeList& s) {
+        s.OnChangeCategory(c);
+      });
+  WireModeTabs(selector);
+  if (GameObject* open = Under(gm.MainCanvas, "OpenSlimeSelectorButton"))
+    open->GetComponent<Button>()->onClick.AddPersistentListener(list, [](SlimeList& s) { s.OnShowSlimeSelectionPanel(); });
+  if (GameObject* content = Under(selector, "SlimeListContent"); content && selector)
+    AddSetViewportTop(*selector.get(), {RectOf(content)});
+
+  SlimeListServices& s = list->services;
+  const Ref<GameManager> g(&gm);
+  s.AddGoldCoins = AddGoldCoins;
+  s.SetUIBlur = [g](bool on) {
+    if (g) g->SetUIBlur(on);
+  };
+  s.ShowMessage = [g](const std::string& m) {
+    if (g) g->ShowMessage(m);
+  };
+  s.PlayTapSound = Sound(&SoundManager::PlayTapSound);
+  s.PlayBackSound = Sound(&SoundManager::PlayBackSound);
+  s.CheckRateBox = [g] {
+    if (auto* rate = g ? dynamic_cast<RateGame*>(g->rateGame.get()) : nullptr) rate->CheckRateBox();
+  };
+  s.CloseCreationPanel = [g] {
+    if (g) g->CloseSlimeCreatorPanel();
   };
 
-  WalletPlaceholder::Load();
-  list->services.AddGoldCoins = [](int64_t n) { WalletPlaceholder::AddGoldCoins(n); };
-  list->services.ShowMessage = showMessage;
-
   auto* unlocking = slimeObject->AddComponent<SlimeUnlocking>();
-  unlocking->SlimeLockedPanelCoin = SlimeLockedPanels::Build(scene, canvas, "SlimeLockedPanelCoin", false);
-  unlocking->SlimeLockedPanelGem = SlimeLockedPanels::Build(scene, canvas, "SlimeLockedPanelGem", true);
+  unlocking->SlimeLockedPanelCoin = gm.SlimeLockedPanelCoin;
+  unlocking->SlimeLockedPanelGem = gm.SlimeLockedPanelGem;
   UnlockServices& u = unlocking->services;
-  u.CoinsCount = [] { return WalletPlaceholder::CoinsCount; };
-  u.GemsCount = [] { return WalletPlaceholder::GemsCount; };
-  u.AddGoldCoins = [](int64_t n) { WalletPlaceholder::AddGoldCoins(n); };
-  u.SetGemsCount = [](int64_t n) { WalletPlaceholder::GemsCount = n; };
-  u.SaveGame = [] { WalletPlaceholder::SaveGame(); };
-  u.ShowMessage = showMessage;
-  u.PanelStore = [showMessage](bool) { showMessage("Not enough coins yet: squish the slime to earn more!"); };
-  slimeObject->AddComponent<AdvertManager>();
+  u.CoinsCount = [g] { return g ? static_cast<int64_t>(g->CoinsCount) : 0; };
+  u.GemsCount = [g] { return g ? static_cast<int64_t>(g->GemsCount) : 0; };
+  u.AddGoldCoins = AddGoldCoins;
+  u.SetGemsCount = [g](int64_t n) {
+    if (g) g->GemsCount = static_cast<int>(n);
+  };
+  u.SaveGame = [g] {
+    if (g) g->SaveGame();
+  };
+  u.SetUIBlur = s.SetUIBlur;
+  u.ShowMessage = s.ShowMessage;
+  u.PanelStore = [g](bool open) {
+    if (g) g->PanelStore(open);
+  };
+  u.PlayTapSound = s.PlayTapSound;
+  u.PlayBackSound = s.PlayBackSound;
+  u.PlayPurchaseSound = Sound(&SoundManager::PlayPurchaseSound);
 
-  slimeLinks.SlimeSelectorPanel = panel;
-  slimeLinks.hiddenAtStart.push_back(panel);
+  scene.CreateGameObject("AdvertManager")->AddComponent<AdvertManager>();
 }
 
 }  // namespace gx::SlimeListSetup

@@ -1,16 +1,16 @@
-// The interface of the main scene so far: a canvas with the small slime properties box at the
-// bottom, three labelled sliders for return force, tightness and finger strength.
+// The slime properties box of the main scene: three labelled sliders for return force, tightness
+// and finger strength, in a panel the play screen's properties button opens.
 #pragma once
 
 namespace gx {
 
-class Scene;
-class Slider;
+class GameObject;
+class GameManager;
 struct SlimeSceneLinks;
 
 namespace SlimePropertiesBox {
-// Builds the canvas and the box; the sliders go into `links`.
-void Build(Scene& scene, SlimeSceneLinks& links);
+// Builds the box under `root`; the sliders go into the controller and `links`.
+void Build(GameObject* root, GameManager& gm, SlimeSceneLinks& links);
 }  // namespace SlimePropertiesBox
 
 }  // namespace gx

@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Text.h"
+#include "game/shell/GameManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/common/Utilities.h"
 #include "game/slimes/SlimeCatalogue.h"
@@ -87,6 +88,10 @@ void SlimeList::RemapRefs(CloneMap& map) {
   for (auto& r : links.SlimeTypeParents) map(r);
   map(links.SlimeAvailableCountText);
   map(links.NewSlimeBadgeAnimator);
+}
+
+bool SlimeList::allUnlocked() const {
+  return AllSlimesUnlockedForTesting || (GameManager::Instance && GameManager::Instance->AllSlimesUnlockedForTesting);
 }
 
 SlimePhysics* SlimeList::slime() const { return gameObject() ? gameObject()->GetComponent<SlimePhysics>() : nullptr; }
@@ -248,7 +253,7 @@ Routine SlimeList::BuildList() {
       if (Transform* label = Utilities::FindDeepChild(bowl->transform(), "NameText"))
         if (Text* t = label->gameObject()->GetComponent<Text>()) t->text = SlimeListView::DisplayName(e.name);
     element.SetDeletionAllowed(e.deletable);
-    element.SetDisplay(0, AllSlimesUnlockedForTesting);
+    element.SetDisplay(0, allUnlocked());
     slimeListElems.push_back(element);
     Bind(element);
   }

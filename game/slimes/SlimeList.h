@@ -58,7 +58,7 @@ class SlimeList : public ComponentOf<SlimeList> {
 
   SlimeListLinks links;
   SlimeListServices services;
-  bool AllSlimesUnlockedForTesting = false;
+  bool AllSlimesUnlockedForTesting = false;  // also on while the scene controller's switch is
   bool isCurrencyActive = true;  // off: every slime is free
   // Icon files read ahead of the entry being made, and the main-thread time one frame may spend.
   int iconsAhead = 12;
@@ -102,6 +102,7 @@ class SlimeList : public ComponentOf<SlimeList> {
   void OnSave();  // the developer's save of the current slime as a packaged one
 
   SlimePhysics* slime() const;
+  bool allUnlocked() const;
 
  private:
   Routine BuildList();

@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/common/UiMotion.h"
 #include "game/sim/SlimePhysics.h"
@@ -48,7 +47,7 @@ void SlimeList::OnChangeSlime(const std::string& name) {
 void SlimeList::OnShowSlimeSelectionPanel() {
   CheckNewSlimeBadge();
   Settings::Save();
-  for (const SlimeUIElement& e : slimeListElems) e.SetDisplay(0, AllSlimesUnlockedForTesting);
+  for (const SlimeUIElement& e : slimeListElems) e.SetDisplay(0, allUnlocked());
 }
 
 void SlimeList::OnLoad() {
@@ -75,18 +74,25 @@ void SlimeList::OnChangeCategory(const std::string& category) {
     Log::Warning("Unable to locate category: " + category);
     return;
   }
-  RectTransform* content = RectOf(links.PlainParent.get());
-  if (!content) return;
-  const float inset = content->gameObject()->GetComponent<VerticalLayoutGroup>()
-                          ? content->gameObject()->GetComponent<VerticalLayoutGroup>()->padding.bottom
-                          : 0.0f;
-  const Vector2 target{content->anchoredPosition.x, -it->second->transform()->localPosition.y - inset};
-  if (Transform* parent = content->parent())
-    if (auto* scroll = parent->gameObject()->GetComponent<ScrollRect>()) scroll->StopMovement();
+  // The scrolled content is the nearest scroll view's above the category's container.
+  ScrollRect* scroll = nullptr;
+  for (Transform* t = it->second->transform()->parent(); t && !scroll; t = t->parent())
+    scroll = t->gameObject()->GetComponent<ScrollRect>();
+  RectTransform* content = scroll ? scroll->content.get() : nullptr;
+  RectTransform* view = scroll ? RectOf(scroll->gameObject()) : nullptr;
+  RectTransform* target = RectOf(it->second.get());
+  if (!content || !view || !target) return;
+  // Brings the container's top to the top of the view, within the list's ends.
+  Vector3 corners[4];
+  target->GetWorldCorners(corners);
+  const float below = view->rect().yMax() - view->WorldToLocal({corners[1].x, corners[1].y}).y;
+  const float farthest = std::max(0.0f, content->rect().height - view->rect().height);
+  const Vector2 to{content->anchoredPosition.x, std::clamp(content->anchoredPosition.y + below, 0.0f, farthest)};
+  scroll->StopMovement();
   const float height = std::max(1.0f, content->rect().height);
-  const float seconds = std::fabs(content->anchoredPosition.y - target.y) / height * 0.5f;
+  const float seconds = std::fabs(content->anchoredPosition.y - to.y) / height * 0.5f;
   StopRoutine(categoryCR_);
-  categoryCR_ = StartRoutine(MoveRectTransformToAnchoredPosition(content, target, seconds));
+  categoryCR_ = StartRoutine(MoveRectTransformToAnchoredPosition(content, to, seconds));
 }
 
 }  // namespace gx

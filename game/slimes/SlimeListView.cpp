@@ -7,11 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -146,12 +144,6 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
 
 }  // namespace
 
-const std::vector<std::string>& Categories() {
-  static const std::vector<std::string> c{"User Slimes", "Plain",   "Animal",     "Planet",
-                                          "Designs",     "Goo",     "Special",    "GemUnlocks"};
-  return c;
-}
-
 std::string DisplayName(const std::string& name) {
   if (name.rfind("__user_", 0) == 0) return "My slime";
   std::string out;
@@ -170,55 +162,7 @@ std::string Title(const std::string& category) {
   return category;
 }
 
-void Build(Scene& scene, Transform* area, SlimeListLinks& links, std::vector<Ref<GameObject>>& hidden) {
-  GameObject* view = NewUIObject(scene, "SlimeListView", area);
-  RectOf(view)->Stretch();
-  view->AddComponent<RectMask2D>();
-  auto* scroll = view->AddComponent<ScrollRect>();
-  GameObject* content = NewUIObject(scene, "PlainParent", view->transform());
-  RectTransform* crt = RectOf(content);
-  crt->anchorMin = {0, 1}, crt->anchorMax = {1, 1}, crt->pivot = {0.5f, 1}, crt->sizeDelta = {0, 0};
-  auto* column = content->AddComponent<VerticalLayoutGroup>();
-  column->spacing = 30;
-  column->padding = {20, 20, 20, 40};
-  column->childForceExpandHeight = false;
-  content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-  scroll->content = crt;
-  links.PlainParent = content;
-
-  for (const std::string& category : Categories()) {
-    GameObject* c = NewUIObject(scene, category == "User Slimes" ? "AddSlimeParent" : category + "Parent",
-                                content->transform());
-    RectOf(c)->pivot = {0.5f, 1};
-    auto* col = c->AddComponent<VerticalLayoutGroup>();
-    col->padding.top = 100;
-    col->spacing = 20;
-    col->childForceExpandHeight = false;
-    Text* title = c->AddComponent<Text>();
-    title->text = Title(category);
-    title->fontSize = 64;
-    title->color = kInk;
-    title->alignment = TextAnchor::UpperCenter;
-    title->raycastTarget = false;
-    links.SlimeTypeParents.push_back(c);
-    if (category == "User Slimes") {
-      links.AddSlimeParent = c;
-      // The fixed first entry: making a new slime (the creation mode wires it).
-      GameObject* make = NewUIObject(scene, "CreateSlimeButton", c->transform());
-      auto* el = make->AddComponent<LayoutElement>();
-      el->preferredHeight = 150;
-      AddImage(make, UISprite("Button", {40, 40, 40, 40}), Color(1, 1, 1, 1), true);
-      make->AddComponent<Button>();
-      Label(scene, "Caption", make->transform(), "+ Make a new slime", 56, Color(1, 1, 1, 1));
-    }
-  }
-  GameObject* empty = NewUIObject(scene, "EmptyListNote", content->transform());
-  empty->AddComponent<LayoutElement>()->preferredHeight = 220;
-  Label(scene, "Text", empty->transform(), "The slime shelf is empty right now.\nYour own slimes are still here!", 48, kInk);
-  empty->SetActive(false);
-  links.EmptyListNote = empty;
-
-  // Templates sit in the list (so copies land in its canvas) but stay hidden.
+void BuildTemplates(Scene& scene, Transform* parent, SlimeListLinks& links, std::vector<Ref<GameObject>>& hidden) {
   links.SlimeBowlRack_Single = Rack(scene, "SlimeBowlRack_Single", 1);
   links.SlimeBowlRack_Dual = Rack(scene, "SlimeBowlRack_Dual", 2);
   links.SlimeListObj_Sphere = Bowl(scene, "SlimeListObj_Sphere", BowlKind::Sphere);
@@ -226,7 +170,7 @@ void Build(Scene& scene, Transform* area, SlimeListLinks& links, std::vector<Ref
   links.SlimeListObj_Jar = Bowl(scene, "SlimeListObj_Jar", BowlKind::Jar);
   for (const Ref<GameObject>& t : {links.SlimeBowlRack_Single, links.SlimeBowlRack_Dual, links.SlimeListObj_Sphere,
                                    links.SlimeListObj_Box, links.SlimeListObj_Jar}) {
-    t->transform()->SetParent(view->transform(), false);
+    if (parent) t->transform()->SetParent(parent, false);
     t->AddComponent<LayoutElement>()->ignoreLayout = true;
     hidden.push_back(t);
   }
@@ -236,34 +180,16 @@ void Build(Scene& scene, Transform* area, SlimeListLinks& links, std::vector<Ref
   links.GemSprite = UISprite("Gem");
 }
 
-GameObject* BuildDeletePanel(Scene& scene, Transform* canvas) {
-  GameObject* panel = NewUIObject(scene, "SlimeDeletePanel", canvas);
-  panel->tag = "UIBox";
-  RectOf(panel)->Stretch();
-  AddImage(panel, nullptr, Color(0.1f, 0.05f, 0.15f, 0.45f));
-  GameObject* box = NewUIObject(scene, "Box", panel->transform());
-  Place(box, {0.5f, 0.5f}, {0, 0}, {860, 900});
-  AddImage(box, UISprite("Panel", {60, 60, 60, 60}), Color(1, 1, 1, 1), true);
-  Text* title = Label(scene, "Title", box->transform(), "Delete this slime?", 66, kInk, TextAnchor::UpperCenter);
-  RectOf(title->gameObject())->Stretch(40, 0, 40, 60);
-  GameObject* image = NewUIObject(scene, "DeleteImage", box->transform());
-  Place(image, {0.5f, 0.5f}, {0, 60}, {380, 380});
-  image->AddComponent<RawImage>()->raycastTarget = false;
-  Text* note = Label(scene, "Note", box->transform(), "You get 100 coins back.", 44, kInk, TextAnchor::MiddleCenter);
-  RectOf(note->gameObject())->Stretch(40, 210, 40, 620);
-  GameObject* yes = NewUIObject(scene, "YesButton", box->transform());
-  Place(yes, {0.5f, 0}, {-190, 120}, {330, 130});
-  AddImage(yes, UISprite("ButtonPink", {40, 40, 40, 40}), Color(1, 1, 1, 1), true);
-  yes->AddComponent<Button>();
-  Label(scene, "Caption", yes->transform(), "Delete", 52, Color(1, 1, 1, 1));
-  GameObject* no = NewUIObject(scene, "NoButton", box->transform());
-  Place(no, {0.5f, 0}, {190, 120}, {330, 130});
-  AddImage(no, UISprite("Button", {40, 40, 40, 40}), Color(1, 1, 1, 1), true);
-  Button* noButton = no->AddComponent<Button>();
-  noButton->onClick.AddPersistentListener(panel, [](GameObject& p) { p.SetActive(false); });
-  Label(scene, "Caption", no->transform(), "Keep", 52, Color(1, 1, 1, 1));
-  panel->SetActive(false);
-  return panel;
+void DecorateContainer(GameObject* container, const std::string& title) {
+  if (!container) return;
+  if (auto* col = container->GetComponent<VerticalLayoutGroup>()) col->padding.top = 110;
+  Text* t = container->GetComponent<Text>();
+  if (!t) t = container->AddComponent<Text>();
+  t->text = title;
+  t->fontSize = 64;
+  t->color = kInk;
+  t->alignment = TextAnchor::UpperCenter;
+  t->raycastTarget = false;
 }
 
 }  // namespace gx::SlimeListView

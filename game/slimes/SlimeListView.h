@@ -1,6 +1,6 @@
-// The selection list's scene objects: the scroll view and its content, one container per category
-// (its title drawn on it), the racks and the three bowl templates with their lock cover, new-marker
-// and delete button, and the delete panel.
+// The selection list's own scene objects: the single and double racks and the three bowl templates
+// (card, icon with its bowl front, name, lock cover with price, new-marker, delete button), and the
+// titles the category containers show.
 #pragma once
 
 #include <string>
@@ -14,13 +14,11 @@ class Scene;
 class Transform;
 
 namespace SlimeListView {
-// Categories in the order the list shows them (user slimes first).
-const std::vector<std::string>& Categories();
-// Builds the list inside `area` (stretched to fill it) and sets the list's links. Templates are
-// made hidden; `hidden` collects them for the slime to keep hidden.
-void Build(Scene& scene, Transform* area, SlimeListLinks& links, std::vector<Ref<GameObject>>& hidden);
-// The delete panel over the screen: the slime's icon, "YesButton" and a close button.
-GameObject* BuildDeletePanel(Scene& scene, Transform* canvas);
+// Makes the hidden templates under `parent` and the coin and gem sprites, and sets them in `links`;
+// `hidden` collects the templates for the slime to keep hidden.
+void BuildTemplates(Scene& scene, Transform* parent, SlimeListLinks& links, std::vector<Ref<GameObject>>& hidden);
+// A category container draws its title above its racks.
+void DecorateContainer(GameObject* container, const std::string& title);
 // A slime's name as its bowl shows it: "MoonRock" -> "Moon Rock"; user slimes are "My slime".
 std::string DisplayName(const std::string& name);
 // The title a category's container shows.

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
-#include "game/economy/SlimeLockedPanels.h"
 #include "game/economy/SlimeUnlocking.h"
 #include "game/startup/AdvertManager.h"
 #include "tests/slimes/SlimeListFixture.h"
@@ -17,10 +16,21 @@ namespace {
 
 class SlimeUnlockingTest : public SlimeListTest {
  protected:
+  // The four objects the unlocking looks for, a level down as in the scene's panels.
+  static GameObject* LockedPanel(Scene& s, const std::string& name) {
+    GameObject* panel = NewUIObject(s, name);
+    GameObject* frame = NewUIObject(s, "Frame", panel->transform());
+    NewUIObject(s, "AvailableImage", frame->transform())->AddComponent<RawImage>();
+    NewUIObject(s, "PriceText", frame->transform())->AddComponent<Text>();
+    NewUIObject(s, "BuyButton", frame->transform())->AddComponent<Button>();
+    NewUIObject(s, "AdUnlockButton", frame->transform())->AddComponent<Button>();
+    panel->SetActive(false);
+    return panel;
+  }
   void BuildMore(Scene& s) override {
     unlocking = slime->gameObject()->AddComponent<SlimeUnlocking>();
-    unlocking->SlimeLockedPanelCoin = SlimeLockedPanels::Build(s, nullptr, "SlimeLockedPanelCoin", false);
-    unlocking->SlimeLockedPanelGem = SlimeLockedPanels::Build(s, nullptr, "SlimeLockedPanelGem", true);
+    unlocking->SlimeLockedPanelCoin = LockedPanel(s, "SlimeLockedPanelCoin");
+    unlocking->SlimeLockedPanelGem = LockedPanel(s, "SlimeLockedPanelGem");
     UnlockServices& u = unlocking->services;
     u.CoinsCount = [this] { return wallet; };
     u.GemsCount = [this] { return gems; };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Settings.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Renderer.h"
@@ -145,6 +146,44 @@ TEST_F(SdlHostTest, LowerResolutionIsReportedAndFillsTheWindow) {
   EXPECT_EQ(ScreenCapture::CaptureScreenshotAsTexture()->width(), 50);
   Display::SetResolution(100, 200, true);  // the window's own size: straight to the window again
   EXPECT_EQ(Screen::width(), 100);
+}
+
+// What a game component does with the app's focus loss and quit: save the settings store.
+class SavesOnPause : public ComponentOf<SavesOnPause> {
+ public:
+  std::vector<std::string> heard;
+  void OnApplicationFocus(bool hasFocus) override {
+    heard.push_back(hasFocus ? "focus" : "focus lost");
+    if (!hasFocus) Settings::Save();
+  }
+  void OnApplicationQuit() override {
+    heard.push_back("quit");
+    Settings::Save();
+  }
+};
+
+TEST_F(SdlHostTest, FocusLossAndQuitReachTheGameSoItCanSave) {
+  LoadScene([](Scene&) {});
+  auto* saver = NewGameObject("Saver")->AddComponent<SavesOnPause>();
+  Settings::SetInt("Sounds", 0);
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+  RunOneFrame();
+  EXPECT_EQ(saver->heard, std::vector<std::string>{"focus lost"});
+  Settings::SetInt("Sounds", 1);  // in memory only: reading the file again gives the saved 0
+  Settings::Load();
+  EXPECT_EQ(Settings::GetInt("Sounds", -1), 0);
+
+  Settings::SetInt("Music", 1);
+  e = {};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+  RunOneFrame();
+  EXPECT_EQ(saver->heard.back(), "quit");
+  Settings::Load();
+  EXPECT_EQ(Settings::GetInt("Music", -1), 1);
 }
 
 }  // namespace

@@ -191,9 +191,10 @@ TEST_F(GameScript, TheSlimeListUnlocksChoosesAndDeletes) {
 
   // Too few gems: the message over the gem panel, nothing spent.
   const std::string poor = Text("poor.json");
-  EXPECT_NE(poor.find("MessageBox"), std::string::npos);
-  EXPECT_NE(poor.find("SlimeLockedPanelGem"), std::string::npos);
+  EXPECT_EQ(JsonText(poor, "message"), "Not enough gems, collect more gems using offers in game!");
+  EXPECT_NE(poor.find("\"SlimeLockedPanelGem\""), std::string::npos);
   EXPECT_EQ(JsonNumber(poor, "GemsCount"), 50);
+  EXPECT_EQ(JsonFind(ParsedJson(Text("locked.json")), "dialogs")->items.size(), 1u);
 
   const JsonValue deleted = ParsedJson(Text("deleted.json"));
   EXPECT_EQ(JsonNumber(Text("deleted.json"), "CoinsCount"), 2100);

@@ -6,6 +6,9 @@
 
 #include "engine/core/Files.h"
 #include "engine/gfx/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimeListView.h"
 #include "game/slimes/SlimeStorage.h"
@@ -48,15 +51,32 @@ class SlimeListTest : public SlimeSceneTest {
     LoadScene([this](Scene& s) {
       Build(s);
       list = slime->gameObject()->AddComponent<SlimeList>();
-      std::vector<Ref<GameObject>> hidden;
-      SlimeListView::Build(s, nullptr, list->links, hidden);
-      list->links.SlimeDeletePanel = SlimeListView::BuildDeletePanel(s, nullptr);
+      BuildContainers(s);
       list->services.AddGoldCoins = [this](int64_t n) { coins += n; };
       BuildMore(s);
     });
     host.Frame();
     FinishBuild();
     return *list;
+  }
+  // The selection screen's part the list fills, as the scene controller's builder makes it.
+  void BuildContainers(Scene& s) {
+    SlimeListLinks& l = list->links;
+    GameObject* content = NewUIObject(s, "SlimeListContent");
+    GameObject* add = NewUIObject(s, "Add", content->transform());
+    NewUIObject(s, "EmptyPlaceholder", add->transform());
+    l.AddSlimeParent = add;
+    l.EmptyListNote = NewUIObject(s, "EmptyPlaceholder", content->transform());
+    for (const char* c : {"Plain", "Animal", "Planet", "GemUnlocks"})
+      l.SlimeTypeParents.push_back(NewUIObject(s, c, content->transform()));
+    l.PlainParent = l.SlimeTypeParents.front();
+    std::vector<Ref<GameObject>> hidden;
+    SlimeListView::BuildTemplates(s, nullptr, l, hidden);
+    GameObject* panel = NewUIObject(s, "SlimeDeletePanel");
+    NewUIObject(s, "DeleteImage", panel->transform())->AddComponent<RawImage>();
+    NewUIObject(s, "YesButton", panel->transform())->AddComponent<Button>();
+    panel->SetActive(false);
+    l.SlimeDeletePanel = panel;
   }
   void FinishBuild() {
     for (int i = 0; i < 600 && list->isBuilding(); ++i) host.Frame();

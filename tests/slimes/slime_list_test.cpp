@@ -27,12 +27,12 @@ TEST_F(SlimeListTest, BuildsUserSlimesFirstThenCategoriesInTheirRacks) {
   StartList();
   EXPECT_EQ(Names(), (std::vector<std::string>{"__user_1", "__user_2", "Moon", "Mars", "Earth", "Cow", "Dog", "Cat",
                                                "Ruby", "Opal"}));
-  // Three planets: two double racks; three animals: three single racks; the user slimes keep the
-  // "make a slime" entry first.
+  // Three planets: two double racks; three animals: three single racks; the user slimes keep
+  // their container's first entry.
   EXPECT_EQ(LiveChildren(Container("planet")), 2);
   EXPECT_EQ(LiveChildren(Container("animal")), 3);
   EXPECT_EQ(LiveChildren(Container("user slimes")), 3);
-  EXPECT_EQ(Container("user slimes")->transform()->GetChild(0)->gameObject()->name, "CreateSlimeButton");
+  EXPECT_EQ(Container("user slimes")->transform()->GetChild(0)->gameObject()->name, "EmptyPlaceholder");
   EXPECT_EQ(Container("planet")->transform()->GetChild(1)->GetChild(0)->childCount(), 1);
 
   const SlimeUIElement& user1 = *list->Find("__user_1");

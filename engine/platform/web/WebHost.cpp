@@ -25,6 +25,25 @@ EM_JS(void, gx_web_canvas_origin, (const char* selector, double* out), {
   HEAPF64[(out >> 3) + 1] = r.top;
 });
 
+// The browser's safe-area insets in CSS pixels (left, bottom, right, top), read through a probe
+// element padded by them.
+EM_JS(void, gx_web_safe_insets, (double* out), {
+  let probe = document.getElementById('gx-safe-probe');
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.id = 'gx-safe-probe';
+    probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;left:0;top:0;' +
+      'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    document.body.appendChild(probe);
+  }
+  const cs = getComputedStyle(probe);
+  const px = (v) => parseFloat(v) || 0;
+  HEAPF64[(out >> 3) + 0] = px(cs.paddingLeft);
+  HEAPF64[(out >> 3) + 1] = px(cs.paddingBottom);
+  HEAPF64[(out >> 3) + 2] = px(cs.paddingRight);
+  HEAPF64[(out >> 3) + 3] = px(cs.paddingTop);
+});
+
 EM_JS(void, gx_web_no_webgl2, (), {
   if (Module.gloopixNoWebGL2) Module.gloopixNoWebGL2();
 });
@@ -94,9 +113,24 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
   return key == Key::Tab;  // Tab would move the page's focus; browser shortcuts keep working
 }
 
+// A hidden page gets no more animation frames and may be discarded without another word, so the
+// focus loss (the game's moment to save) is sent at once, not queued for a frame that may never come.
+bool g_backgroundSent = false;
+void EnterBackground() {
+  if (g_backgroundSent) return;
+  g_backgroundSent = true;
+  Engine::SendApplicationFocus(false);
+}
+
+EM_JS(void, gx_web_watch_pagehide, (), {
+  window.addEventListener('pagehide', function() { ccall('gloopix_page_hide', null, [], []); });
+});
+
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
   bool visible = !e->hidden;
   gx_web_audio_visible(visible);
+  if (visible) g_backgroundSent = false;
+  else EnterBackground();
   static_cast<WebHost*>(user)->Queue(InputEvent{.type = InputEvent::Type::Focus, .focused = visible});
   return EM_FALSE;
 }
@@ -119,6 +153,8 @@ EM_BOOL OnContextRestored(int, const void*, void* user) {
 void StepThunk(void* host) { static_cast<WebHost*>(host)->StepFrame(); }
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void gloopix_page_hide() { EnterBackground(); }
 
 WebHost::WebHost(HostDesc desc) : desc_(std::move(desc)) {
   EmscriptenWebGLContextAttributes attrs;
@@ -166,6 +202,7 @@ void WebHost::RegisterCallbacks() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+  gx_web_watch_pagehide();
   emscripten_set_webglcontextlost_callback(canvas, this, EM_TRUE, OnContextLost);
   emscripten_set_webglcontextrestored_callback(canvas, this, EM_TRUE, OnContextRestored);
 }
@@ -184,6 +221,10 @@ void WebHost::FollowSize() {
   height_ = std::max(1, static_cast<int>(cssH * ratio + 0.5));
   emscripten_set_canvas_element_size(canvas_.c_str(), width_, height_);
   Screen::Set(width_, height_, static_cast<float>(160.0 * ratio));
+  double inset[4] = {0, 0, 0, 0};
+  gx_web_safe_insets(inset);
+  Screen::SetSafeInsets({static_cast<float>(inset[0] * ratio), static_cast<float>(inset[1] * ratio),
+                         static_cast<float>(inset[2] * ratio), static_cast<float>(inset[3] * ratio)});
   Display::SetDrawableSize(width_, height_);
   queued_.push_back(InputEvent{.type = InputEvent::Type::Resize, .width = width_, .height = height_});
 }
@@ -209,7 +250,8 @@ void WebHost::StepFrame() {
   events.swap(queued_);
   for (const InputEvent& e : events) {
     if (desc_.onEvent) desc_.onEvent(e);
-    if (e.type == InputEvent::Type::Focus) Engine::SendApplicationFocus(e.focused);
+    // Losses went out when they happened (EnterBackground).
+    if (e.type == InputEvent::Type::Focus && e.focused) Engine::SendApplicationFocus(true);
   }
   Engine::Frame(dt);
   if (run_.afterFrame) run_.afterFrame(frame_);

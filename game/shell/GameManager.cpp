@@ -1,0 +1,400 @@
+#include "game/shell/GameManager.h"
+
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Slider.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/fx/ParticleEmitter.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Light.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/shell/StorePanel.h"
+#include "game/shell/UIBlurEffect.h"
+#include "game/sim/SlimePhysics.h"
+
+namespace gx {
+
+GameManager* GameManager::Instance = nullptr;
+
+void GameManager::Awake() {
+  if (SlimeSelectorPanel) SlimeSelectorPanel->SetActive(true);
+  Time::SetTargetFrameRate(60);
+  Instance = this;
+  if (MeshRenderer* quad = BowlPointLight_QuadRenderer.get()) {
+    quad->material();  // the renderer's own copy, so animating it leaves the shared one alone
+    BowlLightMat = quad->sharedMaterial();
+  }
+  if (SlimePhysics* s = slimePhysics.get()) slimePhysicsRenderer = s->gameObject()->GetComponent<MeshRenderer>();
+  if (SlimeSelectorPanel) SlimeSelectorPanelAnim = SlimeSelectorPanel->GetComponent<Animator>();
+  if (SlimePainterPanel && SlimePainterPanel->transform()->childCount() > 0)
+    SlimePainterPanelAnim = SlimePainterPanel->transform()->GetChild(0)->gameObject()->GetComponent<Animator>();
+  if (GiftPanel) GiftPanelAnim = GiftPanel->GetComponent<Animator>();
+  LoadWallet();
+}
+
+void GameManager::RemapRefs(CloneMap& map) { RemapLinks(*this, map); }
+
+void GameManager::LoadWallet() {
+  bool stored = false;
+  if (!Settings::HasKey("Coins")) Settings::SetInt("Coins", firstTimeCoins), stored = true;
+  if (!Settings::HasKey("Gems")) Settings::SetInt("Gems", firstTimeGems), stored = true;
+  CoinsCount = Settings::GetInt("Coins", firstTimeCoins);
+  GemsCount = Settings::GetInt("Gems", firstTimeGems);
+  if (stored) Settings::Save();
+}
+
+void GameManager::SaveGame() {
+  Settings::SetInt("Coins", CoinsCount);
+  Settings::SetInt("Gems", GemsCount);
+  Settings::Save();
+}
+
+void GameManager::Start() { StartRoutine(StartSequence()); }
+
+Routine GameManager::StartSequence() {
+  Init();
+  co_await WaitForSeconds{3};
+  CheckSettingsGraphicsButton();
+}
+
+void GameManager::Init() {
+  // The rating prompt and the unlock managers of the creation bases and decorations are set up
+  // here by their subsystems (RateGame::Init, InitializeDecos, InitializeCrSlimes).
+}
+
+void GameManager::Update() {
+  if (Time::frameCount() % 10 == 0) UpdateWalletLabels();
+}
+
+void GameManager::UpdateWalletLabels() {
+  const std::string coins = std::to_string(CoinsCount), gems = std::to_string(GemsCount);
+  for (Text* t : {Coins_Text_Main.get(), Coins_Text_Main_H.get()})
+    if (t) t->text = coins;
+  for (Text* t : {Gems_Text_Main.get(), Gems_Text_Main_H.get()})
+    if (t) t->text = gems;
+}
+
+void GameManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) Settings::Save();
+}
+
+void GameManager::OnApplicationQuit() { Settings::Save(); }
+
+// Messages and blur
+
+void GameManager::ShowMessage(const std::string& message) {
+  StopRoutine(GenericDialogCR);
+  GenericDialogCR = StartRoutine(GenericDialog(message));
+}
+
+Routine GameManager::GenericDialog(std::string message) {
+  SetUIBlur(true);
+  if (GameObject* box = GenericDialogBox.get()) {
+    Animator* anim = box->GetComponent<Animator>();
+    if (box->activeSelf()) Reopen(box, anim, "Close", "Open");
+    box->SetActive(true);
+  }
+  if (Text* t = GenericDialogMessage.get()) t->text = message;
+  co_await WaitForSeconds{3.5f};
+  if (!IsBlurKeepingPanelShown(true)) SetUIBlur(false);
+  if (GameObject* box = GenericDialogBox.get())
+    if (Animator* anim = box->GetComponent<Animator>()) anim->SetTrigger("Close");
+  co_await WaitForSeconds{0.5f};
+  if (GameObject* box = GenericDialogBox.get()) {
+    if (Animator* anim = box->GetComponent<Animator>()) anim->ResetTrigger("Close");
+    box->SetActive(false);
+  }
+}
+
+std::string GameManager::shownMessage() const {
+  GameObject* box = GenericDialogBox.get();
+  return box && box->activeInHierarchy() && GenericDialogMessage ? GenericDialogMessage->text : std::string();
+}
+
+bool GameManager::IsBlurKeepingPanelShown(bool includeStore) const {
+  for (GameObject* p : {CreationSlimeLockedPanel.get(), DecorationLockedPanel.get(), SlimeLockedPanelCoin.get(),
+                        SlimeLockedPanelGem.get()})
+    if (p && p->activeInHierarchy()) return true;
+  return includeStore && StorePanel && StorePanel->activeInHierarchy();
+}
+
+void GameManager::SetUIBlur(bool enabling) {
+  UIBlurEffect* blur = BlurComponentCamera.get();
+  if (!blur) return;
+  if (enabling) {
+    blur->SetEnabled(true);
+    blur->interpolation = 0;
+  } else {
+    blur->interpolation = 1;
+  }
+  StopRoutine(FadeBlurCR);
+  FadeBlurCR = StartRoutine(FadeBlur(enabling));
+}
+
+Routine GameManager::FadeBlur(bool towardsOne) {
+  if (towardsOne) {
+    while (BlurComponentCamera && BlurComponentCamera->interpolation <= 1) {
+      BlurComponentCamera->interpolation += 0.1f;
+      co_await WaitForEndOfFrame{};
+    }
+  } else {
+    while (BlurComponentCamera && BlurComponentCamera->interpolation > 0.01f) {
+      BlurComponentCamera->interpolation -= 0.1f;
+      co_await WaitForEndOfFrame{};
+    }
+    if (BlurComponentCamera) BlurComponentCamera->SetEnabled(false);
+  }
+  co_await NextFrame{};
+}
+
+void GameManager::SetSlimeRenderer(bool enable, float delay) {
+  StopRoutine(SlimePhysicsRendererCR);
+  SlimePhysicsRendererCR = StartRoutine(SlimeRendererSwitch(enable, delay));
+}
+
+Routine GameManager::SlimeRendererSwitch(bool enable, float delay) {
+  if (delay > 0) co_await WaitForSeconds{delay};
+  else co_await NextFrame{};
+  if (MeshRenderer* r = slimePhysicsRenderer.get()) r->SetEnabled(enable);
+}
+
+Routine GameManager::AfterDelay(float seconds, std::function<void()> then) {
+  co_await WaitForSeconds{seconds};
+  then();
+}
+
+// Closing routines
+
+Routine GameManager::ClosePanelWithAnimGeneric(Ref<GameObject> panel, bool resetTrigger) {
+  co_await WaitForSeconds{0.8f};
+  if (!panel) co_return;
+  panel->SetActive(false);
+  if (resetTrigger)
+    if (Animator* a = panel->GetComponent<Animator>()) a->ResetTrigger("Close");
+}
+
+Routine GameManager::ClosePanelWithAnimSpecific(Ref<GameObject> panel, Ref<Animator> animator, float delay) {
+  if (animator) animator->SetTrigger("close");
+  co_await WaitForSeconds{delay};
+  if (animator) animator->ResetTrigger("close");
+  if (panel) panel->SetActive(false);
+}
+
+void GameManager::ScheduleClose(GameObject* panel, Routine close) {
+  if (!panel) return;
+  StopRoutine(pendingClose_[panel]);
+  pendingClose_[panel] = StartRoutine(std::move(close));
+}
+
+void GameManager::CancelClose(GameObject* panel) {
+  auto it = pendingClose_.find(panel);
+  if (it == pendingClose_.end()) return;
+  StopRoutine(it->second);
+  pendingClose_.erase(it);
+}
+
+void GameManager::Reopen(GameObject* panel, Animator* animator, const std::string& trigger, const std::string& openState) {
+  if (!panel) return;
+  CancelClose(panel);
+  if (animator) {
+    animator->ResetTrigger(trigger);
+    if (panel->activeInHierarchy() && !animator->GetCurrentAnimatorStateInfo(0).IsName(openState))
+      animator->Play(openState, 0, 0);
+  }
+  panel->SetActive(true);
+}
+
+void GameManager::SwitchOffUIBoxes(std::initializer_list<const GameObject*> except) {
+  for (GameObject* go : GameObject::FindGameObjectsWithTag("UIBox")) {
+    bool kept = false;
+    for (const GameObject* e : except) kept = kept || e == go;
+    if (kept) continue;
+    CancelClose(go);
+    go->SetActive(false);
+  }
+}
+
+// Panels
+
+void GameManager::ShowHeaderBar(bool header) {
+  if (HeaderCoin) HeaderCoin->SetActive(header);
+  if (BottomCoinl) BottomCoinl->SetActive(!header);
+}
+
+void GameManager::SetBannerShown(bool shown) {
+  // The banner advert and its backdrop come with the adverts; until then there is none to show.
+  (void)shown;
+}
+
+void GameManager::OpenSlimeSelectorPanel() {
+  Time::SetTargetFrameRate(60);
+  SetSlimeRenderer(false, 0.05f);
+  Reopen(SlimeSelectorPanel.get(), nullptr, "", "");
+  FullyHideAndStopBoostOfferButton();
+  if (SlimeSelectorPanelAnim) SlimeSelectorPanelAnim->Play("SlimeSelectorOpen2", 0, 0);
+  ShowHeaderBar(true);
+  SetBannerShown(false);
+}
+
+void GameManager::CloseSlimeSelectorPanel() {
+  SpawnOfferMainLoopInitiate();
+  SetSlimeRenderer(true, 0);
+  if (SlimeSelectorPanelAnim) SlimeSelectorPanelAnim->Play("SlimeSelectorClose2", 0, 0);
+  Ref<GameObject> panel = SlimeSelectorPanel;
+  ScheduleClose(panel.get(), AfterDelay(0.65f, [panel] {
+                  if (panel) panel->SetActive(false);
+                }));
+}
+
+void GameManager::CloseSlimeSelectorPanel_NoAnim() {
+  SetSlimeRenderer(true, 0);
+  CancelClose(SlimeSelectorPanel.get());
+  if (SlimeSelectorPanel) SlimeSelectorPanel->SetActive(false);
+  SpawnOfferMainLoopInitiate();
+}
+
+void GameManager::OpenSlimeCreatorPanel() {
+  if (SlimePainterPanel && SlimePainterPanel->activeInHierarchy()) CloseSlimePainterPanel();
+  if (SlimeSelectorPanel && SlimeSelectorPanel->activeInHierarchy()) CloseSlimeSelectorPanel();
+  ShowHeaderBar(true);
+  SetBannerShown(false);
+}
+
+void GameManager::CloseSlimeCreatorPanel() {
+  Log::Info("CloseSlimeCreatorPanel");
+  SetBannerShown(true);
+}
+
+void GameManager::OpenSlimePainterPanel() {
+  if (SlimeSelectorPanel && SlimeSelectorPanel->activeInHierarchy()) CloseSlimeSelectorPanel();
+  FullyHideDoubleCoinOffer();
+  FullyHideAndStopBoostOfferButton();
+  Reopen(SlimePainterPanel.get(), SlimePainterPanelAnim.get(), "Close", "Open");
+  // Painting mode resets its state here (ResetState) once it lands.
+  ShowHeaderBar(true);
+  SetBannerShown(false);
+}
+
+void GameManager::CloseSlimePainterPanel() {
+  if (SlimePainterPanelAnim) SlimePainterPanelAnim->SetTrigger("Close");
+  SpawnOfferMainLoopInitiate();
+  Ref<GameObject> panel = SlimePainterPanel;
+  Ref<Animator> anim = SlimePainterPanelAnim;
+  ScheduleClose(panel.get(), AfterDelay(0.65f, [panel, anim] {
+                  if (anim) anim->ResetTrigger("Close");
+                  if (panel) panel->SetActive(false);
+                }));
+}
+
+void GameManager::PanelColorWheel(bool show) {
+  SwitchOffUIBoxes({});
+  if (ColorWheel) ColorWheel->SetActive(show);
+  SetUIBlur(show);
+}
+
+void GameManager::PanelSlimePropertiesBox(bool show) {
+  SetUIBlur(show);
+  SwitchOffUIBoxes({SlimePainterPanel.get()});
+  if (SlimePropertiesLiveChangeBox) SlimePropertiesLiveChangeBox->SetActive(show);
+}
+
+void GameManager::PanelBrushPropertiesBox(bool show) {
+  SetUIBlur(show);
+  if (PaintingBrushLiveChangeBox) PaintingBrushLiveChangeBox->SetActive(show);
+}
+
+void GameManager::PanelSettingsMain(bool show) {
+  GameObject* panel = SettingsMainPanel.get();
+  SwitchOffUIBoxes({SlimeSelectorPanel.get(), panel});
+  if (!panel) return;
+  Animator* anim = panel->GetComponent<Animator>();
+  if (show) {
+    Reopen(panel, anim, "Close", "Open");
+    SetBannerShown(false);
+  } else if (panel->activeSelf()) {
+    if (anim) anim->SetTrigger("Close");
+    ScheduleClose(panel, ClosePanelWithAnimGeneric(SettingsMainPanel, true));
+  }
+}
+
+void GameManager::PanelStore(bool open) {
+  GameObject* panel = StorePanel.get();
+  if (open) {
+    SetUIBlur(true);
+    SwitchOffUIBoxes({SlimeSelectorPanel.get()});
+    if (!panel) return;
+    CancelClose(panel);
+    if (Animator* a = panel->GetComponent<Animator>(); a && panel->activeSelf()) a->ResetTrigger("close");
+    // Off and on again, so that the opening motion starts over.
+    panel->SetActive(false);
+    panel->SetActive(true);
+  } else {
+    if (!IsBlurKeepingPanelShown(false)) SetUIBlur(false);
+    if (!panel || !panel->activeSelf()) return;
+    if (Animator* a = panel->GetComponent<Animator>()) a->SetTrigger("close");
+    ScheduleClose(panel, ClosePanelWithAnimGeneric(StorePanel, false));
+  }
+}
+
+void GameManager::PanelBoosterOffer(bool show) {
+  SetUIBlur(show);
+  if (BoostOfferMainButton) BoostOfferMainButton->SetActive(false);
+  GameObject* panel = BoostOfferPanel.get();
+  SwitchOffUIBoxes(show ? std::initializer_list<const GameObject*>{} : std::initializer_list<const GameObject*>{panel});
+  if (!panel) return;
+  Animator* anim = panel->GetComponent<Animator>();
+  if (show) {
+    Reopen(panel, anim, "close", "Open");
+  } else if (panel->activeSelf()) {
+    ScheduleClose(panel, ClosePanelWithAnimSpecific(BoostOfferPanel, anim, 0.6f));
+  }
+}
+
+void GameManager::PanelDoubleOffer(bool) {}
+
+void GameManager::SetTopLeftUIButtons(bool active) {
+  for (auto& b : TopLeftUIButtonsGeneral)
+    if (b) b->SetActive(active);
+}
+
+// Shell actions
+
+void GameManager::ExitGame() {
+  Settings::Save();
+  Engine::Quit();
+}
+
+void GameManager::VisitPrivacyURL() { Log::Info("Privacy policy: " + PrivacyPolicyURL); }
+
+void GameManager::onDevTestUnlockAllSlimes(bool enabled) {
+  AllSlimesUnlockedForTesting = enabled;
+  // The slime list rebuilds itself (CreateSlimeList) and the unlock managers re-check their lists
+  // (CheckUnlockedDecorations, CheckUnlockedCreationSlimes) here once they land.
+  ShowMessage(enabled ? "God Mode On! :)" : "Back to normal :(");
+}
+
+void GameManager::onSetShowAds(bool enabled) {
+  // Sets the advert controller's showAds once adverts land.
+  ShowMessage(enabled ? "Back to ads :(" : "Ads disabled! No interstitials, direct rewards in rewarded videos :)");
+}
+
+void GameManager::CheckSettingsGraphicsButton() {
+  bool high = SlimePhysics::Graphics_Level == GraphicsLevel::High;
+  if (LowGraphicsButton) LowGraphicsButton->SetActive(high);
+  if (HighGraphicsButton) HighGraphicsButton->SetActive(!high);
+}
+
+}  // namespace gx

@@ -1,0 +1,311 @@
+// The controller of the main scene, the one process-wide `GameManager::Instance`. It holds the
+// scene's panels, labels and animators that every subsystem reaches through it, opens and closes
+// the main panels with their motions, fades the blur behind them, shows the one-line message
+// dialog, keeps and shows the wallet, and saves the settings store when the app loses focus or
+// quits. Subsystems fill in their parts: the offer routines (GameManagerOffers.cpp), the unlock
+// managers and the rating prompt in Init.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "game/common/SceneLinks.h"
+
+namespace gx {
+
+class Animator;
+class AudioSource;
+class Camera;
+class CanvasGroup;
+class Image;
+class Light;
+class Material;
+class MeshRenderer;
+class ParticleEmitter;
+class Slider;
+class SlimePhysics;
+class StorePanel;
+class Text;
+class UIBlurEffect;
+struct Sprite;
+
+class GameManager : public ComponentOf<GameManager> {
+ public:
+  static GameManager* Instance;
+
+  // Tuning values and flags.
+  int firstTimeCoins = 1500;
+  int firstTimeGems = 100;
+  bool NoCollectablesOrOffersDuringTesting = false;
+  bool AllSlimesUnlockedForTesting = false;
+  bool isCreating = false;
+  float BoostOfferAskWaitPeriod = 60;
+  float DoubleOfferInitialAskWaitPeriod = 7;
+  float GemSpawnDelay = 50;
+  float CoinSpawnDelay = 20;
+  int SpawnBoosterOfferPeriod = 30;
+  int DoubleCoinOfferPeriod = 300;
+  bool isHalfResolutionEnabled = false;
+  bool BoostOfferEnabled = false;
+  bool DoubleOfferEnabled = false;
+  int CoinsCount = 0;
+  int GemsCount = 0;
+
+  // Running staged routines, at most one of each kind.
+  RoutineHandle DoubleCoinOfferCR, BoostSpawnOfferButtonCR, SlimePhysicsRendererCR, FadeBlurCR, GenericDialogCR;
+  RoutineHandle BoostCoinCR, BoostGemCR;
+
+  // Collaborators. Components whose subsystems have not landed are held as plain components;
+  // their owners give them their own types.
+  Ref<SlimePhysics> slimePhysics;
+  Ref<Component> SLPaintManager;
+  Ref<Component> DecorativesMainScript;
+  Ref<Component> CreationSlimesMainScript;
+  Ref<gx::StorePanel> StoreManager;
+  Ref<Component> rateGame;
+  Ref<Component> FW;
+  Ref<AudioSource> AudioSrc;
+
+  // Bowl, slime and lights.
+  Ref<MeshRenderer> BowlPointLight_QuadRenderer;
+  std::shared_ptr<Material> BowlLightMat;
+  Ref<MeshRenderer> slimePhysicsRenderer;
+  Ref<GameObject> Bowl;
+  Ref<Transform> BowlBlockers;
+  Ref<Camera> TxCamera;
+  Ref<Light> DirectionalLight;
+  Ref<Light> PointLight;
+  std::vector<Ref<GameObject>> ShaderKeywordFixObjs;
+
+  // Slime list furniture.
+  Ref<Transform> PlainParent, AddSlimeParent;
+  std::vector<Ref<Transform>> SlimeTypeParents;
+  Ref<GameObject> SlimeListObj_Sphere, SlimeListObj_Box, SlimeListObj_Jar, SlimeBowlRack_Dual, SlimeBowlRack_Single;
+  std::vector<Ref<GameObject>> NewBadges;
+  Ref<GameObject> NewSlimeBadge;
+  Ref<Text> SlimeAvailableCountText;
+  std::vector<std::shared_ptr<Sprite>> UnlockIcons;
+  std::shared_ptr<Sprite> CoinSprite, GemSprite;
+
+  // Panels and boxes.
+  Ref<GameObject> SlimeSelectorPanel, SlimePainterPanel, SlimeCreatorPanel, ColorWheel, SlimePropertiesLiveChangeBox,
+      PaintingBrushLiveChangeBox, SettingsMainPanel, GiftPanel, StorePanel, BoostOfferPanel, DoubleOfferPanel,
+      CreateHelpPanel;
+  Ref<Slider> MixerSlider;
+  Ref<GameObject> SavePanel, HelperItems, HelpFinger;
+  Ref<GameObject> CreationSlimeLockedPanel, DecorationLockedPanel, SlimeLockedPanelCoin, SlimeLockedPanelGem;
+  Ref<GameObject> SlimeDeletePanel, BG_Bannner;
+
+  // Message dialog.
+  Ref<GameObject> GenericDialogBox;
+  Ref<Text> GenericDialogMessage;
+
+  // Canvases and blur.
+  Ref<GameObject> MainCanvas, BlurCanvas;
+  Ref<UIBlurEffect> BlurComponentCamera;
+  Ref<CanvasGroup> CoinGemTopInfoHeaderBar;
+
+  // Wallet display.
+  Ref<GameObject> HeaderCoin, BottomCoinl;
+  Ref<Text> Coins_Text_Main, Gems_Text_Main, Coins_Text_Main_H, Gems_Text_Main_H;
+  Ref<Animator> UserCoinAnim, UserGemAnim;
+
+  // Taken at creation.
+  Ref<Animator> SlimeSelectorPanelAnim, SlimePainterPanelAnim, GiftPanelAnim;
+
+  // Offer interface.
+  Ref<GameObject> BoostOfferMainButton, GemIconBtnObj, CoinIconBtnObj, boostPanelCoinElements, boostPanelGemElements;
+  Ref<Image> BoostOfferClaimTimeLeftCircularFiller;
+  Ref<GameObject> DoubleOfferMainButton, DoubleOfferOnIndicator;
+  Ref<ParticleEmitter> DoubleOfferPS;
+
+  // Slime property sliders.
+  Ref<Slider> SlimeProp_ReturnForceSlider, SlimeProp_TightnessSlider, SlimeProp_FingerStrengthSlider;
+
+  // Shell.
+  std::vector<Ref<GameObject>> TopLeftUIButtonsGeneral;
+  Ref<GameObject> LowGraphicsButton, HighGraphicsButton;
+  std::string GameStoreURL;
+  std::string PrivacyPolicyURL;
+
+  // Every reference the scene wires, once: template copies and the wiring test both use it.
+  template <class Self, class V>
+  static void Links(Self& s, V&& v);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationQuit() override;
+  void RemapRefs(CloneMap& map) override;
+
+  // Wallet: stores both counts and saves the settings store.
+  void SaveGame();
+  // The four wallet labels (done on every 10th frame).
+  void UpdateWalletLabels();
+
+  // Messages and blur.
+  void ShowMessage(const std::string& message);
+  void SetUIBlur(bool enabling);
+  void SetSlimeRenderer(bool enable, float delay);
+
+  // Panels.
+  void OpenSlimeSelectorPanel();
+  void CloseSlimeSelectorPanel();
+  void CloseSlimeSelectorPanel_NoAnim();
+  void OpenSlimeCreatorPanel();
+  void CloseSlimeCreatorPanel();
+  void OpenSlimePainterPanel();
+  void CloseSlimePainterPanel();
+  void PanelColorWheel(bool show);
+  void PanelSlimePropertiesBox(bool show);
+  void PanelBrushPropertiesBox(bool show);
+  void PanelSettingsMain(bool show);
+  void PanelGift(bool show);
+  void PanelStore(bool open);
+  void PanelBoosterOffer(bool show);
+  void PanelDoubleOffer(bool show);
+  void SetTopLeftUIButtons(bool active);
+
+  // Closing routines (started on this controller; they are not tracked).
+  static Routine ClosePanelWithAnimGeneric(Ref<GameObject> panel, bool resetTrigger);
+  static Routine ClosePanelWithAnimSpecific(Ref<GameObject> panel, Ref<Animator> animator, float delay);
+
+  // Shell actions.
+  void ExitGame();
+  void VisitPrivacyURL();
+  void onDevTestUnlockAllSlimes(bool enabled);
+  void onSetShowAds(bool enabled);
+  void DoubleOfferButtonAvailability() {}
+  void CheckSettingsGraphicsButton();
+
+  // The rating prompt and the unlock managers are set up here before the first frame.
+  void Init();
+
+  // Offers (their routines live with the economy).
+  void FullyHideAndStopBoostOfferButton();
+  void SpawnOfferMainLoopInitiate();
+  void FullyHideDoubleCoinOffer();
+
+  // Whether one of the four locked panels (or, when asked, the store) is showing: the blur stays
+  // on under them.
+  bool IsBlurKeepingPanelShown(bool includeStore) const;
+  // The message text while the dialog shows, else empty.
+  std::string shownMessage() const;
+
+  // Whole hours since the stored moment under a key (the economy's time gates answer it); without
+  // one every gate counts as open (23 hours) and nothing is stored.
+  static std::function<int(const std::string& key)> CheckTimeDifference;
+
+ private:
+  Routine StartSequence();
+  Routine FadeBlur(bool towardsOne);
+  Routine GenericDialog(std::string message);
+  Routine SlimeRendererSwitch(bool enable, float delay);
+  Routine AfterDelay(float seconds, std::function<void()> then);
+  void SwitchOffUIBoxes(std::initializer_list<const GameObject*> except);
+  // A panel's delayed switch-off; showing the panel again cancels it, so a panel tapped open
+  // while it is closing never goes off under the player's finger.
+  void ScheduleClose(GameObject* panel, Routine close);
+  void CancelClose(GameObject* panel);
+  // Shows a panel that may be closing: cancels the pending switch-off and restarts its opening.
+  void Reopen(GameObject* panel, Animator* animator, const std::string& trigger, const std::string& openState);
+  void SetBannerShown(bool shown);
+  void ShowHeaderBar(bool header);
+  void LoadWallet();
+
+  std::map<const GameObject*, RoutineHandle> pendingClose_;
+};
+
+template <class Self, class V>
+void GameManager::Links(Self& s, V&& v) {
+  v("slimePhysics", s.slimePhysics);
+  v("StoreManager", s.StoreManager);
+  v("AudioSrc", s.AudioSrc);
+  v("BowlPointLight_QuadRenderer", s.BowlPointLight_QuadRenderer);
+  v("slimePhysicsRenderer", s.slimePhysicsRenderer);
+  v("Bowl", s.Bowl);
+  v("BowlBlockers", s.BowlBlockers);
+  v("TxCamera", s.TxCamera);
+  v("DirectionalLight", s.DirectionalLight);
+  v("PointLight", s.PointLight);
+  v("PlainParent", s.PlainParent);
+  v("AddSlimeParent", s.AddSlimeParent);
+  v("SlimeTypeParents", s.SlimeTypeParents);
+  v("SlimeAvailableCountText", s.SlimeAvailableCountText);
+  v("SlimeSelectorPanel", s.SlimeSelectorPanel);
+  v("SlimePainterPanel", s.SlimePainterPanel);
+  v("SlimeCreatorPanel", s.SlimeCreatorPanel);
+  v("ColorWheel", s.ColorWheel);
+  v("SlimePropertiesLiveChangeBox", s.SlimePropertiesLiveChangeBox);
+  v("PaintingBrushLiveChangeBox", s.PaintingBrushLiveChangeBox);
+  v("SettingsMainPanel", s.SettingsMainPanel);
+  v("GiftPanel", s.GiftPanel);
+  v("StorePanel", s.StorePanel);
+  v("BoostOfferPanel", s.BoostOfferPanel);
+  v("DoubleOfferPanel", s.DoubleOfferPanel);
+  v("SavePanel", s.SavePanel);
+  v("HelperItems", s.HelperItems);
+  v("HelpFinger", s.HelpFinger);
+  v("CreationSlimeLockedPanel", s.CreationSlimeLockedPanel);
+  v("DecorationLockedPanel", s.DecorationLockedPanel);
+  v("SlimeLockedPanelCoin", s.SlimeLockedPanelCoin);
+  v("SlimeLockedPanelGem", s.SlimeLockedPanelGem);
+  v("SlimeDeletePanel", s.SlimeDeletePanel);
+  v("BG_Bannner", s.BG_Bannner);
+  v("GenericDialogBox", s.GenericDialogBox);
+  v("GenericDialogMessage", s.GenericDialogMessage);
+  v("MainCanvas", s.MainCanvas);
+  v("BlurComponentCamera", s.BlurComponentCamera);
+  v("CoinGemTopInfoHeaderBar", s.CoinGemTopInfoHeaderBar);
+  v("HeaderCoin", s.HeaderCoin);
+  v("BottomCoinl", s.BottomCoinl);
+  v("Coins_Text_Main", s.Coins_Text_Main);
+  v("Gems_Text_Main", s.Gems_Text_Main);
+  v("Coins_Text_Main_H", s.Coins_Text_Main_H);
+  v("Gems_Text_Main_H", s.Gems_Text_Main_H);
+  v("UserCoinAnim", s.UserCoinAnim);
+  v("UserGemAnim", s.UserGemAnim);
+  v("BoostOfferMainButton", s.BoostOfferMainButton);
+  v("DoubleOfferMainButton", s.DoubleOfferMainButton);
+  v("DoubleOfferOnIndicator", s.DoubleOfferOnIndicator);
+  v("SlimeProp_ReturnForceSlider", s.SlimeProp_ReturnForceSlider);
+  v("SlimeProp_TightnessSlider", s.SlimeProp_TightnessSlider);
+  v("SlimeProp_FingerStrengthSlider", s.SlimeProp_FingerStrengthSlider);
+  v("TopLeftUIButtonsGeneral", s.TopLeftUIButtonsGeneral);
+  v("LowGraphicsButton", s.LowGraphicsButton);
+  v("HighGraphicsButton", s.HighGraphicsButton);
+  // Wired by the subsystems that own them as they land (not yet required by the wiring test).
+  v("SLPaintManager", s.SLPaintManager);
+  v("DecorativesMainScript", s.DecorativesMainScript);
+  v("CreationSlimesMainScript", s.CreationSlimesMainScript);
+  v("rateGame", s.rateGame);
+  v("FW", s.FW);
+  v("BlurCanvas", s.BlurCanvas);
+  v("ShaderKeywordFixObjs", s.ShaderKeywordFixObjs);
+  v("SlimeListObj_Sphere", s.SlimeListObj_Sphere);
+  v("SlimeListObj_Box", s.SlimeListObj_Box);
+  v("SlimeListObj_Jar", s.SlimeListObj_Jar);
+  v("SlimeBowlRack_Dual", s.SlimeBowlRack_Dual);
+  v("SlimeBowlRack_Single", s.SlimeBowlRack_Single);
+  v("NewBadges", s.NewBadges);
+  v("NewSlimeBadge", s.NewSlimeBadge);
+  v("CreateHelpPanel", s.CreateHelpPanel);
+  v("MixerSlider", s.MixerSlider);
+  v("GemIconBtnObj", s.GemIconBtnObj);
+  v("CoinIconBtnObj", s.CoinIconBtnObj);
+  v("boostPanelCoinElements", s.boostPanelCoinElements);
+  v("boostPanelGemElements", s.boostPanelGemElements);
+  v("BoostOfferClaimTimeLeftCircularFiller", s.BoostOfferClaimTimeLeftCircularFiller);
+  v("DoubleOfferPS", s.DoubleOfferPS);
+}
+
+}  // namespace gx

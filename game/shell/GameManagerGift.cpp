@@ -1,0 +1,73 @@
+// The gift panel: the daily gift and the reward wheel behind their time gates. The panel's parts
+// are reached by name until the wheel and the gifts have their components.
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/common/Utilities.h"
+#include "game/shell/GameManager.h"
+
+namespace gx {
+
+std::function<int(const std::string& key)> GameManager::CheckTimeDifference;
+
+namespace {
+
+GameObject* Part(GameObject* panel, std::string_view name) {
+  Transform* t = panel ? Utilities::FindDeepChild(panel->transform(), name) : nullptr;
+  return t ? t->gameObject() : nullptr;
+}
+
+void SetActive(GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+// The gifts are ready or waiting: the wait text shows while they wait, the claim buttons take
+// touches only when ready.
+void PrepareGifts(GameObject* panel, bool isready) {
+  SetActive(Part(panel, "WaitText"), !isready);
+  for (const char* name : {"FreeCoinsGiftButton", "FreeGemsGiftButton"})
+    if (GameObject* b = Part(panel, name))
+      if (auto* button = b->GetComponent<Button>()) button->interactable = isready;
+}
+
+// The nearest canvas above the panel that is not the root one: the panel's own layer.
+Canvas* OwnCanvas(GameObject* panel) {
+  for (Transform* t = panel ? panel->transform()->parent() : nullptr; t; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<Canvas>()) return c->isRootCanvas() ? nullptr : c;
+  return nullptr;
+}
+
+}  // namespace
+
+void GameManager::PanelGift(bool show) {
+  SwitchOffUIBoxes({SlimeSelectorPanel.get()});
+  auto hours = [](const char* key) { return CheckTimeDifference ? CheckTimeDifference(key) : 23; };
+  const int wheelHours = hours("WheelTimeDifference");
+  const int giftHours = hours("DailyGiftTimeDifference");
+  GameObject* panel = GiftPanel.get();
+  PrepareGifts(panel, giftHours > 22);
+  if (!panel) return;
+  Canvas* canvas = OwnCanvas(panel);
+  if (show) {
+    Reopen(panel, GiftPanelAnim.get(), "Close", "Open");
+    if (canvas) canvas->gameObject()->SetActive(true);
+    SetTopLeftUIButtons(false);
+    SetActive(Part(panel, "SpinButton"), wheelHours > 1);
+    SetActive(Part(panel, "ComeBackText"), wheelHours < 2);
+  } else {
+    if (GiftPanelAnim) GiftPanelAnim->SetTrigger("Close");
+    SetActive(Part(panel, "WinParticleEffect"), false);
+    Ref<GameObject> gift = GiftPanel;
+    Ref<Animator> anim = GiftPanelAnim;
+    Ref<GameObject> layer = canvas ? canvas->gameObject() : nullptr;
+    ScheduleClose(panel, AfterDelay(0.65f, [this, gift, anim, layer] {
+                    if (anim) anim->ResetTrigger("Close");
+                    SetTopLeftUIButtons(true);
+                    if (gift) gift->SetActive(false);
+                    if (layer) layer->SetActive(false);
+                  }));
+  }
+}
+
+}  // namespace gx

@@ -1,0 +1,22 @@
+// The spawn-boost and coin-gain offers as the panels see them. The offer routines themselves
+// belong to the economy; until they land, hiding the offers is all there is to do.
+#include "engine/core/GameObject.h"
+#include "game/shell/GameManager.h"
+
+namespace gx {
+
+void GameManager::FullyHideAndStopBoostOfferButton() {
+  StopRoutine(BoostSpawnOfferButtonCR);
+  if (BoostOfferMainButton) BoostOfferMainButton->SetActive(false);
+}
+
+void GameManager::SpawnOfferMainLoopInitiate() {
+  // The offer reminder loop starts here (never in testing runs).
+  if (NoCollectablesOrOffersDuringTesting) return;
+}
+
+void GameManager::FullyHideDoubleCoinOffer() {
+  if (DoubleOfferMainButton) DoubleOfferMainButton->SetActive(false);
+}
+
+}  // namespace gx

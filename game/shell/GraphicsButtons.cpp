@@ -1,0 +1,25 @@
+#include "game/shell/GraphicsButtons.h"
+
+#include "engine/ui/Button.h"
+#include "game/sim/SlimePhysics.h"
+
+namespace gx {
+
+void GraphicsButtons::CheckSettingsGraphicsButton(GameObject* LowGraphicsButton, GameObject* HighGraphicsButton) {
+  bool high = SlimePhysics::Graphics_Level == GraphicsLevel::High;
+  if (LowGraphicsButton) LowGraphicsButton->SetActive(high);
+  if (HighGraphicsButton) HighGraphicsButton->SetActive(!high);
+}
+
+void GraphicsButtons::Wire(GameObject* LowGraphicsButton, GameObject* HighGraphicsButton) {
+  auto bind = [](GameObject* go, int level) {
+    if (!go) return;
+    Button* b = go->GetComponent<Button>();
+    if (!b) b = go->AddComponent<Button>();
+    b->onClick.AddPersistentListener([level] { SlimePhysics::SwitchGraphicsQuality(level); });
+  };
+  bind(LowGraphicsButton, 0);
+  bind(HighGraphicsButton, 1);
+}
+
+}  // namespace gx

@@ -1,0 +1,80 @@
+#include "engine/core/GameObject.h"
+#include "engine/fx/ParticleEmitter.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/ShellPanels.h"
+#include "game/ui/Kit.h"
+
+namespace gx::ShellPanels {
+
+namespace {
+
+gx::Button* TopButton(GameObject* row, const std::string& name, int slot, ui::IconButtonDesc d) {
+  d.rect = {.anchor = {0, 1}, .pos = {110 + slot * 170.0f, -110}, .size = {150, 150}};
+  return ui::IconButton(row, name, d);
+}
+
+}  // namespace
+
+void BuildHud(GameObject* root, GameManager& gm) {
+  GameObject* banner = ui::Node(root, "BG_Bannner", {.anchor = {0.5f, 0}, .size = {1600, 170}, .pivot = {0.5f, 0}});
+  ui::Picture(banner, "Backdrop", {.rect = {.size = {1600, 170}}, .color = {1, 1, 1, 0.92f}, .sliced = true});
+  banner->SetActive(false);
+  gm.BG_Bannner = banner;
+
+  GameObject* row = ui::FillNode(root, "TopLeftUIButtons");
+  auto* settings = TopButton(row, "SettingsButton", 0, {.icon = "IconGear", .tone = ui::Tone::Blue});
+  settings->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelSettingsMain(true); });
+  auto* gift = TopButton(row, "GiftButton", 1, {.icon = "Gift", .plainIcon = true});
+  gift->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelGift(true); });
+  auto* store = TopButton(row, "StoreButton", 2, {.icon = "IconBag", .tone = ui::Tone::Gold});
+  store->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelStore(true); });
+  auto* rate = TopButton(row, "RateUsButton", 3, {.icon = "Star", .plainIcon = true});
+  for (gx::Button* b : {settings, gift, store, rate}) gm.TopLeftUIButtonsGeneral.push_back(b->gameObject());
+  (void)rate;
+
+  auto* list = ui::IconButton(root, "OpenSlimeSelectorButton",
+                              {.rect = {.anchor = {0, 0}, .pos = {120, 300}, .size = {170, 170}}, .icon = "TabPlay", .plainIcon = true});
+  list->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.OpenSlimeSelectorPanel(); });
+  auto* props = ui::IconButton(root, "SlimePropertiesButton",
+                               {.rect = {.anchor = {1, 0}, .pos = {-120, 300}, .size = {150, 150}}, .icon = "IconSliders",
+                                .tone = ui::Tone::Pink});
+  props->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelSlimePropertiesBox(true); });
+
+  // Offer buttons on the right edge, shown by the offers when they run.
+  auto* boost = ui::IconButton(root, "BoostOfferMainButton",
+                               {.rect = {.anchor = {1, 0.5f}, .pos = {-110, 560}, .size = {160, 160}}, .icon = "IconBolt",
+                                .tone = ui::Tone::Gold});
+  boost->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBoosterOffer(true); });
+  GameObject* b = boost->gameObject();
+  gm.BoostOfferMainButton = b;
+  gm.BoostOfferClaimTimeLeftCircularFiller = [&] {
+    Image* ring = ui::Picture(b, "BoostOfferClaimTimeLeftCircularFiller", {.rect = {.size = {176, 176}}, .sprite = "Disc",
+                                                                          .color = {1, 1, 1, 0.45f}});
+    ring->type = Image::Type::Filled;
+    ring->fillMethod = Image::FillMethod::Radial360;
+    ring->fillOrigin = Image::Origin360Top;
+    ring->transform()->SetSiblingIndex(0);
+    return ring;
+  }();
+  gm.CoinIconBtnObj = ui::Picture(b, "CoinIconBtnObj", {.rect = {.anchor = {1, 0}, .pos = {-10, 20}, .size = {64, 64}}, .sprite = "Coin"})->gameObject();
+  gm.GemIconBtnObj = ui::Picture(b, "GemIconBtnObj", {.rect = {.anchor = {1, 0}, .pos = {-10, 20}, .size = {64, 64}}, .sprite = "Gem"})->gameObject();
+  b->SetActive(false);
+
+  auto* dbl = ui::Button(root, "DoubleOfferMainButton",
+                         {.rect = {.anchor = {1, 0.5f}, .pos = {-130, 380}, .size = {220, 130}}, .text = "x3", .tone = ui::Tone::Pink,
+                          .icon = "Coin"});
+  GameObject* d = dbl->gameObject();
+  gm.DoubleOfferMainButton = d;
+  gm.DoubleOfferOnIndicator = ui::Picture(d, "DoubleOfferOnIndicator", {.rect = {.anchor = {1, 1}, .pos = {-10, -10}, .size = {44, 44}},
+                                                                        .sprite = "Disc", .color = ui::theme().green})->gameObject();
+  gm.DoubleOfferOnIndicator->SetActive(false);
+  GameObject* sparkle = ui::Node(d, "DoubleOfferPS", {});
+  auto* ps = sparkle->AddComponent<ParticleEmitter>();
+  ps->playOnEnable = false;
+  gm.DoubleOfferPS = ps;
+  d->SetActive(false);
+}
+
+}  // namespace gx::ShellPanels

@@ -1,0 +1,39 @@
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/ShellPanels.h"
+#include "game/ui/Kit.h"
+
+namespace gx::ShellPanels {
+
+void BuildOfferPanels(GameObject* root, GameManager& gm) {
+  const ui::Theme& th = ui::theme();
+  ui::PanelShell boost = ui::Panel(root, "BoostOfferPanel", {.rect = {.size = {880, 900}}, .title = "Spawn boost!", .trigger = "close"});
+  gm.BoostOfferPanel = boost.root;
+  boost.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBoosterOffer(false); });
+  ui::Label(boost.frame, "BoostOfferText", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -260}, .size = {760, 160}},
+                                            .text = "More coins and gems pop up on your slime for a while."});
+  for (bool gem : {false, true}) {
+    GameObject* g = ui::Node(boost.frame, gem ? "boostPanelGemElements" : "boostPanelCoinElements",
+                             {.anchor = {0.5f, 0.5f}, .pos = {0, -40}, .size = {300, 300}});
+    ui::Picture(g, "Icon", {.rect = {.size = {240, 240}}, .sprite = gem ? "Gem" : "Coin"});
+    if (gem) g->SetActive(false);
+    (gem ? gm.boostPanelGemElements : gm.boostPanelCoinElements) = g;
+  }
+  ui::Button(boost.frame, "BoostOfferClaimButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 130}, .size = {560, 150}},
+                                                    .text = "Boost!", .tone = ui::Tone::Green, .icon = "IconPlay"});
+
+  ui::PanelShell dbl = ui::Panel(root, "DoubleOfferPanel", {.rect = {.size = {880, 900}}, .title = "Triple coins!", .trigger = "close"});
+  gm.DoubleOfferPanel = dbl.root;
+  Ref<GameObject> dblRoot = dbl.root;
+  dbl.close->onClick.AddPersistentListener([dblRoot] {
+    if (dblRoot) dblRoot->SetActive(false);
+  });
+  ui::Label(dbl.frame, "DoubleOfferText", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -260}, .size = {760, 160}},
+                                           .text = "Every coin you earn counts three times for five minutes.", .color = th.ink});
+  ui::Button(dbl.frame, "DoubleOfferClaimButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 130}, .size = {560, 150}},
+                                                   .text = "Triple it!", .tone = ui::Tone::Pink, .icon = "IconPlay"});
+}
+
+}  // namespace gx::ShellPanels

@@ -1,0 +1,103 @@
+#include "game/shell/SetViewportTop.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Fingers.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/shell/ShellHooks.h"
+
+namespace gx {
+
+namespace {
+void HideBanner() {
+  if (auto& hide = ShellHooks::calls().HideBanner) hide();
+}
+}  // namespace
+
+bool SetViewportTop::SweepStep(float& y) {
+  if (y >= 700) y -= 80;
+  else if (y >= 100) y -= 50;
+  else if (y >= 10) y -= 20;
+  else if (y >= 0.02f) y -= 1.01f;
+  else return false;
+  return true;
+}
+
+void SetViewportTop::OnEnable() {
+  Log::Info("SetViewportTop: " + gameObject()->name + " shown, sweeping its list to the top");
+  for (auto& content : ViewPort) {
+    if (!content || !content->gameObject()->activeInHierarchy()) continue;
+    StopRoutine(ScrollCR);
+    scrolling = true;
+    ScrollCR = StartRoutine(Sweep(content));
+  }
+  HideBanner();
+  if (auto& bar = ShellHooks::calls().ShowHeaderCoinBar) bar(true);
+}
+
+void SetViewportTop::OnDisable() {
+  Log::Info("SetViewportTop: " + gameObject()->name + " hidden");
+  if (auto& show = ShellHooks::calls().ShowBanner) show();
+  if (auto& bar = ShellHooks::calls().ShowHeaderCoinBar) bar(false);
+}
+
+void SetViewportTop::Update() {
+  if (ShellHooks::calls().HideBanner) {
+    HideBanner();
+    Log::Info("Disable Banner");
+  }
+  if (Time::frameCount() % 60 == 0) HideBanner();
+  if (PressedOnArea()) StopScrollOnFinger();
+}
+
+void SetViewportTop::StopScrollOnFinger() {
+  if (scrolling && ScrollCR) StopRoutine(ScrollCR);
+}
+
+bool SetViewportTop::PressedOnArea() const {
+  RectTransform* area = RectOf(gameObject());
+  if (!area) return false;
+  Vector3 c[4];
+  area->GetWorldCorners(c);
+  for (const Finger& f : Fingers::current()) {
+    if (!f.pressedDown()) continue;
+    Vector2 p = f.currentPos;
+    if (p.x >= c[0].x && p.x <= c[2].x && p.y >= c[0].y && p.y <= c[2].y) return true;
+  }
+  return false;
+}
+
+Routine SetViewportTop::Sweep(Ref<RectTransform> content) {
+  co_await WaitForSeconds{kStartDelay};
+  // The scroll view holding the content would otherwise keep the speed its spring picks up at the
+  // top and carry the list off again once the sweep rests.
+  auto place = [&content](float y) {
+    if (ScrollRect* scroll = content->gameObject()->GetComponentInParent<ScrollRect>()) scroll->StopMovement();
+    content->anchoredPosition = {0, y};
+  };
+  float y = kStartOffset;
+  while (SweepStep(y)) {
+    if (!content) co_return;
+    place(y);
+    co_await NextFrame{};
+  }
+  co_await NextFrame{};
+  for (int i = 0; i < kSettleFrames; ++i) {
+    if (!content) co_return;
+    place(0);
+    co_await NextFrame{};
+  }
+  scrolling = false;
+}
+
+void SetViewportTop::RemapRefs(CloneMap& map) {
+  for (auto& v : ViewPort) map(v);
+}
+
+SetViewportTop* AddSetViewportTop(GameObject& panel, const std::vector<RectTransform*>& contents) {
+  auto* s = panel.AddComponent<SetViewportTop>();
+  for (RectTransform* c : contents) s->ViewPort.emplace_back(c);
+  return s;
+}
+
+}  // namespace gx

@@ -1,0 +1,16 @@
+// The component on the store panel: one pack, coins for watching a rewarded video.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace gx {
+
+class StorePanel : public ComponentOf<StorePanel> {
+ public:
+  static constexpr int kVideoCoins = 500;
+  // Asks for a rewarded video; until adverts exist the reward is granted at once, as with
+  // adverts switched off.
+  void Buy_pack1_FreeWithVideoAd();
+};
+
+}  // namespace gx

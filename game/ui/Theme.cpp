@@ -1,0 +1,75 @@
+#include "game/ui/Theme.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/Texture.h"
+#include "engine/ui/Sprite.h"
+
+namespace gx::ui {
+
+namespace {
+
+// White rounded box drawn in code: what a missing picture becomes.
+std::shared_ptr<Texture2D> FallbackTexture() {
+  constexpr int n = 64;
+  constexpr float r = 24;
+  auto t = std::make_shared<Texture2D>(n, n, TextureFormat::RGBA32, false);
+  std::vector<Color32> px(n * n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float qx = std::fabs(x + 0.5f - n / 2.0f) - (n / 2.0f - r), qy = std::fabs(y + 0.5f - n / 2.0f) - (n / 2.0f - r);
+      float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+      px[y * n + x] = Color32{255, 255, 255, static_cast<uint8_t>(std::lround(Mathf::Clamp01(0.5f - outside) * 255))};
+    }
+  t->SetPixels32(px);
+  t->wrapMode = TextureWrapMode::Clamp;
+  t->Apply(false);
+  return t;
+}
+
+std::shared_ptr<Sprite> Load(const std::string& name, Vector4 border) {
+  static std::map<std::string, std::shared_ptr<Sprite>> cache;
+  auto& slot = cache[name];
+  if (slot) return slot;
+  auto tex = Assets::Load<Texture2D>("UI/" + name);
+  if (!tex || tex->width() <= 2) {
+    Log::Warning("Interface picture UI/" + name + " is missing or damaged, using a plain rounded box");
+    slot = Sprite::Create(FallbackTexture(), 64, 64, {26, 26, 26, 26});
+  } else {
+    tex->wrapMode = TextureWrapMode::Clamp;
+    slot = Sprite::Create(tex, tex->width(), tex->height(), border);
+  }
+  slot->name = name;
+  return slot;
+}
+
+}  // namespace
+
+Color Theme::ToneColor(Tone t) const {
+  switch (t) {
+    case Tone::Green: return green;
+    case Tone::Pink: return pink;
+    case Tone::Blue: return blue;
+    case Tone::Gold: return gold;
+    case Tone::Plain: return panel;
+  }
+  return panel;
+}
+
+const Theme& theme() {
+  static const Theme t;
+  return t;
+}
+
+std::shared_ptr<Sprite> UISprite(const std::string& name) { return Load(name, {}); }
+std::shared_ptr<Sprite> PanelSprite() { return Load("Panel", {56, 56, 56, 56}); }
+std::shared_ptr<Sprite> ButtonSprite() { return Load("ButtonWhite", {48, 46, 48, 46}); }
+std::shared_ptr<Sprite> RoundedSprite() { return Load("RoundedWhite", {44, 44, 44, 44}); }
+std::shared_ptr<Sprite> DiscSprite() { return Load("Disc", {}); }
+std::shared_ptr<Sprite> RoundButtonSprite() { return Load("RoundButton", {}); }
+
+}  // namespace gx::ui
