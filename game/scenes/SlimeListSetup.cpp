@@ -129,11 +129,16 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   for (const Ref<GameObject>& bowl : {l.SlimeListObj_Sphere, l.SlimeListObj_Box, l.SlimeListObj_Jar})
     bowl->GetComponent<Button>()->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.CloseSlimeSelectorPanel(); });
 
-  for (const char* category : {"Plain", "Animal", "Planet", "Designs", "Goo"})
-    if (GameObject* tab = Under(selector, std::string(category) + "CategoryTab"))
-      tab->GetComponent<Button>()->onClick.AddPersistentListener(list, [c = std::string(category)](SlimeList& s) {
-        s.OnChangeCategory(c);
-      });
+  // A category tab jumps to its category and shows itself selected.
+  std::vector<std::pair<std::string, Ref<Button>>> tabs;
+  for (const char* c : {"Plain", "Animal", "Planet", "Designs", "Goo"})
+    if (GameObject* tab = Under(selector, std::string(c) + "CategoryTab")) tabs.emplace_back(c, tab->GetComponent<Button>());
+  for (const auto& [category, tab] : tabs)
+    tab->onClick.AddPersistentListener(list, [category, tabs](SlimeList& s) {
+      s.OnChangeCategory(category);
+      for (const auto& [c, t] : tabs)
+        if (t) ui::SetTabSelected(t.get(), c == category);
+    });
   WireModeTabs(selector);
   if (GameObject* open = Under(gm.MainCanvas, "OpenSlimeSelectorButton"))
     open->GetComponent<Button>()->onClick.AddPersistentListener(list, [](SlimeList& s) { s.OnShowSlimeSelectionPanel(); });
