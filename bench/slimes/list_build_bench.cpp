@@ -1,10 +1,11 @@
 // The selection list's staged build with 200 catalogue slimes, each with its 256 × 256 JPEG icon:
-// the whole build (frames and wall time) and its longest frame, which must stay under 8 ms of CPU so
-// that the list scrolls smoothly while it fills.
+// the whole build (frames and wall time) and its longest frame in CPU time of the main thread, which
+// must stay under 8 ms so that the list scrolls smoothly while it fills.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "engine/core/Files.h"
@@ -50,6 +51,13 @@ std::filesystem::path MakePackagedFolder() {
   return dir;
 }
 
+// CPU time of this thread: the machine's other work and the file reads' threads do not count.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 void ListBuild(benchmark::State& state) {
   Log::SetConsoleLevel(LogLevel::Error);
   static const std::filesystem::path dir = MakePackagedFolder();
@@ -76,9 +84,9 @@ void ListBuild(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     int n = 0;
     do {
-      const auto f0 = std::chrono::steady_clock::now();
+      const double f0 = ThreadCpuMs();
       host.Frame();
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count();
+      const double ms = ThreadCpuMs() - f0;
       longestMs = std::max(longestMs, ms);
       ++n;
     } while (list->isBuilding() && n < 100000);
@@ -92,6 +100,7 @@ void ListBuild(benchmark::State& state) {
   state.counters["frames"] = frames / static_cast<double>(state.iterations());
   state.counters["total_ms"] = totalMs / static_cast<double>(state.iterations());
   state.counters["longest_frame_ms"] = longestMs;
+  if (longestMs >= 8) state.SkipWithError("a frame of the build took 8 ms or more");
 }
 BENCHMARK(ListBuild)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
