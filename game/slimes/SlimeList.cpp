@@ -158,6 +158,11 @@ Routine SlimeList::BuildList() {
     plan.push_back(std::move(e));
   }
 
+  // The user slimes' hint ("slimes you make show up here") only while there are none.
+  if (GameObject* add = links.AddSlimeParent.get(); add && add->transform()->childCount() > 0)
+    if (GameObject* first = add->transform()->GetChild(0)->gameObject(); first->name == "EmptyPlaceholder")
+      first->SetActive(plan.empty());
+
   std::vector<std::string> categories{std::string(SlimeCatalogue::kUserCategory)};
   auto catalogue = FileRequest::Get(Files::Join(DataFolders::Packaged(), "Elements.txt"));
   co_await catalogue;

@@ -106,7 +106,7 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
   caption->raycastTarget = false;
   if (kind == BowlKind::Jar) {
     GameObject* lid = NewUIObject(scene, "Lid", frame->transform());
-    Place(lid, {0.5f, 1}, {0, 20}, {270, 54});
+    Place(lid, {0.5f, 1}, {-14, 18}, {200, 50});
     AddImage(lid, pink, Color(1, 1, 1, 1), true)->raycastTarget = false;
   }
 
