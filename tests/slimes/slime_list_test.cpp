@@ -114,6 +114,20 @@ TEST_F(SlimeListTest, LockPurchaseNewAndUseValuesAndTheBadge) {
   EXPECT_EQ(slime->slimeName, "Moon");
 }
 
+TEST_F(SlimeListTest, ADamagedUserSlimeListsAndPlaysTheDefaultSlimeWithoutLosingItsFile) {
+  WriteCatalogue(kCatalogue);
+  AddUserSlime("__user_1", true);
+  undecodable = "__user_1";
+  StartList();
+  ASSERT_NE(list->Find("__user_1"), nullptr);
+  LogCapture log;
+  list->OnChangeSlime("__user_1");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Unable to load file. Loading default..."));
+  EXPECT_EQ(slime->slimeName, "DefaultGoo");
+  EXPECT_EQ(Files::ReadText(SlimeStorage::GetPersistentFname("__user_1")), std::string("slime"));
+  EXPECT_TRUE(Files::Exists(SlimeStorage::GetPersistentIconFname("__user_1")));
+}
+
 TEST_F(SlimeListTest, ASecondBuildEndsTheFirstAndNothingIsDoubled) {
   WriteCatalogue(kCatalogue);
   AddUserSlime("__user_1", true);
