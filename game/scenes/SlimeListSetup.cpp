@@ -133,8 +133,8 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   std::vector<std::pair<std::string, Ref<Button>>> tabs;
   for (const char* c : {"Plain", "Animal", "Planet", "Designs", "Goo"})
     if (GameObject* tab = Under(selector, std::string(c) + "CategoryTab")) tabs.emplace_back(c, tab->GetComponent<Button>());
-  for (const auto& [category, tab] : tabs)
-    tab->onClick.AddPersistentListener(list, [category, tabs](SlimeList& s) {
+  for (const auto& entry : tabs)
+    entry.second->onClick.AddPersistentListener(list, [category = entry.first, tabs](SlimeList& s) {
       s.OnChangeCategory(category);
       for (const auto& [c, t] : tabs)
         if (t) ui::SetTabSelected(t.get(), c == category);
