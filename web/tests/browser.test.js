@@ -25,6 +25,17 @@ after(async () => {
 const shot = async (page) => decodePng(await page.screenshot());
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// The game opens on the slime list; a tap on its close control (top right, CSS pixels of the phone's
+// 360 x 640 view) goes back to the slime, and its closing motion is over within a second.
+async function closeList(context, page) {
+  const screen = await touchScreen(context, page);
+  await screen.touch('touchStart', [{ x: 323, y: 37, id: 9 }]);
+  await screen.frames();
+  await screen.touch('touchEnd', []);
+  await sleep(1000);
+  return screen;
+}
+
 test('loads without console errors and draws to a canvas of device pixels', { timeout: 60000 }, async () => {
   const context = await phone(browser);
   const page = await context.newPage();
@@ -55,6 +66,7 @@ test('the picture comes back when the browser gives a lost WebGL context back', 
   const page = await context.newPage();
   const errors = watchErrors(page);
   await openGame(page, server.url);
+  await closeList(context, page);
   await page.evaluate(() => { window.loser = Module.ctx.getExtension('WEBGL_lose_context'); loser.loseContext(); });
   await sleep(300);
   await page.evaluate(() => loser.restoreContext());
@@ -127,7 +139,7 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
   const page = await context.newPage();
   const errors = watchErrors(page);
   await openGame(page, server.url);
-  const { touch, frames } = await touchScreen(context, page);
+  const { touch, frames } = await closeList(context, page);
   // Upper half of the bowl (CSS pixels), away from where the tutorial finger works.
   const y = 230, x0 = 110, x1 = 250;
   const path = [];
