@@ -66,10 +66,11 @@ function(gloopix_tests name)
     ENVIRONMENT "GLOOPIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};GLOOPIX_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
 
-# gloopix_bench(NAME SOURCES... [DEPS ...]): a Google Benchmark executable.
+# gloopix_bench(NAME SOURCES... [DEPS ...]): a Google Benchmark executable with the shared main
+# (bench/BenchMain.cpp).
 function(gloopix_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;DEPS" ${ARGN})
   find_package(benchmark REQUIRED)
-  add_executable(${name} ${B_SOURCES})
-  target_link_libraries(${name} PRIVATE gloopix_options ${B_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  add_executable(${name} ${B_SOURCES} ${PROJECT_SOURCE_DIR}/bench/BenchMain.cpp)
+  target_link_libraries(${name} PRIVATE gloopix_options ${B_DEPS} benchmark::benchmark)
 endfunction()

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gloopix: cannot write the log file %s\n", opts->log.c_str());
   DataFolders::SetPackaged(opts->assets.empty() ? DefaultAssets(argv[0]) : opts->assets);
   if (!opts->data.empty()) DataFolders::SetWritable(opts->data);
-  Files::CreateDirectories(DataFolders::Writable());
+  DataFolders::PrepareWritable();
   Settings::Load();
   // A player sees new bubbles and pieces each time; offscreen runs repeat themselves exactly.
   if (opts->seed) Random::InitState(*opts->seed);

@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "apps/demos/SheetDemo.h"
+#include "bench/BenchMain.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/MeshRenderer.h"
-#include "engine/gfx/Renderer.h"
 #include "engine/platform/sdl/SdlHost.h"
 
 namespace gx {
@@ -51,7 +51,7 @@ BENCHMARK(BM_SheetNormals);
 // New positions and normals streamed into the dynamic buffers, without drawing.
 void BM_SheetUpload(benchmark::State& state) {
   if (!Context().ok()) {
-    state.SkipWithError("no GL context");
+    bench::Fail(state, "no GL context");
     return;
   }
   RipplingSheet sheet;
@@ -72,7 +72,7 @@ BENCHMARK(BM_SheetUpload)->Unit(benchmark::kMicrosecond);
 // The whole frame for the sheet: new positions and normals streamed into the GL buffers and drawn.
 void BM_SheetStreamAndDraw(benchmark::State& state) {
   if (!Context().ok()) {
-    state.SkipWithError("no GL context");
+    bench::Fail(state, "no GL context");
     return;
   }
   Scene scene("bench");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "bench/sim/CountingAllocator.h"
 #include "bench/sim/SheetScenarios.h"
 #include "engine/core/Engine.h"
@@ -60,7 +61,7 @@ SlimePhysics& DecoratedSlime(int pieces, bool tilt) {
 
 void UpdateChildren(benchmark::State& state) {
   SlimePhysics& slime = DecoratedSlime(kPieces, state.range(0) != 0);
-  if (slime.children.size() != static_cast<size_t>(kPieces)) state.SkipWithError("not every piece was made");
+  if (slime.children.size() != static_cast<size_t>(kPieces)) bench::Fail(state, "not every piece was made");
   const long before = bench::HeapAllocations();
   for (auto _ : state) {
     slime.UpdateChildren();
@@ -68,12 +69,11 @@ void UpdateChildren(benchmark::State& state) {
   }
   const long allocs = bench::HeapAllocations() - before;
   state.counters["heap_allocs"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
-  state.counters["ns_per_piece"] = benchmark::Counter(static_cast<double>(kPieces) * static_cast<double>(state.iterations()) * 1e-9,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  if (allocs != 0) state.SkipWithError("following the surface allocated");
+  state.counters["per_piece"] = bench::TimePerItem(static_cast<double>(kPieces), state);
+  if (allocs != 0) bench::Fail(state, "following the surface allocated");
   SceneManager::UnloadAll();
 }
-BENCHMARK(UpdateChildren)->ArgName("tilt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(UpdateChildren)->ArgName("tilt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same spots and positions without scene objects: what the math itself costs.
 void SpotMath(benchmark::State& state) {
@@ -94,10 +94,9 @@ void SpotMath(benchmark::State& state) {
     }
     benchmark::ClobberMemory();
   }
-  state.counters["ns_per_piece"] = benchmark::Counter(static_cast<double>(kPieces) * static_cast<double>(state.iterations()) * 1e-9,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_piece"] = bench::TimePerItem(static_cast<double>(kPieces), state);
 }
-BENCHMARK(SpotMath)->ArgName("tilt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(SpotMath)->ArgName("tilt")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gx

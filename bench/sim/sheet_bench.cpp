@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "bench/sim/CountingAllocator.h"
 #include "bench/sim/SheetScenarios.h"
 
@@ -28,14 +29,12 @@ void FrameStep(benchmark::State& state) {
   const long allocs = bench::HeapAllocations() - before;
   state.counters["heap_allocs"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
   state.counters["vertices"] = limitX * limitY;
-  if (allocs != 0) state.SkipWithError("the frame step allocated");
+  if (allocs != 0) bench::Fail(state, "the frame step allocated");
 }
 BENCHMARK(FrameStep)
     ->ArgNames({"x", "y", "finger"})
     ->Apply(OnEveryGrid)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMicrosecond);
 
 // The sheet's own relaxation: in groups of four (what the step runs; the argument keeps its
 // earlier name `waves`, so results compare) or vertex by vertex from the middle outward (the
@@ -52,15 +51,12 @@ void Relaxation(benchmark::State& state) {
   }
   const double springs = static_cast<double>(sheet.Springs().size());
   state.counters["springs"] = springs;
-  state.counters["ns_per_spring"] = benchmark::Counter(
-      springs * static_cast<double>(state.iterations()) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_spring"] = bench::TimePerItem(springs, state);
 }
 BENCHMARK(Relaxation)
     ->ArgNames({"x", "y", "waves"})
     ->Apply(OnEveryGrid)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMicrosecond);
 
 // The same springs one at a time from a flat list, in the fixed order or shuffled: the gap
 // between the two is the cost of the chain of springs that share vertices.
@@ -74,17 +70,13 @@ void SpringsFlat(benchmark::State& state) {
     bench::RelaxFlat(sheet, springs);
     benchmark::ClobberMemory();
   }
-  state.counters["ns_per_spring"] = benchmark::Counter(
-      static_cast<double>(springs.size()) * static_cast<double>(state.iterations()) * 1e-9,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_spring"] = bench::TimePerItem(static_cast<double>(springs.size()), state);
 }
 BENCHMARK(SpringsFlat)
     ->ArgName("shuffled")
     ->Arg(0)
     ->Arg(1)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gx

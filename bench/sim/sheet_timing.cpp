@@ -1,8 +1,9 @@
 // The sheet benchmarks' scenarios without Google Benchmark, so the web build can be timed the
-// same way as the native one: each scenario warms up, then runs nine timed repetitions and
-// reports their median per iteration, named as bench_sim names its medians.
+// same way as the native one: each scenario warms up, then runs timed repetitions (nine unless
+// told) and reports their median per iteration, named as bench_sim names its medians.
 //
-//   bench_sim_timing [--filter=TEXT] [--seconds=S]   one line per scenario: name, median in µs
+//   bench_sim_timing [--filter=TEXT] [--seconds=S] [--repetitions=N]
+//                                                     one line per scenario: name, median in µs
 //   bench_sim_timing --checksum=N                     bits of newPos and normals after N steps
 #include <algorithm>
 #include <chrono>
@@ -21,7 +22,6 @@ namespace gx::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRepetitions = 9;
 
 volatile float g_sink;  // keeps the work of every iteration observable
 
@@ -79,7 +79,7 @@ double TimeOnce(const std::function<void()>& step, long iterations) {
   return Seconds(Clock::now() - start) / static_cast<double>(iterations);
 }
 
-double MedianMicroseconds(const std::function<void()>& step, double repetitionSeconds) {
+double MedianMicroseconds(const std::function<void()>& step, double repetitionSeconds, int repetitions) {
   // Warm-up, which also sizes a repetition to about repetitionSeconds.
   long iterations = 1;
   double each = TimeOnce(step, iterations);
@@ -89,9 +89,9 @@ double MedianMicroseconds(const std::function<void()>& step, double repetitionSe
   }
   iterations = std::max(1L, static_cast<long>(repetitionSeconds / each));
   std::vector<double> times;
-  for (int r = 0; r < kRepetitions; ++r) times.push_back(TimeOnce(step, iterations));
-  std::nth_element(times.begin(), times.begin() + kRepetitions / 2, times.end());
-  return times[kRepetitions / 2] * 1e6;
+  for (int r = 0; r < repetitions; ++r) times.push_back(TimeOnce(step, iterations));
+  std::nth_element(times.begin(), times.begin() + repetitions / 2, times.end());
+  return times[repetitions / 2] * 1e6;
 }
 
 int RunChecksum(int steps) {
@@ -107,19 +107,21 @@ int RunChecksum(int steps) {
 int Main(int argc, char** argv) {
   std::string filter;
   double seconds = 0.2;
+  int repetitions = 9;
   for (int k = 1; k < argc; ++k) {
     const std::string_view a = argv[k];
     if (a.starts_with("--checksum=")) return RunChecksum(std::atoi(argv[k] + 11));
     if (a.starts_with("--filter=")) filter = a.substr(9);
     else if (a.starts_with("--seconds=")) seconds = std::max(0.01, std::atof(argv[k] + 10));
+    else if (a.starts_with("--repetitions=")) repetitions = std::max(1, std::atoi(argv[k] + 14));
     else {
-      std::fprintf(stderr, "usage: %s [--filter=TEXT] [--seconds=S] | --checksum=N\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--filter=TEXT] [--seconds=S] [--repetitions=N] | --checksum=N\n", argv[0]);
       return 2;
     }
   }
   for (const Scenario& s : Scenarios()) {
     if (s.name.find(filter) == std::string::npos) continue;
-    std::printf("%s %.3f\n", s.name.c_str(), MedianMicroseconds(s.make(), seconds));
+    std::printf("%s %.3f\n", s.name.c_str(), MedianMicroseconds(s.make(), seconds, repetitions));
     std::fflush(stdout);
   }
   return 0;

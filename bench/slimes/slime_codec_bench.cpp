@@ -2,6 +2,7 @@
 // time per record should not grow with the stream.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
 #include "bench/slimes/TypicalSlime.h"
 #include "game/codec/NrbfDecode.h"
 #include "game/codec/NrbfEncode.h"
@@ -16,7 +17,7 @@ void BM_DecodeTypicalFile(benchmark::State& state) {
   for (auto _ : state) {
     SlimeProperties out;
     std::string error;
-    if (!nrbf::Decode(stream, out, error)) state.SkipWithError(error.c_str());
+    if (!nrbf::Decode(stream, out, error)) bench::Fail(state, error.c_str());
     benchmark::DoNotOptimize(out);
   }
   state.SetItemsProcessed(state.iterations());
@@ -39,7 +40,7 @@ void BM_DecodeRecords(benchmark::State& state) {
   for (auto _ : state) {
     bench::SlimeCollection out;
     std::string error;
-    if (!decoder.Decode(stream, out, error)) state.SkipWithError(error.c_str());
+    if (!decoder.Decode(stream, out, error)) bench::Fail(state, error.c_str());
     benchmark::DoNotOptimize(out);
   }
   state.SetItemsProcessed(state.iterations() * n);

@@ -2,6 +2,7 @@
 // screen with 500 elements (images and labels).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchMain.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scene.h"
@@ -17,10 +18,12 @@
 namespace gx {
 namespace {
 
-void UseFont() {
-  const char* bin = std::getenv("GLOOPIX_BINARY_DIR");
-  DataFolders::SetPackaged(std::string(bin ? bin : "build/native") + "/apps/gloopix/assets");
+// The labels are half of what is measured: without the font the figures would be of another screen.
+bool UseFont(benchmark::State& state) {
+  DataFolders::SetPackaged(GLOOPIX_PACKAGED_DIR);
   Font::SetDefault(Font::Load("Fonts/Comfortaa-Regular.ttf"));
+  if (!Font::Default()) bench::Fail(state, "no interface font in " GLOOPIX_PACKAGED_DIR " (build the content first)");
+  return Font::Default() != nullptr;
 }
 
 GameObject* Fresh() {
@@ -70,7 +73,7 @@ RectTransform* BuildList(GameObject* canvas) {
 }
 
 void BM_LayoutList200(benchmark::State& state) {
-  UseFont();
+  if (!UseFont(state)) return;
   GameObject* canvas = Fresh();
   RectTransform* content = BuildList(canvas);
   for (auto _ : state) {
@@ -83,7 +86,7 @@ void BM_LayoutList200(benchmark::State& state) {
 BENCHMARK(BM_LayoutList200)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildAndLayoutList200(benchmark::State& state) {
-  UseFont();
+  if (!UseFont(state)) return;
   for (auto _ : state) {
     GameObject* canvas = Fresh();
     BuildList(canvas);
@@ -95,7 +98,7 @@ BENCHMARK(BM_BuildAndLayoutList200)->Unit(benchmark::kMillisecond);
 
 // 500 elements: 50 panels, each a sliced image with four images and five labels.
 void BM_DrawBatch500(benchmark::State& state) {
-  UseFont();
+  if (!UseFont(state)) return;
   GameObject* canvas = Fresh();
   auto sprite = Sprite::Create(nullptr, 64, 64, {20, 20, 20, 20});
   int elements = 0;

@@ -1,7 +1,8 @@
 #include "engine/core/Files.h"
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,8 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -19,6 +22,16 @@ namespace gx {
 namespace fs = std::filesystem;
 
 namespace {
+bool& WritableBroken() {
+  static bool broken = false;
+  return broken;
+}
+// Inside the writable folder that was found unusable at start: said once already.
+bool InBrokenWritable(const std::string& path) {
+  if (!WritableBroken()) return false;
+  const std::string& w = DataFolders::Writable();
+  return path.compare(0, w.size(), w) == 0;
+}
 std::function<void()>& AfterWrite() {
   static std::function<void()> h;
   return h;
@@ -28,27 +41,69 @@ void NotifyWrite() {
 }
 }  // namespace
 
-std::optional<std::vector<uint8_t>> Files::ReadAll(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::vector<uint8_t> out;
+Files::ReadResult Files::Read(const std::string& path, size_t limit) {
+  ReadResult r;
+  auto fail = [&](ReadFailure failure, const std::string& why) {
+    r.bytes.clear();
+    r.failure = failure;
+    r.error = "Couldn't read '" + path + "': " + why;
+    return r;
+  };
+  auto tooLarge = [&](long long size) {
+    return fail(ReadFailure::TooLarge, std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " allowed");
+  };
+  // Look before opening: opening a FIFO blocks, and a device never ends.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return fail(ReadFailure::Missing, "no such file");
+    return fail(ReadFailure::Unreadable, std::strerror(errno));
+  }
+  if (!S_ISREG(st.st_mode)) return fail(ReadFailure::NotAFile, "not a regular file");
+  if (static_cast<unsigned long long>(st.st_size) > limit) return tooLarge(st.st_size);
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(errno == ENOENT ? ReadFailure::Missing : ReadFailure::Unreadable, std::strerror(errno));
+  // The entry may have been swapped between the look and the open.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(ReadFailure::NotAFile, "not a regular file");
+  }
+  r.bytes.reserve(std::min(static_cast<size_t>(st.st_size), limit));
   uint8_t buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-  bool bad = std::ferror(f) != 0;
-  std::fclose(f);
-  if (bad) return std::nullopt;
-  return out;
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int e = errno;
+      ::close(fd);
+      return fail(ReadFailure::Unreadable, std::strerror(e));
+    }
+    if (n == 0) break;
+    if (r.bytes.size() + static_cast<size_t>(n) > limit) {  // it grew while being read
+      ::close(fd);
+      return tooLarge(static_cast<long long>(r.bytes.size() + static_cast<size_t>(n)));
+    }
+    r.bytes.insert(r.bytes.end(), buf, buf + n);
+  }
+  ::close(fd);
+  return r;
 }
 
-std::optional<std::string> Files::ReadText(const std::string& path) {
-  auto b = ReadAll(path);
+std::optional<std::vector<uint8_t>> Files::ReadAll(const std::string& path, size_t limit) {
+  ReadResult r = Read(path, limit);
+  if (r) return std::move(r.bytes);
+  if (r.failure != ReadFailure::Missing) Log::Warning(r.error);
+  return std::nullopt;
+}
+
+std::optional<std::string> Files::ReadText(const std::string& path, size_t limit) {
+  auto b = ReadAll(path, limit);
   if (!b) return std::nullopt;
   return std::string(b->begin(), b->end());
 }
 
 bool Files::WriteAtomic(const std::string& path, std::span<const uint8_t> bytes) {
   std::string tmp = path + ".tmp" + std::to_string(::getpid());
+  if (InBrokenWritable(path)) return false;
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) {
     Log::Error("Couldn't write '" + path + "': " + std::strerror(errno));
@@ -81,6 +136,31 @@ bool Files::WriteAtomic(const std::string& path, const std::string& text) {
   return WriteAtomic(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
+int Files::RemoveStaleTemporaries(const std::string& folder) {
+  int removed = 0;
+  for (const std::string& name : List(folder)) {
+    size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0 || at + 4 == name.size()) continue;
+    std::string digits = name.substr(at + 4);
+    if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+#ifndef __EMSCRIPTEN__
+    // Another running copy of the game may be writing it right now.
+    if (pid != ::getpid() && (::kill(pid, 0) == 0 || errno != ESRCH)) continue;
+#else
+    (void)pid;  // one tab writes, and nothing is being written while it starts
+#endif
+    std::error_code ec;
+    if (fs::remove(Join(folder, name), ec)) ++removed;
+  }
+  if (removed > 0) {
+    Log::Info("Removed " + std::to_string(removed) + " unfinished temporary file(s) from '" + folder + "'");
+    NotifyWrite();
+  }
+  return removed;
+}
+
 bool Files::Exists(const std::string& path) {
   std::error_code ec;
   return fs::exists(path, ec);
@@ -92,6 +172,7 @@ bool Files::IsDirectory(const std::string& path) {
 }
 
 bool Files::CreateDirectories(const std::string& path) {
+  if (InBrokenWritable(path)) return false;
   std::error_code ec;
   fs::create_directories(path, ec);
   if (ec && !fs::is_directory(path)) {
@@ -121,6 +202,14 @@ std::vector<std::string> Files::List(const std::string& dir) {
   return out;
 }
 
+bool Files::IsBareName(std::string_view name) {
+  if (name.empty() || name.size() > 128 || name.find("..") != std::string_view::npos) return false;
+  return std::none_of(name.begin(), name.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':';
+  });
+}
+
 std::string Files::Join(const std::string& folder, const std::string& relative) {
   if (folder.empty()) return relative;
   if (folder.back() == '/' || folder.back() == '\\') return folder + relative;
@@ -143,7 +232,21 @@ std::string& WritablePath() {
 const std::string& DataFolders::Packaged() { return PackagedPath(); }
 const std::string& DataFolders::Writable() { return WritablePath(); }
 void DataFolders::SetPackaged(std::string path) { PackagedPath() = std::move(path); }
-void DataFolders::SetWritable(std::string path) { WritablePath() = std::move(path); }
+void DataFolders::SetWritable(std::string path) {
+  WritablePath() = std::move(path);
+  WritableBroken() = false;
+}
+
+bool DataFolders::PrepareWritable() {
+  WritableBroken() = false;
+  std::error_code ec;
+  fs::create_directories(Writable(), ec);
+  if (fs::is_directory(Writable())) return true;
+  Log::Error("The data folder '" + Writable() + "' cannot be used (" + (ec ? ec.message() : "not a folder") +
+             "): nothing will be kept");
+  WritableBroken() = true;
+  return false;
+}
 
 std::string DataFolders::DefaultWritable() {
   if (const char* d = std::getenv("GLOOPIX_DATA"); d && *d) return d;
@@ -155,7 +258,11 @@ std::string DataFolders::DefaultWritable() {
 // ---- asynchronous requests
 
 struct FileRequest::State {
-  std::atomic<bool> done{false};
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  bool gaveUp = false;
+  size_t limit = Files::kAssetLimit;
   std::string error;
   std::vector<uint8_t> bytes;
 };
@@ -171,20 +278,29 @@ std::string PathOf(const std::string& url, std::string& error) {
   return url;
 }
 void Run(const std::string& url, FileRequest::State& s) {
-  std::string path = PathOf(url, s.error);
-  if (s.error.empty()) {
-    if (auto b = Files::ReadAll(path)) s.bytes = std::move(*b);
-    else s.error = "Couldn't read '" + path + "'";
+  std::string error;
+  std::vector<uint8_t> bytes;
+  std::string path = PathOf(url, error);
+  if (error.empty()) {
+    Files::ReadResult r = Files::Read(path, s.limit);
+    bytes = std::move(r.bytes);
+    error = std::move(r.error);
   }
-  s.done.store(true, std::memory_order_release);
+  std::lock_guard lock(s.mutex);
+  if (s.gaveUp) return;  // the waiter has answered with an error already
+  s.bytes = std::move(bytes);
+  s.error = std::move(error);
+  s.done = true;
+  s.finished.notify_all();
 }
 }  // namespace
 
 FileRequest::FileRequest(std::string url) : url_(std::move(url)), state_(std::make_shared<State>()) {}
 FileRequest::~FileRequest() = default;
 
-std::shared_ptr<FileRequest> FileRequest::Get(const std::string& url) {
+std::shared_ptr<FileRequest> FileRequest::Get(const std::string& url, size_t limit) {
   auto r = std::make_shared<FileRequest>(url);
+  r->state_->limit = limit;
 #if defined(__EMSCRIPTEN__)
   Run(url, *r->state_);  // the virtual file system answers at once; the browser has no threads here
 #else
@@ -193,9 +309,17 @@ std::shared_ptr<FileRequest> FileRequest::Get(const std::string& url) {
   return r;
 }
 
-bool FileRequest::isDone() const { return state_->done.load(std::memory_order_acquire); }
-void FileRequest::Wait() const {
-  while (!isDone()) std::this_thread::yield();
+bool FileRequest::isDone() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->done;
+}
+void FileRequest::Wait(std::chrono::milliseconds bound) const {
+  std::unique_lock lock(state_->mutex);
+  if (state_->finished.wait_for(lock, bound, [&] { return state_->done; })) return;
+  state_->gaveUp = true;
+  state_->done = true;
+  state_->bytes.clear();
+  state_->error = "Reading '" + url_ + "' took more than " + std::to_string(bound.count()) + " ms; given up";
 }
 const std::string& FileRequest::error() const {
   Wait();

@@ -28,8 +28,30 @@ const char* Prefix(LogLevel l) {
 }
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
-  for (LogCapture* c : Captures()) c->lines_.push_back({level, std::string(text)});
+std::string Log::Escape(std::string_view text) {
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c != 0x7f) {
+      out += ch;
+      continue;
+    }
+    switch (c) {
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: out.append("\\x").append(1, hex[c >> 4]).append(1, hex[c & 15]);
+    }
+  }
+  return out;
+}
+
+void Log::Write(LogLevel level, std::string_view raw) {
+  // Texts carry names from files: one call is one line, whatever they hold.
+  const std::string text = Escape(raw);
+  for (LogCapture* c : Captures()) c->lines_.push_back({level, text});
   if (level >= ConsoleLevel()) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
   }

@@ -19,7 +19,9 @@ namespace Log {
 void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
+// Control characters are written escaped ("\n", "\x1b"), so no text can break or forge a line.
 void Write(LogLevel level, std::string_view text);
+std::string Escape(std::string_view text);
 // Also append every line to this file (empty path: stop). Returns false if it cannot be opened.
 bool SetFile(const std::string& path);
 // Lines below this level are not printed to stderr (they still reach captures and the file).

@@ -1,6 +1,7 @@
 #include "engine/core/Settings.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -17,6 +18,9 @@ using Value = std::variant<int, float, std::string>;
 struct Store {
   std::map<std::string, Value> values;
   bool loaded = false;
+  // The file holds something we could not read (all of it, or some lines): it is moved aside
+  // before the first save, so a save never replaces what the player had with less.
+  bool keepAside = false;
 };
 Store& S() {
   static Store s;
@@ -74,7 +78,7 @@ bool ParseLine(const std::string& line, std::string& key, Value& value) {
     case 'f': {
       char* end = nullptr;
       float f = std::strtof(v.c_str(), &end);
-      if (v.empty() || end != v.c_str() + v.size()) return false;
+      if (v.empty() || end != v.c_str() + v.size() || !std::isfinite(f)) return false;
       value = f;
       return true;
     }
@@ -97,25 +101,61 @@ void Load() {
   Store& s = S();
   s.values.clear();
   s.loaded = true;
-  auto text = Files::ReadText(FilePath());
-  if (!text) return;  // first start
-  std::istringstream in(*text);
-  std::string line;
-  std::map<std::string, Value> read;
-  bool ok = static_cast<bool>(std::getline(in, line)) && line == kHeader;
-  while (ok && std::getline(in, line)) {
-    if (line.empty()) continue;
-    std::string key;
-    Value v;
-    ok = ParseLine(line, key, v);
-    if (ok) read[key] = std::move(v);
+  s.keepAside = false;
+  Files::RemoveStaleTemporaries(DataFolders::Writable());
+  Files::ReadResult file = Files::Read(FilePath(), Files::kSettingsLimit);
+  if (file.failure == Files::ReadFailure::Missing) return;  // first start
+  if (!file) {
+    s.keepAside = true;
+    Log::Warning(file.error + "; playing with defaults, the file is kept");
+    return;
   }
-  if (!ok) {
+  const std::string text(file.bytes.begin(), file.bytes.end());
+  std::istringstream in(text);
+  std::string line;
+  auto next = [&] {
+    if (!std::getline(in, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // written on another system
+    return true;
+  };
+  if (!next() || line != kHeader) {
+    s.keepAside = !text.empty();
     Log::Warning("Settings file '" + FilePath() + "' is damaged; using defaults");
     return;
   }
-  s.values = std::move(read);
+  int lineNo = 1, bad = 0, firstBad = 0;
+  while (next()) {
+    ++lineNo;
+    if (line.empty()) continue;
+    std::string key;
+    Value v;
+    if (ParseLine(line, key, v)) {
+      s.values[key] = std::move(v);
+    } else if (bad++ == 0) {
+      firstBad = lineNo;
+    }
+  }
+  if (bad > 0) {
+    s.keepAside = true;
+    Log::Warning("Settings file '" + FilePath() + "': " + std::to_string(bad) + " damaged line(s) skipped (first: line " +
+                 std::to_string(firstBad) + "), the other keys are kept");
+  }
 }
+
+namespace {
+// Renames the file we could not fully read to the first free "settings.txt.bak", ".bak2", ...
+bool MoveAside() {
+  for (int i = 1; i <= 9; ++i) {
+    std::string to = FilePath() + ".bak" + (i == 1 ? "" : std::to_string(i));
+    if (Files::Exists(to)) continue;
+    if (std::rename(FilePath().c_str(), to.c_str()) != 0) break;
+    Log::Warning("Kept the settings file that could not be read as '" + to + "'");
+    return true;
+  }
+  Log::Error("Couldn't move the settings file '" + FilePath() + "' aside; not saving over it");
+  return false;
+}
+}  // namespace
 
 bool Save() {
   EnsureLoaded();
@@ -131,6 +171,10 @@ bool Save() {
     }
   }
   Files::CreateDirectories(DataFolders::Writable());
+  if (S().keepAside) {
+    if (Files::Exists(FilePath()) && !MoveAside()) return false;
+    S().keepAside = false;
+  }
   return Files::WriteAtomic(FilePath(), out);
 }
 
@@ -161,6 +205,10 @@ void SetInt(const std::string& key, int v) {
 }
 void SetFloat(const std::string& key, float v) {
   EnsureLoaded();
+  if (!std::isfinite(v)) {  // it could never be read back
+    Log::Warning("Settings: refused a non-finite value for '" + key + "'");
+    return;
+  }
   S().values[key] = v;
 }
 void SetString(const std::string& key, const std::string& v) {

@@ -1,6 +1,8 @@
 // The settings store: typed keys (int, float, text) kept in memory and saved to one file in the
 // writable data folder ("settings.txt"). Reads of a missing key (or of another kind) give the
-// default. A damaged or unreadable file gives defaults and one warning, never a crash.
+// default. Damaged lines are skipped with one warning for the file, the good keys stay; a file
+// that cannot be read at all gives defaults. Either way the file is moved aside ("settings.txt.bak")
+// before the next save instead of being overwritten. Non-finite floats are refused.
 #pragma once
 
 #include <string>

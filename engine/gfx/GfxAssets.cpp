@@ -27,6 +27,8 @@ std::shared_ptr<Texture2D> LoadTexture(const std::string& path) {
     if (!bytes) break;
     auto t = DecodeTexture(path, bytes->data(), bytes->size());
     t->name = BaseName(path);
+    // Interface pictures and slime icons are only ever drawn; slime textures are read back (hue).
+    if (path.starts_with("UI/") || path.starts_with("Icons/")) t->KeepOnlyOnDevice(std::move(*bytes));
     return t;
   }
   return nullptr;  // a missing picture leaves its slot empty; the caller decides whether to say so
@@ -43,7 +45,12 @@ std::shared_ptr<Material> LoadMaterial(const std::string& path) {
 
 std::shared_ptr<Texture2D> DecodeTexture(const std::string& owner, const uint8_t* data, size_t size) {
   auto t = std::make_shared<Texture2D>(2, 2);
-  if (!t->LoadImage({data, size})) Log::Warning("Picture " + owner + " cannot be decoded, using a blank 2x2 one");
+  const Texture2D::PictureCheck c = Texture2D::CheckPicture({data, size});
+  if (c.decodable && static_cast<long long>(c.width) * c.height > Texture2D::kMaxPicturePixels)
+    Log::Warning("Picture " + owner + " of " + std::to_string(c.width) + " x " + std::to_string(c.height) +
+                 " pixels is too large to load, using a blank 2x2 one");
+  else if (!t->LoadImage({data, size}))
+    Log::Warning("Picture " + owner + " cannot be decoded, using a blank 2x2 one");
   return t;
 }
 

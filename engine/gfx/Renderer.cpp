@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -27,7 +29,52 @@ struct Draw {
   int queue;
   float distance;
   int order;
+  int group = 0;  // opaque: the order of the first draw of the same mesh and material
 };
+
+// Opaque draws of one mesh with one material go out as one instanced draw (decoration pieces come
+// by the thousand); the model matrices ride in this buffer.
+constexpr GLuint kInstanceAttribute = 6;  // a mat4: 6 .. 9
+struct InstanceBuffer {
+  GLuint id = 0;
+  unsigned generation = 0;
+  std::vector<float> matrices;
+  GLuint Bind() {
+    if (!id || generation != Graphics::generation()) {
+      glGenBuffers(1, &id);
+      generation = Graphics::generation();
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, id);
+    return id;
+  }
+};
+InstanceBuffer& Instances() {
+  static InstanceBuffer b;
+  return b;
+}
+
+void DrawInstanced(const Mesh& mesh, std::span<const Draw> run) {
+  InstanceBuffer& b = Instances();
+  b.matrices.resize(run.size() * 16);
+  for (size_t k = 0; k < run.size(); ++k) {
+    const Matrix4x4 m = run[k].renderer->transform()->localToWorldMatrix();
+    std::copy(m.data(), m.data() + 16, b.matrices.begin() + static_cast<std::ptrdiff_t>(k * 16));
+  }
+  b.Bind();
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.matrices.size() * sizeof(float)), b.matrices.data(), GL_STREAM_DRAW);
+  for (GLuint c = 0; c < 4; ++c) {
+    glEnableVertexAttribArray(kInstanceAttribute + c);
+    glVertexAttribPointer(kInstanceAttribute + c, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
+                          reinterpret_cast<const void*>(static_cast<uintptr_t>(c * 4 * sizeof(float))));
+    glVertexAttribDivisor(kInstanceAttribute + c, 1);
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount(), GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run.size()));
+  // The mesh's own vertex array keeps no trace of the pieces.
+  for (GLuint c = 0; c < 4; ++c) {
+    glVertexAttribDivisor(kInstanceAttribute + c, 0);
+    glDisableVertexAttribArray(kInstanceAttribute + c);
+  }
+}
 
 void SetBlend(BlendMode mode) {
   if (mode == BlendMode::Opaque) {
@@ -150,14 +197,34 @@ void RenderCamera(Camera& cam) {
     if (!go || !r->isActiveAndEnabled() || !(cam.cullingMask & (1 << (go->layer & 31)))) continue;
     auto* filter = go->GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh) continue;
-    float dist = (go->transform()->position() - camPos).sqrMagnitude();
-    for (auto& m : r->sharedMaterials)
-      if (m && m->shader) draws.push_back({r, filter->sharedMesh.get(), m.get(), m->effectiveRenderQueue(), dist, order++});
+    float dist = -1;  // only see-through draws are sorted by it
+    for (auto& m : r->sharedMaterials) {
+      if (!m || !m->shader) continue;
+      const int queue = m->effectiveRenderQueue();
+      if (queue >= 2500 && dist < 0) dist = (go->transform()->position() - camPos).sqrMagnitude();
+      draws.push_back({r, filter->sharedMesh.get(), m.get(), queue, dist, order++});
+    }
   }
-  // Opaque front to back is not needed at this scale; transparent ones go back to front.
+  // Opaque front to back is not needed at this scale, but opaque draws of one mesh and material
+  // are kept together (in the order their pair first appears) so they can go out as one draw;
+  // transparent ones go back to front.
+  {
+    std::vector<std::pair<std::pair<const Mesh*, const Material*>, int>> firstSeen;
+    for (Draw& d : draws) {
+      if (d.queue >= 2500) continue;
+      const std::pair<const Mesh*, const Material*> key{d.mesh, d.material};
+      auto it = std::find_if(firstSeen.begin(), firstSeen.end(), [&](const auto& e) { return e.first == key; });
+      if (it == firstSeen.end()) {
+        firstSeen.push_back({key, d.order});
+        it = firstSeen.end() - 1;
+      }
+      d.group = it->second;
+    }
+  }
   std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.queue >= 2500 && a.distance != b.distance) return a.distance > b.distance;
+    if (a.queue < 2500 && a.group != b.group) return a.group < b.group;
     return a.order < b.order;
   });
 
@@ -170,9 +237,16 @@ void RenderCamera(Camera& cam) {
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // the clip mapping keeps handedness: front faces are clockwise on screen
   glCullFace(GL_BACK);
-  for (const Draw& d : draws) {
+  for (size_t i = 0; i < draws.size();) {
+    const Draw& d = draws[i];
     const ShaderDesc& sd = d.material->shader->desc();
     const Shader::Variant* v = d.material->shader->Use(d.material->shaderKeywords());
+    const int instanced = v ? v->Location("uInstanced") : -1;
+    size_t end = i + 1;
+    if (instanced >= 0 && d.queue < 2500)
+      while (end < draws.size() && draws[end].mesh == d.mesh && draws[end].material == d.material) ++end;
+    const std::span<const Draw> run(draws.data() + i, end - i);
+    i = end;
     if (!v || !d.mesh->Bind()) continue;
     SetBlend(BlendFor(*d.material));
     glDepthMask(sd.depthWrite ? GL_TRUE : GL_FALSE);
@@ -192,7 +266,9 @@ void RenderCamera(Camera& cam) {
     if (int l = v->Location("uHasTangents"); l >= 0)
       glUniform1f(l, d.mesh->tangents().size() == d.mesh->vertices().size() ? 1.0f : 0.0f);
     BindMaterial(*v, *d.material);
-    glDrawElements(GL_TRIANGLES, d.mesh->indexCount(), GL_UNSIGNED_INT, nullptr);
+    if (instanced >= 0) glUniform1i(instanced, run.size() > 1 ? 1 : 0);
+    if (run.size() > 1) DrawInstanced(*d.mesh, run);
+    else glDrawElements(GL_TRIANGLES, d.mesh->indexCount(), GL_UNSIGNED_INT, nullptr);
     ++lastDrawCalls;
   }
   glBindVertexArray(0);

@@ -20,8 +20,10 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aTangent;
 layout(location = 3) in vec2 aUV;
 layout(location = 4) in vec4 aColor;
+layout(location = 6) in mat4 aInstanceModel;  // 6 .. 9, one a piece when uInstanced
 uniform mat4 uModel;
 uniform mat4 uNormalMatrix;
+uniform bool uInstanced;
 uniform mat4 uViewProj;
 uniform vec4 _MainTex_ST;
 uniform vec4 _DetailAlbedoMap_ST;
@@ -32,10 +34,12 @@ out vec2 vUV;
 out vec2 vDetailUV;
 out vec4 vColor;
 void main() {
-  vec4 wp = uModel * vec4(aPosition, 1.0);
+  mat4 model = uInstanced ? aInstanceModel : uModel;
+  mat3 normalMatrix = uInstanced ? transpose(inverse(mat3(model))) : mat3(uNormalMatrix);
+  vec4 wp = model * vec4(aPosition, 1.0);
   vWorldPos = wp.xyz;
-  vNormal = mat3(uNormalMatrix) * aNormal;
-  vTangent = vec4(mat3(uModel) * aTangent.xyz, aTangent.w);
+  vNormal = normalMatrix * aNormal;
+  vTangent = vec4(mat3(model) * aTangent.xyz, aTangent.w);
   vUV = aUV * _MainTex_ST.xy + _MainTex_ST.zw;
   vDetailUV = aUV * _DetailAlbedoMap_ST.xy + _DetailAlbedoMap_ST.zw;
   vColor = aColor;

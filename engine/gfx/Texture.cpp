@@ -52,7 +52,13 @@ void Texture2D::Reinitialize(int width, int height) {
   mipsMade_ = false;  // levels of another size
 }
 
+const std::vector<Color32>& Texture2D::GetPixels32() const {
+  static const std::vector<Color32> none;
+  return readable_ ? pixels_ : none;
+}
+
 std::vector<Color> Texture2D::GetPixels() const {
+  if (!readable_) return {};
   std::vector<Color> out(pixels_.size());
   std::transform(pixels_.begin(), pixels_.end(), out.begin(), [](Color32 c) { return c.ToColor(); });
   return out;
@@ -85,13 +91,14 @@ void Texture2D::SetPixels32(std::span<const Color32> pixels) {
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
+  if (!readable_) return Color::white();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   return pixels_[static_cast<size_t>(y) * width_ + x].ToColor();
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (!readable_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
   Color32 p = Color32::From(c);
   if (format_ == TextureFormat::RGB24) p.a = 255;
   pixels_[static_cast<size_t>(y) * width_ + x] = p;
@@ -99,7 +106,7 @@ void Texture2D::SetPixel(int x, int y, Color c) {
 }
 
 void Texture2D::ReadPixels(int x, int y, int w, int h, int destX, int destY) {
-  if (!Graphics::hasDevice()) return;
+  if (!Graphics::hasDevice() || !readable_) return;
   int tw = 0, th = 0;
   RenderTexture::BindActive(tw, th);
   // Only the part inside both the source target and this texture is copied.
@@ -120,10 +127,22 @@ void Texture2D::ReadPixels(int x, int y, int w, int h, int destX, int destY) {
   dirty_ = true;
 }
 
+void Texture2D::KeepOnlyOnDevice(std::vector<uint8_t> encoded) {
+  encoded_ = std::move(encoded);
+  readable_ = false;
+  dirty_ = true;
+}
+
 void Texture2D::Apply(bool updateMipmaps) {
   if (!Graphics::hasDevice()) {
     dirty_ = false;
     return;
+  }
+  // A new device (a lost context given back) needs the pixels once more: decode the file again.
+  if (!readable_ && pixels_.empty()) {
+    readable_ = true;
+    LoadImage(encoded_);
+    readable_ = false;
   }
   if (!IdValid()) {
     glGenTextures(1, &id_);
@@ -142,6 +161,7 @@ void Texture2D::Apply(bool updateMipmaps) {
   samplerSet_ = false;
   ApplySampler(mipChain_);
   dirty_ = false;
+  if (!readable_) std::vector<Color32>().swap(pixels_);
 }
 
 unsigned Texture2D::BindId() {

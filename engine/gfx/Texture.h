@@ -54,15 +54,31 @@ class Texture2D : public Texture {
   TextureFormat format() const { return format_; }
   bool mipChain() const { return mipChain_; }
 
-  // Decodes PNG or JPEG; the texture takes the picture's size. Undecodable bytes leave the texture
-  // as it was and return false.
+  // Pictures above this many pixels are refused before decoding (one warning); decoded ones whose
+  // longer side is above kMaxPictureSide are scaled down to it, keeping their shape.
+  static constexpr long long kMaxPicturePixels = 24'000'000;
+  static constexpr int kMaxPictureSide = 2048;
+  struct PictureCheck {
+    bool decodable = false;
+    int width = 0, height = 0;
+  };
+  // The size a PNG or JPEG header gives, without decoding it.
+  static PictureCheck CheckPicture(std::span<const uint8_t> bytes);
+  // Decodes PNG or JPEG; the texture takes the picture's size (or the scaled-down one).
+  // Undecodable or refused bytes leave the texture as it was and return false.
   bool LoadImage(std::span<const uint8_t> bytes);
   std::vector<uint8_t> EncodeToPNG() const;
   std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
 
+  // For pictures that are only drawn: once on the device the pixels are dropped and only the
+  // file's bytes (`encoded`, a fraction of the size) are kept, to decode again should the device
+  // be lost. The pixels can no longer be read (white, empty) or changed.
+  void KeepOnlyOnDevice(std::vector<uint8_t> encoded);
+  bool isReadable() const { return readable_; }
+
   // Rows bottom to top, as the GL reads them.
   std::vector<Color> GetPixels() const;
-  const std::vector<Color32>& GetPixels32() const { return pixels_; }
+  const std::vector<Color32>& GetPixels32() const;
   // Wrong-sized arrays are refused with a warning.
   void SetPixels(std::span<const Color> pixels);
   void SetPixels32(std::span<const Color32> pixels);
@@ -82,7 +98,9 @@ class Texture2D : public Texture {
   bool mipChain_;
   bool dirty_ = true;
   bool mipsMade_ = false;
+  bool readable_ = true;
   std::vector<Color32> pixels_;
+  std::vector<uint8_t> encoded_;
 };
 
 // A small white texture for materials without one.

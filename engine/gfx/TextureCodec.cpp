@@ -19,6 +19,7 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -26,8 +27,43 @@
 
 namespace gx {
 
+namespace {
+// Averages each block of source pixels that falls on one target pixel (the scale is at least 1).
+void ScaleDown(const stbi_uc* src, int w, int h, std::vector<Color32>& out, int tw, int th) {
+  out.resize(static_cast<size_t>(tw) * th);
+  for (int y = 0; y < th; ++y) {
+    const int y0 = static_cast<int>(static_cast<long long>(y) * h / th);
+    const int y1 = std::max(y0 + 1, static_cast<int>(static_cast<long long>(y + 1) * h / th));
+    for (int x = 0; x < tw; ++x) {
+      const int x0 = static_cast<int>(static_cast<long long>(x) * w / tw);
+      const int x1 = std::max(x0 + 1, static_cast<int>(static_cast<long long>(x + 1) * w / tw));
+      uint32_t sum[4] = {};
+      for (int sy = y0; sy < y1; ++sy)
+        for (int sx = x0; sx < x1; ++sx)
+          for (int c = 0; c < 4; ++c) sum[c] += src[(static_cast<size_t>(sy) * w + sx) * 4 + c];
+      const uint32_t n = static_cast<uint32_t>((y1 - y0) * (x1 - x0));
+      out[static_cast<size_t>(y) * tw + x] = Color32(static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
+                                                     static_cast<uint8_t>(sum[2] / n), static_cast<uint8_t>(sum[3] / n));
+    }
+  }
+}
+}  // namespace
+
+Texture2D::PictureCheck Texture2D::CheckPicture(std::span<const uint8_t> bytes) {
+  PictureCheck c;
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return c;
+  int n = 0;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &c.width, &c.height, &n)) return c;
+  c.decodable = c.width > 0 && c.height > 0;
+  return c;
+}
+
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
-  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) return false;
+  if (!readable_) return false;
+  // The header gives the size: a picture too large to hold is refused before it is decoded.
+  const PictureCheck check = CheckPicture(bytes);
+  if (!check.decodable) return false;
+  if (static_cast<long long>(check.width) * check.height > kMaxPicturePixels) return false;
   int w = 0, h = 0, n = 0;
   stbi_set_flip_vertically_on_load_thread(1);  // GL rows go bottom to top
   stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
@@ -36,11 +72,22 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
     stbi_image_free(data);
     return false;
   }
-  if (w != width_ || h != height_) mipsMade_ = false;
-  width_ = w;
-  height_ = h;
-  pixels_.resize(static_cast<size_t>(w) * h);
-  std::memcpy(pixels_.data(), data, pixels_.size() * 4);
+  // Photos come at camera size; the screen never shows more than this, so big ones are kept smaller.
+  int tw = w, th = h;
+  if (std::max(w, h) > kMaxPictureSide) {
+    const double scale = static_cast<double>(kMaxPictureSide) / std::max(w, h);
+    tw = std::max(1, static_cast<int>(w * scale));
+    th = std::max(1, static_cast<int>(h * scale));
+  }
+  if (tw != width_ || th != height_) mipsMade_ = false;
+  width_ = tw;
+  height_ = th;
+  if (tw == w && th == h) {
+    pixels_.resize(static_cast<size_t>(w) * h);
+    std::memcpy(pixels_.data(), data, pixels_.size() * 4);
+  } else {
+    ScaleDown(data, w, h, pixels_, tw, th);
+  }
   stbi_image_free(data);
   if (format_ == TextureFormat::RGB24)
     for (auto& p : pixels_) p.a = 255;
@@ -58,6 +105,7 @@ void Append(void* context, void* data, int size) {
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
   std::vector<uint8_t> out;
+  if (!readable_) return out;
   stbi_flip_vertically_on_write(1);
   if (format_ == TextureFormat::RGB24) {
     std::vector<uint8_t> rgb(pixels_.size() * 3);
@@ -75,6 +123,7 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
   std::vector<uint8_t> out;
+  if (!readable_) return out;
   stbi_flip_vertically_on_write(1);
   std::vector<uint8_t> rgb(pixels_.size() * 3);  // JPEG has no alpha
   for (size_t i = 0; i < pixels_.size(); ++i) {

@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
-#include "engine/gfx/Renderer.h"
 
 namespace gx {
 

@@ -45,7 +45,7 @@ std::shared_ptr<Texture2D> RenderToTexture(Camera& cam, int width, int height,
 std::shared_ptr<Texture2D> TextureToReadable(Texture& texture) {
   auto copy = std::make_shared<Texture2D>(texture.width(), texture.height(), TextureFormat::RGBA32, false);
   copy->name = texture.name;
-  if (auto* t2 = dynamic_cast<Texture2D*>(&texture)) {
+  if (auto* t2 = dynamic_cast<Texture2D*>(&texture); t2 && t2->isReadable()) {
     // Its pixels are already on this side: an exact copy, with or without a device.
     copy->SetPixels32(t2->GetPixels32());
   } else {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace gx {
@@ -55,12 +56,20 @@ std::string CleanObjName(std::string_view name) {
   return std::string(s);
 }
 
-std::vector<uint8_t> ReadDataFromFile(const std::string& fileName) {
+std::vector<uint8_t> ReadDataFromFile(const std::string& fileName, size_t limit, bool* refused) {
+  if (refused) *refused = false;
   std::string url = fileName;
   if (url.rfind("File:", 0) != 0 && url.rfind("jar:", 0) != 0) url = "File://" + url;
-  auto request = FileRequest::Get(url);
+  auto request = FileRequest::Get(url, limit);
   request->Wait();
-  if (!request->error().empty()) return {};
+  if (!request->error().empty()) {
+    // A missing file is the caller's to report; a refused or failed one is said here.
+    if (Files::Exists(fileName) || Files::IsDirectory(fileName)) {
+      Log::Warning(request->error());
+      if (refused) *refused = true;
+    }
+    return {};
+  }
   return request->bytes();
 }
 

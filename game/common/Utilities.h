@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -32,8 +33,11 @@ Transform* FindDeepChild(Transform* parent, std::string_view name);
 GameObject* FindRootedObject(GameObject* object, std::string_view name);
 // The text before the first "(", trimmed: "Star (Clone)" -> "Star".
 std::string CleanObjName(std::string_view name);
-// A whole local or packaged file, read synchronously; empty when it is missing.
-std::vector<uint8_t> ReadDataFromFile(const std::string& fileName);
+// A whole local or packaged file, read synchronously; empty when it is missing, and (with one
+// warning, and `*refused` set) when it is there but unusable: not a regular file, above `limit`
+// bytes, unreadable.
+std::vector<uint8_t> ReadDataFromFile(const std::string& fileName, size_t limit = Files::kAssetLimit,
+                                      bool* refused = nullptr);
 }  // namespace Utilities
 
 }  // namespace gx

@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
 #include "game/create/CreatorPanels.h"
 #include "game/shell/GameManager.h"

@@ -13,7 +13,7 @@ void BuildGiftPanel(GameObject* root, GameManager& gm) {
   // The gift panel has a canvas of its own, switched on and off with it.
   GameObject* layer = ui::FillNode(root, "GiftCanvas");
   layer->AddComponent<Canvas>();
-  ui::PanelShell p = ui::Panel(layer, "GiftPanel", {.rect = {.size = {920, 1500}}, .title = "Gifts"});
+  ui::PanelShell p = ui::Panel(layer, "GiftPanel", {.rect = {.size = {920, 1500}}, .title = "Gifts", .uiBox = false});
   gm.GiftPanel = p.root;
   p.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelGift(false); });
   GameObject* f = p.frame;

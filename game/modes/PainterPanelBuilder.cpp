@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "game/modes/ModesPanels.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/Kit.h"

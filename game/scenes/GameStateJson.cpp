@@ -1,15 +1,55 @@
 #include "game/scenes/GameStateJson.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"
 
 namespace gx::GameStateJson {
+
+namespace {
+
+std::string TextOf(const Ref<Text>& t) { return t ? t->text : std::string(); }
+bool IsOn(const Ref<Toggle>& t) { return t && t->isOn(); }
+
+// What a test needs to see of the shell: which panels show, the blur, the message, the wallet's
+// labels and the sound switches.
+void WriteShell(JsonWriter& w, const GameManager* gm) {
+  w.Key("shownPanels").BeginArray();
+  if (gm)
+    for (GameObject* p : gm->Panels())
+      if (p->activeInHierarchy()) w.Value(p->name);
+  w.EndArray();
+  const UIBlurEffect* blur = gm ? gm->BlurComponentCamera.get() : nullptr;
+  w.Key("blur").BeginObject();
+  w.Key("on").Value(blur && blur->isActiveAndEnabled());
+  w.Key("strength").Value(blur ? blur->interpolation : 0.0f);
+  w.EndObject();
+  w.Key("message").Value(gm ? gm->shownMessage() : std::string());
+  w.Key("walletLabels").BeginObject();
+  w.Key("Coins_Text_Main").Value(gm ? TextOf(gm->Coins_Text_Main) : "");
+  w.Key("Gems_Text_Main").Value(gm ? TextOf(gm->Gems_Text_Main) : "");
+  w.Key("Coins_Text_Main_H").Value(gm ? TextOf(gm->Coins_Text_Main_H) : "");
+  w.Key("Gems_Text_Main_H").Value(gm ? TextOf(gm->Gems_Text_Main_H) : "");
+  w.EndObject();
+  const SoundManager* sound = SoundManager::instance;
+  w.Key("switches").BeginObject();
+  w.Key("sounds").Value(sound && IsOn(sound->m_Toggle));
+  w.Key("music").Value(sound && IsOn(sound->mus_Toggle));
+  w.Key("vibrations").Value(sound && IsOn(sound->Vib_Toggle));
+  w.EndObject();
+}
+
+}  // namespace
 
 void Write(JsonWriter& w) {
   const SlimePhysics* slime = SlimePhysics::Instance;
@@ -21,15 +61,9 @@ void Write(JsonWriter& w) {
   for (GameObject* go : GameObject::FindGameObjectsWithTag("UIBox"))
     if (go->activeInHierarchy()) w.Value(go->name);
   w.EndArray();
+  WriteShell(w, gm);
   w.Key("graphicsLevel").Value(slime && SlimePhysics::Graphics_Level == GraphicsLevel::Low ? "Low" : "High");
   w.Key("decorations").Value(slime ? static_cast<int>(slime->children.size()) : 0);
-  // Dialogs over the screens, and the message shown.
-  w.Key("dialogs").BeginArray();
-  if (gm)
-    for (const Ref<GameObject>& d : {gm->SlimeLockedPanelCoin, gm->SlimeLockedPanelGem, gm->SlimeDeletePanel, gm->StorePanel})
-      if (d && d->activeInHierarchy()) w.Value(d->name);
-  w.EndArray();
-  w.Key("message").Value(gm ? gm->shownMessage() : std::string());
   const SlimeList* list = SlimeList::Instance;
   w.Key("slimeListBuilding").Value(list && list->isBuilding());
   w.Key("slimeList").BeginArray();
@@ -51,18 +85,25 @@ void Write(JsonWriter& w) {
   const bool built = s && s->newPos && !s->newPos->empty();
   w.Key("vertexCount").Value(built ? static_cast<int>(s->newPos->size()) : 0);
   float minZ = 0, maxZ = 0;
-  int pinned = 0;
+  int pinned = 0, nonFinite = 0;
   if (built) {
-    minZ = maxZ = s->newPos->front().z;
+    bool first = true;
     for (const Vector3& p : *s->newPos) {
-      minZ = std::min(minZ, p.z);
-      maxZ = std::max(maxZ, p.z);
+      // min and max would skip a NaN silently: count the broken positions instead.
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+        ++nonFinite;
+        continue;
+      }
+      minZ = first ? p.z : std::min(minZ, p.z);
+      maxZ = first ? p.z : std::max(maxZ, p.z);
+      first = false;
     }
     for (const VectorData& v : s->VectorDataSet) pinned += v.isCurrentlyFixed() ? 1 : 0;
   }
   w.Key("minZ").Value(minZ);
   w.Key("maxZ").Value(maxZ);
   w.Key("pinned").Value(pinned);
+  w.Key("nonFinite").Value(nonFinite);
   w.Key("isResettingPhysics").Value(s && s->isResettingPhysics);
   w.Key("currentPhysicsSpeed").Value(s ? s->currentPhysicsSpeed : 0.0f);
   w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);

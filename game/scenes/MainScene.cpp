@@ -26,6 +26,7 @@
 #include "game/scenes/SlimeRecordsSetup.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellPanels.h"
+#include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/DeletePanelBuilder.h"
 
@@ -169,13 +170,14 @@ void AddSoundSources(GameObject* slime) {
   for (int k = 0; k < 7; ++k) {
     auto* src = slime->AddComponent<AudioSource>();
     src->loop = k == 0;
+    src->outputAudioMixerGroup = SoundManager::EffectsMixer();  // muted with the other effects
     if (fixedClips[k]) src->clip = Assets::Load<AudioClip>(fixedClips[k]);
   }
 }
 
 // The interface, back to front: play controls, mode panels, the selection screen, the wallet,
 // then the dialogs (the store last among them: the locked panels open it), the message on top.
-void BuildInterface(Scene& scene, GameManager& gm, SlimeSceneLinks& links) {
+void BuildInterface(Scene& scene, GameManager& gm, SoundManager* sound, SlimeSceneLinks& links) {
   GameObject* root = ShellPanels::BuildMainCanvas(NewUIObject(scene, "MainCanvas"), gm);
   ShellPanels::BuildHud(root, gm);
   SlimePropertiesBox::Build(root, gm, links);
@@ -183,7 +185,7 @@ void BuildInterface(Scene& scene, GameManager& gm, SlimeSceneLinks& links) {
   ModesPanels::BuildPainterPanel(root, gm);
   ShellPanels::BuildSelectorPanel(root, gm);
   ShellPanels::BuildWalletBars(root, gm);
-  ShellPanels::BuildSettingsPanel(root, gm);
+  ShellPanels::BuildSettingsPanel(root, gm, sound);
   EconomyPanels::BuildGiftPanel(root, gm);
   ShellPanels::BuildOfferPanels(root, gm);
   CreatorPanels::BuildColorWheel(root, gm);
@@ -191,6 +193,7 @@ void BuildInterface(Scene& scene, GameManager& gm, SlimeSceneLinks& links) {
   DeletePanelBuilder::Build(root, gm);
   EconomyPanels::BuildLockedPanels(root, gm);
   ShellPanels::BuildStorePanel(root, gm);
+  ShellPanels::BuildRatePrompt(root, gm);
   ShellPanels::BuildMessageDialog(root, gm);
   links.SlimeSelectorPanel = gm.SlimeSelectorPanel;
   links.SavePanel = gm.SavePanel;
@@ -205,6 +208,8 @@ void Build(Scene& scene) {
   GameObject* controller = scene.CreateGameObject("GameManager");
   auto* gm = controller->AddComponent<GameManager>();
   gm->AudioSrc = controller->AddComponent<AudioSource>();
+  gm->AudioSrc->outputAudioMixerGroup = SoundManager::EffectsMixer();
+  SoundManager* sound = AddSoundManager(*scene.CreateGameObject("SoundManager"));
 
   SlimeSceneLinks links;
   BuildCameraAndLights(scene, links);
@@ -217,7 +222,7 @@ void Build(Scene& scene) {
 
   BuildBowl(scene, links, *gm);
   BuildHelper(scene, links);
-  BuildInterface(scene, *gm, links);
+  BuildInterface(scene, *gm, sound, links);
   auto* physics = slime->AddComponent<SlimePhysics>();
   SlimeListSetup::Build(scene, slime, links, *gm);
   physics->links = links;

@@ -29,10 +29,12 @@ void Build(GameObject* root, GameManager& gm, SlimeSceneLinks& links) {
   p.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelSlimePropertiesBox(false); });
   gm.SlimePropertiesLiveChangeBox = p.root;
   GameObject* box = p.frame;
-  links.SlimeProp_ReturnForceSlider = gm.SlimeProp_ReturnForceSlider = Row(box, "SlimeProp_ReturnForceSlider", "Bounce back", -200, 0.05f, 1);
-  links.SlimeProp_TightnessSlider = gm.SlimeProp_TightnessSlider = Row(box, "SlimeProp_TightnessSlider", "Tightness", -330, 0.8f, 1.4f);
+  links.SlimeProp_ReturnForceSlider = gm.SlimeProp_ReturnForceSlider = Row(box, "SlimeProp_ReturnForceSlider", "Bounce back", -200,
+                                                                    kReturnForce.min, kReturnForce.max);
+  links.SlimeProp_TightnessSlider = gm.SlimeProp_TightnessSlider = Row(box, "SlimeProp_TightnessSlider", "Tightness", -330,
+                                                                kTightness.min, kTightness.max);
   links.SlimeProp_FingerStrengthSlider = gm.SlimeProp_FingerStrengthSlider =
-      Row(box, "SlimeProp_FingerStrengthSlider", "Finger power", -460, 0.1f, 1.2f);
+      Row(box, "SlimeProp_FingerStrengthSlider", "Finger power", -460, kFingerStrength.min, kFingerStrength.max);
 }
 
 }  // namespace gx::SlimePropertiesBox

@@ -4,7 +4,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
@@ -14,9 +13,17 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/services/AppQuit.h"
+#include "engine/services/OpenUrl.h"
+#include "game/shell/GameConfig.h"
+#include "game/shell/GraphicsButtons.h"
+#include "game/shell/RateGame.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/StorePanel.h"
 #include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
@@ -39,9 +46,19 @@ void GameManager::Awake() {
     SlimePainterPanelAnim = SlimePainterPanel->transform()->GetChild(0)->gameObject()->GetComponent<Animator>();
   if (GiftPanel) GiftPanelAnim = GiftPanel->GetComponent<Animator>();
   LoadWallet();
+  PrivacyPolicyURL = GameConfig::values().PrivacyPolicyURL;
+  GameStoreURL = GameConfig::values().GameStoreURL;
+  // What the rating prompt and the scroll-to-top list ask of the controller.
+  ShellHooks::Calls& hooks = ShellHooks::calls();
+  hooks.SetUIBlur = [this](bool on) { SetUIBlur(on); };
+  hooks.testingWithoutOffers = [this] { return NoCollectablesOrOffersDuringTesting; };
+  hooks.ShowHeaderCoinBar = [this](bool header) { ShowHeaderBar(header); };
+  hooks.HideBanner = nullptr;
+  hooks.ShowBanner = nullptr;
 }
 
 void GameManager::RemapRefs(CloneMap& map) { RemapLinks(*this, map); }
+std::vector<std::string> GameManager::UnwiredLinks() { return gx::UnwiredLinks(*this); }
 
 void GameManager::LoadWallet() {
   bool stored = false;
@@ -67,8 +84,9 @@ Routine GameManager::StartSequence() {
 }
 
 void GameManager::Init() {
-  // The rating prompt and the unlock managers of the creation bases and decorations are set up
-  // here by their subsystems (RateGame::Init, InitializeDecos, InitializeCrSlimes).
+  if (rateGame) rateGame->Init();
+  // The unlock managers of the decorations and creation bases join here (InitializeDecos,
+  // InitializeCrSlimes) with their subsystem.
 }
 
 void GameManager::Update() {
@@ -84,7 +102,9 @@ void GameManager::UpdateWalletLabels() {
 }
 
 void GameManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
+  if (Instance != this) return;
+  Instance = nullptr;
+  ShellHooks::calls() = {};
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
@@ -122,6 +142,20 @@ Routine GameManager::GenericDialog(std::string message) {
 std::string GameManager::shownMessage() const {
   GameObject* box = GenericDialogBox.get();
   return box && box->activeInHierarchy() && GenericDialogMessage ? GenericDialogMessage->text : std::string();
+}
+
+std::vector<GameObject*> GameManager::Panels() const {
+  std::vector<GameObject*> out;
+  for (const Ref<GameObject>* p :
+       {&SlimePropertiesLiveChangeBox, &SlimeCreatorPanel, &SlimePainterPanel, &SlimeSelectorPanel, &SettingsMainPanel,
+        &GiftPanel, &BoostOfferPanel, &DoubleOfferPanel, &ColorWheel, &PaintingBrushLiveChangeBox, &CreateHelpPanel,
+        &SavePanel, &SlimeDeletePanel, &CreationSlimeLockedPanel, &DecorationLockedPanel, &SlimeLockedPanelCoin,
+        &SlimeLockedPanelGem, &StorePanel, &GenericDialogBox})
+    if (*p) out.push_back(p->get());
+  if (RateGame* r = rateGame.get())
+    for (GameObject* p : {r->mainStarsPanel.get(), r->badFeedbadPanel.get()})
+      if (p) out.push_back(p);
+  return out;
 }
 
 bool GameManager::IsBlurKeepingPanelShown(bool includeStore) const {
@@ -193,10 +227,27 @@ Routine GameManager::ClosePanelWithAnimSpecific(Ref<GameObject> panel, Ref<Anima
   if (panel) panel->SetActive(false);
 }
 
+namespace {
+// A closing panel lets touches through to what is under it, so a tap during its close motion
+// reaches the screen the player sees.
+void CatchTouches(GameObject* panel, bool on) {
+  if (!panel) return;
+  CanvasGroup* g = panel->GetComponent<CanvasGroup>();
+  if (!g && !on) g = panel->AddComponent<CanvasGroup>();
+  if (g) g->blocksRaycasts = on;
+}
+
+Routine CloseThenRestore(Routine close, Ref<GameObject> panel) {
+  auto restore = ScopeExit([panel] { CatchTouches(panel.get(), true); });
+  co_await std::move(close);
+}
+}  // namespace
+
 void GameManager::ScheduleClose(GameObject* panel, Routine close) {
   if (!panel) return;
   StopRoutine(pendingClose_[panel]);
-  pendingClose_[panel] = StartRoutine(std::move(close));
+  CatchTouches(panel, false);
+  pendingClose_[panel] = StartRoutine(CloseThenRestore(std::move(close), panel));
 }
 
 void GameManager::CancelClose(GameObject* panel) {
@@ -209,10 +260,11 @@ void GameManager::CancelClose(GameObject* panel) {
 void GameManager::Reopen(GameObject* panel, Animator* animator, const std::string& trigger, const std::string& openState) {
   if (!panel) return;
   CancelClose(panel);
-  if (animator) {
+  // A panel switched on afresh starts its motion over by itself; one still showing (closing)
+  // turns back to its opening.
+  if (animator && animator->gameObject()->activeInHierarchy()) {
     animator->ResetTrigger(trigger);
-    if (panel->activeInHierarchy() && !animator->GetCurrentAnimatorStateInfo(0).IsName(openState))
-      animator->Play(openState, 0, 0);
+    if (!animator->GetCurrentAnimatorStateInfo(0).IsName(openState)) animator->Play(openState, 0, 0);
   }
   panel->SetActive(true);
 }
@@ -337,7 +389,7 @@ void GameManager::PanelStore(bool open) {
     SwitchOffUIBoxes({SlimeSelectorPanel.get()});
     if (!panel) return;
     CancelClose(panel);
-    if (Animator* a = panel->GetComponent<Animator>(); a && panel->activeSelf()) a->ResetTrigger("close");
+    if (Animator* a = panel->GetComponent<Animator>(); a && panel->activeInHierarchy()) a->ResetTrigger("close");
     // Off and on again, so that the opening motion starts over.
     panel->SetActive(false);
     panel->SetActive(true);
@@ -353,7 +405,7 @@ void GameManager::PanelBoosterOffer(bool show) {
   SetUIBlur(show);
   if (BoostOfferMainButton) BoostOfferMainButton->SetActive(false);
   GameObject* panel = BoostOfferPanel.get();
-  SwitchOffUIBoxes(show ? std::initializer_list<const GameObject*>{} : std::initializer_list<const GameObject*>{panel});
+  SwitchOffUIBoxes({});
   if (!panel) return;
   Animator* anim = panel->GetComponent<Animator>();
   if (show) {
@@ -374,10 +426,10 @@ void GameManager::SetTopLeftUIButtons(bool active) {
 
 void GameManager::ExitGame() {
   Settings::Save();
-  Engine::Quit();
+  Application::Quit();
 }
 
-void GameManager::VisitPrivacyURL() { Log::Info("Privacy policy: " + PrivacyPolicyURL); }
+void GameManager::VisitPrivacyURL() { Application::OpenURL(PrivacyPolicyURL); }
 
 void GameManager::onDevTestUnlockAllSlimes(bool enabled) {
   AllSlimesUnlockedForTesting = enabled;
@@ -392,9 +444,7 @@ void GameManager::onSetShowAds(bool enabled) {
 }
 
 void GameManager::CheckSettingsGraphicsButton() {
-  bool high = SlimePhysics::Graphics_Level == GraphicsLevel::High;
-  if (LowGraphicsButton) LowGraphicsButton->SetActive(high);
-  if (HighGraphicsButton) HighGraphicsButton->SetActive(!high);
+  GraphicsButtons::CheckSettingsGraphicsButton(LowGraphicsButton.get(), HighGraphicsButton.get());
 }
 
 }  // namespace gx

@@ -29,6 +29,7 @@ class Light;
 class Material;
 class MeshRenderer;
 class ParticleEmitter;
+class RateGame;
 class Slider;
 class SlimePhysics;
 class StorePanel;
@@ -69,7 +70,7 @@ class GameManager : public ComponentOf<GameManager> {
   Ref<Component> DecorativesMainScript;
   Ref<Component> CreationSlimesMainScript;
   Ref<gx::StorePanel> StoreManager;
-  Ref<Component> rateGame;
+  Ref<RateGame> rateGame;
   Ref<Component> FW;
   Ref<AudioSource> AudioSrc;
 
@@ -146,6 +147,8 @@ class GameManager : public ComponentOf<GameManager> {
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationQuit() override;
   void RemapRefs(CloneMap& map) override;
+  // Names of the links the scene left empty (the wiring check).
+  std::vector<std::string> UnwiredLinks();
 
   // Wallet: stores both counts and saves the settings store.
   void SaveGame();
@@ -200,6 +203,9 @@ class GameManager : public ComponentOf<GameManager> {
   bool IsBlurKeepingPanelShown(bool includeStore) const;
   // The message text while the dialog shows, else empty.
   std::string shownMessage() const;
+  // Every panel, box and dialog of the scene (the rating prompt's parts among them), in the
+  // order they draw.
+  std::vector<GameObject*> Panels() const;
 
   // Whole hours since the stored moment under a key (the economy's time gates answer it); without
   // one every gate counts as open (23 hours) and nothing is stored.
@@ -283,11 +289,11 @@ void GameManager::Links(Self& s, V&& v) {
   v("TopLeftUIButtonsGeneral", s.TopLeftUIButtonsGeneral);
   v("LowGraphicsButton", s.LowGraphicsButton);
   v("HighGraphicsButton", s.HighGraphicsButton);
+  v("rateGame", s.rateGame);
   // Wired by the subsystems that own them as they land (not yet required by the wiring test).
   v("SLPaintManager", s.SLPaintManager);
   v("DecorativesMainScript", s.DecorativesMainScript);
   v("CreationSlimesMainScript", s.CreationSlimesMainScript);
-  v("rateGame", s.rateGame);
   v("FW", s.FW);
   v("BlurCanvas", s.BlurCanvas);
   v("ShaderKeywordFixObjs", s.ShaderKeywordFixObjs);

@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Canvas.h"
 #include "game/common/Utilities.h"
 #include "game/shell/GameManager.h"
@@ -56,6 +58,7 @@ void GameManager::PanelGift(bool show) {
     SetActive(Part(panel, "SpinButton"), wheelHours > 1);
     SetActive(Part(panel, "ComeBackText"), wheelHours < 2);
   } else {
+    if (!panel->activeInHierarchy()) return;
     if (GiftPanelAnim) GiftPanelAnim->SetTrigger("Close");
     SetActive(Part(panel, "WinParticleEffect"), false);
     Ref<GameObject> gift = GiftPanel;

@@ -1,6 +1,8 @@
 #include "game/shell/GraphicsButtons.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "game/sim/SlimePhysics.h"
 
 namespace gx {

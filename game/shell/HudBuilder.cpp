@@ -1,8 +1,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/RateGame.h"
 #include "game/shell/ShellPanels.h"
 #include "game/ui/Kit.h"
 
@@ -31,8 +34,10 @@ void BuildHud(GameObject* root, GameManager& gm) {
   auto* store = TopButton(row, "StoreButton", 2, {.icon = "IconBag", .tone = ui::Tone::Gold});
   store->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelStore(true); });
   auto* rate = TopButton(row, "RateUsButton", 3, {.icon = "Star", .plainIcon = true});
+  rate->onClick.AddPersistentListener(&gm, [](GameManager& g) {
+    if (g.rateGame) g.rateGame->RateUsButton();
+  });
   for (gx::Button* b : {settings, gift, store, rate}) gm.TopLeftUIButtonsGeneral.push_back(b->gameObject());
-  (void)rate;
 
   auto* list = ui::IconButton(root, "OpenSlimeSelectorButton",
                               {.rect = {.anchor = {0, 0}, .pos = {120, 300}, .size = {170, 170}}, .icon = "TabPlay", .plainIcon = true});

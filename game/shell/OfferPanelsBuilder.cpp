@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Text.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellPanels.h"
@@ -9,7 +11,7 @@ namespace gx::ShellPanels {
 
 void BuildOfferPanels(GameObject* root, GameManager& gm) {
   const ui::Theme& th = ui::theme();
-  ui::PanelShell boost = ui::Panel(root, "BoostOfferPanel", {.rect = {.size = {880, 900}}, .title = "Spawn boost!", .trigger = "close"});
+  ui::PanelShell boost = ui::Panel(root, "BoostOfferPanel", {.rect = {.size = {880, 900}}, .title = "Spawn boost!", .trigger = "close", .uiBox = false});
   gm.BoostOfferPanel = boost.root;
   boost.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBoosterOffer(false); });
   ui::Label(boost.frame, "BoostOfferText", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -260}, .size = {760, 160}},

@@ -2,12 +2,16 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/SetViewportTop.h"
 #include "game/shell/ShellPanels.h"
 #include "game/ui/Kit.h"
 #include "game/ui/PanelMotion.h"
@@ -87,6 +91,7 @@ void BuildSelectorPanel(GameObject* root, GameManager& gm) {
   content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
   scroll->content = crt;
   scroll->horizontal = false;
+  AddSetViewportTop(*panel, {crt});
 
   // Main-mode contents, named after their modes; the catalogue's holds one container per category.
   GameObject* slimes = Container(content, "Slimes", "No slimes here yet.\nThey are on their way!");

@@ -6,6 +6,7 @@ namespace gx {
 
 class GameObject;
 class GameManager;
+class SoundManager;
 
 namespace ShellPanels {
 // The main canvas with its safe-area root, the blur and the controller's canvas links. Returns
@@ -18,7 +19,12 @@ void BuildHud(GameObject* root, GameManager& gm);
 void BuildWalletBars(GameObject* root, GameManager& gm);
 // The slime selection screen: title, mode and category tabs, the list with its containers.
 void BuildSelectorPanel(GameObject* root, GameManager& gm);
-void BuildSettingsPanel(GameObject* root, GameManager& gm);
+// The settings panel; its switches drive `sound`.
+void BuildSettingsPanel(GameObject* root, GameManager& gm, SoundManager* sound);
+// The developer's gallery of panels, opened from the settings panel's hidden developer tools.
+void BuildDevPanelGallery(GameObject* root, GameManager& gm, GameObject* settingsDevTools);
+// The rating prompt: its stars, accept and later controls, the feedback panel and the blocker.
+void BuildRatePrompt(GameObject* root, GameManager& gm);
 void BuildStorePanel(GameObject* root, GameManager& gm);
 // The spawn-boost and coin-gain offer panels.
 void BuildOfferPanels(GameObject* root, GameManager& gm);

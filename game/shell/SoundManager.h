@@ -11,6 +11,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 namespace gx {

@@ -1,7 +1,7 @@
 #include "game/shell/StorePanel.h"
 
-#include "engine/core/Log.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/SoundManager.h"
 
 namespace gx {
 
@@ -10,6 +10,7 @@ void StorePanel::Buy_pack1_FreeWithVideoAd() {
   if (!gm) return;
   // No advert controller yet: the reward comes at once, as with adverts switched off.
   gm->CoinsCount += kVideoCoins;
+  if (SoundManager::instance) SoundManager::instance->PlayPurchaseSound();
   gm->SaveGame();
   gm->ShowMessage("You've been awarded 500 coins!");
 }

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/GameManager.h"

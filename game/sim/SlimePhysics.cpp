@@ -171,8 +171,14 @@ void SlimePhysics::ResetSlimePhysicsButtonCall() {
 
 Routine SlimePhysics::ResetSlime() {
   sheet->isResettingPhysics = true;
+  // The end step runs on every way out: the second passing, a stop, the component going away.
+  struct EndStep {
+    SlimePhysics* slime;
+    ~EndStep() {
+      if (slime->sheet) slime->sheet->isResettingPhysics = false;
+    }
+  } end{this};
   co_await WaitForSeconds{1};
-  sheet->isResettingPhysics = false;
 }
 
 void SlimePhysics::OnResetSlimephysics() { sheet->OnResetSlimephysics(Keys::Held(Key::R)); }

@@ -5,6 +5,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Texture.h"
 #include "game/sim/SlimePhysics.h"
+#include "game/slimes/RecordChecks.h"
 #include "game/slimes/SlimeStorage.h"
 
 namespace gx {
@@ -14,7 +15,7 @@ bool HighLevel() { return SlimePhysics::Graphics_Level == GraphicsLevel::High; }
 }  // namespace
 
 std::shared_ptr<Texture> LoadTexture(const std::string& name) {
-  if (name.empty()) return nullptr;
+  if (name.empty() || !CheckAssetName(name, "texture")) return nullptr;
   if (!HighLevel())
     if (auto low = Assets::Load<Texture2D>(std::string(SlimeStorage::TEXTURE_LOW_PATH) + name)) return low;
   return Assets::Load<Texture2D>(std::string(SlimeStorage::TEXTURE_PATH) + name);
@@ -28,7 +29,7 @@ void ApplyKeyword(Material& material, const std::string& keyword, bool on) {
 }
 
 std::shared_ptr<Material> GetSlimeMaterial(const MaterialProperties& props) {
-  if (props.NameOfMaterial.empty()) return nullptr;
+  if (props.NameOfMaterial.empty() || !CheckAssetName(props.NameOfMaterial, "material")) return nullptr;
   const std::string prefix(SlimeStorage::MATERIAL_PATH(HighLevel()));
   auto packaged = Assets::Load<Material>(prefix + props.NameOfMaterial);
   if (!packaged) {

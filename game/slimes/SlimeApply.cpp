@@ -1,6 +1,7 @@
 #include "game/slimes/SlimeApply.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +14,8 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/MaterialApply.h"
+#include "game/slimes/RecordChecks.h"
+#include "game/slimes/SheetValues.h"
 #include "game/slimes/SlimeStorage.h"
 
 namespace gx {
@@ -23,31 +26,9 @@ float SlimeLightIntensity(float recorded, float distanceFromOrigin, GraphicsLeve
 }
 
 void SetSlime(SlimeProperties& r, SlimePhysics& slime) {
-  SlimeSheet& s = *slime.sheet;
-  s.look.AmbientLightingColor = r.UniverseLightColor;
-  s.look.OverrideMaterialHue = r.OverrideTextureHue;
-  s.look.MaterialHue = r.TextureHue;
-  s.ForcesOnInitiatingSlime = r.InitialForceApplication;
-  s.LevelOfRefraction = r.LevelOfRefraction;
-  s.FixParticleAtTouchPoint = r.isFixedDuringDrag;
-  s.PersistentBubbles = r.BubbleIsSticky;
-  s.BubbleFrequency = r.FreqOfBubble;
-
-  s.ApplyFixedPhysicsValues();
-
-  s.look.BlinkMetallicMap = r.blinkMetallic;
-  s.look.BlinkEmissiveMap = r.blinkEmissive;
-  s.look.GlowEmissionColor = r.blinkEmissiveColor;
-  s.look.Blinkfloor_M = r.Blinkfloor_M;
-  s.look.Blinkceiling_M = r.Blinkceiling_M;
-  s.look.metallicBlinkRate = r.metallicBlinkRate;
-  s.look.Blinkfloor_E = r.Blinkfloor_E;
-  s.look.Blinkceiling_E = r.Blinkceiling_E;
-  s.look.emissiveBlinkRate = r.emissiveBlinkRate;
-
+  CheckRecordValues(r);
+  ApplySheetValues(r, *slime.sheet);
   SetSounds(r, slime);
-  s.MovementAudioDecayTime = r.DragSoundDecayTime == 0 ? 0.8f : r.DragSoundDecayTime;
-  s.StartAudioPlaying = r.StartingSoundIsPlaying;
 
   if (Light* light = slime.SlimeLight.get()) {
     r.HasLightingInfo = true;
@@ -77,8 +58,10 @@ void SetSounds(const std::optional<SoundProperties>& sound, AudioSource* source)
     return;
   }
   const std::string& name = sound->ClipIdentifier;
-  source->clip = name.empty() ? nullptr : Assets::Load<AudioClip>(std::string(SlimeStorage::AUDIO_PATH) + name);
-  source->pitch = sound->PitchToSet;
+  source->clip = name.empty() || !CheckAssetName(name, "sound")
+                     ? nullptr
+                     : Assets::Load<AudioClip>(std::string(SlimeStorage::AUDIO_PATH) + name);
+  if (std::isfinite(sound->PitchToSet)) source->pitch = sound->PitchToSet;
 }
 
 void SetSounds(const SlimeProperties& r, SlimePhysics& slime) {
@@ -88,8 +71,9 @@ void SetSounds(const SlimeProperties& r, SlimePhysics& slime) {
 }
 
 void SetDecorations(const SlimeProperties& r, SlimePhysics& slime) {
-  slime.DecorationObjs =
-      r.DecorationObj.empty() ? nullptr : Assets::Load<Mesh>(std::string(SlimeStorage::MESH_PATH) + r.DecorationObj);
+  slime.DecorationObjs = r.DecorationObj.empty() || !CheckAssetName(r.DecorationObj, "decoration")
+                             ? nullptr
+                             : Assets::Load<Mesh>(std::string(SlimeStorage::MESH_PATH) + r.DecorationObj);
   if (!r.DecorationMaterials) {
     slime.DecorationMaterials.reset();
   } else {
@@ -100,7 +84,7 @@ void SetDecorations(const SlimeProperties& r, SlimePhysics& slime) {
   }
   slime.DecorationCount = r.DecorationCount;
   slime.Allow3DRotationOfDecoration = r.AllowDecObjRotation;
-  slime.DecorationSize = r.DecorationScale == 0 ? 1.0f : r.DecorationScale;
+  slime.DecorationSize = r.DecorationScale == 0 || !std::isfinite(r.DecorationScale) ? 1.0f : r.DecorationScale;
 }
 
 }  // namespace gx

@@ -10,7 +10,7 @@ class AudioSource;
 class SlimePhysics;
 enum class GraphicsLevel : int;
 
-// The whole record; marks it as holding light values when the slime has a light.
+// The whole record, checked first; marks it as holding light values when the slime has a light.
 void SetSlime(SlimeProperties& record, SlimePhysics& slime);
 // The movement, start and stop sounds.
 void SetSounds(const SlimeProperties& record, SlimePhysics& slime);

@@ -19,7 +19,9 @@ bool LoadSlime(const std::string& name, SlimePhysics& slime) {
 void EnsureUserFolders() {
   for (const std::string& file : {SlimeStorage::GetPersistentFname("dummy"), SlimeStorage::GetPersistentIconFname("dummy")}) {
     const std::string folder = std::filesystem::path(file).parent_path().string();
-    if (!folder.empty() && !Files::CreateDirectories(folder)) Log::Warning("Cannot create the folder " + folder);
+    if (folder.empty()) continue;
+    // A failure is logged by CreateDirectories (or once at start for an unusable data folder).
+    if (Files::CreateDirectories(folder)) Files::RemoveStaleTemporaries(folder);  // left by a cut-short save
   }
 }
 

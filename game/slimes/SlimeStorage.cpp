@@ -97,8 +97,18 @@ SlimeStorage::Retrieved SlimeStorage::RetrieveSlimeProperties(std::string_view n
   if (name == DefaultSlime) asDefault.emplace(loadingDefault);
 
   Retrieved out;
+  if (!Files::IsBareName(name)) {  // the name comes from the settings or another player's file
+    Log::Warning("Refused the slime name '" + std::string(name) + "'; loading the default slime");
+    RequestDefaultSlime();
+    return out;
+  }
   const std::string path = SolveSlimeFilename(name);
-  const std::vector<uint8_t> file = Utilities::ReadDataFromFile(path);
+  bool refused = false;
+  const std::vector<uint8_t> file = Utilities::ReadDataFromFile(path, Files::kPlayerFileLimit, &refused);
+  if (refused) {  // said already, with its reason: the default slime takes its place
+    RequestDefaultSlime();
+    return out;
+  }
   const HeaderResult header = RetrievePropertyFileVersion(file, gloopixFileIdentifier);
   const uint32_t number = header.version ? ConvertVersionToLongNumber(*header.version) : 0;
   if (!header.version || header.readError || number < 65536 || number > ConvertVersionToLongNumber(currentVersion)) {

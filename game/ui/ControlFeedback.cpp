@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 namespace gx::ui {
 

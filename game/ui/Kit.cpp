@@ -6,6 +6,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -153,7 +155,7 @@ gx::Toggle* Toggle(GameObject* parent, const std::string& name, const ToggleDesc
   AddImage(go, nullptr, Color(1, 1, 1, 0), false, true);
   if (!d.text.empty()) {
     GameObject* label = FillNode(go, "Label", {0, 0, sw.x + 24, 0});
-    AddText(label, d.text, th.bodySize, th.ink, TextAnchor::MiddleLeft);
+    AddText(label, d.text, d.textSize > 0 ? d.textSize : th.bodySize, th.ink, TextAnchor::MiddleLeft);
   }
   GameObject* track = Node(go, "Track", {.anchor = {1, 0.5f}, .pos = {-sw.x / 2, 0}, .size = sw});
   Image* trackImg = AddImage(track, RoundedSprite(), th.track, true, false);

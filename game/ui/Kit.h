@@ -93,6 +93,7 @@ struct ToggleDesc {
   std::string text{};
   bool isOn = true;
   float labelWidth = 520;
+  float textSize = 0;  // 0: the theme's body size
 };
 // A sliding switch: a track that turns green with a knob that glides over.
 gx::Toggle* Toggle(GameObject* parent, const std::string& name, const ToggleDesc& d);

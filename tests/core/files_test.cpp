@@ -1,6 +1,9 @@
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +59,66 @@ TEST_F(FilesTest, RequestsReportMissingFilesAndRejectForeignAddresses) {
   EXPECT_FALSE(missing->error().empty());
   EXPECT_TRUE(missing->bytes().empty());
   EXPECT_FALSE(FileRequest::Get("http://example.invalid/x")->error().empty());
+}
+
+// Anything but a regular file is refused before it is opened (a FIFO would block, a device never
+// ends), and a file above the limit before it is read: quickly, with one reason each.
+TEST_F(FilesTest, SpecialAndOversizedFilesAreRefusedBeforeReading) {
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", Path("zero"));
+  std::filesystem::create_directory(Path("folder"));
+  {  // sparse: large on paper, nothing on disk
+    FILE* f = std::fopen(Path("big").c_str(), "wb");
+    ASSERT_TRUE(f);
+    ASSERT_EQ(::ftruncate(::fileno(f), 1ll << 31), 0);
+    std::fclose(f);
+  }
+  ASSERT_TRUE(Files::WriteAtomic(Path("small"), std::string(100, 's')));
+  struct Case {
+    const char* name;
+    size_t limit;
+    Files::ReadFailure failure;
+  } cases[] = {
+      {"fifo", Files::kPlayerFileLimit, Files::ReadFailure::NotAFile},
+      {"zero", Files::kPlayerFileLimit, Files::ReadFailure::NotAFile},
+      {"folder", Files::kPlayerFileLimit, Files::ReadFailure::NotAFile},
+      {"big", Files::kPlayerFileLimit, Files::ReadFailure::TooLarge},
+      {"small", 99, Files::ReadFailure::TooLarge},
+      {"small", 100, Files::ReadFailure::None},
+      {"missing", 100, Files::ReadFailure::Missing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto start = std::chrono::steady_clock::now();
+    Files::ReadResult direct = Files::Read(Path(c.name), c.limit);
+    auto request = FileRequest::Get(Path(c.name), c.limit);
+    LogCapture log;
+    request->Wait();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(direct.failure, c.failure);
+    EXPECT_EQ(request->error().empty(), c.failure == Files::ReadFailure::None);
+    EXPECT_EQ(log.lines().size(), 0u);  // reads report, callers log
+    if (c.failure != Files::ReadFailure::None) {
+      EXPECT_TRUE(direct.bytes.empty());
+    }
+    LogCapture logged;
+    EXPECT_EQ(Files::ReadAll(Path(c.name), c.limit).has_value(), c.failure == Files::ReadFailure::None);
+    EXPECT_EQ(logged.lines().size(), c.failure == Files::ReadFailure::None || c.failure == Files::ReadFailure::Missing ? 0u : 1u);
+  }
+}
+
+TEST_F(FilesTest, AnUnusableDataFolderIsReportedOnce) {
+  ASSERT_TRUE(Files::WriteAtomic(Path("file"), std::string("x")));
+  DataFolders::SetWritable(Path("file"));
+  LogCapture log;
+  EXPECT_FALSE(DataFolders::PrepareWritable());
+  EXPECT_FALSE(Files::CreateDirectories(Path("file/Data")));
+  EXPECT_FALSE(Files::WriteAtomic(Path("file/settings.txt"), std::string("y")));
+  Settings::SetInt("Coins", 5);
+  EXPECT_FALSE(Settings::Save());
+  EXPECT_EQ(log.lines().size(), 1u);
+  DataFolders::SetWritable(dir_.string());
+  EXPECT_TRUE(DataFolders::PrepareWritable());
 }
 
 TEST_F(FilesTest, ListingIsSortedAndEmptyForMissingFolder) {

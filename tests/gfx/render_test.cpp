@@ -251,6 +251,44 @@ TEST_F(Render, CullingMaskLeavesOtherLayersOut) {
   LayerMask::SetLayerName(9, "");
 }
 
+// Pieces of one mesh and material go out as one instanced draw; the picture is the one that a
+// draw per piece (each with its own material) makes, turned and scaled pieces included.
+TEST_F(Render, PiecesOfOneMeshAndMaterialDrawAsOneInstancedDraw) {
+  std::shared_ptr<Texture2D> pictures[2];
+  int draws[2] = {};
+  for (int shared = 0; shared < 2; ++shared) {
+    Camera* cam = nullptr;
+    LoadScene([&](Scene& s) {
+      cam = MakeCamera(s);
+      AddPointLight(s, {0.3f, 0.6f, -2});
+      auto mesh = Demos::MakeSheetMesh(3, 3, 0.5f, 0.5f);
+      auto one = Slime({0.9f, 0.4f, 0.2f, 1});
+      for (int k = 0; k < 5; ++k) {
+        GameObject* go = s.CreateGameObject("Piece");
+        go->transform()->localPosition = {-0.7f + 0.35f * k, 0.4f * ((k % 3) - 1), 0};
+        go->transform()->localRotation = Quaternion::Euler(0, 0, 20.0f * k);
+        go->transform()->localScale = Vector3::one() * (0.6f + 0.2f * k);
+        go->AddComponent<MeshFilter>(mesh);
+        go->AddComponent<MeshRenderer>(shared ? one : Slime({0.9f, 0.4f, 0.2f, 1}));
+      }
+    });
+    const int before = Renderer::drawCalls();
+    pictures[shared] = Shoot(*cam);
+    draws[shared] = Renderer::drawCalls() - before;
+  }
+  EXPECT_EQ(draws[0], 5);
+  EXPECT_EQ(draws[1], 1);
+  int differing = 0, lit = 0;
+  for (int y = 0; y < kScreen; ++y)
+    for (int x = 0; x < kScreen; ++x) {
+      const Color a = pictures[0]->GetPixel(x, y), b = pictures[1]->GetPixel(x, y);
+      differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.02f;
+      lit += Luma(a) > 0.1f;
+    }
+  EXPECT_GT(lit, kScreen * kScreen / 10);
+  EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Render, TemplatesCarryRenderersButDrawOnlyAsCopies) {
   Camera* cam = nullptr;
   LoadScene([&](Scene& s) { cam = MakeCamera(s); });

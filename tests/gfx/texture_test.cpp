@@ -8,7 +8,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/GfxAssets.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/Texture.h"
+#include "game/common/RenderHelpers.h"
 #include "tests/gfx/GfxFixture.h"
 
 namespace gx::test {
@@ -86,6 +88,48 @@ TEST(Texture2DCodec, UndecodableBytesLeaveTheTexture) {
   EXPECT_EQ(t.height(), 2);
 }
 
+// The header's size decides before decoding: above the pixel limit a picture is refused (within
+// the side limit of the decoder, too), a big one that fits is scaled down to the longest side.
+TEST(Texture2DCodec, PicturesAreRefusedOrScaledByTheirHeaderSize) {
+  struct Case {
+    int w, h;  // as the header claims
+    bool loads;
+    int loadedW, loadedH;
+  } cases[] = {
+      {6000, 4001, false, 0, 0},    // just above 24 megapixels
+      {8192, 8192, false, 0, 0},
+      {3000, 200, true, 2048, 136},  // a real picture, scaled down
+      {2048, 16, true, 2048, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    std::vector<uint8_t> png;
+    if (c.loads) {
+      png = Gradient(c.w, c.h)->EncodeToPNG();
+    } else {
+      png = Texture2D(2, 2).EncodeToPNG();
+      for (int at : {16, 20}) {  // width and height in the header chunk, big-endian
+        const uint32_t v = static_cast<uint32_t>(at == 16 ? c.w : c.h);
+        png[at] = uint8_t(v >> 24), png[at + 1] = uint8_t(v >> 16), png[at + 2] = uint8_t(v >> 8), png[at + 3] = uint8_t(v);
+      }
+    }
+    const Texture2D::PictureCheck header = Texture2D::CheckPicture(png);
+    EXPECT_TRUE(header.decodable);
+    EXPECT_EQ(header.width, c.w);
+    Texture2D t(2, 2);
+    EXPECT_EQ(t.LoadImage(png), c.loads);
+    EXPECT_EQ(t.width(), c.loads ? c.loadedW : 2);
+    EXPECT_EQ(t.height(), c.loads ? c.loadedH : 2);
+    if (c.loads) {  // averaged, not sampled: the gradient's ends stay near 0 and 1
+      EXPECT_LT(t.GetPixel(0, 0).r, 0.01f);
+      EXPECT_GT(t.GetPixel(t.width() - 1, 0).r, 0.99f);
+    }
+    LogCapture log;
+    auto decoded = GfxAssets::DecodeTexture("Photo", png.data(), png.size());
+    EXPECT_EQ(log.lines().size(), c.loads ? 0u : 1u);
+  }
+}
+
 class TextureLoader : public CoreFixture {
  protected:
   void SetUp() override {
@@ -142,6 +186,43 @@ TEST_F(ReadBack, ReadPixelsFromTheActiveTargetIntoAnOffset) {
   EXPECT_EQ(pic.GetPixel(2, 2), Color::white());
   EXPECT_EQ(pic.GetPixel(3, 3), Color::green());
   EXPECT_EQ(pic.GetPixel(5, 5), Color::green());
+}
+
+// Interface pictures drop their pixels once on the device and still draw; slime textures, whose
+// hue is turned on the CPU, stay readable.
+TEST_F(ReadBack, DrawnOnlyPicturesKeepNoPixelsButStillDraw) {
+  DataFolders::SetPackaged(dir_.string());
+  Assets::Clear();
+  GfxAssets::Register();
+  auto red = std::make_shared<Texture2D>(4, 4, TextureFormat::RGBA32, false);
+  red->SetPixels32(std::vector<Color32>(16, Color32(255, 0, 0, 255)));
+  for (const char* folder : {"UI", "Textures"}) {
+    Files::CreateDirectories(Path(folder));
+    ASSERT_TRUE(Files::WriteAtomic(Path(std::string(folder) + "/Red.png"), red->EncodeToPNG()));
+  }
+  auto ui = Assets::Load<Texture2D>("UI/Red"), slime = Assets::Load<Texture2D>("Textures/Red");
+  ASSERT_TRUE(ui && slime);
+  Camera* cam = nullptr;
+  LoadScene([&](Scene& s) {
+    cam = MakeCamera(s);
+    auto m = std::make_shared<Material>(Shader::Find("Gloopix/Unlit"));
+    m->SetMainTexture(ui);
+    MakeSheet(s, m);
+  });
+  EXPECT_EQ(Shoot(*cam)->GetPixel(kScreen / 2, kScreen / 2), Color::red());
+  slime->BindId();
+  EXPECT_FALSE(ui->isReadable());
+  EXPECT_TRUE(ui->GetPixels32().empty());
+  EXPECT_TRUE(ui->EncodeToPNG().empty());
+  EXPECT_TRUE(slime->isReadable());
+  EXPECT_EQ(slime->GetPixel(1, 1), Color::red());
+  // A readable copy still comes from the device.
+  EXPECT_EQ(Utilities::TextureToReadable(*ui)->GetPixel(1, 1), Color::red());
+  // A new device (a lost context given back) gets the picture from the kept file bytes.
+  Graphics::ShutdownDevice();
+  Graphics::InitDevice();
+  EXPECT_EQ(Shoot(*cam)->GetPixel(kScreen / 2, kScreen / 2), Color::red());
+  EXPECT_FALSE(ui->isReadable());
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ TEST_F(GameScript, APressAndADragDentTheSlime) {
   EXPECT_GT(JsonNumber(Text("press.json"), "maxZ"), 1.0f);   // the press pushes into the bowl
   EXPECT_GT(JsonNumber(Text("press.json"), "pinned"), 152);  // the border and the touched vertices
   EXPECT_GT(JsonNumber(Text("drag.json"), "maxZ"), 1.0f);
+  EXPECT_EQ(JsonNumber(Text("drag.json"), "nonFinite"), 0);
   EXPECT_GT(JsonNumber(Text("drag.json"), "moveVolume"), 0.3f);  // the squelch follows the drag
   EXPECT_LT(JsonNumber(Text("after.json"), "moveVolume"), 0.05f);
   EXPECT_GT(JsonNumber(Text("after.json"), "maxZ"), 0.3f);  // half a second later it is still creeping back
@@ -194,7 +195,7 @@ TEST_F(GameScript, TheSlimeListUnlocksChoosesAndDeletes) {
   EXPECT_EQ(JsonText(poor, "message"), "Not enough gems, collect more gems using offers in game!");
   EXPECT_NE(poor.find("\"SlimeLockedPanelGem\""), std::string::npos);
   EXPECT_EQ(JsonNumber(poor, "GemsCount"), 50);
-  EXPECT_EQ(JsonFind(ParsedJson(Text("locked.json")), "dialogs")->items.size(), 1u);
+  EXPECT_NE(Text("locked.json").find("\"SlimeLockedPanelCoin\""), std::string::npos);
 
   const JsonValue deleted = ParsedJson(Text("deleted.json"));
   EXPECT_EQ(JsonNumber(Text("deleted.json"), "CoinsCount"), 2100);
@@ -202,6 +203,26 @@ TEST_F(GameScript, TheSlimeListUnlocksChoosesAndDeletes) {
   EXPECT_EQ(JsonFind(deleted, "slimeList")->items.size(), count - 1);
   EXPECT_FALSE(Files::Exists(Path("data/Data/__user_1999.slimedat")));
   EXPECT_FALSE(Files::Exists(Path("data/Icons/__user_1999.jpg")));
+}
+
+TEST_F(GameScript, TappedButtonsOpenTheirPanelsAndTheStateFileShowsTheShell) {
+  ASSERT_EQ(Play("scenes/shell_taps.script"), 0);
+  JsonValue settings, store;
+  std::string error;
+  ASSERT_TRUE(ParseJson(Text("settings.json"), settings, error)) << error;
+  ASSERT_TRUE(ParseJson(Text("store.json"), store, error)) << error;
+  auto names = [](const JsonValue* list) {
+    std::vector<std::string> out;
+    if (list) for (const JsonValue& v : list->items) out.push_back(v.text);
+    return out;
+  };
+  EXPECT_EQ(names(settings.Find("shownPanels")), std::vector<std::string>{"SettingsMainPanel"});
+  EXPECT_TRUE(settings.Find("switches")->Find("music")->boolean);
+  EXPECT_EQ(JsonNumber(Text("settings.json"), "Music"), 1);
+  EXPECT_EQ(names(store.Find("shownPanels")), (std::vector<std::string>{"StorePanel", "GenericDialogBox"}));
+  EXPECT_EQ(JsonText(Text("store.json"), "message"), "You've been awarded 500 coins!");
+  EXPECT_TRUE(store.Find("blur")->Find("on")->boolean);
+  EXPECT_EQ(JsonNumber(Text("store.json"), "CoinsCount"), 2000);
 }
 
 }  // namespace

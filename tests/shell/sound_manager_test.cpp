@@ -5,6 +5,8 @@
 
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "game/shell/SoundManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"

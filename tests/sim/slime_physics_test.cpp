@@ -2,6 +2,8 @@
 // slime, the one-second reset, fingers denting the streamed mesh, the quality switch.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -129,6 +131,25 @@ TEST_F(SlimeSceneTest, ResetHoldsFullSpeedForOneSecondAndRestartsOnRequest) {
   EXPECT_FALSE(s.sheet->isResettingPhysics);
   host.RunSeconds(1.0f);
   EXPECT_NEAR(s.sheet->currentPhysicsSpeed, 0.35f, 0.01f);
+}
+
+// However the reset's second ends, the sheet is left not resetting.
+TEST_F(SlimeSceneTest, TheResetEndsOnEveryWayOut) {
+  SlimePhysics& s = Start();
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"stopped", [&] { s.StopRoutine(s.ResetSlimeCR); }},
+      {"all stopped", [&] { s.StopAllRoutines(); }},
+      {"object switched off", [&] { s.gameObject()->SetActive(false); }},
+  };
+  for (const auto& [way, stop] : ways) {
+    SCOPED_TRACE(way);
+    s.gameObject()->SetActive(true);
+    s.ResetSlimePhysicsButtonCall();
+    host.RunSeconds(0.3f);
+    ASSERT_TRUE(s.sheet->isResettingPhysics);
+    stop();
+    EXPECT_FALSE(s.sheet->isResettingPhysics);
+  }
 }
 
 TEST_F(SlimeSceneTest, APressDentsTheSheetAndTheResetSnapsItBack) {

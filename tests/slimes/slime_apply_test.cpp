@@ -2,6 +2,10 @@
 // paths, and capturing a record back from the applied slime.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -14,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/slimes/MaterialApply.h"
+#include "game/slimes/RecordChecks.h"
 #include "game/slimes/SlimeApply.h"
 #include "game/slimes/SlimeCapture.h"
 #include "game/slimes/SlimeLoading.h"
@@ -23,6 +28,12 @@
 
 namespace gx::test {
 namespace {
+
+// The lines that report a mended or refused value of a slime file.
+int FileComplaints(const LogCapture& log) {
+  return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(),
+                                        [](const LogLine& l) { return l.text.rfind("Slime file: ", 0) == 0; }));
+}
 
 std::shared_ptr<Texture2D> Picture(const std::string& name, int size) {
   auto t = std::make_shared<Texture2D>(size, size);
@@ -118,6 +129,80 @@ TEST_F(ApplyTest, ZeroMeansNotGivenForDecayTimeAndDecorationScale) {
     EXPECT_FLOAT_EQ(s.sheet->MovementAudioDecayTime, c.decay);
     EXPECT_FLOAT_EQ(s.DecorationSize, c.scale);
   }
+}
+
+// Values from a file that the sheet cannot live with: non-finite ones take the field's initial
+// value, the ones behind casts and decay factors are kept in range; each mended field is named once.
+TEST_F(ApplyTest, NonFiniteAndRunawayValuesAreMendedFieldByField) {
+  SlimePhysics& s = Start();
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* field;
+    std::function<void(SlimeProperties&)> spoil;
+    std::function<void(const SlimePhysics&)> check;
+  } cases[] = {
+      {"DragSoundDecayTime", [&](SlimeProperties& r) { r.DragSoundDecayTime = nan; },
+       [](const SlimePhysics& p) { EXPECT_FLOAT_EQ(p.sheet->MovementAudioDecayTime, 0.8f); }},
+      {"DragSoundDecayTime", [](SlimeProperties& r) { r.DragSoundDecayTime = -3e38f; },
+       [](const SlimePhysics& p) { EXPECT_FLOAT_EQ(p.sheet->MovementAudioDecayTime, 0.8f); }},
+      {"DragSoundDecayTime", [](SlimeProperties& r) { r.DragSoundDecayTime = 1.5f; },
+       [](const SlimePhysics& p) { EXPECT_FLOAT_EQ(p.sheet->MovementAudioDecayTime, 1); }},
+      {"FreqOfBubble", [](SlimeProperties& r) { r.FreqOfBubble = 1e30f; },
+       [](const SlimePhysics& p) { EXPECT_FLOAT_EQ(p.sheet->BubbleFrequency, 1); }},
+      {"FreqOfBubble", [&](SlimeProperties& r) { r.FreqOfBubble = -inf; },
+       [](const SlimePhysics& p) { EXPECT_FLOAT_EQ(p.sheet->BubbleFrequency, 0); }},
+      {"Blinkceiling_M", [&](SlimeProperties& r) { r.Blinkceiling_M = inf; },
+       [](const SlimePhysics& p) { EXPECT_FLOAT_EQ(p.sheet->look.Blinkceiling_M, 35); }},
+      {"DecorationScale", [&](SlimeProperties& r) { r.DecorationScale = nan; },
+       [](const SlimePhysics& p) { EXPECT_FLOAT_EQ(p.DecorationSize, 1); }},
+      {"UniverseLightColor.g", [&](SlimeProperties& r) { r.UniverseLightColor.g = nan; },
+       [](const SlimePhysics& p) { EXPECT_EQ(p.sheet->look.AmbientLightingColor.g, 0); }},
+      {"MaterialPrimary.TextureScale.x", [&](SlimeProperties& r) { r.MaterialPrimary = Jelly(), r.MaterialPrimary->TextureScale.x = inf; },
+       [](const SlimePhysics& p) { EXPECT_EQ(p.renderer()->sharedMaterials[0]->mainTextureScale().x, 0); }},
+      {"DecorationMaterials[0].Smoothness", [&](SlimeProperties& r) { r.DecorationMaterials->at(0)->Smoothness = nan; }, nullptr},
+      {"StoppingSoundSrc.PitchToSet", [&](SlimeProperties& r) { r.StoppingSoundSrc->PitchToSet = -inf; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    SlimeProperties r = SampleSlime();
+    c.spoil(r);
+    LogCapture log;
+    SetSlime(r, s);
+    ASSERT_EQ(FileComplaints(log), 1);
+    EXPECT_TRUE(log.ContainsSubstring(std::string("Slime file: ") + c.field + " "));
+    if (c.check) c.check(s);
+    SlimeProperties again = r;  // what was applied is now sound: a second look finds nothing
+    EXPECT_EQ(CheckRecordValues(again), 0);
+  }
+}
+
+// Names inside slime files are joined to asset folders: only bare names are looked up.
+TEST_F(ApplyTest, NamesThatAreNotBareNamesLeaveTheirSlotEmpty) {
+  SlimePhysics& s = Start();
+  Assets::Put<Texture2D>("Textures/../Marble", Picture("Marble", 8));  // would be found if asked
+  const std::string refused[] = {"../Marble", "a/b", "a\\b", "..", "C:x", std::string("x\ny"), std::string(129, 'a')};
+  for (const std::string& name : refused) {
+    SCOPED_TRACE(name);
+    {
+      LogCapture log;
+      EXPECT_EQ(LoadTexture(name), nullptr);
+      EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+      EXPECT_EQ(log.lines()[0].text.find('\n'), std::string::npos);  // one line, whatever the name holds
+    }
+    MaterialProperties m = Jelly();
+    m.NameOfMaterial = name;
+    SlimeProperties r = SampleSlime();
+    r.MaterialPrimary = m;
+    r.DecorationObj = name;
+    r.MovingSoundSrc->ClipIdentifier = name;
+    LogCapture log;
+    SetSlime(r, s);
+    EXPECT_EQ(s.renderer()->sharedMaterials[0], nullptr);
+    EXPECT_EQ(s.DecorationObjs, nullptr);
+    EXPECT_EQ(s.audioSlimeMove->clip, nullptr);
+    EXPECT_EQ(FileComplaints(log), 3);
+  }
+  EXPECT_TRUE(Files::IsBareName("Metal \xc3\xa9 2.png"));
 }
 
 TEST(SlimeLightIntensity, LowLevelScalesByDistanceWithinBounds) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "game/codec/NrbfReader.h"
@@ -95,6 +97,43 @@ TEST_F(SlimeStorageTest, HeaderAndVersionFailuresFollowTheTable) {
       EXPECT_EQ(log.lines()[i].level, c.log[i].level) << c.name;
       EXPECT_EQ(log.lines()[i].text, c.log[i].text) << c.name;
     }
+  }
+}
+
+// The last used slime comes from the settings, and names travel with shared slimes: a name that
+// is not a bare name never reaches a path; it gets one warning and the default slime.
+TEST_F(SlimeStorageTest, NamesThatAreNotBareNamesGiveTheDefaultSlime) {
+  WriteFile((root_ / "outside.slimedat").string(), EncodeSlimeFile(test::SampleSlime(), SlimeStorage::currentVersion));
+  for (const std::string& name : std::vector<std::string>{"../../outside", "../outside", "Data/../../outside", "/etc/passwd", "a\\b", "", "x\ny",
+                                 std::string(200, 'n')}) {
+    SCOPED_TRACE(name);
+    requests_.clear();
+    LogCapture log;
+    EXPECT_FALSE(SlimeStorage::RetrieveSlimeProperties(name).properties);
+    EXPECT_EQ(requests_, std::vector<std::string>{"DefaultGoo"});
+    EXPECT_EQ(log.lines().size(), 1u);
+  }
+}
+
+// A FIFO would block the reader, a device or a huge file would exhaust memory: each is refused
+// quickly with one line giving the reason, and the default slime takes its place.
+TEST_F(SlimeStorageTest, SpecialAndOversizedSlimeFilesAreRefusedQuickly) {
+  ASSERT_EQ(::mkfifo(SlimeStorage::GetPersistentFname("fifo").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", SlimeStorage::GetPersistentFname("zero"));
+  fs::create_directory(SlimeStorage::GetPersistentFname("folder"));
+  std::vector<uint8_t> big = EncodeSlimeFile(test::SampleSlime(), SlimeStorage::currentVersion);
+  big.resize(Files::kPlayerFileLimit + 1);
+  WriteFile(SlimeStorage::GetPersistentFname("big"), big);
+  for (const char* name : {"fifo", "zero", "folder", "big"}) {
+    SCOPED_TRACE(name);
+    requests_.clear();
+    LogCapture log;
+    const auto start = steady_clock::now();
+    EXPECT_FALSE(SlimeStorage::RetrieveSlimeProperties(name).properties);
+    EXPECT_LT(steady_clock::now() - start, seconds(1));
+    EXPECT_EQ(requests_, std::vector<std::string>{"DefaultGoo"});
+    ASSERT_EQ(log.lines().size(), 1u);  // the reason, once
+    EXPECT_TRUE(log.ContainsSubstring("Couldn't read '" + SlimeStorage::GetPersistentFname(name) + "'"));
   }
 }
 

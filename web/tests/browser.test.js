@@ -5,13 +5,18 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, phone, watchErrors, openGame, touchScreen, makeSite, repo } from './harness.js';
+import { serve, launch, phone, watchErrors, openGame, touchScreen, makeSite, repo, firstVisitOnSlowLink, showBowl } from './harness.js';
 import { decodePng, meanAround, colourDistance } from './png.js';
 
 let server, browser;
 before(async () => {
   server = await serve();
   browser = await launch();
+  for (const module of ['simd', 'scalar']) {
+    const { ms, bytes } = await firstVisitOnSlowLink(browser, server.base, `?module=${module}`);
+    console.log(`first visit on 10 Mbit/s with 40 ms round trips (${module} module): first frame after ` +
+                `${ms.toFixed(0)} ms, ${(bytes / 1e6).toFixed(2)} MB downloaded by then`);
+  }
 });
 // A failed test leaves its pages behind; they would keep drawing and slow down the tests after it.
 afterEach(async () => {
@@ -25,28 +30,37 @@ after(async () => {
 const shot = async (page) => decodePng(await page.screenshot());
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The game opens on the slime list; a tap on its close control (top right, CSS pixels of the phone's
-// 360 x 640 view) goes back to the slime, and its closing motion is over within a second.
-async function closeList(context, page) {
-  const screen = await touchScreen(context, page);
-  await screen.touch('touchStart', [{ x: 323, y: 37, id: 9 }]);
-  await screen.frames();
-  await screen.touch('touchEnd', []);
-  await sleep(1000);
-  return screen;
-}
-
 test('loads without console errors and draws to a canvas of device pixels', { timeout: 60000 }, async () => {
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
+  // Packaged files the game looked for and did not find, from its first moment on.
+  await page.addInitScript(() => {
+    let module;
+    Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set: (m) => {
+      module = m;
+      (m.preRun = m.preRun || []).push(() => {
+        const missed = window.gloopixMissed = new Set();
+        for (const name of ['stat', 'open']) {
+          const real = m.FS[name];
+          m.FS[name] = function(p, ...rest) {
+            try { return real.call(this, p, ...rest); } catch (e) { if (String(p).startsWith('/assets/')) missed.add(String(p)); throw e; }
+          };
+        }
+      });
+    } });
+  });
   const cold = await openGame(page, server.url);
   await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => window.gloopixMoreDataMs, null, { timeout: 20000 });
+  const late = await page.evaluate(() => [...window.gloopixMissed].filter((p) => Module.FS.analyzePath(p).exists));
+  assert.deepEqual(late, [], 'the first screen finds every file it opens in the first download');
   const warm = await openGame(page);
   console.log(`first frame: ${cold.toFixed(0)} ms on the first visit, ${warm.toFixed(0)} ms with a warm cache`);
 
   const size = await page.evaluate(() => [canvas.width, canvas.height]);
   assert.deepEqual(size, [720, 1280], 'the canvas follows the device pixel ratio');
+  await showBowl(context, page);
   const img = await shot(page);
   const centre = meanAround(img, 360, 640, 10), corner = meanAround(img, 8, 8, 6);
   assert.ok(Math.max(...centre) > 60, `the middle of the picture is drawn, not dark: ${centre}`);
@@ -61,12 +75,67 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
   await context.close();
 });
 
+test('the game runs under its content security policy without a violation', { timeout: 60000 }, async () => {
+  const context = await phone(browser);
+  await context.addInitScript(() => {
+    window.cspViolations = [];
+    document.addEventListener('securitypolicyviolation',
+                              (e) => window.cspViolations.push(`${e.violatedDirective} ${e.blockedURI}`));
+  });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  const response = await page.goto(server.url);
+  assert.match(response.headers()['content-security-policy'] || '', /default-src 'none'.*frame-ancestors 'none'/);
+  await openGame(page);
+  assert.match(await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content),
+               /default-src 'none'/);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await openGame(page);  // now from the service worker's cache
+  const screen = await touchScreen(context, page);
+  await screen.touch('touchStart', [{ x: 180, y: 320 }]);
+  await screen.frames();
+  await screen.touch('touchEnd', []);
+  await screen.frames();
+  assert.deepEqual(await page.evaluate(() => window.cspViolations), []);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The module without wasm SIMD runs the sheet's scalar code: forced, it draws and the slime gives
+// under a finger; unforced, a browser with SIMD gets the other one.
+test('each module runs when forced, and a browser with wasm SIMD gets that module', { timeout: 60000 }, async () => {
+  for (const [query, module] of [['', 'simd'], ['?module=scalar', 'scalar'], ['?module=simd', 'simd']]) {
+    const context = await phone(browser);
+    const page = await context.newPage();
+    const errors = watchErrors(page);
+    const fetched = [];
+    page.on('request', (r) => { if (r.url().endsWith('.wasm')) fetched.push(path.basename(new URL(r.url()).pathname)); });
+    await openGame(page, server.base + query);
+    assert.equal(await page.evaluate(() => window.gloopixModule), module, query);
+    assert.deepEqual(fetched, [module === 'simd' ? 'gloopix.wasm' : 'gloopix-scalar.wasm'], query);
+    await showBowl(context, page);
+    const { touch, frames } = await touchScreen(context, page);
+    await sleep(500);
+    const before = await shot(page);
+    await touch('touchStart', [{ x: 180, y: 230, id: 1 }]);
+    for (let i = 0; i < 20; i++) await frames();
+    const pressed = await shot(page);
+    await touch('touchEnd', []);
+    const centre = meanAround(before, 360, 640, 10), corner = meanAround(before, 8, 8, 6);
+    assert.ok(Math.max(...centre) > 60 && colourDistance(centre, corner) > 40, `${module}: drawn ${centre} / ${corner}`);
+    const dent = colourDistance(meanAround(before, 360, 460, 12), meanAround(pressed, 360, 460, 12));
+    assert.ok(dent > 5, `${module}: the surface under the finger changes (${dent.toFixed(1)})`);
+    assert.deepEqual(errors, [], query);
+    await context.close();
+  }
+});
+
 test('the picture comes back when the browser gives a lost WebGL context back', { timeout: 30000 }, async () => {
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
   await openGame(page, server.url);
-  await closeList(context, page);
+  await showBowl(context, page);
   await page.evaluate(() => { window.loser = Module.ctx.getExtension('WEBGL_lose_context'); loser.loseContext(); });
   await sleep(300);
   await page.evaluate(() => loser.restoreContext());
@@ -139,7 +208,8 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
   const page = await context.newPage();
   const errors = watchErrors(page);
   await openGame(page, server.url);
-  const { touch, frames } = await closeList(context, page);
+  await showBowl(context, page);
+  const { touch, frames } = await touchScreen(context, page);
   // Upper half of the bowl (CSS pixels), away from where the tutorial finger works.
   const y = 230, x0 = 110, x1 = 250;
   const path = [];
@@ -240,7 +310,8 @@ test('after the first load the service worker serves the game offline', { timeou
   const errors = watchErrors(page);
   try {
     await openGame(page, own.url);
-    await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 10000 });
+    // The worker installs after the first frame, fetching the whole build.
+    await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 20000 });
     await own.stop();
     const response = await page.reload();
     assert.ok(response.fromServiceWorker(), 'the page comes from the service worker');

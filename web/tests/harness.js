@@ -10,7 +10,10 @@ export const repo = path.resolve(here, '..', '..');
 const site = process.env.GLOOPIX_WEB_SITE || path.join(repo, 'build', 'web', 'site');
 const game = process.env.GLOOPIX_WEB_GAME || path.join(repo, 'build', 'web', 'apps', 'gloopix-web');
 
-// Starts scripts/serve-web on a free port; resolves to { url, stop() }.
+// GLOOPIX_WEB_MODULE=simd or scalar runs every test on that module (the page's ?module=).
+const forcedModule = process.env.GLOOPIX_WEB_MODULE || '';
+
+// Starts scripts/serve-web on a free port; resolves to { url, stop() } (the url names the forced module).
 export function serve(dir = site) {
   return new Promise((resolve, reject) => {
     const child = spawn(path.join(repo, 'scripts', 'serve-web'), ['--port', '0', '--quiet', '--dir', dir],
@@ -20,7 +23,8 @@ export function serve(dir = site) {
     ended.then((code) => reject(new Error(`serve-web ended (${code})`)));
     child.stdout.on('data', (chunk) => {
       const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(chunk.toString());
-      if (m) resolve({ url: m[0], stop: () => { child.kill(); return ended; } });
+      const url = m && m[0] + (forcedModule ? `?module=${forcedModule}` : '');
+      if (m) resolve({ url, base: m[0], stop: () => { child.kill(); return ended; } });
     });
   });
 }
@@ -70,6 +74,37 @@ export async function openGame(page, url) {
   else await page.reload();
   await page.waitForFunction(() => window.gloopixFirstFrameMs, null, { timeout: 15000 });
   return page.evaluate(() => window.gloopixFirstFrameMs);
+}
+
+// A first visit over a phone's link (chromium's network emulation: 10 Mbit/s down, 40 ms round
+// trips): the time from navigation to the first drawn frame and the bytes it took. `query` chooses a
+// module (see shell.js). Reported by the tests' set-up, never asserted: timing targets are
+// for people to read, and a loaded machine would make them flaky.
+export async function firstVisitOnSlowLink(browser, url, query = '') {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 5e6 / 8 });
+  let bytes = 0, atFirstFrame = null;
+  cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+  const ms = await openGame(page, url + query);
+  atFirstFrame = bytes;
+  await context.close();
+  return { ms, bytes: atFirstFrame };
+}
+
+// The game opens on the slime selection screen: a tap on its close button (top right of a
+// 360 x 640 page) and the panel's closing animation show the bowl.
+export async function showBowl(context, page) {
+  const { touch, frames } = await touchScreen(context, page);
+  await frames();
+  await touch('touchStart', [{ x: 323, y: 37, id: 99 }]);
+  await frames();
+  await touch('touchEnd', []);
+  await page.evaluate(() => new Promise((r) => { let n = 60; const f = () => (--n > 0 ? requestAnimationFrame(f) : r()); requestAnimationFrame(f); }));
 }
 
 // Touch events straight into the page (not the mouse), and a wait for two drawn frames.

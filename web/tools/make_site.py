@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Puts the web build together in one folder that is served as it is: the game (.js, .wasm,
-.data), the page shell, the manifest, the icons and the service worker, whose cache name comes
+"""Puts the web build together in one folder that is served as it is: the game (both modules'
+.js and .wasm, the two data packages with their loaders), the page shell, the manifest, the icons and the service worker, whose cache name comes
 from the contents of every other file (a new build gets a new cache)."""
 import argparse
 import hashlib
@@ -12,7 +12,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_icons  # noqa: E402
 
-GAME = ["gloopix.js", "gloopix.wasm", "gloopix.data"]
+GAME = ["gloopix.js", "gloopix.wasm", "gloopix-scalar.js", "gloopix-scalar.wasm", "gloopix.data", "gloopix.data.js",
+        "gloopix-more.data", "gloopix-more.data.js"]
 SHELL = ["index.html", "shell.js", "manifest.webmanifest"]
 ICONS = {"icon-192.png": 192, "icon-512.png": 512}
 
@@ -30,7 +31,7 @@ def write_if_changed(path, data):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--shell", required=True, help="the web/ folder")
-    ap.add_argument("--game", required=True, help="folder with gloopix.js, .wasm, .data")
+    ap.add_argument("--game", required=True, help="folder with the modules and the data packages")
     ap.add_argument("--out", required=True)
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)

@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
-#include "engine/gfx/Renderer.h"
 
 namespace gx {
 namespace {

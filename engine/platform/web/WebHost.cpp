@@ -11,7 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
-#include "engine/gfx/Renderer.h"
 
 namespace gx {
 

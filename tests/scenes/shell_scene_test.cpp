@@ -1,0 +1,256 @@
+// The shell of the main scene, headless: the controller's wiring, messages over the blur, the
+// slime renderer behind the list, the wallet labels, the gift panel's gates, panels tapped while
+// they move, and the settings store kept when the app loses focus.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Settings.h"
+#include "engine/gfx/Display.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/common/Utilities.h"
+#include "game/scenes/MainScene.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/StorePanel.h"
+#include "game/shell/UIBlurEffect.h"
+#include "game/sim/SlimePhysics.h"
+#include "tests/core/CoreFixture.h"
+
+namespace gx::test {
+namespace {
+
+class ShellScene : public CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    Input::Reset();
+    Input::Install();
+    Display::SetDrawableSize(540, 960);
+    MainScene::Register();
+    SceneManager::LoadScene(MainScene::kName);
+    host.Frame();
+    gm = GameManager::Instance;
+    ASSERT_NE(gm, nullptr);
+  }
+  void TearDown() override {
+    GameManager::CheckTimeDifference = nullptr;
+    Input::Reset();
+    Display::SetResolution(0, 0, false);
+    SlimePhysics::Records() = {};
+    CoreFixture::TearDown();
+  }
+  bool Shows(const Ref<GameObject>& go) const { return go && go->activeInHierarchy(); }
+  GameObject* Part(const Ref<GameObject>& panel, const char* name) {
+    Transform* t = Utilities::FindDeepChild(panel->transform(), name);
+    return t ? t->gameObject() : nullptr;
+  }
+  float blur() const { return gm->BlurComponentCamera->interpolation; }
+  bool blurOn() const { return gm->BlurComponentCamera->isActiveAndEnabled(); }
+
+  GameManager* gm = nullptr;
+};
+
+TEST_F(ShellScene, EveryLinkOfTheControllerIsWiredAndEveryControlHasItsOwnName) {
+  // Links the subsystems still to come fill in themselves.
+  const std::set<std::string> later = {"SLPaintManager", "DecorativesMainScript", "CreationSlimesMainScript", "FW",
+                                       "ShaderKeywordFixObjs", "SlimeListObj_Sphere", "SlimeListObj_Box",
+                                       "SlimeListObj_Jar", "SlimeBowlRack_Dual", "SlimeBowlRack_Single", "NewBadges",
+                                       "NewSlimeBadge"};
+  for (const std::string& name : gm->UnwiredLinks()) EXPECT_TRUE(later.count(name)) << name << " is not wired";
+  // Parts that every slime bowl and both slime locked panels carry under the same name, found under
+  // their bowl or panel.
+  const std::set<std::string> shared = {"LockedPanel", "DeleteButton", "BuyButton", "AdUnlockButton"};
+  std::set<std::string> seen;
+  for (GameObject* root : {gm->MainCanvas.get()})
+    for (Selectable* s : root->GetComponentsInChildren<Selectable>(true))
+      EXPECT_TRUE(seen.insert(s->gameObject()->name).second || shared.count(s->gameObject()->name))
+          << s->gameObject()->name << " is not unique";
+  EXPECT_TRUE(seen.count("SettingsButton") && seen.count("SlimeSelectorPanelClose") && seen.count("SettingsMainPanelClose"));
+  // The scene opens on the list, the header bar over it; the wallet holds a new player's coins.
+  EXPECT_TRUE(Shows(gm->SlimeSelectorPanel));
+  EXPECT_EQ(Settings::GetInt("Coins"), 1500);
+  EXPECT_EQ(Settings::GetInt("Gems"), 100);
+}
+
+TEST_F(ShellScene, TemplateCopiesPointTheControllersLinksAtTheirCopies) {
+  GameObject* t = SceneManager::Templates().CreateGameObject("ControllerTemplate");
+  GameObject* panel = SceneManager::Templates().CreateGameObject("Panel", t->transform());
+  auto* original = t->AddComponent<GameManager>();
+  original->SettingsMainPanel = panel;
+  original->TopLeftUIButtonsGeneral = {panel};
+  original->Bowl = gm->Bowl;  // outside the template: kept
+  GameObject* copy = Instantiate(t);
+  auto* c = copy->GetComponent<GameManager>();
+  GameObject* copiedPanel = copy->transform()->GetChild(0)->gameObject();
+  EXPECT_EQ(c->SettingsMainPanel.get(), copiedPanel);
+  EXPECT_EQ(c->TopLeftUIButtonsGeneral[0].get(), copiedPanel);
+  EXPECT_EQ(c->Bowl.get(), gm->Bowl.get());
+}
+
+TEST_F(ShellScene, ASecondMessageReplacesTheFirstAndRestartsItsWait) {
+  gm->ShowMessage("first");
+  host.RunSeconds(2);
+  EXPECT_GT(blur(), 0.99f);
+  gm->ShowMessage("second");
+  EXPECT_EQ(gm->shownMessage(), "second");
+  host.Frame();
+  EXPECT_LT(blur(), 0.35f) << "the blur fades in again from nothing";
+  host.RunSeconds(3.3f);
+  EXPECT_EQ(gm->shownMessage(), "second") << "the 3.5 s wait started over";
+  host.RunSeconds(1.0f);
+  EXPECT_EQ(gm->shownMessage(), "");
+  EXPECT_FALSE(blurOn());
+}
+
+TEST_F(ShellScene, TheBlurStaysUnderTheLockedPanelsAndTheStoreWhenAMessageGoes) {
+  std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"CreationSlimeLockedPanel", [&] { gm->CreationSlimeLockedPanel->SetActive(true); }},
+      {"DecorationLockedPanel", [&] { gm->DecorationLockedPanel->SetActive(true); }},
+      {"SlimeLockedPanelCoin", [&] { gm->SlimeLockedPanelCoin->SetActive(true); }},
+      {"SlimeLockedPanelGem", [&] { gm->SlimeLockedPanelGem->SetActive(true); }},
+      {"StorePanel", [&] { gm->PanelStore(true); }},
+  };
+  for (auto& [name, open] : cases) {
+    gm->SetUIBlur(true);
+    open();
+    gm->ShowMessage("Not enough coins");
+    host.RunSeconds(4.5f);
+    EXPECT_EQ(gm->shownMessage(), "") << name;
+    EXPECT_TRUE(blurOn()) << name;
+    EXPECT_GT(blur(), 0.99f) << name;
+    for (GameObject* p : gm->Panels())
+      if (p != gm->SlimeSelectorPanel.get()) p->SetActive(false);
+  }
+  gm->ShowMessage("Nothing under it");
+  host.RunSeconds(4.5f);
+  EXPECT_FALSE(blurOn());
+}
+
+TEST_F(ShellScene, TheSlimeRendererFollowsTheLastOfQuickOpensAndCloses) {
+  MeshRenderer* r = gm->slimePhysicsRenderer.get();
+  ASSERT_NE(r, nullptr);
+  gm->OpenSlimeSelectorPanel();
+  host.RunSeconds(0.2f);
+  EXPECT_FALSE(r->enabled()) << "hidden behind the list";
+  gm->CloseSlimeSelectorPanel();
+  gm->OpenSlimeSelectorPanel();
+  host.RunSeconds(0.2f);
+  EXPECT_FALSE(r->enabled());
+  gm->OpenSlimeSelectorPanel();
+  gm->CloseSlimeSelectorPanel();
+  host.RunSeconds(0.2f);
+  EXPECT_TRUE(r->enabled());
+  // Reopened while its close is pending: the list stays, and so does the hidden slime.
+  host.RunSeconds(0.3f);
+  gm->OpenSlimeSelectorPanel();
+  host.RunSeconds(1);
+  EXPECT_TRUE(Shows(gm->SlimeSelectorPanel));
+  EXPECT_FALSE(r->enabled());
+}
+
+TEST_F(ShellScene, WalletLabelsShowAChangeWithinTenFramesAndOnlyOnEveryTenth) {
+  gm->CloseSlimeSelectorPanel_NoAnim();
+  while (Time::frameCount() % 10 != 1) host.Frame();
+  gm->CoinsCount = 1234567;
+  gm->GemsCount = 89;
+  int frames = 0;
+  while (gm->Coins_Text_Main->text != "1234567" && frames < 20) {
+    EXPECT_NE(Time::frameCount() % 10, 0) << "a tenth frame would have shown it";
+    host.Frame();
+    ++frames;
+  }
+  EXPECT_LE(frames, 10);
+  EXPECT_EQ(Time::frameCount() % 10, 0);
+  EXPECT_EQ(gm->Coins_Text_Main_H->text, "1234567") << "no digit grouping";
+  EXPECT_EQ(gm->Gems_Text_Main->text, "89");
+  EXPECT_EQ(gm->Gems_Text_Main_H->text, "89");
+}
+
+TEST_F(ShellScene, TheGiftPanelOpensEveryGateOnAFirstVisitAndClosesThemUntilTheHoursPass) {
+  // A stand-in for the time gates: no stored moment is 23 hours and stores one; a stored one is 0.
+  GameManager::CheckTimeDifference = [](const std::string& key) {
+    if (Settings::HasKey(key)) return 0;
+    Settings::SetString(key, "now");
+    return 23;
+  };
+  gm->CloseSlimeSelectorPanel_NoAnim();
+  gm->PanelGift(true);
+  host.Frame();
+  ASSERT_TRUE(Shows(gm->GiftPanel));
+  EXPECT_TRUE(Part(gm->GiftPanel, "SpinButton")->activeSelf());
+  EXPECT_FALSE(Part(gm->GiftPanel, "ComeBackText")->activeSelf());
+  EXPECT_FALSE(Part(gm->GiftPanel, "WaitText")->activeSelf());
+  EXPECT_TRUE(Part(gm->GiftPanel, "FreeCoinsGiftButton")->GetComponent<Button>()->interactable);
+  EXPECT_TRUE(Settings::HasKey("WheelTimeDifference") && Settings::HasKey("DailyGiftTimeDifference"));
+  for (auto& b : gm->TopLeftUIButtonsGeneral) EXPECT_FALSE(b->activeSelf());
+
+  gm->PanelGift(false);
+  host.RunSeconds(0.7f);
+  EXPECT_FALSE(Shows(gm->GiftPanel));
+  for (auto& b : gm->TopLeftUIButtonsGeneral) EXPECT_TRUE(b->activeSelf());
+
+  gm->PanelGift(true);
+  host.Frame();
+  EXPECT_FALSE(Part(gm->GiftPanel, "SpinButton")->activeSelf());
+  EXPECT_TRUE(Part(gm->GiftPanel, "ComeBackText")->activeSelf());
+  EXPECT_TRUE(Part(gm->GiftPanel, "WaitText")->activeSelf());
+  EXPECT_FALSE(Part(gm->GiftPanel, "FreeGemsGiftButton")->GetComponent<Button>()->interactable);
+}
+
+TEST_F(ShellScene, APanelTappedOpenWhileItClosesOpensFullyAndStays) {
+  gm->CloseSlimeSelectorPanel_NoAnim();
+  GameObject* settings = gm->SettingsMainPanel.get();
+  auto* anim = settings->GetComponent<Animator>();
+  gm->PanelSettingsMain(true);
+  host.RunSeconds(0.1f);
+  gm->PanelSettingsMain(false);
+  host.RunSeconds(0.3f);
+  gm->PanelSettingsMain(true);
+  host.RunSeconds(1.2f);
+  EXPECT_TRUE(settings->activeInHierarchy());
+  EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+  EXPECT_FLOAT_EQ(settings->transform()->Find("Frame")->localScale.x, 1);
+
+  // The store the same way, and opening another panel closes the first: one at a time.
+  gm->PanelStore(true);
+  host.RunSeconds(0.1f);
+  gm->PanelStore(false);
+  host.RunSeconds(0.2f);
+  gm->PanelStore(true);
+  host.RunSeconds(1.2f);
+  EXPECT_TRUE(Shows(gm->StorePanel));
+  EXPECT_FALSE(Shows(gm->SettingsMainPanel));
+}
+
+TEST_F(ShellScene, TheVideoPackGrantsItsCoinsAtOnceAndTheDeveloperTogglesSaySo) {
+  gm->StoreManager->Buy_pack1_FreeWithVideoAd();
+  EXPECT_EQ(gm->CoinsCount, 2000);
+  EXPECT_EQ(Settings::GetInt("Coins"), 2000);
+  EXPECT_EQ(gm->shownMessage(), "You've been awarded 500 coins!");
+  gm->onDevTestUnlockAllSlimes(true);
+  EXPECT_TRUE(gm->AllSlimesUnlockedForTesting);
+  EXPECT_EQ(gm->shownMessage(), "God Mode On! :)");
+  gm->onDevTestUnlockAllSlimes(false);
+  EXPECT_EQ(gm->shownMessage(), "Back to normal :(");
+  gm->onSetShowAds(false);
+  EXPECT_EQ(gm->shownMessage(), "Ads disabled! No interstitials, direct rewards in rewarded videos :)");
+}
+
+TEST_F(ShellScene, LosingFocusSavesTheSettingsStore) {
+  Settings::SetInt("Music", 1);
+  Engine::SendApplicationFocus(false);
+  Settings::Load();
+  EXPECT_EQ(Settings::GetInt("Music"), 1);
+}
+
+}  // namespace
+}  // namespace gx::test
