@@ -1,7 +1,10 @@
 #include "apps/script/ScriptRunner.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -70,6 +73,16 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
       c.op = op == "state" ? ScriptCommand::Op::State : ScriptCommand::Op::Screenshot;
       c.text = rest();
       good = !c.text.empty();
+    } else if (op == "clock") {
+      c.op = ScriptCommand::Op::Clock;
+      std::string by;
+      good = static_cast<bool>(words >> by) && by.size() > 1 && (by[0] == '+' || by[0] == '-');
+      if (good) {
+        char* end = nullptr;
+        c.a = std::strtof(by.c_str() + 1, &end);
+        good = end && *end == '\0' && std::isfinite(c.a);
+        if (by[0] == '-') c.a = -c.a;
+      }
     } else if (op == "quit") {
       c.op = ScriptCommand::Op::Quit;
     } else {
@@ -177,6 +190,9 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     case Op::Screenshot:
     case Op::State:
       endOfFrame_.push_back(c);
+      return true;
+    case Op::Clock:
+      Clock::AdvanceTestClock(static_cast<double>(c.a) * 3600.0);
       return true;
     case Op::Quit:
       Engine::Quit();

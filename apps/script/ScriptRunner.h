@@ -8,6 +8,7 @@
 //   key NAME down|up            Tab, R, LeftShift, LeftControl
 //   screenshot FILE             PNG of this frame
 //   state FILE                  JSON of the game's state (see docs/script.md)
+//   clock +HOURS | clock -HOURS the wall clock moves (a test clock from then on)
 //   quit
 // Blank lines and lines starting with # are skipped.
 #pragma once
@@ -24,7 +25,7 @@
 namespace gx {
 
 struct ScriptCommand {
-  enum class Op { Wait, WaitSec, Down, Move, Up, Drag, Tap, Key, Screenshot, State, Quit } op;
+  enum class Op { Wait, WaitSec, Down, Move, Up, Drag, Tap, Key, Screenshot, State, Clock, Quit } op;
   int line = 0;
   int id = 0;
   float a = 0, b = 0, c = 0, d = 0;  // coordinates or seconds

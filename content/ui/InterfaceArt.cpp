@@ -222,6 +222,20 @@ Image WheelSegment(unsigned color) {
   return img;
 }
 
+Image WheelRim() {
+  // The reward wheel's gold rim with light studs, transparent inside for the segments.
+  const int n = 512;
+  Image img = Clear(n);
+  const float c = n / 2.0f;
+  FillShape(img, [&](float x, float y) {
+    return std::max(CircleSdf(x, y, c, c, c - 4), -CircleSdf(x, y, c, c, c - 34));
+  }, Hex(0xf2b630), Glossy(4, n - 4, n));
+  for (int k = 0; k < 16; ++k) {
+    const float a = 2 * Pi * k / 16, sx = c + std::sin(a) * (c - 19), sy = c - std::cos(a) * (c - 19);
+    FillShape(img, [&](float x, float y) { return CircleSdf(x, y, sx, sy, 7); }, Hex(0xfff4c8));
+  }
+  return img;
+}
 
 // White pieces the interface tints: a soft rounded box (9-sliced), a disc, and the icon glyphs
 // drawn on round buttons.
@@ -361,6 +375,7 @@ std::vector<std::pair<std::string, Image>> InterfaceArt() {
   art.emplace_back("UI/Gift.png", GiftSprite());
   static const unsigned segments[4] = {0xff6fae, 0xffd04a, 0x5fc8ff, 0x8be36a};
   for (int i = 0; i < 4; ++i) art.emplace_back("UI/WheelSegment" + std::to_string(i) + ".png", WheelSegment(segments[i]));
+  art.emplace_back("UI/WheelRim.png", WheelRim());
   art.emplace_back("UI/ButtonWhite.png", ButtonSprite(Color(1, 1, 1, 1)));
   art.emplace_back("UI/RoundedWhite.png", RoundedWhite());
   art.emplace_back("UI/Disc.png", DiscWhite());

@@ -8,6 +8,7 @@
 #include "engine/core/Json.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/economy/EconomyState.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UIBlurEffect.h"
@@ -55,15 +56,17 @@ void Write(JsonWriter& w) {
   const SlimePhysics* slime = SlimePhysics::Instance;
   w.Key("slimeName").Value(slime ? slime->slimeName : std::string());
   const GameManager* gm = GameManager::Instance;
-  w.Key("CoinsCount").Value(gm ? gm->CoinsCount : 0);
-  w.Key("GemsCount").Value(gm ? gm->GemsCount : 0);
+  EconomyState::Write(w);
   w.Key("activePanels").BeginArray();
   for (GameObject* go : GameObject::FindGameObjectsWithTag("UIBox"))
     if (go->activeInHierarchy()) w.Value(go->name);
   w.EndArray();
   WriteShell(w, gm);
   w.Key("graphicsLevel").Value(slime && SlimePhysics::Graphics_Level == GraphicsLevel::Low ? "Low" : "High");
-  w.Key("decorations").Value(slime ? static_cast<int>(slime->children.size()) : 0);
+  int decorations = 0;
+  if (slime)
+    for (const Decorative& d : slime->children) decorations += d.isCoin || d.isGem ? 0 : 1;
+  w.Key("decorations").Value(decorations);
   const SlimeList* list = SlimeList::Instance;
   w.Key("slimeListBuilding").Value(list && list->isBuilding());
   w.Key("slimeList").BeginArray();

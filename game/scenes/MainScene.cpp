@@ -18,6 +18,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/create/CreatorPanels.h"
+#include "game/economy/EconomyBuilder.h"
 #include "game/economy/EconomyPanels.h"
 #include "game/modes/ModesPanels.h"
 #include "game/scenes/BowlMeshes.h"
@@ -232,6 +233,8 @@ void Build(Scene& scene) {
   gm->DirectionalLight = links.DirectionalLight;
   gm->HelperItems = links.HelperItems;
   gm->HelpFinger = links.HelpFinger;
+  EconomyBuilder::BuildController(scene, controller);
+  EconomyBuilder::BuildCollectables(scene, slime);
 }
 
 void Register() { SceneManager::Register(kName, Build); }

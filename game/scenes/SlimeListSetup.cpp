@@ -1,5 +1,8 @@
 #include "game/scenes/SlimeListSetup.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -7,7 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/common/Utilities.h"
+#include "game/economy/SlimeEconomy.h"
 #include "game/economy/SlimeUnlocking.h"
+#include "game/economy/Wallet.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/RateGame.h"
 #include "game/shell/SetViewportTop.h"
@@ -28,12 +33,10 @@ GameObject* Under(const Ref<GameObject>& root, std::string_view name) {
   return t ? t->gameObject() : nullptr;
 }
 
-// The coin change until the wallet has its own: gains and costs alike, then the save.
+// The wallet's coin change (gains multiplied while the coin offer runs, payments never), saved.
 void AddGoldCoins(int64_t amount) {
-  GameManager* gm = GameManager::Instance;
-  if (!gm) return;
-  gm->CoinsCount = static_cast<int>(gm->CoinsCount + amount);
-  gm->SaveGame();
+  constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  if (SlimeEconomy::Instance) SlimeEconomy::Instance->AddGoldCoins(static_cast<int>(std::clamp(amount, lo, hi)));
 }
 
 std::function<void()> Sound(void (SoundManager::*play)()) {
@@ -159,6 +162,7 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   s.CheckRateBox = [g] {
     if (auto* rate = g ? dynamic_cast<RateGame*>(g->rateGame.get()) : nullptr) rate->CheckRateBox();
   };
+  s.IsCurrencyActive = [] { return !SlimeEconomy::Instance || SlimeEconomy::Instance->isCurrencyActive; };
   s.CloseCreationPanel = [g] {
     if (g) g->CloseSlimeCreatorPanel();
   };
@@ -171,11 +175,9 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   u.GemsCount = [g] { return g ? static_cast<int64_t>(g->GemsCount) : 0; };
   u.AddGoldCoins = AddGoldCoins;
   u.SetGemsCount = [g](int64_t n) {
-    if (g) g->GemsCount = static_cast<int>(n);
+    if (g) g->GemsCount = Wallet::Clamped(n);
   };
-  u.SaveGame = [g] {
-    if (g) g->SaveGame();
-  };
+  u.SaveGame = [] { Wallet::SaveGame(); };
   u.SetUIBlur = s.SetUIBlur;
   u.ShowMessage = s.ShowMessage;
   u.PanelStore = [g](bool open) {

@@ -1,5 +1,7 @@
 #include "game/shell/GameManager.h"
 
+#include <cmath>
+
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Slider.h"
 #include "engine/anim/Animator.h"
@@ -60,12 +62,37 @@ void GameManager::Awake() {
 void GameManager::RemapRefs(CloneMap& map) { RemapLinks(*this, map); }
 std::vector<std::string> GameManager::UnwiredLinks() { return gx::UnwiredLinks(*this); }
 
+namespace {
+
+// A stored count, its default stored at once when missing; a damaged one (negative, of another
+// kind) is clamped to 0 with one warning, so the wallet never starts below nothing.
+int LoadCount(const char* key, int firstTime, bool& stored) {
+  const std::string kind = Settings::KindOf(key);
+  if (kind.empty()) {
+    Settings::SetInt(key, firstTime);
+    stored = true;
+    return firstTime;
+  }
+  long long value = 0;
+  bool damaged = kind != "int";
+  if (kind == "int") value = Settings::GetInt(key);
+  else if (kind == "float") {
+    const float f = Settings::GetFloat(key);
+    value = std::isfinite(f) && std::fabs(f) < 2.0e9f ? std::llround(f) : 0;
+  }
+  if (value < 0) damaged = true, value = 0;
+  if (damaged)
+    Log::Warning(std::string("The stored wallet value '") + key + "' is not a count of its own; it is set to " +
+                 std::to_string(value));
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
 void GameManager::LoadWallet() {
   bool stored = false;
-  if (!Settings::HasKey("Coins")) Settings::SetInt("Coins", firstTimeCoins), stored = true;
-  if (!Settings::HasKey("Gems")) Settings::SetInt("Gems", firstTimeGems), stored = true;
-  CoinsCount = Settings::GetInt("Coins", firstTimeCoins);
-  GemsCount = Settings::GetInt("Gems", firstTimeGems);
+  CoinsCount = LoadCount("Coins", firstTimeCoins, stored);
+  GemsCount = LoadCount("Gems", firstTimeGems, stored);
   if (stored) Settings::Save();
 }
 

@@ -5,7 +5,10 @@
 
 namespace gx {
 
+GameManager::OfferCalls GameManager::offerCalls;
+
 void GameManager::FullyHideAndStopBoostOfferButton() {
+  if (offerCalls.FullyHideAndStopBoostOfferButton) return offerCalls.FullyHideAndStopBoostOfferButton();
   StopRoutine(BoostSpawnOfferButtonCR);
   if (BoostOfferMainButton) BoostOfferMainButton->SetActive(false);
 }
@@ -13,9 +16,11 @@ void GameManager::FullyHideAndStopBoostOfferButton() {
 void GameManager::SpawnOfferMainLoopInitiate() {
   // The offer reminder loop starts here (never in testing runs).
   if (NoCollectablesOrOffersDuringTesting) return;
+  if (offerCalls.SpawnOfferMainLoopInitiate) offerCalls.SpawnOfferMainLoopInitiate();
 }
 
 void GameManager::FullyHideDoubleCoinOffer() {
+  if (offerCalls.FullyHideDoubleCoinOffer) return offerCalls.FullyHideDoubleCoinOffer();
   if (DoubleOfferMainButton) DoubleOfferMainButton->SetActive(false);
 }
 

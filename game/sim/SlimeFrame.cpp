@@ -75,6 +75,14 @@ void SlimePhysics::BuildFrameInput(FrameInput& in) {
     fingers_.push_back(s);
   }
   in.fingers = fingers_;
+  gemProbes_.clear();
+  coinProbes_.clear();
+  if (economy) {
+    in.coinOfferActive = economy->CoinOfferActive();
+    economy->CollectableProbes(gemProbes_, coinProbes_);
+  }
+  in.gemsOnSlime = gemProbes_;
+  in.coinsOnSlime = coinProbes_;
   in.helperItemsActive = links.HelperItems && links.HelperItems->activeInHierarchy();
   if (in.helperItemsActive && links.HelpFinger && MainCamera) {
     Transform* t = links.HelpFinger->transform();

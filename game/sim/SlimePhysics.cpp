@@ -190,7 +190,8 @@ void SlimePhysics::DisableFingers() {
 void SlimePhysics::ChangeSlimePublic(const Text& label) { ChangeSlime(label.text); }
 
 bool SlimePhysics::ChangeSlime(const std::string& name) {
-  // Collectables and the painting set-up join here as they come.
+  // The painting set-up joins here as it comes.
+  if (economy) economy->OnChangeSlime();
   if (Records().slimeChanging) Records().slimeChanging();
   slimeName = name;
   // A file that cannot be decoded leaves the previous look (its error is already in the log).

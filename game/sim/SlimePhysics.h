@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "game/sim/Decorative.h"
 #include "game/sim/GraphicsLevel.h"
+#include "game/sim/SlimeEconomyLink.h"
 #include "game/sim/SlimeSheet.h"
 
 namespace gx {
@@ -102,6 +103,8 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
   // Everything riding on the sheet: decoration pieces, and coins and gems lying on the slime.
   std::vector<Decorative> children;
   bool isDecorationCreationActive = false;  // a creation run is going on
+  // The wallet and the collectables; none: the sheet earns nothing and carries no coins.
+  SlimeEconomyLink* economy = nullptr;
 
   // Most pieces one run makes, and how many spots a piece tries before the run gives up on the
   // sheet being on screen.
@@ -169,6 +172,7 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
   std::unique_ptr<SlimeSceneHooks> hooks_;
   SlimeSounds sounds_;
   std::vector<SimFinger> fingers_;
+  std::vector<CollectableProbe> gemProbes_, coinProbes_;
   bool started_ = false;
 };
 

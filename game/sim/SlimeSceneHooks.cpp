@@ -43,6 +43,18 @@ void SlimeSceneHooks::HoldHelpAnimation() {
   if (Animator* a = slime_.links.HelperAnimator.get()) a->Play("FingerSwipe", 0, 0);
 }
 
+void SlimeSceneHooks::LiftReward() {
+  if (slime_.economy) slime_.economy->LiftReward();
+}
+
+void SlimeSceneHooks::AddGoldCoins(int amount) {
+  if (slime_.economy) slime_.economy->AddGoldCoins(amount);
+}
+
+void SlimeSceneHooks::CalculateCoins(float velocityTotal) {
+  if (slime_.economy) slime_.economy->CalculateCoins(velocityTotal);
+}
+
 void SlimeSceneHooks::DeveloperKeysAndLight() {
   if (Keys::Pressed(Key::Tab) && slime_.links.SavePanel)
     slime_.links.SavePanel->SetActive(!slime_.links.SavePanel->activeSelf());

@@ -21,6 +21,9 @@ class SlimeSceneHooks : public SimHooks {
   bool IsBubbleSpotVisible(Vector3 localPos) override;
   void HideHelper() override;
   void HoldHelpAnimation() override;
+  void LiftReward() override;
+  void AddGoldCoins(int amount) override;
+  void CalculateCoins(float velocityTotal) override;
   void DeveloperKeysAndLight() override;
   void MovementSoundUpkeep(SoundCue& move) override;
   void SetGloss(float value) override;

@@ -59,7 +59,7 @@ void DestroyChildren(GameObject* container, int keep) {
 
 SlimeList::SlimeList(const SlimeList& o)
     : ComponentOf<SlimeList>(o), links(o.links), services(o.services),
-      AllSlimesUnlockedForTesting(o.AllSlimesUnlockedForTesting), isCurrencyActive(o.isCurrencyActive),
+      AllSlimesUnlockedForTesting(o.AllSlimesUnlockedForTesting),
       iconsAhead(o.iconsAhead), frameBudgetMs(o.frameBudgetMs) {}
 
 SlimeList::~SlimeList() {
@@ -164,6 +164,7 @@ Routine SlimeList::BuildList() {
       first->SetActive(plan.empty());
 
   std::vector<std::string> categories{std::string(SlimeCatalogue::kUserCategory)};
+  const bool isCurrencyActive = !services.IsCurrencyActive || services.IsCurrencyActive();
   auto catalogue = FileRequest::Get(Files::Join(DataFolders::Packaged(), "Elements.txt"));
   co_await catalogue;
   if (!catalogue->error().empty()) {

@@ -50,6 +50,7 @@ struct SlimeListServices {
   std::function<void()> CheckRateBox;
   std::function<void()> CloseCreationPanel;
   std::function<void(const SlimeUIElement&)> OnLockedSlimeClick;
+  std::function<bool()> IsCurrencyActive;  // the wallet's switch; off: every slime is free
 };
 
 class SlimeList : public ComponentOf<SlimeList> {
@@ -59,7 +60,6 @@ class SlimeList : public ComponentOf<SlimeList> {
   SlimeListLinks links;
   SlimeListServices services;
   bool AllSlimesUnlockedForTesting = false;  // also on while the scene controller's switch is
-  bool isCurrencyActive = true;  // off: every slime is free
   // Icon files read ahead of the entry being made, and the main-thread time one frame may spend.
   int iconsAhead = 12;
   float frameBudgetMs = 4;

@@ -1,0 +1,90 @@
+// Coins and gems on the slime, every frame: with 25 coins and 25 gems resting on a dented sheet,
+// the probes the finger pass presses with, the riders following the surface, the glow of each and
+// a tap's ray cast from a moving finger. The target is under 30 us a frame natively.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "bench/sim/SheetScenarios.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Shader.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/headless/HeadlessHost.h"
+#include "game/economy/CollectableObj.h"
+#include "game/economy/EconomyBuilder.h"
+#include "game/sim/SlimePhysics.h"
+
+namespace gx {
+namespace {
+
+constexpr int kEach = 25;
+
+void CollectablesFrame(benchmark::State& state) {
+  Log::SetConsoleLevel(LogLevel::Error);
+  Random::InitState(42);
+  referenceFPS = 30.0f;
+  SceneManager::UnloadAll();
+  Engine::ClearHooks();
+  Time::Reset();
+  Screen::Set(540, 960);
+  HeadlessHost host;
+  SlimePhysics* slime = nullptr;
+  SceneManager::Register("collectables", [&](Scene& scene) {
+    GameObject* cam = scene.CreateGameObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform()->localPosition = {0, 0, -10};
+    Camera* c = cam->AddComponent<Camera>();
+    c->orthographic = true;
+    c->orthographicSize = 9.4f;
+    GameObject* go = scene.CreateGameObject("Slime");
+    go->AddComponent<MeshFilter>();
+    go->AddComponent<MeshRenderer>(std::make_shared<Material>(Shader::Find("Gloopix/Slime")));
+    slime = go->AddComponent<SlimePhysics>();
+    EconomyBuilder::BuildCollectables(scene, go);
+  });
+  SceneManager::LoadScene("collectables");
+  host.Frame();
+  slime->sheet->ApplyFixedPhysicsValues();
+  slime->Init();
+  bench::Dent(*slime->sheet);
+  SlimeEconomy& economy = *slime->gameObject()->GetComponent<SlimeEconomy>();
+  for (int k = 0; k < kEach; ++k) {
+    economy.SpawnCollectable(0, true);
+    economy.SpawnCollectable(1, true);
+  }
+  host.RunSeconds(3);  // risen and resting
+  std::vector<CollectableObj*> glowing;
+  for (auto* list : {&economy.coinsOnSlime, &economy.gemsOnSlime})
+    for (const Ref<GameObject>& g : *list) glowing.push_back(g->GetComponent<CollectableObj>());
+  if (glowing.size() != 2 * kEach) state.SkipWithError("not every collectable was made");
+  std::vector<CollectableProbe> gems, coins;
+  gems.reserve(kEach);
+  coins.reserve(kEach);
+  const Camera& cam = *Camera::main();
+  float a = 0;
+  for (auto _ : state) {
+    gems.clear();
+    coins.clear();
+    economy.CollectableProbes(gems, coins);
+    slime->UpdateChildren();
+    for (CollectableObj* c : glowing) c->LateUpdate();
+    a += 0.05f;
+    RaycastHit hit;
+    benchmark::DoNotOptimize(Physics::Raycast(cam, {270 + 80 * std::cos(a), 480 + 80 * std::sin(a)}, hit));
+    benchmark::ClobberMemory();
+  }
+  state.counters["collectables"] = static_cast<double>(glowing.size());
+  SceneManager::UnloadAll();
+}
+BENCHMARK(CollectablesFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace gx

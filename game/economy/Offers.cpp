@@ -1,0 +1,227 @@
+#include "game/economy/Offers.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/fx/ParticleEmitter.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/economy/EconomySounds.h"
+#include "game/economy/SlimeEconomy.h"
+#include "game/economy/TimeDifference.h"
+#include "game/shell/GameManager.h"
+
+namespace gx {
+
+Offers* Offers::Instance = nullptr;
+
+GameManager* Offers::gm() const { return gameObject()->GetComponent<GameManager>(); }
+
+void Offers::Awake() {
+  Instance = this;
+  GameManager::offerCalls = {[this] { SpawnOfferMainLoopInitiate(); }, [this] { FullyHideAndStopBoostOfferButton(); },
+                             [this] { FullyHideDoubleCoinOffer(); }};
+}
+
+
+void Offers::OnDestroy() {
+  if (Instance != this) return;
+  Instance = nullptr;
+  GameManager::offerCalls = {};
+}
+
+void Offers::Show(const Ref<GameObject>& go, bool on) {
+  if (GameObject* g = go.get()) g->SetActive(on);
+}
+
+bool Offers::AnyPlayPanelOpen() const {
+  const GameManager* g = gm();
+  if (!g) return false;
+  for (const Ref<GameObject>* p : {&g->SlimeSelectorPanel, &g->SlimePainterPanel, &g->SlimeCreatorPanel})
+    if (GameObject* o = p->get(); o && o->activeSelf()) return true;
+  return false;
+}
+
+bool Offers::DoubleOfferEnabled() const { return gm() && gm()->DoubleOfferEnabled; }
+
+bool Offers::BoostOfferEnabled() const { return gm() && gm()->BoostOfferEnabled; }
+
+float Offers::DoubleOfferSecondsLeft() const {
+  return DoubleOfferEnabled() ? std::max(0.0f, static_cast<float>(doubleOfferEndsAt - Time::time())) : 0.0f;
+}
+
+float Offers::BoostSecondsLeft() const {
+  return BoostOfferEnabled() ? std::max(0.0f, static_cast<float>(boostEndsAt - Time::time())) : 0.0f;
+}
+
+void Offers::SpawnOfferMainLoopInitiate() {
+  GameManager* g = gm();
+  if (!g || g->NoCollectablesOrOffersDuringTesting) return;
+  StopRoutine(g->BoostSpawnOfferButtonCR);
+  g->BoostSpawnOfferButtonCR = StartRoutine(ReminderLoop());
+  // Play begins the first time the loop starts (the selector closes): the spawners start with it.
+  if (!RandomCoinCR) StartRandomSpawners();
+}
+
+Routine Offers::ReminderLoop() {
+  for (;;) {
+    co_await WaitForSeconds{gm()->BoostOfferAskWaitPeriod};
+    if (!AnyPlayPanelOpen() && !DoubleOfferEnabled() && !BoostOfferEnabled()) {
+      ++chimes;
+      EconomySounds::PlayNotificationSound();
+    }
+  }
+}
+
+void Offers::FullyHideAndStopBoostOfferButton() {
+  if (GameManager* g = gm()) StopRoutine(g->BoostSpawnOfferButtonCR);
+  HideBoostOfferButton();
+}
+
+void Offers::HideBoostOfferButton() {
+  GameObject* b = gm() ? gm()->BoostOfferMainButton.get() : nullptr;
+  if (b && b->activeSelf()) StartRoutine(HideBoostButtonNextFrame());
+}
+
+Routine Offers::HideBoostButtonNextFrame() {
+  co_await WaitForSeconds{0};
+  Show(gm()->BoostOfferMainButton, false);
+}
+
+void Offers::StartDoubleCoinsOffer() {
+  GameManager* g = gm();
+  if (!g) return;
+  FullyHideAndStopBoostOfferButton();
+  StopRoutine(g->DoubleCoinOfferCR);
+  g->DoubleCoinOfferCR = StartRoutine(DoubleCoinOffer());
+}
+
+Routine Offers::DoubleCoinOffer() {
+  GameManager& g = *gm();
+  GameObject* indicator = g.DoubleOfferOnIndicator.get();
+  CanvasGroup* group = indicator ? indicator->GetComponent<CanvasGroup>() : nullptr;
+  auto setAlpha = [&](float a) {
+    if (group) group->alpha = a;
+  };
+  TimeDifference::SaveCurrentTime("DoubleOfferTimeDifference");
+  EconomySounds::Play("DoubleOfferStart");
+  g.DoubleOfferEnabled = true;
+  doubleOfferEndsAt = Time::time() + g.DoubleCoinOfferPeriod + 2.0;
+  Show(g.DoubleOfferOnIndicator, true);
+  if (ParticleEmitter* ps = g.DoubleOfferPS.get()) ps->Play();
+  setAlpha(0);
+  // Without an opacity group the fades take their steps all the same.
+  float shown = 0;
+  while (shown < 1) {
+    shown += 0.1f;
+    setAlpha(shown);
+    co_await WaitForSeconds{0.01f};
+  }
+  setAlpha(1);
+  co_await WaitForSeconds{static_cast<float>(g.DoubleCoinOfferPeriod - 3)};
+  if (ParticleEmitter* ps = g.DoubleOfferPS.get()) ps->Stop();
+  co_await WaitForSeconds{5};
+  shown = group ? group->alpha : 1.0f;
+  while (shown > 0) {
+    shown -= 0.1f;
+    setAlpha(shown);
+    co_await WaitForSeconds{0.01f};
+  }
+  setAlpha(0);
+  Show(g.DoubleOfferOnIndicator, false);
+  g.DoubleOfferEnabled = false;
+  SpawnOfferMainLoopInitiate();
+}
+
+void Offers::FullyHideDoubleCoinOffer() {
+  if (GameManager* g = gm()) {
+    Show(g->DoubleOfferMainButton, false);
+    Show(g->DoubleOfferOnIndicator, false);
+  }
+}
+
+void Offers::CheckBoostPanelOfferUI(int identifier) {
+  GameManager* g = gm();
+  if (!g || (identifier != 0 && identifier != 1)) return;
+  Show(g->boostPanelCoinElements, identifier == 0);
+  Show(g->boostPanelGemElements, identifier == 1);
+}
+
+void Offers::StartCollectableBoostOffer(int identifier) { SetTemporarySpawnBoost(identifier); }
+
+void Offers::SetTemporarySpawnBoost(int iden) {
+  StopRoutine(SpawnBoostCR);
+  SpawnBoostCR = StartRoutine(SpawnBoost(iden));
+}
+
+Routine Offers::SpawnBoost(int iden) {
+  GameManager& g = *gm();
+  FullyHideDoubleCoinOffer();
+  g.BoostOfferEnabled = true;
+  boostEndsAt = Time::time() + g.SpawnBoosterOfferPeriod + 1.0;
+  if (iden == 0 || iden == 1) {
+    Show(g.CoinIconBtnObj, iden == 0);
+    Show(g.GemIconBtnObj, iden == 1);
+  }
+  int spawned = 0;
+  for (int seconds = 0; seconds <= g.SpawnBoosterOfferPeriod; ++seconds) {
+    for (int k = 0; k < 2; ++k) {
+      if (spawned < kBoostSpawnLimit && SlimeEconomy::Instance) SlimeEconomy::Instance->SpawnCollectable(iden, true);
+      ++spawned;
+    }
+    co_await WaitForSeconds{1};
+  }
+  g.BoostOfferEnabled = false;
+  SpawnOfferMainLoopInitiate();
+}
+
+void Offers::ShowBoostOfferButton() {
+  StopRoutine(ClaimIndicatorCR);
+  ClaimIndicatorCR = StartRoutine(ClaimIndicator());
+}
+
+Routine Offers::ClaimIndicator() {
+  auto fill = [this](float f) {
+    if (Image* i = gm()->BoostOfferClaimTimeLeftCircularFiller.get()) i->fillAmount = f;
+  };
+  float left = 1;
+  fill(left);
+  co_await WaitForSeconds{0.4f};
+  while (left > 0) {
+    co_await WaitForSeconds{0.01f};
+    left -= 0.005f;
+    fill(left);
+    co_await NextFrame{};
+  }
+  fill(0);
+  HideBoostOfferButton();
+}
+
+void Offers::StartRandomSpawners() {
+  StopRoutine(RandomCoinCR);
+  StopRoutine(RandomGemCR);
+  RandomCoinCR = StartRoutine(SpawnRandomCoin());
+  RandomGemCR = StartRoutine(SpawnRandomGem());
+}
+
+Routine Offers::SpawnRandomCoin() {
+  for (;;) {
+    const float centre = gm()->CoinSpawnDelay;
+    co_await WaitForSeconds{Random::Range(centre - 2, centre + 3)};
+    SlimeEconomy* slime = SlimeEconomy::Instance;
+    if (slime && !AnyPlayPanelOpen() && !gm()->isCreating && !BoostOfferEnabled() &&
+        slime->coinsOnSlime.size() <= static_cast<size_t>(kRandomCoinLimit))
+      slime->SpawnCollectable(0, false);
+  }
+}
+
+Routine Offers::SpawnRandomGem() {
+  // Random gems are switched off: the spawner keeps its rhythm and never spawns.
+  for (;;) {
+    const float centre = gm()->GemSpawnDelay;
+    co_await WaitForSeconds{Random::Range(centre - 2, centre + 3)};
+  }
+}
+
+}  // namespace gx

@@ -1,0 +1,132 @@
+// The economy played in the real game with scripts: income from a minute of dragging, the wheel
+// coming to rest for three seeds, and the daily gift across a day of the clock. The coin tap
+// script is written by the test from where the spawned coin lies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "tests/core/CoreFixture.h"
+
+namespace gx::test {
+namespace {
+
+class EconomyScript : public CoreFixture {
+ protected:
+  int Play(const std::string& script, const std::string& extra = "") {
+    const std::string cmd = "cd " + dir_.string() + " && ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
+                            " --offscreen --size 180x320 --script " + script + " --data " + Path("data") + " --log " +
+                            Path("log.txt") + " " + extra + " 2>/dev/null";
+    return std::system(cmd.c_str());
+  }
+  static std::string Source(const std::string& name) { return std::string(GLOOPIX_TESTS) + "/scenes/economy/" + name; }
+  JsonValue State(const std::string& name) {
+    JsonValue v;
+    std::string error;
+    EXPECT_TRUE(ParseJson(Files::ReadText(Path(name)).value_or(""), v, error)) << name << ": " << error;
+    return v;
+  }
+  static double Number(const JsonValue& v, std::initializer_list<const char*> path) {
+    const JsonValue* at = &v;
+    for (const char* k : path)
+      if (!(at = at->Find(k))) return NAN;
+    return at->kind == JsonValue::Kind::Number ? std::stod(at->text) : NAN;
+  }
+  static std::string Str(const JsonValue& v, std::initializer_list<const char*> path) {
+    const JsonValue* at = &v;
+    for (const char* k : path)
+      if (!(at = at->Find(k))) return "";
+    return at->text;
+  }
+  static bool Flag(const JsonValue& v, std::initializer_list<const char*> path) {
+    const JsonValue* at = &v;
+    for (const char* k : path)
+      if (!(at = at->Find(k))) return false;
+    return at->boolean;
+  }
+  void Write(const std::string& name, const std::string& text) { ASSERT_TRUE(Files::WriteAtomic(Path(name), text)); }
+};
+
+TEST_F(EconomyScript, DraggingEarnsAGemAndTenCoinsPerThreeSeconds) {
+  // One finger circles on the slime for 15 s without lifting (a minute earns four times as much).
+  constexpr int kSeconds = 15;
+  std::string s = "wait 20\ntap SlimeSelectorPanelClose\nwait 45\nstate before.json\ndown 1 90 173\n";
+  for (int f = 0; f < kSeconds * 60; ++f) {
+    const float a = f * 0.12f;
+    s += "move 1 " + std::to_string(90 + 40 * std::cos(a)) + " " + std::to_string(160 + 40 * std::sin(a)) + "\nwait 1\n";
+  }
+  s += "state after.json\nquit\n";
+  Write("drag.script", s);
+  ASSERT_EQ(Play("drag.script", "--seed 4"), 0);
+  const JsonValue before = State("before.json"), after = State("after.json");
+  const double gems = Number(after, {"GemsCount"}) - Number(before, {"GemsCount"});
+  const double coins = Number(after, {"CoinsCount"}) - Number(before, {"CoinsCount"});
+  // Counted on every third frame: a third of the time in whole seconds, give or take a frame.
+  EXPECT_NEAR(gems, kSeconds / 3, 1);
+  EXPECT_NEAR(coins, 10 * kSeconds / 3, 10);
+}
+
+TEST_F(EconomyScript, TheWheelPaysTheSegmentUnderThePointer) {
+  std::set<std::string> segments;
+  for (int seed : {1, 2, 3}) {
+    ASSERT_EQ(Play(Source("wheel_spin.script"), "--seed " + std::to_string(seed)), 0);
+    const JsonValue rest = State("rest.json");
+    EXPECT_EQ(Str(rest, {"economy", "wheel", "state"}), "stopped") << seed;
+    EXPECT_EQ(Number(rest, {"economy", "wheel", "payouts"}), 1) << seed;
+    const double coins = Number(rest, {"economy", "wheel", "underPointerCoins"});
+    const double gems = Number(rest, {"economy", "wheel", "underPointerGems"});
+    EXPECT_EQ(Number(rest, {"economy", "wheel", "lastCoins"}), coins) << seed;
+    EXPECT_EQ(Number(rest, {"economy", "wheel", "lastGems"}), gems) << seed;
+    EXPECT_EQ(Number(rest, {"CoinsCount"}), 1500 + coins) << seed;
+    EXPECT_EQ(Number(rest, {"GemsCount"}), 100 + gems) << seed;
+    EXPECT_EQ(Number(rest, {"economy", "wheelHours"}), 0);  // the spin moment is stored
+    segments.insert(Str(rest, {"economy", "wheel", "underPointer"}));
+    std::filesystem::remove_all(Path("data"));
+  }
+  EXPECT_EQ(segments.size(), 3u);
+}
+
+TEST_F(EconomyScript, TheDailyGiftIsClaimedOnceAndOpensAgainADayLater) {
+  ASSERT_EQ(Play(Source("daily_gift.script")), 0);
+  const JsonValue opened = State("opened.json"), claimed = State("claimed.json");
+  EXPECT_TRUE(Flag(opened, {"economy", "giftReady"}));
+  EXPECT_EQ(Number(claimed, {"CoinsCount"}), Number(opened, {"CoinsCount"}) + 30);  // pressed twice, paid once
+  EXPECT_FALSE(Flag(claimed, {"economy", "giftReady"}));
+  EXPECT_EQ(Str(claimed, {"message"}), "You got a daily reward of 30 coins!");
+  EXPECT_EQ(Number(State("next_day_early.json"), {"economy", "giftHours"}), 22);
+  EXPECT_FALSE(Flag(State("next_day_early.json"), {"economy", "giftReady"}));
+  EXPECT_TRUE(Flag(State("a_day_later.json"), {"economy", "giftReady"}));
+  const std::string log = Files::ReadText(Path("log.txt")).value_or("");
+  EXPECT_EQ(log.find("error"), std::string::npos) << log;
+}
+
+TEST_F(EconomyScript, ASpawnedCoinIsTappedAndPaidIntoTheCounter) {
+  // The random spawner drops a coin 18 to 23 s into play; a fixed seed puts it in the same place.
+  const std::string start = "wait 20\ntap SlimeSelectorPanelClose\nwait 45\nwaitsec 26\n";
+  Write("find.script", start + "state found.json\nquit\n");
+  ASSERT_EQ(Play("find.script", "--seed 5"), 0);
+  const JsonValue found = State("found.json");
+  const JsonValue* coins = found.Find("economy")->Find("coinsOnSlime");
+  ASSERT_TRUE(coins && !coins->items.empty());
+  const JsonValue& coin = coins->items.front();
+  EXPECT_TRUE(coin.Find("tappable")->boolean);
+  // A small window renders at its own size: state positions are window pixels.
+  const double x = std::stod(coin.Find("x")->text), y = std::stod(coin.Find("y")->text);
+  std::filesystem::remove_all(Path("data"));
+  Write("tap.script", start + "state before.json\ndown 1 " + std::to_string(x) + " " + std::to_string(y) +
+                          "\nwait 1\nup 1\nwait 2\nstate tapped.json\nwaitsec 6\nstate paid.json\nquit\n");
+  ASSERT_EQ(Play("tap.script", "--seed 5"), 0);
+  const JsonValue before = State("before.json"), tapped = State("tapped.json"), paid = State("paid.json");
+  EXPECT_TRUE(tapped.Find("economy")->Find("coinsOnSlime")->items.empty());
+  // The lift pays the slime's own reward; the coin then pays its five one by one.
+  EXPECT_EQ(Number(paid, {"CoinsCount"}), Number(tapped, {"CoinsCount"}) + 5);
+  EXPECT_EQ(Number(paid, {"settings", "Coins"}), Number(paid, {"CoinsCount"}));
+}
+
+}  // namespace
+}  // namespace gx::test
