@@ -29,6 +29,11 @@ FIRST_SCREEN = [
     "Textures/BowlFloor.*", "Textures/Bumps_Normal.*", "Textures/Grain_Normal.*", "Textures/Jelly.*",
     # The game opens on the slime list, which shows every catalogue slime's icon (about 1 MB).
     "Icons/*",
+    # The effects and music the sound settings and the wallet load when the scene starts (about 200 KB).
+    "Audio/Back.*", "Audio/BoostOfferStart.*", "Audio/BubbleDrown.*", "Audio/CameraClickSound.*",
+    "Audio/DoubleOfferStart.*", "Audio/DrumRoll.*", "Audio/MusicLoop.*", "Audio/Notification.*",
+    "Audio/Purchase.*", "Audio/ScreenshotSound.*", "Audio/SlimeReady.*", "Audio/SpinComplete.*",
+    "Audio/SwooshSound.*", "Audio/Tap.*", "Audio/WheelTick.*",
 ]
 LATER_FILES = ["Fonts/Comfortaa-Bold.ttf"]
 
