@@ -222,6 +222,38 @@ Image WheelSegment(unsigned color) {
   return img;
 }
 
+float CapsuleSdf(float x, float y, float ax, float ay, float bx, float by, float r) {
+  const float ex = bx - ax, ey = by - ay, wx = x - ax, wy = y - ay;
+  const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+  return std::hypot(wx - ex * t, wy - ey * t) - r;
+}
+
+// The tutorial's pointing hand: a white cartoon glove, index finger up, its tip at (96, 14) of the
+// 256 px picture (the spot that touches the slime), with a dark outline that reads on any slime.
+Image HelpHand() {
+  const int n = 256;
+  Image img = Clear(n);
+  auto hand = [](float x, float y) {
+    const float finger = CapsuleSdf(x, y, 96, 36, 96, 130, 22);
+    const float palm = RoundRectSdf(x, y, 132, 170, 56, 52, 34);
+    const float knuckles = std::min({CircleSdf(x, y, 136, 124, 20), CircleSdf(x, y, 164, 128, 19), CircleSdf(x, y, 188, 140, 16)});
+    const float thumb = CapsuleSdf(x, y, 88, 176, 58, 140, 19);
+    return std::min({finger, palm, knuckles, thumb});
+  };
+  const Color ink = Hex(0x3b2a57);
+  // A soft shadow down and to the right lifts the hand off the slime.
+  FillShape(img, [&](float x, float y) { return hand(x - 8, y - 10) - 4; }, Color(0.1f, 0.05f, 0.2f, 0.28f));
+  FillShape(img, hand, Color(1, 1, 1, 1), Glossy(14, 230, n));
+  // The curled fingers' creases and the nail.
+  for (float cx : {150.0f, 177.0f})
+    FillShape(img, [&](float x, float y) { return CapsuleSdf(x, y, cx, 118, cx + 2, 140, 3.5f); }, ink);
+  Outline(img, [](float x, float y) { return RoundRectSdf(x, y, 96, 40, 11, 13, 9); }, 3, Color(0.72f, 0.68f, 0.8f, 1));
+  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 134, 226, 46, 14, 10); }, Hex(0xff8fc8), Glossy(212, 240, n));
+  Outline(img, hand, 7, ink);
+  Outline(img, [](float x, float y) { return RoundRectSdf(x, y, 134, 226, 46, 14, 10); }, 5, ink);
+  return img;
+}
+
 Image WheelRim() {
   // The reward wheel's gold rim with light studs, transparent inside for the segments.
   const int n = 512;
@@ -373,6 +405,7 @@ std::vector<std::pair<std::string, Image>> InterfaceArt() {
   art.emplace_back("UI/Star.png", StarSprite(true));
   art.emplace_back("UI/StarEmpty.png", StarSprite(false));
   art.emplace_back("UI/Gift.png", GiftSprite());
+  art.emplace_back("UI/HelpHand.png", HelpHand());
   static const unsigned segments[4] = {0xff6fae, 0xffd04a, 0x5fc8ff, 0x8be36a};
   for (int i = 0; i < 4; ++i) art.emplace_back("UI/WheelSegment" + std::to_string(i) + ".png", WheelSegment(segments[i]));
   art.emplace_back("UI/WheelRim.png", WheelRim());

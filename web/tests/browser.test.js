@@ -303,6 +303,25 @@ test('a settings value survives a reload, and a second tab cannot overwrite it',
   await context.close();
 });
 
+test('a damaged settings file keeps its good keys and is kept aside, not saved over', { timeout: 60000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  await openGame(page, server.url);
+  // Written by another system (CRLF), one line spoiled.
+  const damaged = 'gloopix-settings 1\r\ns\tBrowserTestName\tGalaxy\r\ni\tCoins\t99999999999\r\n';
+  await page.evaluate((text) => {
+    Module.FS.writeFile('/data/settings.txt', text);
+    Module.gloopixStorage.flush();
+    return Module.gloopixStorage.whenSaved();
+  }, damaged);
+  await openGame(page);
+  assert.equal(await page.evaluate(() => Module.gloopix.settings.get('BrowserTestName')), 'Galaxy');
+  await page.evaluate(() => Module.gloopixStorage.whenSaved());
+  assert.equal(await page.evaluate(() => Module.FS.readFile('/data/settings.txt.bak', { encoding: 'utf8' })), damaged);
+  await page.evaluate(() => { Module.FS.unlink('/data/settings.txt.bak'); Module.gloopixStorage.flush(); return Module.gloopixStorage.whenSaved(); });
+  await context.close();
+});
+
 test('after the first load the service worker serves the game offline', { timeout: 60000 }, async () => {
   const own = await serve();  // stopped halfway, so this test has its own server
   const context = await phone(browser);
