@@ -238,6 +238,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
       return true;
     case Op::Gallery:
       Gallery::QueueTestAnswer(c.text == "ok");
+      return true;
     case Op::Clock:
       Clock::AdvanceTestClock(static_cast<double>(c.a) * 3600.0);
       return true;
