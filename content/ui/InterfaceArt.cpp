@@ -423,4 +423,57 @@ std::vector<std::pair<std::string, Image>> InterfaceArt() {
   return art;
 }
 
+namespace {
+// Transparent pixels take the colour of their drawn neighbours (alpha stays 0), a few pixels out:
+// filtering then blends edges with their own colour instead of the black of empty pixels, which
+// would show as dark seams.
+void BleedColour(Image& img, int passes) {
+  for (int pass = 0; pass < passes; ++pass) {
+    Image src = img;
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x) {
+        if (src.at(x, y).a > 0 || (src.at(x, y).r + src.at(x, y).g + src.at(x, y).b) > 0) continue;
+        float r = 0, g = 0, b = 0, n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= img.width || ny >= img.height) continue;
+            const Color& c = src.at(nx, ny);
+            if (c.a <= 0 && c.r + c.g + c.b <= 0) continue;
+            r += c.r, g += c.g, b += c.b, n += 1;
+          }
+        if (n > 0) img.at(x, y) = Color(r / n, g / n, b / n, 0);
+      }
+  }
+}
+}  // namespace
+
+Atlas KitAtlas(const std::vector<std::pair<std::string, Image>>& art) {
+  // Rows of pictures, tallest first, with a transparent gap so that no neighbour bleeds in.
+  constexpr int kSize = 1024, kGap = 8;
+  std::vector<std::pair<std::string, const Image*>> items;
+  for (const auto& [path, image] : art) {
+    if (!path.starts_with("UI/") || path == "UI/ColorWheel.png") continue;  // the picker reads the wheel's own pixels
+    std::string name = path.substr(3, path.size() - 7);
+    if (name == "Button" || name == "ButtonPink" || name == "ButtonBlue") continue;  // the kit tints the white one
+    if (image.width > 256 || image.height > 256) continue;  // big pictures keep a texture of their own
+    items.emplace_back(name, &image);
+  }
+  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.second->height > b.second->height; });
+  Atlas atlas{Image(kSize, kSize, Color(0, 0, 0, 0)), ""};
+  int x = kGap, y = kGap, rowHeight = 0;
+  for (const auto& [name, img] : items) {
+    if (x + img->width + kGap > kSize) x = kGap, y += rowHeight + kGap, rowHeight = 0;
+    if (y + img->height + kGap > kSize) continue;  // full: this one loads as a picture of its own
+    for (int py = 0; py < img->height; ++py)
+      for (int px = 0; px < img->width; ++px) atlas.picture.at(x + px, y + py) = img->at(px, py);
+    atlas.index += name + " " + std::to_string(x) + " " + std::to_string(kSize - y - img->height) + " " +
+                   std::to_string(img->width) + " " + std::to_string(img->height) + "\n";
+    x += img->width + kGap;
+    rowHeight = std::max(rowHeight, img->height);
+  }
+  BleedColour(atlas.picture, 3);
+  return atlas;
+}
+
 }  // namespace gx::content

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, phone, watchErrors, openGame, touchScreen, makeSite, repo, firstVisitOnSlowLink, showBowl } from './harness.js';
+import { serve, launch, phone, watchErrors, openGame, touchScreen, tapNamed, makeSite, repo, firstVisitOnSlowLink, showBowl } from './harness.js';
 import { decodePng, meanAround, colourDistance } from './png.js';
 
 let server, browser;
@@ -415,4 +415,44 @@ test('a new build replaces the cached one cleanly', { timeout: 60000 }, async ()
     await own.stop();
     fs.rmSync(work, { recursive: true, force: true });
   }
+});
+
+test('a settings switch flipped on a phone is still flipped after a reload', { timeout: 90000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await openGame(page, server.url);
+  const screen = await touchScreen(context, page);
+  const tap = (name) => tapNamed(page, screen, name);
+  const settle = () => sleep(1200);  // panels move for well under a second
+  const vibration = () => page.evaluate(() => Module.gloopix.uiToggle('VibrationsToggle'));
+
+  await settle();  // the slime list slides in
+  await tap('SlimeSelectorPanelClose');
+  await settle();
+  await tap('SettingsButton');
+  await settle();
+  const before = await vibration();
+  assert.ok(before === 0 || before === 1);
+  await tap('VibrationsToggle');
+  assert.equal(await vibration(), 1 - before);
+  await tap('SettingsMainPanelClose');
+  await settle();
+  // The switch writes the store without saving it; the page going to the background (the player
+  // switching apps) saves it, and the page's storage is written back.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.evaluate(() => Module.gloopixStorage.whenSaved());
+  await openGame(page);
+  await settle();
+  await tap('SlimeSelectorPanelClose');
+  await settle();
+  await tap('SettingsButton');
+  await settle();
+  assert.equal(await vibration(), 1 - before, 'the switch kept its new state');
+  assert.deepEqual(errors, []);
+  await context.close();
 });

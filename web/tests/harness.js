@@ -124,3 +124,15 @@ export async function touchScreen(context, page) {
     frames: () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))),
   };
 }
+
+// Taps the named interface object where it shows on the canvas: one short touch.
+export async function tapNamed(page, screen, name) {
+  const at = await page.evaluate((n) => Module.gloopix.uiCenter(n), name);
+  if (!at) throw new Error(`${name} is not on the screen`);
+  const box = await page.locator('canvas').boundingBox();
+  const p = { x: box.x + at[0] * box.width, y: box.y + at[1] * box.height, id: 1 };
+  await screen.touch('touchStart', [p]);
+  await screen.frames();
+  await screen.touch('touchEnd', []);
+  await screen.frames();
+}

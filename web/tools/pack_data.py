@@ -27,9 +27,10 @@ LATER_FOLDERS = {"Icons", "Textures", "Textures-Low", "UI"}
 FIRST_SCREEN = ["Textures/BowlFloor.*", "Textures/Bumps_Normal.*", "Textures/Grain_Normal.*", "Textures/Jelly.*",
                 # The game opens on the slime list, which shows every catalogue slime's icon (about 1 MB).
                 "Icons/*"]
-# Small files the first screen does not open: other slimes' sounds, the wheel's, the bold font.
+# Small files the first screen does not open: other slimes' sounds, the bold font. (The wheel's sounds
+# go first: the gift panel loads them when the main scene is built.)
 LATER_FILES = ["Fonts/Comfortaa-Bold.ttf", "Audio/Crunchy*", "Audio/Fluffy*", "Audio/Jelly*", "Audio/Sticky*",
-               "Audio/Water*", "Audio/DrumRoll.*", "Audio/SpinComplete.*", "Audio/WheelTick.*"]
+               "Audio/Water*"]
 
 
 def first_screen(rel):
