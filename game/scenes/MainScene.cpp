@@ -24,6 +24,7 @@
 #include "game/scenes/BowlFraming.h"
 #include "game/scenes/BowlMeshes.h"
 #include "game/scenes/HelpFinger.h"
+#include "game/scenes/SlimeListSetup.h"
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
 #include "game/shell/GameManager.h"
@@ -229,6 +230,7 @@ void Build(Scene& scene) {
   BuildHelper(scene, links);
   BuildInterface(scene, *gm, sound, links);
   auto* physics = slime->AddComponent<SlimePhysics>();
+  SlimeListSetup::Build(scene, slime, links, *gm);
   physics->links = links;
   gm->slimePhysics = physics;
   gm->TxCamera = links.TxCamera;

@@ -17,10 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/services/Adverts.h"
 
-#if __has_include("game/slimes/SlimeUIElement.h")
 #include "game/slimes/SlimeUIElement.h"
-#define GLOOPIX_HAS_SLIME_LIST 1
-#endif
 
 namespace gx {
 
@@ -60,9 +57,7 @@ class AdvertManager : public ComponentOf<AdvertManager> {
   bool BannerIsLoaded = false;
   Ref<GameObject> NativeAdSettingsPlaceHolder, iconNative, mainTex, adChoicesLogoTex, callToActionText, headlineText,
       storeText;
-#ifdef GLOOPIX_HAS_SLIME_LIST
-  SlimeUIElement SlimeToBeRewarded;
-#endif
+  SlimeUIElement SlimeToBeRewarded;  // the slime a SlimeUnlock video unlocks
   std::optional<UnlockTarget> CreationSlimeToUnlock, DecorationToUnlock;
   int Ad_Interstitial_Counter = 0;
   std::vector<Ref<Button>> InterstitialButtons;
