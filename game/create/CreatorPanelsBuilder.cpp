@@ -21,6 +21,7 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
     g.CloseSlimeCreatorPanel();
   });
   gm.MixerSlider = ui::Slider(strip, "MixerSlider", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {760, 0}}});
+  BuildUnlockLists(creator, gm);
   creator->SetActive(false);
   gm.SlimeCreatorPanel = creator;
 

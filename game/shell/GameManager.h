@@ -69,6 +69,8 @@ class GameManager : public ComponentOf<GameManager> {
   Ref<Component> SLPaintManager;
   Ref<Component> DecorativesMainScript;
   Ref<Component> CreationSlimesMainScript;
+  // Builds the base and decoration lists (InitializeCrSlimes, InitializeDecos); set by the creator.
+  std::function<void()> InitializeUnlockLists;
   Ref<gx::StorePanel> StoreManager;
   Ref<RateGame> rateGame;
   Ref<Component> FW;
