@@ -97,6 +97,7 @@ void SlimeCreator::InitCreateStirPanel(bool isActive, const std::string& titleOb
 
 void SlimeCreator::OnCreateStart() {
   if (!slime) return;
+  Log::Info("Creating a slime");
   if (gm) gm->isCreating = true;
   if (!atStart_) atStart_ = BorrowedSettings::Take(*slime);
   StopRoutine(CreateStartCR);
@@ -106,8 +107,9 @@ void SlimeCreator::OnCreateStart() {
 Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   GameManager* g = gm.get();
   Color glow = Color::white();
-  float opacity = 1;
+  float opacity = 1, written = 1;  // the material may clamp what it holds; follow what was written
   auto writeGlow = [&] {
+    written = opacity;
     if (g && g->BowlLightMat) g->BowlLightMat->SetColor("_Color", Color(glow.r, glow.g, glow.b, opacity));
   };
   if (g && g->Bowl) g->Bowl->SetActive(true);
@@ -122,7 +124,7 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   co_await WaitForSeconds{0.5f};
   if (g) g->CloseSlimeSelectorPanel();
   // The glow under the bowl fades out while the bowl comes into view, then back in.
-  while (g && g->BowlLightMat && g->BowlLightMat->GetColor("_Color").a >= 0.01f) {
+  while (g && g->BowlLightMat && written >= 0.01f) {
     writeGlow();
     opacity -= 0.08f;
     co_await WaitForSeconds{0.01f};
@@ -133,7 +135,7 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
     for (Decorative& d : slime->children)
       if (d.go) d.go->SetActive(false);
   co_await WaitForSeconds{0.9f};
-  while (g && g->BowlLightMat && g->BowlLightMat->GetColor("_Color").a <= 1) {
+  while (g && g->BowlLightMat && written <= 1) {
     writeGlow();
     opacity += 0.08f;
     co_await WaitForSeconds{0.01f};
@@ -142,6 +144,7 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   writeGlow();
   co_await WaitForSeconds{0.1f};
   isCreatingSlimeModeActive = true;
+  Log::Info("Creation: choose a base");
   if (g && g->SlimeCreatorPanel) {
     g->SlimeCreatorPanel->SetActive(true);
     if (auto* group = g->SlimeCreatorPanel->GetComponent<CanvasGroup>()) group->alpha = 1;

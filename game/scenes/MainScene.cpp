@@ -18,6 +18,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/create/CreatorPanels.h"
+#include "game/create/SlimeCreator.h"
 #include "game/economy/EconomyBuilder.h"
 #include "game/economy/EconomyPanels.h"
 #include "game/modes/ModesPanels.h"
@@ -226,6 +227,12 @@ void Build(Scene& scene) {
   auto* physics = slime->AddComponent<SlimePhysics>();
   physics->links = links;
   gm->slimePhysics = physics;
+  auto* creator = slime->AddComponent<SlimeCreator>();
+  creator->slime = physics;
+  creator->gm = gm;
+  gm->StartSlimeCreation = [c = Ref<SlimeCreator>(creator)] {
+    if (c) c->OnCreateStart();
+  };
   gm->TxCamera = links.TxCamera;
   gm->PointLight = links.PointLight;
   gm->DirectionalLight = links.DirectionalLight;

@@ -349,6 +349,7 @@ void GameManager::OpenSlimeCreatorPanel() {
   if (SlimeSelectorPanel && SlimeSelectorPanel->activeInHierarchy()) CloseSlimeSelectorPanel();
   ShowHeaderBar(true);
   SetBannerShown(false);
+  if (StartSlimeCreation) StartSlimeCreation();
 }
 
 void GameManager::CloseSlimeCreatorPanel() {

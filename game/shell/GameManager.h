@@ -71,6 +71,8 @@ class GameManager : public ComponentOf<GameManager> {
   Ref<Component> CreationSlimesMainScript;
   // Builds the base and decoration lists (InitializeCrSlimes, InitializeDecos); set by the creator.
   std::function<void()> InitializeUnlockLists;
+  // Enters creation mode (the creator's OnCreateStart); set by the scene.
+  std::function<void()> StartSlimeCreation;
   Ref<gx::StorePanel> StoreManager;
   Ref<RateGame> rateGame;
   Ref<Component> FW;
