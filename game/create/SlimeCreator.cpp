@@ -66,15 +66,19 @@ void SlimeCreator::RemapRefs(CloneMap& map) {
   map(gm);
 }
 
-bool SlimeCreator::Finger() const { return slime && slime->sheet && slime->sheet->isFingerActive; }
+bool SlimeCreator::Finger() const {
+  if (fingerOnSlime) return fingerOnSlime();
+  return slime && slime->sheet && slime->sheet->isFingerActive;
+}
 
 void SlimeCreator::ShowChild(const std::string& name, bool on) const {
   if (!gm || !gm->SlimeCreatorPanel) return;
   if (Transform* t = Utilities::FindDeepChild(gm->SlimeCreatorPanel->transform(), name)) t->gameObject()->SetActive(on);
 }
 
-void SlimeCreator::SetProgress(float v) const {
-  if (gm && gm->MixerSlider) gm->MixerSlider->SetValueWithoutNotify(v);
+void SlimeCreator::SetProgress(float v) {
+  progress_ = std::clamp(v, 0.0f, 1.0f);
+  if (gm && gm->MixerSlider) gm->MixerSlider->SetValueWithoutNotify(progress_);
 }
 
 void SlimeCreator::HideHelp() const {
@@ -99,7 +103,10 @@ void SlimeCreator::OnCreateStart() {
   if (!slime) return;
   Log::Info("Creating a slime");
   if (gm) gm->isCreating = true;
-  if (!atStart_) atStart_ = BorrowedSettings::Take(*slime);
+  if (!atStart_) {
+    atStart_ = BorrowedSettings::Take(*slime);
+    bowlWasOn_ = gm && gm->Bowl && gm->Bowl->activeSelf();
+  }
   StopRoutine(CreateStartCR);
   CreateStartCR = StartRoutine(AnimateCameraOnSlimeCreatorMode());
 }
@@ -157,7 +164,7 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
 void SlimeCreator::LeaveMode() {
   if (gm) {
     gm->SetTopLeftUIButtons(true);
-    if (gm->Bowl) gm->Bowl->SetActive(false);
+    if (gm->Bowl) gm->Bowl->SetActive(bowlWasOn_);
   }
   if (slime) {
     slime->transform()->localPosition = {0, 0, 0};
@@ -197,13 +204,16 @@ void SlimeCreator::OnCreateCancel() {
   StopRoutine(CreateStartCR);
   LeaveMode();
   if (gm) gm->SpawnOfferMainLoopInitiate();
-  if (atStart_ && slime) atStart_->GiveBack(*slime);
-  atStart_.reset();
   StartRoutine(DelayLoadSlime());
 }
 
 Routine SlimeCreator::DelayLoadSlime() {
-  for (int i = 0; i < 3; ++i) co_await WaitForEndOfFrame{};
+  co_await WaitForEndOfFrame{};
+  // The stopped stage has run its end by now; what it gave back was borrowed from the base, so
+  // the slime's settings from before creation go on top.
+  if (atStart_ && slime && !isCreatingSlimeModeActive) atStart_->GiveBack(*slime);
+  atStart_.reset();
+  for (int i = 0; i < 2; ++i) co_await WaitForEndOfFrame{};
   if (slime) slime->ChangeSlime(Settings::GetString("LastUsedSlime", "DefaultGoo"));
   co_await CloseCreatePanelAnimate();
   if (gm) gm->OpenSlimeSelectorPanel();
@@ -364,8 +374,7 @@ Routine SlimeCreator::CreateColorWithAnimation(float duration, Color switchingCo
   tempMixingCol = switchingCol;
   k.SpeedOfPhysics = std::max(saved.SpeedOfPhysics, 0.38f);
   auto mix = [&] {
-    const float v = gm && gm->MixerSlider ? gm->MixerSlider->value() : 0;
-    MixingLerpCol = LerpC(switchingMixCol, tempMixingCol, v);
+    MixingLerpCol = LerpC(switchingMixCol, tempMixingCol, progress_);
     if (hasColor) mat->SetColor("_Color", MixingLerpCol);
   };
   float d = 0, total = 0;

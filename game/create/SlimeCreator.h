@@ -53,6 +53,8 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
   RoutineHandle CreateStartCR;
   // Which stage runs ("" none), for the state file and tests.
   std::string stage;
+  // Whether a finger stirs the slime; empty: the sheet's own finger state. Scripted runs replace it.
+  std::function<bool()> fingerOnSlime;
 
   void Awake() override;
   void OnDestroy() override;
@@ -80,12 +82,14 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
   Routine CloseCreatePanelAnimate();
   Routine DelayLoadSlime();
   void ShowChild(const std::string& name, bool on) const;
-  void SetProgress(float v) const;
+  void SetProgress(float v);
   void HideHelp() const;
   void LeaveMode();
   bool Finger() const;
 
-  std::optional<BorrowedSettings> atStart_;  // the slime as it was when creation started
+  std::optional<BorrowedSettings> atStart_;
+  bool bowlWasOn_ = false;
+  float progress_ = 0;  // what the mixer bar shows  // play mode shows the bowl too; leaving creation puts it back as it was  // the slime as it was when creation started
 };
 
 }  // namespace gx
