@@ -41,11 +41,8 @@ class UIDemoController : public ComponentOf<UIDemoController> {
 };
 
 namespace Demos {
+// Built with the game's interface kit, so the demo shows its controls as the game has them.
 void BuildUI(Scene& scene);
-// The demo's art: a rounded panel with 9-slice borders and a round icon. Until pictures can be
-// made in code here, they carry no texture and draw as plain shapes.
-std::shared_ptr<Sprite> RoundedSprite();
-std::shared_ptr<Sprite> RoundSprite();
 }  // namespace Demos
 
 }  // namespace gx

@@ -20,6 +20,10 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/web/WebConsole.h"
 #include "engine/platform/web/WebStorage.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
 #include "game/scenes/MainScene.h"
@@ -27,7 +31,34 @@
 
 using namespace gx;
 
+extern "C" {
+// Where the first active interface object of that name lies, as a share of the screen from its top
+// left: "[x, y]", or "null" when there is none (browser tests tap buttons by name with it).
+EMSCRIPTEN_KEEPALIVE const char* gloopix_ui_center(const char* name) {
+  static std::string out;
+  RectTransform* rt = RectOf(GameObject::Find(name));
+  if (!rt || Screen::width() <= 0 || Screen::height() <= 0) return out = "null", out.c_str();
+  Vector2 c = rt->WorldCenter();
+  out = "[" + std::to_string(c.x / Screen::width()) + "," + std::to_string(1 - c.y / Screen::height()) + "]";
+  return out.c_str();
+}
+// The switch of that name: 1 on, 0 off, -1 when there is no such switch.
+EMSCRIPTEN_KEEPALIVE int gloopix_ui_toggle(const char* name) {
+  GameObject* go = GameObject::Find(name);
+  Toggle* t = go ? go->GetComponent<Toggle>() : nullptr;
+  return t ? (t->isOn() ? 1 : 0) : -1;
+}
+}
+
 namespace {
+EM_JS(void, gx_web_ui_install, (), {
+  Module['gloopix'] = Module['gloopix'] || {};
+  Module['gloopix'].uiCenter = function(name) {
+    return JSON.parse(ccall('gloopix_ui_center', 'string', ['string'], [String(name)]));
+  };
+  Module['gloopix'].uiToggle = function(name) { return ccall('gloopix_ui_toggle', 'number', ['string'], [String(name)]); };
+});
+
 EM_JS(char*, gx_web_demo_param, (), {
   var name = new URLSearchParams(location.search).get('demo') || "";
   var size = lengthBytesUTF8(name) + 1;
@@ -58,6 +89,7 @@ void Deliver(const InputEvent& e) {
 int main() {
   WebStorage::Start();
   WebConsole::Install();
+  gx_web_ui_install();
   HostDesc hd;
   hd.onEvent = Deliver;
   // Static: the browser keeps calling into the host after main has stopped.

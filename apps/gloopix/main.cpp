@@ -16,6 +16,7 @@
 #include "engine/core/Settings.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/GfxAssets.h"
+#include "engine/gfx/Redraw.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/input/Input.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
       return Vector2{c.x * sx, c.y * sy};
     };
     hooks.screenshot = [](const std::string& path) { return ScreenCapture::CaptureScreenshot(path); };
+    hooks.willCapture = [] { Redraw::Request(); };
     hooks.writeState = [](JsonWriter& w) { GameStateJson::Write(w); };
     script = ScriptRunner::Load(opts->script, hooks);
     if (!script) return 2;
@@ -121,6 +123,8 @@ int main(int argc, char** argv) {
     Demos::Load(demo);
   }
 
+  // The last frame's picture must be drawn even when nothing changed in it.
+  if (!opts->screenshot.empty()) Redraw::SetAlways(true);
   RunDesc run;
   run.maxFrames = opts->frames;
   run.fixedStep = opts->offscreen ? 1.0f / 60.0f : 0.0f;  // offscreen runs give the same frames every time

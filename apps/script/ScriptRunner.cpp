@@ -188,6 +188,9 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
       return true;
     }
     case Op::Screenshot:
+      if (hooks_.willCapture) hooks_.willCapture();
+      endOfFrame_.push_back(c);
+      return true;
     case Op::State:
       endOfFrame_.push_back(c);
       return true;

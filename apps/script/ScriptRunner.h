@@ -38,6 +38,7 @@ struct ScriptHooks {
   std::function<void(const InputEvent&)> pushEvent;
   std::function<std::optional<Vector2>(const std::string& name)> findTapTarget;  // screen pixels
   std::function<bool(const std::string& path)> screenshot;  // called after the frame is drawn
+  std::function<void()> willCapture;  // before that frame is drawn: it must be drawn, changed or not
   std::function<void(JsonWriter&)> writeState;  // adds the game's fields to the open object
 };
 

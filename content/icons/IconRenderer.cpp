@@ -22,10 +22,8 @@ namespace gx::content {
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
-// Long enough for a slime's start-up ripple to settle into a gentle sheen.
+// Long enough for a slime's start-up ripple to settle: an icon shows the slime at rest, untouched.
 constexpr int kSettleFrames = 24;
-constexpr int kPressFrames = 24;
-constexpr Vector2 kPress{0.58f, 0.45f};  // of the screen, from the bottom left
 // Every icon starts from the same random state, so one record's icon does not depend on the others.
 constexpr uint32_t kIconSeed = 20261223;
 
@@ -90,19 +88,13 @@ std::optional<Image> IconRenderer::Render(const std::string& record) {
     return std::nullopt;
   }
   slime_->slimeName = record;
+  // The icon shows the slime at rest: no start-up kicks rippling it, no bubbles standing on it.
+  if (SlimeSheet* sheet = slime_->sheet.get()) {
+    sheet->BubbleFrequency = 0;
+    for (VectorData& v : sheet->VectorDataSet) v.velocity = Vector3::zero();
+  }
   Frames(kSettleFrames);
-  // A fingertip pressing in below the light: the dimple and its bent texture show the jelly.
-  InputEvent e;
-  e.type = InputEvent::Type::FingerDown;
-  e.finger = 1;
-  e.x = Display::nativeWidth() * kPress.x;  // events come in window pixels
-  e.y = Display::nativeHeight() * kPress.y;
-  Input::PushEvent(e);
-  Frames(kPressFrames);
   auto icon = slime_->TakeIcon();
-  e.type = InputEvent::Type::FingerUp;
-  Input::PushEvent(e);
-  Frames(1);
   if (!icon) return std::nullopt;
   return FromTexture(*icon);
 }

@@ -139,7 +139,11 @@ bool WriteIcons(Package& pkg, const std::map<std::string, Image>& textures, cons
 
 bool WriteInterfaceArt(Package& pkg) {
   bool ok = true;
-  for (const auto& [path, image] : InterfaceArt()) ok = pkg.WritePng(path, image) && ok;
+  const auto art = InterfaceArt();
+  for (const auto& [path, image] : art) ok = pkg.WritePng(path, image) && ok;
+  Atlas atlas = KitAtlas(art);
+  ok = pkg.WritePng("UI/KitAtlas.png", atlas.picture) && ok;
+  ok = pkg.WriteText("UI/KitAtlas.txt", atlas.index) && ok;
   return ok;
 }
 

@@ -11,7 +11,8 @@ namespace gx::content {
 
 namespace {
 
-float Bumps(float u, float v) { return 0.5f + 0.5f * Fbm(u, v, 4, 4, 601, 0.45f); }
+// Broad, soft swells: finer octaves read as crumpled film under the wet highlight.
+float Bumps(float u, float v) { return 0.5f + 0.5f * Fbm(u, v, 4, 3, 601, 0.4f); }
 
 float Dimples(float u, float v) {
   Cells c = Worley(u, v, 10, 611, 0.85f);
@@ -39,7 +40,7 @@ TextureRecipe Derived(std::string name, float (*h)(float, float), TextureKind ki
 }  // namespace
 
 void AddSurfaceTextures(std::vector<TextureRecipe>& out) {
-  out.push_back(Derived("Bumps_Normal", Bumps, TextureKind::Normal, 6));
+  out.push_back(Derived("Bumps_Normal", Bumps, TextureKind::Normal, 4));
   out.push_back(Derived("Bumps_Height", Bumps, TextureKind::Gray, 0));
   out.push_back(Derived("Dimples_Normal", Dimples, TextureKind::Normal, 10));
   out.push_back(Derived("Dimples_Occlusion", Dimples, TextureKind::Gray, 3));

@@ -222,6 +222,38 @@ Image WheelSegment(unsigned color) {
   return img;
 }
 
+float CapsuleSdf(float x, float y, float ax, float ay, float bx, float by, float r) {
+  const float ex = bx - ax, ey = by - ay, wx = x - ax, wy = y - ay;
+  const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+  return std::hypot(wx - ex * t, wy - ey * t) - r;
+}
+
+// The tutorial's pointing hand: a white cartoon glove, index finger up, its tip at (96, 14) of the
+// 256 px picture (the spot that touches the slime), with a dark outline that reads on any slime.
+Image HelpHand() {
+  const int n = 256;
+  Image img = Clear(n);
+  auto hand = [](float x, float y) {
+    const float finger = CapsuleSdf(x, y, 96, 36, 96, 130, 22);
+    const float palm = RoundRectSdf(x, y, 132, 170, 56, 52, 34);
+    const float knuckles = std::min({CircleSdf(x, y, 136, 124, 20), CircleSdf(x, y, 164, 128, 19), CircleSdf(x, y, 188, 140, 16)});
+    const float thumb = CapsuleSdf(x, y, 88, 176, 58, 140, 19);
+    return std::min({finger, palm, knuckles, thumb});
+  };
+  const Color ink = Hex(0x3b2a57);
+  // A soft shadow down and to the right lifts the hand off the slime.
+  FillShape(img, [&](float x, float y) { return hand(x - 8, y - 10) - 4; }, Color(0.1f, 0.05f, 0.2f, 0.28f));
+  FillShape(img, hand, Color(1, 1, 1, 1), Glossy(14, 230, n));
+  // The curled fingers' creases and the nail.
+  for (float cx : {150.0f, 177.0f})
+    FillShape(img, [&](float x, float y) { return CapsuleSdf(x, y, cx, 118, cx + 2, 140, 3.5f); }, ink);
+  Outline(img, [](float x, float y) { return RoundRectSdf(x, y, 96, 40, 11, 13, 9); }, 3, Color(0.72f, 0.68f, 0.8f, 1));
+  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 134, 226, 46, 14, 10); }, Hex(0xff8fc8), Glossy(212, 240, n));
+  Outline(img, hand, 7, ink);
+  Outline(img, [](float x, float y) { return RoundRectSdf(x, y, 134, 226, 46, 14, 10); }, 5, ink);
+  return img;
+}
+
 Image WheelRim() {
   // The reward wheel's gold rim with light studs, transparent inside for the segments.
   const int n = 512;
@@ -347,6 +379,7 @@ std::vector<std::pair<std::string, Image>> InterfaceArt() {
   art.emplace_back("UI/Star.png", StarSprite(true));
   art.emplace_back("UI/StarEmpty.png", StarSprite(false));
   art.emplace_back("UI/Gift.png", GiftSprite());
+  art.emplace_back("UI/HelpHand.png", HelpHand());
   static const unsigned segments[4] = {0xff6fae, 0xffd04a, 0x5fc8ff, 0x8be36a};
   for (int i = 0; i < 4; ++i) art.emplace_back("UI/WheelSegment" + std::to_string(i) + ".png", WheelSegment(segments[i]));
   art.emplace_back("UI/WheelRim.png", WheelRim());
@@ -362,6 +395,59 @@ std::vector<std::pair<std::string, Image>> InterfaceArt() {
   art.emplace_back("UI/IconHeart.png", HeartIcon());
   art.emplace_back("UI/IconSliders.png", SlidersIcon());
   return art;
+}
+
+namespace {
+// Transparent pixels take the colour of their drawn neighbours (alpha stays 0), a few pixels out:
+// filtering then blends edges with their own colour instead of the black of empty pixels, which
+// would show as dark seams.
+void BleedColour(Image& img, int passes) {
+  for (int pass = 0; pass < passes; ++pass) {
+    Image src = img;
+    for (int y = 0; y < img.height; ++y)
+      for (int x = 0; x < img.width; ++x) {
+        if (src.at(x, y).a > 0 || (src.at(x, y).r + src.at(x, y).g + src.at(x, y).b) > 0) continue;
+        float r = 0, g = 0, b = 0, n = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= img.width || ny >= img.height) continue;
+            const Color& c = src.at(nx, ny);
+            if (c.a <= 0 && c.r + c.g + c.b <= 0) continue;
+            r += c.r, g += c.g, b += c.b, n += 1;
+          }
+        if (n > 0) img.at(x, y) = Color(r / n, g / n, b / n, 0);
+      }
+  }
+}
+}  // namespace
+
+Atlas KitAtlas(const std::vector<std::pair<std::string, Image>>& art) {
+  // Rows of pictures, tallest first, with a transparent gap so that no neighbour bleeds in.
+  constexpr int kSize = 1024, kGap = 8;
+  std::vector<std::pair<std::string, const Image*>> items;
+  for (const auto& [path, image] : art) {
+    if (!path.starts_with("UI/") || path == "UI/ColorWheel.png") continue;  // the picker reads the wheel's own pixels
+    std::string name = path.substr(3, path.size() - 7);
+    if (name == "Button" || name == "ButtonPink" || name == "ButtonBlue") continue;  // the kit tints the white one
+    if (image.width > 256 || image.height > 256) continue;  // big pictures keep a texture of their own
+    items.emplace_back(name, &image);
+  }
+  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.second->height > b.second->height; });
+  Atlas atlas{Image(kSize, kSize, Color(0, 0, 0, 0)), ""};
+  int x = kGap, y = kGap, rowHeight = 0;
+  for (const auto& [name, img] : items) {
+    if (x + img->width + kGap > kSize) x = kGap, y += rowHeight + kGap, rowHeight = 0;
+    if (y + img->height + kGap > kSize) continue;  // full: this one loads as a picture of its own
+    for (int py = 0; py < img->height; ++py)
+      for (int px = 0; px < img->width; ++px) atlas.picture.at(x + px, y + py) = img->at(px, py);
+    atlas.index += name + " " + std::to_string(x) + " " + std::to_string(kSize - y - img->height) + " " +
+                   std::to_string(img->width) + " " + std::to_string(img->height) + "\n";
+    x += img->width + kGap;
+    rowHeight = std::max(rowHeight, img->height);
+  }
+  BleedColour(atlas.picture, 3);
+  return atlas;
 }
 
 }  // namespace gx::content

@@ -18,4 +18,13 @@ std::vector<std::pair<std::string, Image>> InterfaceArt();
 // The brush shapes in shape-number order: "Brushes/Brush<n>.png".
 int BrushCount();
 
+// The interface kit's sprites packed into one picture, so the interface draws them together:
+// "UI/KitAtlas.png" and its index "UI/KitAtlas.txt", one "name x y width height" a line in the
+// picture's pixels with y counted from the bottom row.
+struct Atlas {
+  Image picture;
+  std::string index;
+};
+Atlas KitAtlas(const std::vector<std::pair<std::string, Image>>& art);
+
 }  // namespace gx::content

@@ -12,10 +12,12 @@ inline constexpr int Default = 0;
 inline constexpr int Sensors = 100;       // overlaps, once everything has moved by input
 
 // Render phase.
+inline constexpr int UIBuild = -100;      // canvases and the immediate-mode pass write their batches
+inline constexpr int RedrawCheck = -50;   // is this frame any different from the last drawn one?
 inline constexpr int Scene = 0;           // cameras draw the scene, then the blur
 inline constexpr int Audio = 0;           // voices follow their sources
-inline constexpr int UI = 100;            // canvases and the immediate-mode pass over the scene
-inline constexpr int Present = 1000000;   // after every other pass
+inline constexpr int Present = 50;        // a lower-resolution scene scaled up to the window
+inline constexpr int UI = 100;            // the batches drawn over it, at the window's resolution
 
 // End-of-frame phase.
 inline constexpr int ScriptEndOfFrame = 100;  // screenshots and state dumps of the finished frame

@@ -52,14 +52,25 @@ void SetResolution(int width, int height, bool /*fullScreen: the window keeps it
   PointScreen();
 }
 
+void BeginScene() {
+  if (frameTarget) PointScreen();
+}
+
 void Present() {
   if (!frameTarget || !Graphics::hasDevice()) return;
   if (RenderTexture::screenFramebuffer() != frameTarget->framebuffer()) PointScreen();  // context was remade
   // A draw, not a framebuffer blit: WebGL2 refuses to blit into its multisampled canvas.
   RenderTexture::SetScreenFramebuffer(0, drawW, drawH);
   Graphics::Blit(*frameTarget, nullptr);
-  PointScreen();
-  glBindFramebuffer(GL_FRAMEBUFFER, frameTarget->framebuffer());
+  // The interface follows at the window's own resolution; Screen keeps reporting the lower one,
+  // the unit the interface is laid out and touched in.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool presented() { return frameTarget && RenderTexture::screenFramebuffer() == 0; }
+
+float interfaceScale() {
+  return frameTarget && resW > 0 ? static_cast<float>(drawW) / static_cast<float>(resW) : 1.0f;
 }
 
 void SetVSyncCount(int count) { vsync = count > 0 ? 1 : 0; }

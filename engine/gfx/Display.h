@@ -12,8 +12,15 @@ int nativeWidth();
 int nativeHeight();
 // Renders at width × height from now on (Screen reports it); the window's size is the native one.
 void SetResolution(int width, int height, bool fullScreen);
-// Backend, once the frame is drawn: scales a lower-resolution frame up to the window.
+// Before the cameras draw: points the screen at the lower-resolution frame again.
+void BeginScene();
+// Once the scene is drawn: scales a lower-resolution frame up to the window, which the interface
+// is then drawn into at the window's own resolution.
 void Present();
+// True from Present to the next BeginScene: the window holds the frame (scene and interface).
+bool presented();
+// Window pixels per screen pixel for the interface: 2 at half resolution, else 1.
+float interfaceScale();
 // Frames wait for the display's refresh (1) or not (0); the backend follows it.
 void SetVSyncCount(int count);
 int vSyncCount();

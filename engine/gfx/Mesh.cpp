@@ -1,6 +1,7 @@
 #include "engine/gfx/Mesh.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/GL.h"
@@ -14,6 +15,7 @@ Mesh::Mesh(const Mesh& o)
     : name(o.name), vertices_(o.vertices_), normals_(o.normals_), tangents_(o.tangents_), uv_(o.uv_),
       colors_(o.colors_), triangles_(o.triangles_), bounds_(o.bounds_), maxIndex_(o.maxIndex_), dynamic_(o.dynamic_) {
   dirty_.fill(true);
+  Touch();
 }
 
 void Mesh::ReleaseGpu() {
@@ -36,31 +38,48 @@ bool Matches(std::span<const T> s, size_t count, const char* what) {
 }
 }  // namespace
 
+namespace {
+uint64_t lastVersion = 0;
+}
+
+// Versions are unique across meshes: a new mesh at an old one's address never looks unchanged.
+void Mesh::Touch() { version_ = ++lastVersion; }
+
+// Copies a stream; false when it already held exactly these values.
+template <class T>
+bool Assign(std::vector<T>& to, std::span<const T> from) {
+  if (to.size() == from.size() && (from.empty() || std::memcmp(to.data(), from.data(), from.size_bytes()) == 0))
+    return false;
+  to.assign(from.begin(), from.end());
+  return true;
+}
+
 void Mesh::SetVertices(std::span<const Vector3> v) {
   if (v.size() != vertices_.size()) dirty_.fill(true);  // every stream's layout follows the count
-  vertices_.assign(v.begin(), v.end());
+  if (!Assign(vertices_, v)) return;
   dirty_[kPos] = true;
+  Touch();
   RecalculateBounds();
 }
 void Mesh::SetNormals(std::span<const Vector3> n) {
-  if (!Matches(n, vertices_.size(), "normals")) return;
-  normals_.assign(n.begin(), n.end());
+  if (!Matches(n, vertices_.size(), "normals") || !Assign(normals_, n)) return;
   dirty_[kNormal] = true;
+  Touch();
 }
 void Mesh::SetTangents(std::span<const Vector4> t) {
-  if (!Matches(t, vertices_.size(), "tangents")) return;
-  tangents_.assign(t.begin(), t.end());
+  if (!Matches(t, vertices_.size(), "tangents") || !Assign(tangents_, t)) return;
   dirty_[kTangent] = true;
+  Touch();
 }
 void Mesh::SetUVs(std::span<const Vector2> uv) {
-  if (!Matches(uv, vertices_.size(), "uvs")) return;
-  uv_.assign(uv.begin(), uv.end());
+  if (!Matches(uv, vertices_.size(), "uvs") || !Assign(uv_, uv)) return;
   dirty_[kUV] = true;
+  Touch();
 }
 void Mesh::SetColors(std::span<const Color> c) {
-  if (!Matches(c, vertices_.size(), "colours")) return;
-  colors_.assign(c.begin(), c.end());
+  if (!Matches(c, vertices_.size(), "colours") || !Assign(colors_, c)) return;
   dirty_[kColor] = true;
+  Touch();
 }
 
 void Mesh::SetTriangles(std::span<const int> tris) {
@@ -78,6 +97,7 @@ void Mesh::SetTriangles(std::span<const int> tris) {
   maxIndex_ = 0;
   for (int i : tris) maxIndex_ = std::max(maxIndex_, i);
   dirty_[kIndex] = true;
+  Touch();
 }
 
 void Mesh::Clear() {
@@ -90,6 +110,7 @@ void Mesh::Clear() {
   maxIndex_ = 0;
   bounds_ = {};
   dirty_.fill(true);
+  Touch();
 }
 
 void Mesh::RecalculateNormals() {
@@ -108,6 +129,7 @@ void Mesh::RecalculateNormals() {
     n = m > 1e-20f ? n / m : Vector3::zero();
   }
   dirty_[kNormal] = true;
+  Touch();
 }
 
 void Mesh::RecalculateBounds() { bounds_ = Bounds::Around(vertices_); }

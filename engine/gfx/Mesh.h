@@ -58,10 +58,14 @@ class Mesh {
   int indexCount() const { return static_cast<int>(triangles_.size()); }
   // How many times a buffer had to be (re)allocated on the device (benchmarks, tests).
   int deviceAllocations() const { return allocations_; }
+  // Changes when the contents change (setting the same values again leaves it and uploads nothing);
+  // no two meshes share a version.
+  uint64_t version() const { return version_; }
 
  private:
   enum Stream { kPos, kNormal, kTangent, kUV, kColor, kIndex, kStreams };
   void Upload(int stream, const void* data, size_t bytes);
+  void Touch();
   void ReleaseGpu();
 
   std::vector<Vector3> vertices_, normals_;
@@ -79,6 +83,7 @@ class Mesh {
   std::array<size_t, kStreams> capacity_{};
   std::array<bool, kStreams> dirty_{};
   int allocations_ = 0;
+  uint64_t version_ = 0;
 };
 
 }  // namespace gx

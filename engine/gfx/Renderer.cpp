@@ -15,6 +15,8 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Redraw.h"
+#include "engine/gfx/SceneChange.h"
 #include "engine/gfx/ShaderSources.h"
 
 namespace gx {
@@ -159,8 +161,17 @@ void BindMaterial(const Shader::Variant& v, Material& m) {
 namespace Renderer {
 
 void Install() {
-  Engine::AddHook(FramePhase::Render, [] { RenderFrame(); }, HookOrder::Scene);
-  Engine::AddHook(FramePhase::Render, [] { Display::Present(); }, HookOrder::Present);
+  Engine::AddHook(FramePhase::Render, [] {
+    if (SceneChange::Differs()) Redraw::Request();
+    Redraw::Check();
+    if (Redraw::drawing()) SceneChange::Remember();
+  }, HookOrder::RedrawCheck);
+  Engine::AddHook(FramePhase::Render, [] {
+    if (!Redraw::drawing()) return;
+    Display::BeginScene();
+    RenderFrame();
+  }, HookOrder::Scene);
+  Engine::AddHook(FramePhase::Render, [] { if (Redraw::drawing()) Display::Present(); }, HookOrder::Present);
 }
 
 int drawCalls() { return lastDrawCalls; }

@@ -1,6 +1,6 @@
-// The frame's drawing: every enabled camera in depth order, then the interface blur. The UI and
-// other passes hook into FramePhase::Render after it (order > 0). On the null device everything
-// is accepted and nothing is drawn.
+// The frame's drawing: every enabled camera in depth order, then the interface blur, then (at a
+// lower resolution) the scaled-up frame; the UI draws after it (HookOrder). On the null device
+// everything is accepted and nothing is drawn.
 #pragma once
 
 namespace gx {

@@ -27,9 +27,11 @@ uniform bool uInstanced;
 uniform mat4 uViewProj;
 uniform vec4 _MainTex_ST;
 uniform vec4 _DetailAlbedoMap_ST;
+uniform float uHasTangents;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec4 vTangent;
+out vec3 vBitangent;
 out vec2 vUV;
 out vec2 vDetailUV;
 out vec4 vColor;
@@ -39,7 +41,13 @@ void main() {
   vec4 wp = model * vec4(aPosition, 1.0);
   vWorldPos = wp.xyz;
   vNormal = normalMatrix * aNormal;
-  vTangent = vec4(mat3(model) * aTangent.xyz, aTangent.w);
+  if (uHasTangents > 0.5) {
+    vTangent = vec4(mat3(model) * aTangent.xyz, aTangent.w);
+    vBitangent = vec3(0.0);
+  } else {
+    vTangent = vec4(mat3(model) * vec3(1.0, 0.0, 0.0), 1.0);
+    vBitangent = mat3(model) * vec3(0.0, 1.0, 0.0);
+  }
   vUV = aUV * _MainTex_ST.xy + _MainTex_ST.zw;
   vDetailUV = aUV * _DetailAlbedoMap_ST.xy + _DetailAlbedoMap_ST.zw;
   vColor = aColor;
@@ -52,6 +60,7 @@ precision highp float;
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec4 vTangent;
+in vec3 vBitangent;
 in vec2 vUV;
 in vec2 vDetailUV;
 in vec4 vColor;
@@ -93,6 +102,14 @@ vec3 unpackNormal(vec4 t, float scale) {
   return normalize(vec3(n.xy, max(n.z, 1e-3)));
 }
 
+// Squared roughness widened by how fast the surface turns from one pixel to the next, so a fold
+// a pixel wide makes a soft highlight rather than a dotted line (more so at the halved resolution).
+float widen(float a2, vec3 n) {
+  vec3 dx = dFdx(n), dy = dFdy(n);
+  float kernel = min(2.0 * (dot(dx, dx) + dot(dy, dy)) * 0.25, 0.18);
+  return clamp(a2 + kernel, 0.0, 1.0);
+}
+
 float ggx(float nh, float a) {
   float a2 = a * a;
   float d = nh * nh * (a2 - 1.0) + 1.0;
@@ -116,31 +133,30 @@ vec3 environment(vec3 r, float rough) {
   c += gain * pow(max(dot(r, normalize(vec3(-0.45, 0.6, -0.65))), 0.0), sharp) * vec3(1.0, 0.98, 0.95);
   c += 0.5 * gain * pow(max(dot(r, normalize(vec3(0.7, 0.25, -0.65))), 0.0), sharp * 0.7) * vec3(0.85, 0.9, 1.0);
   // A long strip light just above the viewer: the ripples catch it in moving streaks.
-  float w = mix(0.05, 0.4, rough);
-  float strip = (1.0 - smoothstep(0.0, w, abs(r.y - 0.3))) * (1.0 - smoothstep(0.35, 0.6, abs(r.x + 0.1)));
-  c += 0.9 * gain * strip * step(r.z, 0.0) * vec3(1.0);
+  // Soft edges: a hard one turns every ripple into a speck crossing it.
+  float w = mix(0.1, 0.45, rough);
+  float strip = (1.0 - smoothstep(0.02, w, abs(r.y - 0.3))) * (1.0 - smoothstep(0.3, 0.65, abs(r.x + 0.1)));
+  c += 0.5 * gain * strip * step(r.z, 0.0) * vec3(1.0);
   return c;
 }
 
 void main() {
   vec3 N = normalize(vNormal);
+  vec3 Ng = N;
   vec3 V = normalize(uCameraPos - vWorldPos);
 
-  // Tangent frame: the mesh's tangents, or one taken from the uv derivatives.
+  // Tangent frame: the mesh's tangents, or u along the object's x axis and v along its y axis (the
+  // sheet's projection). A frame from screen derivatives would change per block of 2 × 2 pixels,
+  // which the smooth coat shows as a grid.
   vec3 T, B;
   if (uHasTangents > 0.5) {
     T = normalize(vTangent.xyz - N * dot(N, vTangent.xyz));
     B = cross(N, T) * vTangent.w;
   } else {
-    vec3 dp1 = dFdx(vWorldPos), dp2 = dFdy(vWorldPos);
-    vec2 duv1 = dFdx(vUV), duv2 = dFdy(vUV);
-    float s = (duv1.x * duv2.y - duv2.x * duv1.y) < 0.0 ? -1.0 : 1.0;
-    T = s * (dp1 * duv2.y - dp2 * duv1.y);
-    B = s * (dp2 * duv1.x - dp1 * duv2.x);
-    T = T - N * dot(N, T);
-    B = B - N * dot(N, B);
-    T = dot(T, T) > 1e-20 ? normalize(T) : vec3(1.0, 0.0, 0.0);
-    B = dot(B, B) > 1e-20 ? normalize(B) : vec3(0.0, 1.0, 0.0);
+    T = vTangent.xyz - N * dot(N, vTangent.xyz);
+    T = dot(T, T) > 1e-12 ? normalize(T) : normalize(cross(N, vec3(0.0, 0.0, 1.0)) + vec3(1e-4, 0.0, 0.0));
+    B = vBitangent - N * dot(N, vBitangent) - T * dot(T, vBitangent);
+    B = dot(B, B) > 1e-12 ? normalize(B) : cross(N, T);
   }
 
   vec2 uv = vUV;
@@ -154,12 +170,19 @@ void main() {
   vec4 base = texture(_MainTex, uv) * _Color * vColor;
   vec3 albedo = toLinear(base.rgb);
   vec3 nt = unpackNormal(texture(_BumpMap, uv), _BumpScale);
+  vec3 ntd = nt;
 #ifdef _DETAIL_MULX2
   albedo *= toLinear(texture(_DetailAlbedoMap, duv).rgb) * 2.0;
   vec3 dn = unpackNormal(texture(_DetailNormalMap, duv), _DetailNormalMapScale);
-  nt = normalize(vec3(nt.xy + dn.xy, nt.z * dn.z));
+  ntd = normalize(vec3(nt.xy + dn.xy, nt.z * dn.z));
 #endif
+  // The fine grain shades the body only; in the reflections it would glitter like crumpled film.
+  vec3 Nd = normalize(T * ntd.x + B * ntd.y + N * ntd.z);
   N = normalize(T * nt.x + B * nt.y + N * nt.z);
+  // The wet film fills the bumps in: the coat follows the sheet and only the broad swell of the
+  // relief (a much coarser level of the map).
+  vec3 ntc = unpackNormal(texture(_BumpMap, uv, 4.0), _BumpScale);
+  vec3 Nc = normalize(T * ntc.x + B * ntc.y + Ng * ntc.z);
 
   float metallic = _Metallic;
   float smoothness = _Glossiness;
@@ -170,16 +193,19 @@ void main() {
 #endif
   float occlusion = mix(1.0, texture(_OcclusionMap, uv).g, _OcclusionStrength);
   float rough = clamp(1.0 - smoothness, 0.045, 1.0);
-  float a = rough * rough;
+  float a = sqrt(widen(rough * rough * rough * rough, Ng));
+  rough = sqrt(a);
   float coatRough = clamp(1.0 - _Shininess, 0.06, 1.0);
-  float ca = coatRough * coatRough;
+  float ca = sqrt(widen(coatRough * coatRough * coatRough * coatRough, Ng));
+  coatRough = sqrt(ca);
   float coat = clamp(_GlossMapScale, 0.0, 1.0);
   vec3 f0 = mix(vec3(0.04), albedo, metallic);
   vec3 diffuseColor = albedo * (1.0 - metallic);
   vec3 glow = toLinear(_EmisColor.rgb);
 
   float nv = max(dot(N, V), 1e-4);
-  vec3 fc = schlick(vec3(0.02), nv) * coat;  // the coat's share of the light at this angle
+  float nvc = max(dot(Nc, V), 1e-4);
+  vec3 fc = schlick(vec3(0.02), nvc) * coat;  // the coat's share of the light at this angle
   vec3 color = vec3(0.0);
 #ifdef _ALPHAPREMULTIPLY_ON
   vec3 body = vec3(0.0);  // the share that fades with alpha; color keeps the reflected light
@@ -199,12 +225,13 @@ void main() {
     }
     vec3 radiance = uLightColor[i].rgb * atten;
     float nl = dot(N, L);
-    float wrap = max((nl + 0.2) / 1.2, 0.0);  // light bleeding round into the jelly
+    float wrap = max((dot(Nd, L) + 0.2) / 1.2, 0.0);  // light bleeding round into the jelly
     vec3 H = normalize(L + V);
     float nh = max(dot(N, H), 0.0), vh = max(dot(V, H), 0.0), nlc = max(nl, 0.0);
     vec3 F = schlick(f0, vh);
     vec3 specular = ggx(nh, a) * visibility(nv, nlc, a) * F * nlc;
-    vec3 coatSpecular = ggx(nh, ca) * visibility(nv, nlc, ca) * schlick(vec3(0.02), vh) * coat * nlc;
+    float nhc = max(dot(Nc, H), 0.0), nlcc = max(dot(Nc, L), 0.0);
+    vec3 coatSpecular = ggx(nhc, ca) * visibility(nvc, nlcc, ca) * schlick(vec3(0.02), vh) * coat * nlcc;
     vec3 scatter = glow * albedo * pow(max(dot(V, -L), 0.0), 3.0) * 0.35;
 #ifdef _ALPHAPREMULTIPLY_ON
     body += radiance * (diffuseColor * (1.0 - F) * wrap + scatter) * (1.0 - fc);
@@ -217,7 +244,7 @@ void main() {
   vec3 R = reflect(-V, N);
   vec3 ambient = uAmbient * diffuseColor * occlusion;
   vec3 envBase = environment(R, rough) * schlick(f0, nv) * (0.35 + 0.65 * smoothness);
-  vec3 envCoat = environment(R, coatRough) * fc * 1.6;
+  vec3 envCoat = environment(reflect(-V, Nc), coatRough) * fc * 1.6;
   float rim = pow(1.0 - nv, 3.0);
 #ifdef _ALPHAPREMULTIPLY_ON
   body += ambient + glow * albedo * rim * 0.5;

@@ -44,11 +44,22 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
 
 Texture2D::~Texture2D() { ReleaseId(); }
 
+namespace {
+uint64_t pictureChanges = 0;
+}
+
+uint64_t Texture2D::changeCount() { return pictureChanges; }
+
+void Texture2D::MarkDirty() {
+  dirty_ = true;
+  ++pictureChanges;
+}
+
 void Texture2D::Reinitialize(int width, int height) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
   pixels_.assign(static_cast<size_t>(width_) * height_, Color32(255, 255, 255, 255));
-  dirty_ = true;
+  MarkDirty();
   mipsMade_ = false;  // levels of another size
 }
 
@@ -75,7 +86,7 @@ void Texture2D::SetPixels(std::span<const Color> pixels) {
     pixels_[i] = Color32::From(pixels[i]);
     if (opaque) pixels_[i].a = 255;
   }
-  dirty_ = true;
+  MarkDirty();
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> pixels) {
@@ -87,7 +98,7 @@ void Texture2D::SetPixels32(std::span<const Color32> pixels) {
   std::copy(pixels.begin(), pixels.end(), pixels_.begin());
   if (format_ == TextureFormat::RGB24)
     for (auto& p : pixels_) p.a = 255;
-  dirty_ = true;
+  MarkDirty();
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -102,7 +113,7 @@ void Texture2D::SetPixel(int x, int y, Color c) {
   Color32 p = Color32::From(c);
   if (format_ == TextureFormat::RGB24) p.a = 255;
   pixels_[static_cast<size_t>(y) * width_ + x] = p;
-  dirty_ = true;
+  MarkDirty();
 }
 
 void Texture2D::ReadPixels(int x, int y, int w, int h, int destX, int destY) {
@@ -124,7 +135,7 @@ void Texture2D::ReadPixels(int x, int y, int w, int h, int destX, int destY) {
       if (opaque) p.a = 255;
       pixels_[static_cast<size_t>(destY + (y0 - y) + r) * width_ + destX + (x0 - x) + c] = p;
     }
-  dirty_ = true;
+  MarkDirty();
 }
 
 void Texture2D::KeepOnlyOnDevice(std::vector<uint8_t> encoded) {

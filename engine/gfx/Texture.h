@@ -93,7 +93,11 @@ class Texture2D : public Texture {
 
   unsigned BindId() override;
 
+  // Grows whenever any picture's pixels change: the redraw check sees new pictures by it.
+  static uint64_t changeCount();
+
  private:
+  void MarkDirty();
   TextureFormat format_;
   bool mipChain_;
   bool dirty_ = true;

@@ -91,7 +91,7 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
   stbi_image_free(data);
   if (format_ == TextureFormat::RGB24)
     for (auto& p : pixels_) p.a = 255;
-  dirty_ = true;
+  MarkDirty();
   return true;
 }
 

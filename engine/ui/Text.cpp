@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Utf8.h"
+#include "engine/gfx/Display.h"
 #include "engine/ui/Canvas.h"
 
 namespace gx {
@@ -11,8 +12,9 @@ Font* Text::activeFont() const { return font ? font.get() : Font::Default().get(
 
 float Text::CanvasScale() const {
   for (Transform* t = transform(); t; t = t->parent())
-    if (RectTransform* rt = AsRect(t); rt && rt->parts().canvas) return rt->parts().canvas->scaleFactor();
-  return 1.0f;
+    if (RectTransform* rt = AsRect(t); rt && rt->parts().canvas)
+      return rt->parts().canvas->scaleFactor() * Display::interfaceScale();
+  return Display::interfaceScale();
 }
 
 int Text::PixelSize(float ppu) const { return std::clamp(static_cast<int>(std::lround(fontSize * ppu)), 1, 512); }
@@ -119,11 +121,13 @@ void Text::Populate(UIMeshWriter& out, const Rect& r, float ppu) {
     float baseline = top - ascent - lineH * static_cast<float>(li);
     if (verticalOverflow == VerticalWrapMode::Truncate && baseline + ascent - lineH < r.yMin() - 0.5f && li > 0) break;
     float x = r.xMin() + (r.width - line.width) * AnchorX(alignment);
-    // Put the pen on whole screen pixels so glyph edges stay sharp.
+    // Put the pen on whole pixels of the target (finer than screen pixels when the interface is
+    // drawn at the window's resolution) so glyph edges stay sharp.
     if (axisAligned) {
+      const float k = Display::interfaceScale();
       Vector3 s = m.MultiplyPoint3x4({x, baseline, 0});
-      x += (std::round(s.x) - s.x) / m(0, 0);
-      baseline += (std::round(s.y) - s.y) / m(1, 1);
+      x += (std::round(s.x * k) / k - s.x) / m(0, 0);
+      baseline += (std::round(s.y * k) / k - s.y) / m(1, 1);
     }
     float pen = 0;  // pixels
     for (size_t k = line.begin; k < line.end; ++k) {

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/gfx/Redraw.h"
 #include "engine/input/Fingers.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GUI.h"
@@ -22,6 +24,21 @@ State& S() {
   return s;
 }
 }  // namespace
+
+uint64_t Signature(const UIBatch& b) {
+  FrameSignature sig;
+  if (!b.quads.empty()) sig.Add(b.quads.data(), b.quads.size() * sizeof(UIQuad));
+  for (const UIDrawCommand& d : b.draws) {
+    sig.Add(d.texture);
+    sig.Add(d.font);
+    if (d.font) sig.Add(d.font->version());
+    sig.Add(d.clipped);
+    sig.Add(d.clip);
+    sig.Add(d.firstQuad);
+    sig.Add(d.quadCount);
+  }
+  return sig.value;
+}
 
 // This frame's finger changes as interface events.
 void FingersToEvents() {
@@ -49,12 +66,20 @@ void Install() {
     ForceUpdateCanvases();
     FingersToEvents();
   }, HookOrder::UIEvents);
+  // Built before the scene is drawn, so the redraw check knows whether the interface changed; the
+  // immediate-mode pass runs every frame (its buttons answer), drawn or not.
   Engine::AddHook(FramePhase::Render, [] {
     State& s = S();
     BuildUIBatch(s.canvases);
     s.gui.Clear();
     ImmediateGUI::RunPass(s.gui);
-    if (s.draw) s.draw(s.canvases, s.gui);
+    Redraw::Note(Signature(s.canvases) ^ (Signature(s.gui) * 31));
+    // A finger on the screen may be painting or pressing where no signature looks.
+    if (!Fingers::current().empty()) Redraw::Request();
+  }, HookOrder::UIBuild);
+  Engine::AddHook(FramePhase::Render, [] {
+    State& s = S();
+    if (s.draw && Redraw::drawing()) s.draw(s.canvases, s.gui);
   }, HookOrder::UI);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/gfx/Display.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -98,7 +99,8 @@ void WalkUI(const std::function<void(const UIVisit&)>& visit) {
   }
   std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
   for (const Layer& l : layers) {
-    float ppu = l.canvas->scaleFactor();
+    // Pixels the interface is drawn at per canvas unit (text is made at that size).
+    float ppu = l.canvas->scaleFactor() * Display::interfaceScale();
     State st = l.canvas->isRootCanvas() ? State{Matrix4x4::identity(), 1, std::nullopt, true, ppu}
                                         : Inherited(l.canvas, ppu);
     if (!l.canvas->isRootCanvas() && !l.canvas->parentCanvas()->isActiveAndEnabled()) continue;

@@ -20,7 +20,7 @@ GameObject* Locked(GameObject* root, GameManager& gm, const std::string& name, c
   });
   ui::Picture(p.frame, "LockIcon", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -300}, .size = {220, 220}}, .sprite = "Lock"});
   ui::Picture(p.frame, "PriceIcon", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {-150, -70}, .size = {100, 100}}, .sprite = currency});
-  ui::Label(p.frame, "PriceText", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {60, -70}, .size = {340, 100}}, .text = "0",
+  ui::Label(p.frame, "PriceText", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {90, -70}, .size = {340, 100}}, .text = "0",
                                    .size = 64, .align = TextAnchor::MiddleLeft});
   ui::Button(p.frame, name + "BuyButton", {.rect = {.anchor = {0.5f, 0}, .pos = {-190, 130}, .size = {340, 150}}, .text = "Unlock",
                                           .tone = ui::Tone::Green});

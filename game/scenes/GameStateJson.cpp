@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "engine/gfx/Redraw.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/economy/EconomyState.h"
@@ -93,6 +94,11 @@ void Write(JsonWriter& w) {
   w.Key("isResettingPhysics").Value(s && s->isResettingPhysics);
   w.Key("currentPhysicsSpeed").Value(s ? s->currentPhysicsSpeed : 0.0f);
   w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);
+  w.EndObject();
+  w.Key("frames").BeginObject();
+  w.Key("drawn").Value(static_cast<int64_t>(Redraw::drawnFrames()));
+  w.Key("skipped").Value(static_cast<int64_t>(Redraw::skippedFrames()));
+  w.Key("skippedInARow").Value(Redraw::skippedInARow());
   w.EndObject();
 }
 

@@ -22,7 +22,9 @@
 #include "game/economy/EconomyBuilder.h"
 #include "game/economy/EconomyPanels.h"
 #include "game/modes/ModesPanels.h"
+#include "game/scenes/BowlFraming.h"
 #include "game/scenes/BowlMeshes.h"
+#include "game/scenes/HelpFinger.h"
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
 #include "game/shell/GameManager.h"
@@ -62,8 +64,8 @@ void BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
   cam->transform()->localPosition = {0, 0, -10};
   auto* c = cam->AddComponent<Camera>();
   c->orthographic = true;
-  c->orthographicSize = 9.4f;  // the bowl fills the width of a portrait phone
   c->backgroundColor = kTableColor;
+  cam->AddComponent<BowlFraming>()->bowlRadius = kBowlRadius + 0.55f;
 
   GameObject* point = scene.CreateGameObject("PointLight");
   point->transform()->localPosition = {-2.4f, 3.4f, -5.5f};
@@ -155,9 +157,7 @@ std::shared_ptr<const AnimatorController> FingerSwipeController() {
 
 void BuildHelper(Scene& scene, SlimeSceneLinks& links) {
   GameObject* helper = scene.CreateGameObject("HelperItems");
-  GameObject* finger = MeshObject(scene, "HelpFinger", helper->transform(),
-                                  BowlMeshes::Disc(0.42f, {1, 0.97f, 0.95f, 0.9f}, {1, 0.9f, 0.9f, 0.55f}), -2.0f);
-  finger->layer = kOverlayLayer;
+  GameObject* finger = HelpFinger::Build(scene, helper->transform(), kOverlayLayer);
   auto* animator = helper->AddComponent<Animator>();
   animator->controller = FingerSwipeController();
   links.HelperItems = helper;

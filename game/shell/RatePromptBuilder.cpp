@@ -18,7 +18,7 @@ void BuildRatePrompt(GameObject* root, GameManager& gm) {
   GameObject* stars = ui::PanelFrame(prompt, "mainStarsPanel", {.rect = {.size = {900, 820}}, .title = "Enjoying Gloopix?"});
   ui::AddMotion(stars, ui::PopController("Close"));
   ui::Label(stars, "RateText", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -220}, .size = {760, 110}},
-                                .text = "Tap the stars to rate your slime toy", .color = ui::theme().inkSoft});
+                                .text = "Tap a star to rate your slime toy", .color = ui::theme().inkSoft});
   for (int i = 0; i < 5; ++i) {
     // A star is its empty look with the filled look as its children.
     auto* star = ui::IconButton(stars, "RateStar" + std::to_string(i + 1),

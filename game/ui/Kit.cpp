@@ -94,8 +94,11 @@ GameObject* PanelFrame(GameObject* parent, const std::string& name, const PanelD
   Apply(go, d.rect, {900, 1100});
   AddImage(go, PanelSprite(), Or(d.color, th.panel), true, true);
   if (!d.title.empty()) {
-    GameObject* title = Node(go, "Title", {.anchor = {0.5f, 1}, .pos = {0, -40}, .size = {RectOf(go)->sizeDelta.x - 280, 110}, .pivot = {0.5f, 1}});
-    AddText(title, d.title, th.titleSize, th.ink, TextAnchor::MiddleCenter);
+    // One line between the corners (the close control sits in one): long titles get smaller.
+    const float width = RectOf(go)->sizeDelta.x - 280;
+    const float fits = width * 1.7f / static_cast<float>(std::max<size_t>(d.title.size(), 1));
+    GameObject* title = Node(go, "Title", {.anchor = {0.5f, 1}, .pos = {0, -40}, .size = {width, 110}, .pivot = {0.5f, 1}});
+    AddText(title, d.title, std::min(th.titleSize, fits), th.ink, TextAnchor::MiddleCenter);
   }
   return go;
 }

@@ -8,7 +8,7 @@
 
 namespace gx {
 class Animator;
-class AnimatorController;
+struct AnimatorController;
 class GameObject;
 }  // namespace gx
 

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <map>
+#include <sstream>
 #include <vector>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Sprite.h"
@@ -31,10 +33,45 @@ std::shared_ptr<Texture2D> FallbackTexture() {
   return t;
 }
 
+// The kit's sprites packed into one picture (one texture for the whole interface, so it draws
+// in few batches): the picture and where each sprite lies in it. Without it every sprite loads
+// from its own picture.
+struct KitAtlas {
+  std::shared_ptr<Texture2D> texture;
+  std::map<std::string, Rect> rects;
+};
+
+const KitAtlas& Atlas() {
+  static const KitAtlas atlas = [] {
+    KitAtlas a;
+    auto text = Files::ReadText(Files::Join(DataFolders::Packaged(), "UI/KitAtlas.txt"));
+    auto tex = Assets::Load<Texture2D>("UI/KitAtlas");
+    if (!text || !tex || tex->width() <= 2) {
+      Log::Warning("Interface atlas UI/KitAtlas is missing or damaged, loading each interface picture on its own");
+      return a;
+    }
+    std::istringstream in(*text);
+    std::string name;
+    float x, y, w, h;
+    while (in >> name >> x >> y >> w >> h) a.rects[name] = Rect(x, y, w, h);
+    tex->wrapMode = TextureWrapMode::Clamp;
+    a.texture = tex;
+    return a;
+  }();
+  return atlas;
+}
+
 std::shared_ptr<Sprite> Load(const std::string& name, Vector4 border) {
   static std::map<std::string, std::shared_ptr<Sprite>> cache;
   auto& slot = cache[name];
   if (slot) return slot;
+  const KitAtlas& atlas = Atlas();
+  if (auto it = atlas.rects.find(name); atlas.texture && it != atlas.rects.end()) {
+    slot = Sprite::Create(atlas.texture, atlas.texture->width(), atlas.texture->height(), border);
+    slot->rect = it->second;
+    slot->name = name;
+    return slot;
+  }
   auto tex = Assets::Load<Texture2D>("UI/" + name);
   if (!tex || tex->width() <= 2) {
     Log::Warning("Interface picture UI/" + name + " is missing or damaged, using a plain rounded box");

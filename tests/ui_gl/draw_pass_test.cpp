@@ -1,5 +1,7 @@
 // The interface drawn by GL over the scene: colours, textures, glyphs and clip rectangles land on
 // the pixels the batch says.
+#include "engine/gfx/Display.h"
+#include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -95,6 +97,30 @@ TEST_F(UIDraw, SpritesSampleTheirTextureAndTextCoversPixels) {
     for (int x = 0; x < kScreen; ++x) lit += Luma(pic->GetPixel(x, y)) > 0.5f;
   EXPECT_GT(lit, 30);  // three upright strokes of glyph coverage
   Font::SetDefault(nullptr);
+}
+
+TEST_F(UIDraw, AtHalfResolutionTheInterfaceIsDrawnAtTheWindowsOwn) {
+  Display::SetResolution(kScreen / 2, kScreen / 2, true);
+  // One canvas unit is half a screen pixel here and one window pixel: only the window shows it.
+  Box(canvas, {20, 0, 1, 64}, Color::white());
+  Display::BeginScene();
+  RenderTexture::SetActive(nullptr);
+  cam->Render();
+  Display::Present();
+  UIBatch batch;
+  BuildUIBatch(batch);
+  UIDrawPass::Draw(batch);
+  EXPECT_EQ(Display::interfaceScale(), 2);
+  auto window = std::make_shared<Texture2D>(kScreen, kScreen, TextureFormat::RGBA32, false);
+  window->ReadPixels(0, 0, kScreen, kScreen, 0, 0);
+  ExpectColor(*window, 20, 30, Color::white());
+  ExpectColor(*window, 19, 30, Color::black());
+  ExpectColor(*window, 21, 30, Color::black());
+  // A screenshot keeps the screen's size and shows the interface, averaged down.
+  auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_EQ(shot->width(), kScreen / 2);
+  ExpectColor(*shot, 10, 15, Color(0.5f, 0.5f, 0.5f));
+  Display::SetResolution(0, 0, false);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, phone, watchErrors, openGame, touchScreen, makeSite, repo, firstVisitOnSlowLink, showBowl } from './harness.js';
+import { serve, launch, phone, watchErrors, openGame, touchScreen, tapNamed, makeSite, repo, firstVisitOnSlowLink, showBowl } from './harness.js';
 import { decodePng, meanAround, colourDistance } from './png.js';
 
 let server, browser;
@@ -303,6 +303,25 @@ test('a settings value survives a reload, and a second tab cannot overwrite it',
   await context.close();
 });
 
+test('a damaged settings file keeps its good keys and is kept aside, not saved over', { timeout: 60000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  await openGame(page, server.url);
+  // Written by another system (CRLF), one line spoiled.
+  const damaged = 'gloopix-settings 1\r\ns\tBrowserTestName\tGalaxy\r\ni\tCoins\t99999999999\r\n';
+  await page.evaluate((text) => {
+    Module.FS.writeFile('/data/settings.txt', text);
+    Module.gloopixStorage.flush();
+    return Module.gloopixStorage.whenSaved();
+  }, damaged);
+  await openGame(page);
+  assert.equal(await page.evaluate(() => Module.gloopix.settings.get('BrowserTestName')), 'Galaxy');
+  await page.evaluate(() => Module.gloopixStorage.whenSaved());
+  assert.equal(await page.evaluate(() => Module.FS.readFile('/data/settings.txt.bak', { encoding: 'utf8' })), damaged);
+  await page.evaluate(() => { Module.FS.unlink('/data/settings.txt.bak'); Module.gloopixStorage.flush(); return Module.gloopixStorage.whenSaved(); });
+  await context.close();
+});
+
 test('after the first load the service worker serves the game offline', { timeout: 60000 }, async () => {
   const own = await serve();  // stopped halfway, so this test has its own server
   const context = await phone(browser);
@@ -396,4 +415,44 @@ test('a new build replaces the cached one cleanly', { timeout: 60000 }, async ()
     await own.stop();
     fs.rmSync(work, { recursive: true, force: true });
   }
+});
+
+test('a settings switch flipped on a phone is still flipped after a reload', { timeout: 90000 }, async () => {
+  const context = await phone(browser);
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await openGame(page, server.url);
+  const screen = await touchScreen(context, page);
+  const tap = (name) => tapNamed(page, screen, name);
+  const settle = () => sleep(1200);  // panels move for well under a second
+  const vibration = () => page.evaluate(() => Module.gloopix.uiToggle('VibrationsToggle'));
+
+  await settle();  // the slime list slides in
+  await tap('SlimeSelectorPanelClose');
+  await settle();
+  await tap('SettingsButton');
+  await settle();
+  const before = await vibration();
+  assert.ok(before === 0 || before === 1);
+  await tap('VibrationsToggle');
+  assert.equal(await vibration(), 1 - before);
+  await tap('SettingsMainPanelClose');
+  await settle();
+  // The switch writes the store without saving it; the page going to the background (the player
+  // switching apps) saves it, and the page's storage is written back.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.evaluate(() => Module.gloopixStorage.whenSaved());
+  await openGame(page);
+  await settle();
+  await tap('SlimeSelectorPanelClose');
+  await settle();
+  await tap('SettingsButton');
+  await settle();
+  assert.equal(await vibration(), 1 - before, 'the switch kept its new state');
+  assert.deepEqual(errors, []);
+  await context.close();
 });

@@ -4,6 +4,7 @@ import { spawn, execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { decodePng, meanAround } from './png.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repo = path.resolve(here, '..', '..');
@@ -97,14 +98,22 @@ export async function firstVisitOnSlowLink(browser, url, query = '') {
 }
 
 // The game opens on the slime selection screen: a tap on its close button (top right of a
-// 360 x 640 page) and the panel's closing animation show the bowl.
+// 360 x 640 page) and the panel's closing animation show the bowl. The button takes taps once the
+// panel has opened, so the tap is tried again while the middle of the page is still the panel's white.
 export async function showBowl(context, page) {
   const { touch, frames } = await touchScreen(context, page);
-  await frames();
-  await touch('touchStart', [{ x: 323, y: 37, id: 99 }]);
-  await frames();
-  await touch('touchEnd', []);
-  await page.evaluate(() => new Promise((r) => { let n = 60; const f = () => (--n > 0 ? requestAnimationFrame(f) : r()); requestAnimationFrame(f); }));
+  const waitFrames = (n) =>
+    page.evaluate((n) => new Promise((r) => { const f = () => (--n > 0 ? requestAnimationFrame(f) : r()); requestAnimationFrame(f); }), n);
+  for (let attempt = 0; attempt < 5; attempt++) {
+    await waitFrames(20);
+    await touch('touchStart', [{ x: 323, y: 37, id: 99 }]);
+    await frames();
+    await touch('touchEnd', []);
+    await waitFrames(60);
+    const [r, g, b] = meanAround(decodePng(await page.screenshot()), 360, 640, 10);
+    if (r + g + b < 700) return;
+  }
+  throw new Error('the selection screen did not close');
 }
 
 // Touch events straight into the page (not the mouse), and a wait for two drawn frames.
@@ -114,4 +123,16 @@ export async function touchScreen(context, page) {
     touch: (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints }),
     frames: () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))),
   };
+}
+
+// Taps the named interface object where it shows on the canvas: one short touch.
+export async function tapNamed(page, screen, name) {
+  const at = await page.evaluate((n) => Module.gloopix.uiCenter(n), name);
+  if (!at) throw new Error(`${name} is not on the screen`);
+  const box = await page.locator('canvas').boundingBox();
+  const p = { x: box.x + at[0] * box.width, y: box.y + at[1] * box.height, id: 1 };
+  await screen.touch('touchStart', [p]);
+  await screen.frames();
+  await screen.touch('touchEnd', []);
+  await screen.frames();
 }

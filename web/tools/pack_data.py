@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Packs the packaged data folder for the browser in two downloads:
-  gloopix.data      what the first screen needs (the default slime, the bowl, its start-up sounds, the
+  gloopix.data      what the first screen needs (the default slime, the bowl, the start-up sounds, the
                     interface's art and font, and every small file: records, catalogue texts,
                     materials, meshes);
   gloopix-more.data the rest (catalogue icons, the creator's pictures, other slimes' textures, the
@@ -19,16 +19,16 @@ import subprocess
 import sys
 
 # Folders whose files are big and mostly wanted later; files outside them always go first.
-LATER_FOLDERS = {"Audio", "Icons", "Textures", "Textures-Low", "UI"}
-# What the first screen opens from those folders (the default slime in its bowl, the sounds its sheet
-# plays, the interface's own art; not the creator's bases and decorations in UI's subfolders). A name
-# missing here still loads once the second download is in; the browser tests name any the first
-# screen looked for too early.
-FIRST_SCREEN = [
-    "Audio/Bubble.*", "Audio/Drip.*", "Audio/Pop.*", "Audio/Pour.*", "Audio/Goo*",
-    "Textures/BowlFloor.*", "Textures/Bumps_Normal.*", "Textures/Grain_Normal.*", "Textures/Jelly.*",
-]
-LATER_FILES = ["Fonts/Comfortaa-Bold.ttf"]
+LATER_FOLDERS = {"Icons", "Textures", "Textures-Low", "UI"}
+# What the first screen opens from those folders (the default slime in its bowl and the interface's
+# own art; not the creator's bases and decorations in UI's subfolders). A name missing here still
+# loads once the second download is in; the browser tests name any the first screen looked for too
+# early.
+FIRST_SCREEN = ["Textures/BowlFloor.*", "Textures/Bumps_Normal.*", "Textures/Grain_Normal.*", "Textures/Jelly.*"]
+# Small files the first screen does not open: other slimes' sounds, the bold font. (The wheel's sounds
+# go first: the gift panel loads them when the main scene is built.)
+LATER_FILES = ["Fonts/Comfortaa-Bold.ttf", "Audio/Crunchy*", "Audio/Fluffy*", "Audio/Jelly*", "Audio/Sticky*",
+               "Audio/Water*"]
 
 
 def first_screen(rel):

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/Redraw.h"
 
 namespace gx {
 namespace {
@@ -88,6 +89,8 @@ SdlHost::SdlHost(HostDesc desc) : desc_(std::move(desc)) {
   if (desc_.offscreen) Display::SetVSyncCount(0);  // nothing to wait for
   swapInterval_ = Display::vSyncCount();
   SDL_GL_SetSwapInterval(swapInterval_);
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
   Graphics::InitDevice();
   float dpi = 0;
   if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) Screen::Set(Screen::width(), Screen::height(), dpi);
@@ -211,10 +214,13 @@ void SdlHost::Run(const RunDesc& run) {
       swapInterval_ = Display::vSyncCount();
       SDL_GL_SetSwapInterval(swapInterval_);
     }
-    SDL_GL_SwapWindow(window_);
+    const bool drawn = Redraw::drawing();
+    if (drawn) SDL_GL_SwapWindow(window_);  // an undrawn frame keeps the last one on show
     // Without waiting for the display, keep to the target frame rate (fixed-step runs go flat out).
+    // An undrawn frame has no swap to wait on: it keeps to the display's refresh rate at most.
     int fps = Time::targetFrameRate();
-    if (run.fixedStep <= 0 && swapInterval_ == 0 && fps > 0) {
+    if (!drawn && (fps <= 0 || fps > refreshRate_ || swapInterval_ != 0)) fps = refreshRate_;
+    if (run.fixedStep <= 0 && (swapInterval_ == 0 || !drawn) && fps > 0) {
       Uint64 due = now + freq / static_cast<Uint64>(fps);
       for (Uint64 t = SDL_GetPerformanceCounter(); t < due; t = SDL_GetPerformanceCounter()) {
         Uint64 ms = (due - t) * 1000 / freq;

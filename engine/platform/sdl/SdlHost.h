@@ -31,6 +31,7 @@ class SdlHost : public Host {
   bool mouseDown_ = false;
   int drawW_ = 0, drawH_ = 0;
   int swapInterval_ = 1;
+  int refreshRate_ = 60;  // the display's, in frames per second
 };
 
 }  // namespace gx

@@ -140,6 +140,7 @@ void Draw(const UIBatch& batch) {
   RenderTexture::SetActive(nullptr);
   int w = 0, h = 0;
   RenderTexture::BindActive(w, h);
+  glViewport(0, 0, w, h);
   EnsureIndices(batch.quads.size());
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -153,7 +154,8 @@ void Draw(const UIBatch& batch) {
   glBindVertexArray(d.vao);
   glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)), d.vertices.data(), GL_STREAM_DRAW);
-  // Screen units are the render resolution; the framebuffer may differ (scaled up later).
+  // Screen units are the render resolution; the framebuffer may be larger (the window, drawn at its
+  // own resolution over a lower-resolution scene).
   float sx = Screen::width() > 0 ? static_cast<float>(w) / Screen::width() : 1;
   float sy = Screen::height() > 0 ? static_cast<float>(h) / Screen::height() : 1;
   for (const UIDrawCommand& cmd : batch.draws) {
