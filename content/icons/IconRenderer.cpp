@@ -15,6 +15,7 @@
 #include "engine/platform/Host.h"
 #include "game/scenes/MainScene.h"
 #include "game/sim/SlimePhysics.h"
+#include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimeLoading.h"
 
 namespace gx::content {
@@ -67,6 +68,8 @@ std::unique_ptr<IconRenderer> IconRenderer::Open(const std::string& packagedDir,
     Log::Warning("Icons: the main scene has no slime");
     return nullptr;
   }
+  // The selection list would look for the very icons being made here.
+  if (SlimeList* list = SlimeList::Instance) list->StopRoutine(list->BuildCR);
   // The tutorial finger would dent every icon.
   if (r->slime_->links.HelperItems) r->slime_->links.HelperItems->SetActive(false);
   return r;

@@ -361,6 +361,30 @@ Image HeartIcon() {
 
 }  // namespace
 
+// What lies over a slime's icon in the selection list: the card's colour outside the bowl's
+// shape, a rim and a glassy gloss. kind 0: round bowl, 1: box, 2: jar.
+Image BowlFront(int kind) {
+  const int n = 256;
+  const float c = n / 2.0f;
+  Image img = Clear(n);
+  Sdf shape = [&](float x, float y) {
+    if (kind == 0) return CircleSdf(x, y, c, c, 118);
+    if (kind == 1) return RoundRectSdf(x, y, c, c, 118, 118, 22);
+    return RoundRectSdf(x, y, c, c + 6, 112, 116, 58);
+  };
+  const Color card = Hex(0xfbf7ff);
+  FillShape(img, [&](float x, float y) { return -shape(x, y); }, card);
+  const Color rim = kind == 1 ? Hex(0xf6c99a) : Hex(0xffffff, 0.9f);
+  Outline(img, shape, kind == 1 ? 14 : 9, rim);
+  Outline(img, [&](float x, float y) { return shape(x, y) + 10; }, 3, Color(0.35f, 0.2f, 0.5f, 0.18f));
+  // Gloss: a soft crescent at the top left.
+  FillShape(img, [&](float x, float y) {
+    return std::max(CircleSdf(x, y, c - 30, c - 34, 84), -CircleSdf(x, y, c - 12, c - 14, 84));
+  }, Color(1, 1, 1, 0.32f));
+  FillShape(img, [&](float x, float y) { return CircleSdf(x, y, c - 70, c - 62, 9); }, Color(1, 1, 1, 0.7f));
+  return img;
+}
+
 int BrushCount() { return 6; }
 
 std::vector<std::pair<std::string, Image>> InterfaceArt() {
@@ -374,6 +398,8 @@ std::vector<std::pair<std::string, Image>> InterfaceArt() {
   art.emplace_back("UI/ButtonPink.png", ButtonSprite(Hex(0xff6fae)));
   art.emplace_back("UI/ButtonBlue.png", ButtonSprite(Hex(0x4fa8ff)));
   art.emplace_back("UI/Panel.png", PanelSprite());
+  static const char* bowls[3] = {"BowlSphere", "BowlBox", "BowlJar"};
+  for (int i = 0; i < 3; ++i) art.emplace_back(std::string("UI/") + bowls[i] + ".png", BowlFront(i));
   static const char* tabs[4] = {"TabPlay", "TabCreate", "TabPaint", "TabCamera"};
   for (int i = 0; i < 4; ++i) art.emplace_back(std::string("UI/") + tabs[i] + ".png", TabSprite(i));
   art.emplace_back("UI/Star.png", StarSprite(true));

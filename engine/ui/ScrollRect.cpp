@@ -120,7 +120,17 @@ void ScrollRect::OnDisable() {
   velocity = {0, 0};
 }
 
-void ScrollRect::LateUpdate() { Step(Time::unscaledDeltaTime()); }
+void ScrollRect::OnEnable() { laidOut_ = false; }
+
+void ScrollRect::LateUpdate() {
+  // Shown this frame: the layout of a list filled while it was hidden is not done until the next
+  // input phase, and springing toward stale bounds would fling the list.
+  if (!laidOut_) {
+    laidOut_ = true;
+    return;
+  }
+  Step(Time::unscaledDeltaTime());
+}
 
 void ScrollRect::Step(float dt) {
   RectTransform* c = content.get();

@@ -38,6 +38,7 @@ class ScrollRect : public ComponentOf<ScrollRect>,
   void SetNormalizedPosition(Vector2 n);
   void SetContentAnchoredPosition(Vector2 p);
 
+  void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
   void OnInitializePotentialDrag(PointerEventData& e) override;
@@ -65,6 +66,7 @@ class ScrollRect : public ComponentOf<ScrollRect>,
   Vector2 contentStart_;
   Vector2 prevPosition_;
   bool hasPrev_ = false;
+  bool laidOut_ = false;  // a layout pass has run since it was shown
 };
 
 }  // namespace gx

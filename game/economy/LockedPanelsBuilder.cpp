@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/EconomyPanels.h"
 #include "game/shell/GameManager.h"
@@ -11,20 +12,29 @@ namespace {
 
 // A locked item: what it is, its price and the ways to unlock it. The store can be opened from
 // here, so the blur stays while it shows.
-GameObject* Locked(GameObject* root, GameManager& gm, const std::string& name, const std::string& title, const std::string& currency) {
+// The slime panels show the slime's icon where the others show a lock, and name their buttons as
+// the unlocking looks them up.
+GameObject* Locked(GameObject* root, GameManager& gm, const std::string& name, const std::string& title, const std::string& currency,
+                   bool slime = false) {
   ui::PanelShell p = ui::Panel(root, name, {.rect = {.size = {860, 1000}}, .title = title, .uiBox = false});
   Ref<GameObject> panel = p.root;
   p.close->onClick.AddPersistentListener(&gm, [panel](GameManager& g) {
     if (panel) panel->SetActive(false);
     g.SetUIBlur(false);
   });
-  ui::Picture(p.frame, "LockIcon", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -300}, .size = {220, 220}}, .sprite = "Lock"});
+  if (slime) {
+    GameObject* icon = ui::Node(p.frame, "AvailableImage", {.anchor = {0.5f, 1}, .pos = {0, -310}, .size = {300, 300}});
+    icon->AddComponent<RawImage>()->raycastTarget = false;
+    ui::Picture(p.frame, "LockIcon", {.rect = {.anchor = {0.5f, 1}, .pos = {120, -400}, .size = {110, 110}}, .sprite = "Lock"});
+  } else {
+    ui::Picture(p.frame, "LockIcon", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -300}, .size = {220, 220}}, .sprite = "Lock"});
+  }
   ui::Picture(p.frame, "PriceIcon", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {-150, -70}, .size = {100, 100}}, .sprite = currency});
   ui::Label(p.frame, "PriceText", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {90, -70}, .size = {340, 100}}, .text = "0",
                                    .size = 64, .align = TextAnchor::MiddleLeft});
-  ui::Button(p.frame, name + "BuyButton", {.rect = {.anchor = {0.5f, 0}, .pos = {-190, 130}, .size = {340, 150}}, .text = "Unlock",
+  ui::Button(p.frame, slime ? "BuyButton" : name + "BuyButton", {.rect = {.anchor = {0.5f, 0}, .pos = {-190, 130}, .size = {340, 150}}, .text = "Unlock",
                                           .tone = ui::Tone::Green});
-  ui::Button(p.frame, name + "VideoButton", {.rect = {.anchor = {0.5f, 0}, .pos = {190, 130}, .size = {340, 150}}, .text = "Free",
+  ui::Button(p.frame, slime ? "AdUnlockButton" : name + "VideoButton", {.rect = {.anchor = {0.5f, 0}, .pos = {190, 130}, .size = {340, 150}}, .text = "Free",
                                             .tone = ui::Tone::Blue, .icon = "IconPlay"});
   auto* store = ui::Button(p.frame, name + "StoreButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 300}, .size = {520, 130}},
                                                           .text = "Get more coins", .tone = ui::Tone::Plain, .textSize = 42});
@@ -37,8 +47,8 @@ GameObject* Locked(GameObject* root, GameManager& gm, const std::string& name, c
 void BuildLockedPanels(GameObject* root, GameManager& gm) {
   gm.CreationSlimeLockedPanel = Locked(root, gm, "CreationSlimeLockedPanel", "Locked base", "Coin");
   gm.DecorationLockedPanel = Locked(root, gm, "DecorationLockedPanel", "Locked decoration", "Coin");
-  gm.SlimeLockedPanelCoin = Locked(root, gm, "SlimeLockedPanelCoin", "Locked slime", "Coin");
-  gm.SlimeLockedPanelGem = Locked(root, gm, "SlimeLockedPanelGem", "Locked slime", "Gem");
+  gm.SlimeLockedPanelCoin = Locked(root, gm, "SlimeLockedPanelCoin", "Locked slime", "Coin", true);
+  gm.SlimeLockedPanelGem = Locked(root, gm, "SlimeLockedPanelGem", "Locked slime", "Gem", true);
 }
 
 }  // namespace gx::EconomyPanels

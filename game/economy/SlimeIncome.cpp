@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "game/common/NumberFormat.h"
 #include "game/shell/GameManager.h"
 #include "game/economy/SlimeEconomy.h"
 #include "game/economy/Wallet.h"
@@ -77,16 +78,6 @@ void SlimeEconomy::LiftReward() {
   lastFingerUpCoinTime = Time::time();
 }
 
-std::string SlimeEconomy::DisplayCoinFormat(long long n) {
-  const bool negative = n < 0;
-  const unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(n) : n;
-  const std::string digits = std::to_string(magnitude);
-  std::string out;
-  for (size_t k = 0; k < digits.size(); ++k) {
-    if (k > 0 && (digits.size() - k) % 3 == 0) out += ',';
-    out += digits[k];
-  }
-  return negative ? "-" + out : out;
-}
+std::string SlimeEconomy::DisplayCoinFormat(long long n) { return gx::DisplayCoinFormat(n); }
 
 }  // namespace gx

@@ -25,6 +25,7 @@
 #include "game/scenes/BowlFraming.h"
 #include "game/scenes/BowlMeshes.h"
 #include "game/scenes/HelpFinger.h"
+#include "game/scenes/SlimeListSetup.h"
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
 #include "game/shell/GameManager.h"
@@ -225,6 +226,7 @@ void Build(Scene& scene) {
   BuildHelper(scene, links);
   BuildInterface(scene, *gm, sound, links);
   auto* physics = slime->AddComponent<SlimePhysics>();
+  SlimeListSetup::Build(scene, slime, links, *gm);
   physics->links = links;
   gm->slimePhysics = physics;
   auto* creator = slime->AddComponent<SlimeCreator>();

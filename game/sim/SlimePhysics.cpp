@@ -118,9 +118,8 @@ void SlimePhysics::Start() {
   Display::SetVSyncCount(0);
   referenceFPS = 30;
   TakeSoundSources();
-  // The selection list build starts here once the list is in the build.
   const std::string last = Settings::GetString("LastUsedSlime", "DefaultGoo");
-  if (!ChangeSlimeAndReport(last)) {
+  if (!ChangeSlime(last)) {
     Log::Warning("Unable to load file. Loading default...");
     ChangeSlime("DefaultGoo");
   }
@@ -188,13 +187,12 @@ void SlimePhysics::DisableFingers() {
   for (Finger& f : Fingers::current()) f.startedOverUI = true;
 }
 
-void SlimePhysics::ChangeSlime(const std::string& name) { ChangeSlimeAndReport(name); }
-
 void SlimePhysics::ChangeSlimePublic(const Text& label) { ChangeSlime(label.text); }
 
-bool SlimePhysics::ChangeSlimeAndReport(const std::string& name) {
-  // The new-slime badge and the painting set-up join here as they come.
+bool SlimePhysics::ChangeSlime(const std::string& name) {
+  // The painting set-up joins here as it comes.
   if (economy) economy->OnChangeSlime();
+  if (Records().slimeChanging) Records().slimeChanging();
   slimeName = name;
   // A file that cannot be decoded leaves the previous look (its error is already in the log).
   const bool applied = !Records().loadSlime || Records().loadSlime(*this, name);

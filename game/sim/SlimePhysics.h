@@ -59,6 +59,8 @@ struct SlimeRecordHooks {
   std::function<void()> ensureFolders;
   // Loads and applies the named slime; false when its file could not be decoded.
   std::function<bool(SlimePhysics& slime, const std::string& name)> loadSlime;
+  // Told before every slime change (the selection list recounts its new-slime badge).
+  std::function<void()> slimeChanging;
 };
 
 class SlimePhysics : public ComponentOf<SlimePhysics> {
@@ -137,8 +139,9 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
   // Every rider onto the current positions; riders whose objects are gone drop out.
   void UpdateChildren();
 
-  // Loads and applies the named slime and plays its start sound.
-  void ChangeSlime(const std::string& name);
+  // Loads and applies the named slime and plays its start sound; false when its file could not be
+  // decoded (the slime keeps its look).
+  bool ChangeSlime(const std::string& name);
   void ChangeSlimePublic(const std::string& name) { ChangeSlime(name); }
   void ChangeSlimePublic(const Text& label);  // the name a label shows
   // The three property sliders show the values in force (after a slime is applied).
@@ -156,7 +159,6 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
 
  private:
   Routine ResetSlime();
-  bool ChangeSlimeAndReport(const std::string& name);  // false: the file could not be decoded
   void TakeSoundSources();
   void StartSoundsFromCues();
   void BuildFrameInput(FrameInput& in);

@@ -2,26 +2,32 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/Kit.h"
 
 namespace gx::DeletePanelBuilder {
 
 void Build(GameObject* root, GameManager& gm) {
-  ui::PanelShell p = ui::Panel(root, "SlimeDeletePanel", {.rect = {.size = {860, 760}}, .title = "Delete this slime?", .uiBox = false});
+  ui::PanelShell p = ui::Panel(root, "SlimeDeletePanel", {.rect = {.size = {860, 940}}, .title = "Delete this slime?", .uiBox = false});
   gm.SlimeDeletePanel = p.root;
   Ref<GameObject> panel = p.root;
-  auto hide = [panel] {
+  // Asking switched the blur on; declining switches it off again.
+  auto hide = [panel](GameManager& g) {
     if (panel) panel->SetActive(false);
+    g.SetUIBlur(false);
   };
-  p.close->onClick.AddPersistentListener(hide);
-  ui::Label(p.frame, "DeleteText", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -300}, .size = {740, 160}},
+  p.close->onClick.AddPersistentListener(&gm, hide);
+  GameObject* icon = ui::Node(p.frame, "DeleteImage", {.anchor = {0.5f, 1}, .pos = {0, -370}, .size = {280, 280}});
+  icon->AddComponent<RawImage>()->raycastTarget = false;
+  ui::Label(p.frame, "DeleteText", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -600}, .size = {740, 120}},
                                     .text = "It is gone for good, and you get 100 coins back."});
-  ui::Button(p.frame, "ConfirmDeleteSlimeButton", {.rect = {.anchor = {0.5f, 0}, .pos = {-190, 130}, .size = {340, 150}}, .text = "Delete",
+  ui::Button(p.frame, "YesButton", {.rect = {.anchor = {0.5f, 0}, .pos = {-190, 130}, .size = {340, 150}}, .text = "Delete",
                                                    .tone = ui::Tone::Pink});
   auto* keep = ui::Button(p.frame, "KeepSlimeButton", {.rect = {.anchor = {0.5f, 0}, .pos = {190, 130}, .size = {340, 150}}, .text = "Keep",
                                                        .tone = ui::Tone::Green});
-  keep->onClick.AddPersistentListener(hide);
+  keep->onClick.AddPersistentListener(&gm, hide);
 }
 
 }  // namespace gx::DeletePanelBuilder

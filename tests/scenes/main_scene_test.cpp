@@ -20,6 +20,7 @@
 #include "game/scenes/MainScene.h"
 #include "game/sim/SlimePhysics.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/core/PackagedAssets.h"
 
 namespace gx::test {
 namespace {
@@ -147,6 +148,61 @@ TEST_F(GameScript, ADecoratedSlimeShowsItsPieces) {
   EXPECT_EQ(JsonText(rest, "slimeName"), "GlitterBomb") << rest;
   EXPECT_EQ(JsonNumber(rest, "decorations"), 60);  // the record's count, all made as the sheet was built
   EXPECT_EQ(JsonNumber(Text("press.json"), "decorations"), 60);
+}
+
+// The fields of one entry of the state file's slime list, or null.
+const JsonValue* ListEntry(const JsonValue& doc, const std::string& name) {
+  const JsonValue* list = JsonFind(doc, "slimeList");
+  if (!list) return nullptr;
+  for (const JsonValue& e : list->items)
+    if (const JsonValue* n = JsonFind(e, "name"); n && n->text == name) return &e;
+  return nullptr;
+}
+
+TEST_F(GameScript, TheSlimeListUnlocksChoosesAndDeletes) {
+  ASSERT_TRUE(Files::CreateDirectories(Path("data/Data")));
+  ASSERT_TRUE(Files::CreateDirectories(Path("data/Icons")));
+  const std::string assets = PackagedAssetsDir();
+  ASSERT_TRUE(Files::WriteAtomic(Path("data/Data/__user_1999.slimedat"), *Files::ReadAll(assets + "/Data/MintJelly.slimedat")));
+  ASSERT_TRUE(Files::WriteAtomic(Path("data/Icons/__user_1999.jpg"), *Files::ReadAll(assets + "/Icons/MintJelly.jpg")));
+  ASSERT_TRUE(Files::WriteAtomic(Path("data/settings.txt"), "gloopix-settings 1\ni\tCoins\t5000\ni\tGems\t200\n"));
+  ASSERT_EQ(Play("scenes/slime_list.script"), 0);
+
+  const JsonValue list = ParsedJson(Text("list.json"));
+  const JsonValue* entries = JsonFind(list, "slimeList");
+  ASSERT_TRUE(entries);
+  const size_t count = entries->items.size();
+  EXPECT_GT(count, 40u);
+  const JsonValue* user = ListEntry(list, "__user_1999");
+  ASSERT_TRUE(user);
+  EXPECT_TRUE(JsonFind(*user, "deletable")->boolean);
+  EXPECT_TRUE(JsonFind(*ListEntry(list, "MoonRock"), "locked")->boolean);
+  EXPECT_TRUE(JsonFind(*ListEntry(list, "DiamondDust"), "gem")->boolean);
+
+  // Each unlock takes exactly the price: MoonRock 3000 coins, DiamondDust 150 gems.
+  EXPECT_EQ(JsonNumber(Text("coin.json"), "CoinsCount"), 2000);
+  EXPECT_EQ(JsonNumber(Text("gem.json"), "GemsCount"), 50);
+  EXPECT_EQ(JsonNumber(Text("gem.json"), "Unlocked=MoonRock"), 0);
+  EXPECT_EQ(JsonNumber(Text("gem.json"), "Unlocked=DiamondDust"), 0);
+  EXPECT_EQ(JsonText(Text("moonrock.json"), "slimeName"), "MoonRock");
+  EXPECT_EQ(JsonNumber(Text("moonrock.json"), "Unlocked=MoonRock"), 1);
+  EXPECT_EQ(JsonText(Text("diamond.json"), "LastUsedSlime"), "DiamondDust");
+  EXPECT_EQ(JsonNumber(Text("diamond.json"), "Unlocked=DiamondDust"), 1);
+  EXPECT_EQ(JsonFind(ParsedJson(Text("reopened.json")), "slimeList")->items.size(), count);
+
+  // Too few gems: the message over the gem panel, nothing spent.
+  const std::string poor = Text("poor.json");
+  EXPECT_EQ(JsonText(poor, "message"), "Not enough gems, collect more gems using offers in game!");
+  EXPECT_NE(poor.find("\"SlimeLockedPanelGem\""), std::string::npos);
+  EXPECT_EQ(JsonNumber(poor, "GemsCount"), 50);
+  EXPECT_NE(Text("locked.json").find("\"SlimeLockedPanelCoin\""), std::string::npos);
+
+  const JsonValue deleted = ParsedJson(Text("deleted.json"));
+  EXPECT_EQ(JsonNumber(Text("deleted.json"), "CoinsCount"), 2100);
+  EXPECT_EQ(ListEntry(deleted, "__user_1999"), nullptr);
+  EXPECT_EQ(JsonFind(deleted, "slimeList")->items.size(), count - 1);
+  EXPECT_FALSE(Files::Exists(Path("data/Data/__user_1999.slimedat")));
+  EXPECT_FALSE(Files::Exists(Path("data/Icons/__user_1999.jpg")));
 }
 
 TEST_F(GameScript, TappedButtonsOpenTheirPanelsAndTheStateFileShowsTheShell) {

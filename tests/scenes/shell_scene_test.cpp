@@ -66,10 +66,14 @@ TEST_F(ShellScene, EveryLinkOfTheControllerIsWiredAndEveryControlHasItsOwnName) 
                                        "SlimeListObj_Jar", "SlimeBowlRack_Dual", "SlimeBowlRack_Single", "NewBadges",
                                        "NewSlimeBadge"};
   for (const std::string& name : gm->UnwiredLinks()) EXPECT_TRUE(later.count(name)) << name << " is not wired";
+  // Parts that every slime bowl and both slime locked panels carry under the same name, found under
+  // their bowl or panel.
+  const std::set<std::string> shared = {"LockedPanel", "DeleteButton", "BuyButton", "AdUnlockButton"};
   std::set<std::string> seen;
   for (GameObject* root : {gm->MainCanvas.get()})
     for (Selectable* s : root->GetComponentsInChildren<Selectable>(true))
-      EXPECT_TRUE(seen.insert(s->gameObject()->name).second) << s->gameObject()->name << " is not unique";
+      EXPECT_TRUE(seen.insert(s->gameObject()->name).second || shared.count(s->gameObject()->name))
+          << s->gameObject()->name << " is not unique";
   EXPECT_TRUE(seen.count("SettingsButton") && seen.count("SlimeSelectorPanelClose") && seen.count("SettingsMainPanelClose"));
   // The scene opens on the list, the header bar over it; the wallet holds a new player's coins.
   EXPECT_TRUE(Shows(gm->SlimeSelectorPanel));

@@ -1,0 +1,136 @@
+#include "game/economy/SlimeUnlocking.h"
+
+#include "engine/core/Transform.h"
+#include "engine/gfx/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/common/NumberFormat.h"
+#include "game/common/Utilities.h"
+#include "game/slimes/SlimeCatalogue.h"
+#include "game/slimes/SlimeList.h"
+#include "game/startup/AdvertManager.h"
+
+namespace gx {
+
+namespace {
+template <class T>
+T* Find(GameObject* root, std::string_view name) {
+  if (!root) return nullptr;
+  Transform* t = Utilities::FindDeepChild(root->transform(), name);
+  return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void SlimeUnlocking::Awake() {
+  if (SlimeList* l = list()) {
+    const Ref<SlimeUnlocking> self(this);
+    l->services.OnLockedSlimeClick = [self](const SlimeUIElement& e) {
+      if (self) self->OnLockedSlimeClick(e, e.isGemUnlock);
+    };
+  }
+}
+
+void SlimeUnlocking::RemapRefs(CloneMap& map) {
+  map(SlimeLockedPanelCoin);
+  map(SlimeLockedPanelGem);
+}
+
+SlimeList* SlimeUnlocking::list() const { return gameObject()->GetComponent<SlimeList>(); }
+
+void SlimeUnlocking::OnLockedSlimeClick(const SlimeUIElement& entry, bool gemFlag) {
+  kept_ = entry;
+  keptGem_ = gemFlag;
+  if (services.PlayTapSound) services.PlayTapSound();
+  if (services.SetUIBlur) services.SetUIBlur(true);
+  GameObject* panel = (gemFlag ? SlimeLockedPanelGem : SlimeLockedPanelCoin).get();
+  if (!panel) return;
+  if (auto* img = Find<RawImage>(panel, "AvailableImage")) img->texture = entry.texture;
+  if (auto* price = Find<Text>(panel, "PriceText"))
+    price->text = entry.cost == SlimeCatalogue::kUnpayablePrice ? "?" : DisplayCoinFormat(entry.cost);
+  panel->SetActive(true);
+  const Ref<SlimeUnlocking> self(this);
+  if (auto* buy = Find<Button>(panel, "BuyButton")) {
+    buy->onClick.RemoveAllListeners();
+    buy->onClick.AddListener([self] {
+      if (!self) return;
+      if (self->services.PlayBackSound) self->services.PlayBackSound();
+      if (self->keptGem_) {
+        self->OnBuyWithGemSlime(self->kept_);
+      } else {
+        self->OnBuyWithCoinSlime(self->kept_);
+      }
+    });
+  }
+  if (auto* ad = Find<Button>(panel, "AdUnlockButton")) {
+    ad->onClick.RemoveAllListeners();
+    ad->onClick.AddListener([self] {
+      if (!self) return;
+      if (self->services.PlayBackSound) self->services.PlayBackSound();
+      self->OnAdUnlockSlime(self->kept_);
+    });
+  }
+}
+
+void SlimeUnlocking::AfterUnlock() {
+  if (SlimeList* l = list()) {
+    l->CheckNewSlimeBadge();
+  }
+}
+
+void SlimeUnlocking::OnBuyWithCoinSlime(const SlimeUIElement& entry) {
+  const int64_t coins = services.CoinsCount ? services.CoinsCount() : 0;
+  if (!entry.IsAvailable(coins)) {
+    if (services.PanelStore) services.PanelStore(true);
+    return;
+  }
+  if (services.PlayPurchaseSound) services.PlayPurchaseSound();
+  entry.Purchase();
+  AfterUnlock();
+  // Exactly the price: the coin offer's multiplier is for gains only.
+  if (services.AddGoldCoins) services.AddGoldCoins(-static_cast<int64_t>(entry.cost));
+  if (SlimeList* l = list()) l->OnShowSlimeSelectionPanel();
+  if (SlimeLockedPanelCoin) SlimeLockedPanelCoin->SetActive(false);
+  if (services.SetUIBlur) services.SetUIBlur(false);
+}
+
+void SlimeUnlocking::OnBuyWithGemSlime(const SlimeUIElement& entry) {
+  const int64_t gems = services.GemsCount ? services.GemsCount() : 0;
+  if (!entry.IsAvailable(gems)) {
+    if (services.ShowMessage) services.ShowMessage(kNotEnoughGems);
+    return;
+  }
+  if (services.PlayPurchaseSound) services.PlayPurchaseSound();
+  entry.Purchase();
+  AfterUnlock();
+  if (services.SetGemsCount) services.SetGemsCount(gems - entry.cost);
+  if (services.SaveGame) services.SaveGame();
+  if (SlimeList* l = list()) l->OnShowSlimeSelectionPanel();
+  if (SlimeLockedPanelGem) SlimeLockedPanelGem->SetActive(false);
+  if (services.SetUIBlur) services.SetUIBlur(false);
+}
+
+void SlimeUnlocking::OnAdUnlockSlime(const SlimeUIElement& entry) {
+  AdvertManager* ads = AdvertManager::Instance;
+  if (!ads) return;
+  ads->SlimeToBeRewarded = entry;
+  const Ref<SlimeUnlocking> self(this);
+  ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::SlimeUnlock)] = [self] {
+    if (self) self->GrantRewardedSlime();
+  };
+  ads->PrepareAndShowRewardedVideoType(static_cast<int>(TypeOfRewardAd::SlimeUnlock));
+}
+
+void SlimeUnlocking::GrantRewardedSlime() {
+  AdvertManager* ads = AdvertManager::Instance;
+  if (!ads) return;
+  ads->SlimeToBeRewarded.Purchase();
+  AfterUnlock();
+  if (SlimeList* l = list()) l->OnShowSlimeSelectionPanel();
+  if (services.PlayPurchaseSound) services.PlayPurchaseSound();
+  for (const Ref<GameObject>& p : {SlimeLockedPanelCoin, SlimeLockedPanelGem})
+    if (p) p->SetActive(false);
+  if (services.SetUIBlur) services.SetUIBlur(false);
+}
+
+}  // namespace gx

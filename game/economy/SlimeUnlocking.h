@@ -1,0 +1,53 @@
+// Unlocking priced slimes of the selection list: the locked-slime panel (coins or gems) with the
+// slime's icon and price, paying in coins (the store opens when short) or gems (a message when
+// short), and unlocking for a rewarded video.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/slimes/SlimeUIElement.h"
+
+namespace gx {
+
+class SlimeList;
+
+// What unlocking asks of the scene controller, the wallet and the sounds; empty ones are skipped.
+struct UnlockServices {
+  std::function<int64_t()> CoinsCount, GemsCount;
+  std::function<void(int64_t)> AddGoldCoins;  // saves the wallet
+  std::function<void(int64_t)> SetGemsCount;
+  std::function<void()> SaveGame;
+  std::function<void(bool)> SetUIBlur, PanelStore;
+  std::function<void(const std::string&)> ShowMessage;
+  std::function<void()> PlayTapSound, PlayBackSound, PlayPurchaseSound;
+};
+
+class SlimeUnlocking : public ComponentOf<SlimeUnlocking> {
+ public:
+  static constexpr const char* kNotEnoughGems = "Not enough gems, collect more gems using offers in game!";
+
+  Ref<GameObject> SlimeLockedPanelCoin, SlimeLockedPanelGem;
+  UnlockServices services;
+
+  void Awake() override;
+  void RemapRefs(CloneMap& map) override;
+
+  void OnLockedSlimeClick(const SlimeUIElement& entry, bool gemFlag);
+  void OnBuyWithCoinSlime(const SlimeUIElement& entry);
+  void OnBuyWithGemSlime(const SlimeUIElement& entry);
+  void OnAdUnlockSlime(const SlimeUIElement& entry);
+  // The video's reward: the slime kept by the advert controller unlocks without payment.
+  void GrantRewardedSlime();
+
+ private:
+  SlimeList* list() const;
+  void AfterUnlock();
+  SlimeUIElement kept_;
+  bool keptGem_ = false;
+};
+
+}  // namespace gx

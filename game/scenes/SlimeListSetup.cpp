@@ -1,0 +1,193 @@
+#include "game/scenes/SlimeListSetup.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/common/Utilities.h"
+#include "game/economy/SlimeEconomy.h"
+#include "game/economy/SlimeUnlocking.h"
+#include "game/economy/Wallet.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/RateGame.h"
+#include "game/shell/SetViewportTop.h"
+#include "game/shell/SoundManager.h"
+#include "game/sim/SlimePhysics.h"
+#include "game/slimes/SlimeList.h"
+#include "game/slimes/SlimeListView.h"
+#include "game/startup/AdvertManager.h"
+#include "game/ui/Kit.h"
+
+namespace gx::SlimeListSetup {
+
+namespace {
+
+GameObject* Under(const Ref<GameObject>& root, std::string_view name) {
+  if (!root) return nullptr;
+  Transform* t = Utilities::FindDeepChild(root->transform(), name);
+  return t ? t->gameObject() : nullptr;
+}
+
+// The wallet's coin change (gains multiplied while the coin offer runs, payments never), saved.
+void AddGoldCoins(int64_t amount) {
+  constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  if (SlimeEconomy::Instance) SlimeEconomy::Instance->AddGoldCoins(static_cast<int>(std::clamp(amount, lo, hi)));
+}
+
+std::function<void()> Sound(void (SoundManager::*play)()) {
+  return [play] {
+    if (SoundManager::instance) (SoundManager::instance->*play)();
+  };
+}
+
+// A category the selection screen has no container for, after the last one of the catalogue.
+GameObject* AddContainer(GameObject* like, const std::string& name) {
+  GameObject* c = NewUIObject(name, like->transform()->parent());
+  auto* col = c->AddComponent<VerticalLayoutGroup>();
+  if (const auto* model = like->GetComponent<VerticalLayoutGroup>()) {
+    col->padding = model->padding;
+    col->spacing = model->spacing;
+    col->childAlignment = model->childAlignment;
+    col->childForceExpandHeight = model->childForceExpandHeight;
+  }
+  c->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  c->transform()->SetSiblingIndex(like->transform()->GetSiblingIndex() + 1);
+  return c;
+}
+
+// Stand-in for the mode selector until it is in the scene: a main-mode tab shows its own content of
+// the list (and the category row only for the catalogue).
+void WireModeTabs(const Ref<GameObject>& selector) {
+  GameObject* content = Under(selector, "SlimeListContent");
+  GameObject* categories = Under(selector, "SlimeModesElements");
+  GameObject* tabs = Under(selector, "MainModeTabs");
+  if (!content || !tabs) return;
+  const Ref<GameObject> contentRef(content), categoriesRef(categories), tabsRef(tabs);
+  for (int i = 0; i < tabs->transform()->childCount(); ++i) {
+    GameObject* tab = tabs->transform()->GetChild(i)->gameObject();
+    auto* button = tab->GetComponent<Button>();
+    std::string mode = tab->name.substr(0, tab->name.rfind("ModeTab"));
+    if (!button || mode == tab->name) continue;
+    button->onClick.AddPersistentListener([contentRef, categoriesRef, tabsRef, mode] {
+      if (!contentRef || !tabsRef) return;
+      for (int k = 0; k < contentRef->transform()->childCount(); ++k) {
+        GameObject* c = contentRef->transform()->GetChild(k)->gameObject();
+        c->SetActive(c->name == mode);
+      }
+      if (categoriesRef) categoriesRef->SetActive(mode == "Slimes");
+      // Each content starts at its top.
+      if (RectTransform* rt = RectOf(contentRef.get())) rt->anchoredPosition = {rt->anchoredPosition.x, 0};
+      if (Transform* view = contentRef->transform()->parent())
+        if (auto* scroll = view->gameObject()->GetComponent<ScrollRect>()) scroll->StopMovement();
+      for (int k = 0; k < tabsRef->transform()->childCount(); ++k) {
+        GameObject* t = tabsRef->transform()->GetChild(k)->gameObject();
+        if (auto* b = t->GetComponent<Button>()) ui::SetTabSelected(b, t->name == mode + "ModeTab");
+      }
+    });
+  }
+}
+
+}  // namespace
+
+void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, GameManager& gm) {
+  SlimeList* list = slimeObject->AddComponent<SlimeList>();
+  SlimeListLinks& l = list->links;
+  const Ref<GameObject> selector = gm.SlimeSelectorPanel;
+
+  if (gm.AddSlimeParent) {
+    l.AddSlimeParent = gm.AddSlimeParent->gameObject();
+    SlimeListView::DecorateContainer(l.AddSlimeParent.get(), SlimeListView::Title("User Slimes"));
+  }
+  if (gm.PlainParent) l.PlainParent = gm.PlainParent->gameObject();
+  GameObject* goo = Under(selector, "Goo");
+  if (goo && !Under(selector, "Special")) gm.SlimeTypeParents.push_back(AddContainer(goo, "Special")->transform());
+  for (const Ref<Transform>& t : gm.SlimeTypeParents) {
+    if (!t) continue;
+    l.SlimeTypeParents.push_back(t->gameObject());
+    SlimeListView::DecorateContainer(t->gameObject(), SlimeListView::Title(t->gameObject()->name));
+  }
+  // The catalogue column's own note stays for when the catalogue cannot be read.
+  if (GameObject* column = l.PlainParent ? l.PlainParent->transform()->parent()->gameObject() : nullptr)
+    if (column->transform()->childCount() > 0 && column->transform()->GetChild(0)->gameObject()->name == "EmptyPlaceholder")
+      l.EmptyListNote = column->transform()->GetChild(0)->gameObject();
+
+  SlimeListView::BuildTemplates(scene, selector ? selector->transform() : nullptr, l, slimeLinks.hiddenAtStart);
+  gm.SlimeListObj_Sphere = l.SlimeListObj_Sphere;
+  gm.SlimeListObj_Box = l.SlimeListObj_Box;
+  gm.SlimeListObj_Jar = l.SlimeListObj_Jar;
+  gm.SlimeBowlRack_Single = l.SlimeBowlRack_Single;
+  gm.SlimeBowlRack_Dual = l.SlimeBowlRack_Dual;
+  gm.UnlockIcons = l.UnlockIcons;
+  gm.CoinSprite = l.CoinSprite;
+  gm.GemSprite = l.GemSprite;
+  l.NewSlimeBadge = gm.NewSlimeBadge;
+  l.SlimeAvailableCountText = gm.SlimeAvailableCountText;
+  l.SlimeDeletePanel = gm.SlimeDeletePanel;
+  // Choosing a slime closes the screen.
+  for (const Ref<GameObject>& bowl : {l.SlimeListObj_Sphere, l.SlimeListObj_Box, l.SlimeListObj_Jar})
+    bowl->GetComponent<Button>()->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.CloseSlimeSelectorPanel(); });
+
+  // A category tab jumps to its category and shows itself selected.
+  std::vector<std::pair<std::string, Ref<Button>>> tabs;
+  for (const char* c : {"Plain", "Animal", "Planet", "Designs", "Goo"})
+    if (GameObject* tab = Under(selector, std::string(c) + "CategoryTab")) tabs.emplace_back(c, tab->GetComponent<Button>());
+  for (const auto& entry : tabs)
+    entry.second->onClick.AddPersistentListener(list, [category = entry.first, tabs](SlimeList& s) {
+      s.OnChangeCategory(category);
+      for (const auto& [c, t] : tabs)
+        if (t) ui::SetTabSelected(t.get(), c == category);
+    });
+  WireModeTabs(selector);
+  if (GameObject* open = Under(gm.MainCanvas, "OpenSlimeSelectorButton"))
+    open->GetComponent<Button>()->onClick.AddPersistentListener(list, [](SlimeList& s) { s.OnShowSlimeSelectionPanel(); });
+  if (GameObject* content = Under(selector, "SlimeListContent"); content && selector)
+    AddSetViewportTop(*selector.get(), {RectOf(content)});
+
+  SlimeListServices& s = list->services;
+  const Ref<GameManager> g(&gm);
+  s.AddGoldCoins = AddGoldCoins;
+  s.SetUIBlur = [g](bool on) {
+    if (g) g->SetUIBlur(on);
+  };
+  s.ShowMessage = [g](const std::string& m) {
+    if (g) g->ShowMessage(m);
+  };
+  s.PlayTapSound = Sound(&SoundManager::PlayTapSound);
+  s.PlayBackSound = Sound(&SoundManager::PlayBackSound);
+  s.CheckRateBox = [g] {
+    if (auto* rate = g ? dynamic_cast<RateGame*>(g->rateGame.get()) : nullptr) rate->CheckRateBox();
+  };
+  s.IsCurrencyActive = [] { return !SlimeEconomy::Instance || SlimeEconomy::Instance->isCurrencyActive; };
+  s.CloseCreationPanel = [g] {
+    if (g) g->CloseSlimeCreatorPanel();
+  };
+
+  auto* unlocking = slimeObject->AddComponent<SlimeUnlocking>();
+  unlocking->SlimeLockedPanelCoin = gm.SlimeLockedPanelCoin;
+  unlocking->SlimeLockedPanelGem = gm.SlimeLockedPanelGem;
+  UnlockServices& u = unlocking->services;
+  u.CoinsCount = [g] { return g ? static_cast<int64_t>(g->CoinsCount) : 0; };
+  u.GemsCount = [g] { return g ? static_cast<int64_t>(g->GemsCount) : 0; };
+  u.AddGoldCoins = AddGoldCoins;
+  u.SetGemsCount = [g](int64_t n) {
+    if (g) g->GemsCount = Wallet::Clamped(n);
+  };
+  u.SaveGame = [] { Wallet::SaveGame(); };
+  u.SetUIBlur = s.SetUIBlur;
+  u.ShowMessage = s.ShowMessage;
+  u.PanelStore = [g](bool open) {
+    if (g) g->PanelStore(open);
+  };
+  u.PlayTapSound = s.PlayTapSound;
+  u.PlayBackSound = s.PlayBackSound;
+  u.PlayPurchaseSound = Sound(&SoundManager::PlayPurchaseSound);
+
+  scene.CreateGameObject("AdvertManager")->AddComponent<AdvertManager>();
+}
+
+}  // namespace gx::SlimeListSetup

@@ -1,0 +1,195 @@
+#include "game/slimes/SlimeListView.h"
+
+#include <cctype>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+
+namespace gx::SlimeListView {
+
+namespace {
+
+const Color kInk{0.29f, 0.19f, 0.42f, 1};
+const Color kCard{1, 0.98f, 1, 1};
+constexpr float kBowl = 330;  // a bowl's card, square
+
+std::shared_ptr<Sprite> UISprite(const std::string& name, Vector4 border = {}) {
+  auto tex = Assets::Load<Texture2D>("UI/" + name);
+  if (!tex) return nullptr;
+  return Sprite::Create(tex, tex->width(), tex->height(), border);
+}
+
+RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size) {
+  RectTransform* rt = RectOf(go);
+  rt->anchorMin = rt->anchorMax = anchor;
+  rt->anchoredPosition = pos;
+  rt->sizeDelta = size;
+  return rt;
+}
+
+Image* AddImage(GameObject* go, std::shared_ptr<Sprite> sprite, Color c, bool sliced = false) {
+  Image* img = go->AddComponent<Image>();
+  img->sprite = std::move(sprite);
+  img->type = sliced ? Image::Type::Sliced : Image::Type::Simple;
+  img->color = c;
+  return img;
+}
+
+Text* Label(Scene& scene, const std::string& name, Transform* parent, const std::string& text, float size, Color c,
+            TextAnchor align = TextAnchor::MiddleCenter) {
+  GameObject* go = NewUIObject(scene, name, parent);
+  RectOf(go)->Stretch();
+  Text* t = go->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->color = c;
+  t->alignment = align;
+  t->raycastTarget = false;
+  return t;
+}
+
+GameObject* Rack(Scene& scene, const std::string& name, int bowls) {
+  GameObject* rack = NewUIObject(scene, name);
+  auto* el = rack->AddComponent<LayoutElement>();
+  el->preferredHeight = kBowl + 40;
+  GameObject* slot = NewUIObject(scene, "Slot", rack->transform());
+  RectOf(slot)->Stretch();
+  auto* row = slot->AddComponent<HorizontalLayoutGroup>();
+  row->spacing = 60;
+  row->childAlignment = TextAnchor::MiddleCenter;
+  row->childForceExpandWidth = row->childForceExpandHeight = false;
+  (void)bowls;
+  rack->SetActive(false);
+  return rack;
+}
+
+// Card, icon inside its frame, lock cover, new-marker and delete button, in the child order the
+// list relies on.
+GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
+  static auto panel = UISprite("Panel", {60, 60, 60, 60});
+  static auto lock = UISprite("Lock");
+  static auto pink = UISprite("ButtonPink", {40, 40, 40, 40});
+  GameObject* bowl = NewUIObject(scene, name);
+  RectOf(bowl)->sizeDelta = {kBowl, kBowl};
+  auto* el = bowl->AddComponent<LayoutElement>();
+  el->preferredWidth = el->preferredHeight = kBowl;
+  const Color tint = kind == BowlKind::Box ? Color(1, 0.93f, 0.82f, 1)
+                     : kind == BowlKind::Jar ? Color(0.86f, 0.95f, 1, 1)
+                                             : kCard;
+  AddImage(bowl, panel, tint, true);
+  bowl->AddComponent<Button>();
+
+  GameObject* frame = NewUIObject(scene, "IconFrame", bowl->transform());
+  Place(frame, {0.5f, 0.5f}, {0, kind == BowlKind::Jar ? 4.0f : 22.0f}, {236, 236});
+  GameObject* icon = NewUIObject(scene, "Icon", frame->transform());
+  RectOf(icon)->Stretch();
+  icon->AddComponent<RawImage>()->raycastTarget = false;
+  GameObject* front = NewUIObject(scene, "BowlFront", frame->transform());
+  RectOf(front)->Stretch(-4, -4, -4, -4);
+  static const char* fronts[3] = {"BowlSphere", "BowlBox", "BowlJar"};
+  AddImage(front, UISprite(fronts[static_cast<int>(kind)]), tint)->raycastTarget = false;
+  // Inside the frame so that the bowl's own children keep their order; drawn below it, under the lock.
+  GameObject* label = NewUIObject(scene, "NameText", frame->transform());
+  Place(label, {0.5f, 0}, {0, kind == BowlKind::Jar ? -16.0f : -30.0f}, {310, 44});
+  Text* caption = label->AddComponent<Text>();
+  caption->fontSize = 30;
+  caption->color = kInk;
+  caption->alignment = TextAnchor::MiddleCenter;
+  caption->raycastTarget = false;
+  if (kind == BowlKind::Jar) {
+    GameObject* lid = NewUIObject(scene, "Lid", frame->transform());
+    Place(lid, {0.5f, 1}, {-14, 18}, {200, 50});
+    AddImage(lid, pink, Color(1, 1, 1, 1), true)->raycastTarget = false;
+  }
+
+  GameObject* locked = NewUIObject(scene, "LockedPanel", bowl->transform());
+  RectOf(locked)->Stretch(8, 8, 8, 8);
+  AddImage(locked, panel, Color(0.32f, 0.2f, 0.48f, 0.38f), true);
+  locked->AddComponent<Button>();
+  GameObject* lockIcon = NewUIObject(scene, "LockIcon", locked->transform());
+  Place(lockIcon, {0.5f, 0.5f}, {0, 56}, {110, 110});
+  AddImage(lockIcon, lock, Color(1, 1, 1, 1))->raycastTarget = false;
+  GameObject* buy = NewUIObject(scene, "BuyingButtonIcon", locked->transform());
+  Place(buy, {0.5f, 0}, {0, 104}, {250, 84});
+  Image* buyImg = AddImage(buy, nullptr, Color(1, 1, 1, 1), true);
+  buyImg->raycastTarget = false;
+  buyImg->pixelsPerUnitMultiplier = 1;
+  GameObject* unit = NewUIObject(scene, "BuyingElementIcon", buy->transform());
+  Place(unit, {0, 0.5f}, {46, 4}, {56, 56});
+  AddImage(unit, nullptr, Color(1, 1, 1, 1))->raycastTarget = false;
+  Text* price = Label(scene, "PriceText", buy->transform(), "", 44, Color(1, 1, 1, 1));
+  RectOf(price->gameObject())->Stretch(70, 0, 10, 0);
+
+  GameObject* fresh = NewUIObject(scene, "NewPanel", bowl->transform());
+  Place(fresh, {0, 1}, {70, -30}, {130, 58});
+  AddImage(fresh, pink, Color(1, 1, 1, 1), true)->raycastTarget = false;
+  Label(scene, "NewText", fresh->transform(), "NEW", 32, Color(1, 1, 1, 1));
+
+  GameObject* del = NewUIObject(scene, "DeleteButton", bowl->transform());
+  Place(del, {1, 1}, {-34, -34}, {84, 84});
+  AddImage(del, UISprite("ButtonPink", {40, 40, 40, 40}), Color(1, 0.75f, 0.75f, 1), true);
+  del->AddComponent<Button>();
+  Label(scene, "DeleteText", del->transform(), "x", 54, Color(1, 1, 1, 1));
+  bowl->SetActive(false);
+  return bowl;
+}
+
+}  // namespace
+
+std::string DisplayName(const std::string& name) {
+  if (name.rfind("__user_", 0) == 0) return "My slime";
+  std::string out;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char ch = name[i];
+    if (i > 0 && std::isupper(static_cast<unsigned char>(ch)) && !std::isupper(static_cast<unsigned char>(name[i - 1])))
+      out += ' ';
+    out += ch == '_' ? ' ' : ch;
+  }
+  return out;
+}
+
+std::string Title(const std::string& category) {
+  if (category == "User Slimes") return "My Slimes";
+  if (category == "GemUnlocks") return "Gem Slimes";
+  return category;
+}
+
+void BuildTemplates(Scene& scene, Transform* parent, SlimeListLinks& links, std::vector<Ref<GameObject>>& hidden) {
+  links.SlimeBowlRack_Single = Rack(scene, "SlimeBowlRack_Single", 1);
+  links.SlimeBowlRack_Dual = Rack(scene, "SlimeBowlRack_Dual", 2);
+  links.SlimeListObj_Sphere = Bowl(scene, "SlimeListObj_Sphere", BowlKind::Sphere);
+  links.SlimeListObj_Box = Bowl(scene, "SlimeListObj_Box", BowlKind::Box);
+  links.SlimeListObj_Jar = Bowl(scene, "SlimeListObj_Jar", BowlKind::Jar);
+  for (const Ref<GameObject>& t : {links.SlimeBowlRack_Single, links.SlimeBowlRack_Dual, links.SlimeListObj_Sphere,
+                                   links.SlimeListObj_Box, links.SlimeListObj_Jar}) {
+    if (parent) t->transform()->SetParent(parent, false);
+    t->AddComponent<LayoutElement>()->ignoreLayout = true;
+    hidden.push_back(t);
+  }
+  links.UnlockIcons = {UISprite("Button", {40, 40, 40, 40}), UISprite("ButtonPink", {40, 40, 40, 40}),
+                       UISprite("ButtonBlue", {40, 40, 40, 40})};
+  links.CoinSprite = UISprite("Coin");
+  links.GemSprite = UISprite("Gem");
+}
+
+void DecorateContainer(GameObject* container, const std::string& title) {
+  if (!container) return;
+  if (auto* col = container->GetComponent<VerticalLayoutGroup>()) col->padding.top = 110;
+  Text* t = container->GetComponent<Text>();
+  if (!t) t = container->AddComponent<Text>();
+  t->text = title;
+  t->fontSize = 64;
+  t->color = kInk;
+  t->alignment = TextAnchor::UpperCenter;
+  t->raycastTarget = false;
+}
+
+}  // namespace gx::SlimeListView

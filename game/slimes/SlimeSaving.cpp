@@ -1,0 +1,141 @@
+// Keeping the player's slimes: saving the current slime as a user slime with its icon, deleting a
+// user slime for a refund, and the developer's save of a packaged slime into the catalogue. Every
+// write replaces its file atomically, so a full or read-only folder leaves the old files as they were.
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/common/Utilities.h"
+#include "game/sim/SlimePhysics.h"
+#include "game/slimes/SlimeCapture.h"
+#include "game/slimes/SlimeCatalogue.h"
+#include "game/slimes/SlimeList.h"
+#include "game/slimes/SlimeStorage.h"
+
+namespace gx {
+
+namespace {
+
+constexpr int kDeleteRefund = 100;
+constexpr const char* kSaveFailed = "Your slime could not be saved: the device storage is full or not writable.";
+constexpr const char* kDeleteFailed = "That slime could not be deleted: the device storage is not writable.";
+
+GameObject* FindUnder(const Ref<GameObject>& root, std::string_view name) {
+  if (!root) return nullptr;
+  Transform* t = Utilities::FindDeepChild(root->transform(), name);
+  return t ? t->gameObject() : nullptr;
+}
+
+// Gone afterwards, whether it was there or not.
+bool Remove(const std::string& path) {
+  Files::Delete(path);
+  return !Files::Exists(path);
+}
+
+}  // namespace
+
+bool AppendCatalogueName(std::string& text, const std::string& name) {
+  for (const std::string& line : SlimeCatalogue::SplitLines(text))
+    if (SlimeCatalogue::FirstField(line) == name) return false;
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  text += name;
+  text += '\n';
+  return true;
+}
+
+std::string SlimeList::SaveUserSlime() {
+  SlimePhysics* s = slime();
+  if (!s) return "";
+  // Names count seconds: a second save within the same second must not replace the first.
+  auto now = std::chrono::system_clock::now();
+  std::string name = SlimeStorage::CreateUserFname(now);
+  while (Files::Exists(SlimeStorage::GetPersistentFname(name)) || Files::Exists(SlimeStorage::GetPersistentIconFname(name))) {
+    now += std::chrono::seconds(1);
+    name = SlimeStorage::CreateUserFname(now);
+  }
+  const std::string file = SlimeStorage::GetPersistentFname(name);
+  if (!SlimeStorage::Save(file, CaptureSlimeProperties(*s)) || !s->SaveIcon(SlimeStorage::GetPersistentIconFname(name))) {
+    Remove(file);  // half a user slime (no icon) would list without a delete button
+    if (services.ShowMessage) services.ShowMessage(kSaveFailed);
+    return "";
+  }
+  s->slimeName = name;
+  CreateSlimeList();
+  return name;
+}
+
+void SlimeList::OnDeleteSlimeClick(const SlimeUIElement& element) {
+  if (services.PlayTapSound) services.PlayTapSound();
+  if (GameObject* img = FindUnder(links.SlimeDeletePanel, "DeleteImage"))
+    if (auto* raw = img->GetComponent<RawImage>()) raw->texture = element.texture;
+  if (links.SlimeDeletePanel) links.SlimeDeletePanel->SetActive(true);
+  if (services.SetUIBlur) services.SetUIBlur(true);
+  if (GameObject* yes = FindUnder(links.SlimeDeletePanel, "YesButton"))
+    if (auto* button = yes->GetComponent<Button>()) {
+      button->onClick.RemoveAllListeners();
+      const Ref<SlimeList> self(this);
+      button->onClick.AddListener([self, element] {
+        if (self) self->OnDeleteOk(element);
+      });
+    }
+}
+
+void SlimeList::OnDeleteOk(const SlimeUIElement& element) {
+  if (services.PlayBackSound) services.PlayBackSound();
+  // Deleted first: a folder that refuses must not pay the refund again and again.
+  const bool fileGone = Remove(SlimeStorage::GetPersistentFname(element.name));
+  const bool iconGone = fileGone && Remove(SlimeStorage::GetPersistentIconFname(element.name));
+  if (fileGone && services.AddGoldCoins) services.AddGoldCoins(kDeleteRefund);
+  if (!fileGone || !iconGone) {
+    Log::Warning("Unable to delete the user slime " + element.name);
+    if (services.ShowMessage) services.ShowMessage(kDeleteFailed);
+  }
+  if (links.SlimeDeletePanel) links.SlimeDeletePanel->SetActive(false);
+  if (services.SetUIBlur) services.SetUIBlur(false);
+  CreateSlimeList();
+}
+
+void SlimeList::OnFilenameInputEndEdit(const std::string& text) {
+  Log::Info("fname = " + text);
+  if (SlimePhysics* s = slime()) s->slimeName = text;
+}
+
+void SlimeList::OnSave() {
+  StopRoutine(saveCR_);
+  saveCR_ = StartRoutine(DeveloperSave());
+}
+
+Routine SlimeList::DeveloperSave() {
+  SlimePhysics* s = slime();
+  if (!s) co_return;
+  const std::string name = s->slimeName;
+  if (SlimeCatalogue::Trim(name).empty()) co_return;
+  if (SlimePhysics::Graphics_Level != GraphicsLevel::High) {
+    Log::Error("Saving only allowed when RENDER_QUALITY == RenderQuality.High");
+    co_return;
+  }
+  // The name comes from a text field and becomes a file name: no folders, no way out of the folder.
+  if (name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") {
+    Log::Error("Slime name '" + name + "' is not a plain file name; nothing saved");
+    co_return;
+  }
+  SlimeStorage::Save(SlimeStorage::GetAssetFilenameWithPath(name), CaptureSlimeProperties(*s));
+  s->SaveIcon(SlimeStorage::GetAssetIconFilenameWithPath(name));
+
+  const std::string path = Files::Join(DataFolders::Packaged(), "Elements.txt");
+  auto request = FileRequest::Get(path);
+  co_await request;
+  if (!request->error().empty()) {
+    Log::Error(request->error());
+    co_return;
+  }
+  std::string text = request->text();
+  if (AppendCatalogueName(text, name)) Files::WriteAtomic(path, text);
+  CreateSlimeList();
+  co_await NextFrame{};
+}
+
+}  // namespace gx

@@ -1,0 +1,77 @@
+#include "game/slimes/SlimeUIElement.h"
+
+#include "engine/core/Settings.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/common/NumberFormat.h"
+#include "game/common/Utilities.h"
+
+namespace gx {
+
+namespace {
+GameObject* Find(GameObject* root, std::string_view name) {
+  if (!root) return nullptr;
+  Transform* t = Utilities::FindDeepChild(root->transform(), name);
+  return t ? t->gameObject() : nullptr;
+}
+
+void AddClick(const Ref<GameObject>& go, std::function<void()> fn) {
+  if (!go) return;
+  if (Button* b = go->GetComponent<Button>()) b->onClick.AddListener(std::move(fn));
+}
+}  // namespace
+
+SlimeUIElement::SlimeUIElement(std::string name_, GameObject* bowl, std::shared_ptr<Texture2D> icon, int32_t cost_,
+                               bool isGemUnlock_, std::shared_ptr<Sprite> buyButtonIcon,
+                               std::shared_ptr<Sprite> priceIcon, const std::string* priceText)
+    : name(std::move(name_)), cost(cost_), SlimeBowlListButton(bowl), texture(std::move(icon)),
+      isGemUnlock(isGemUnlock_), buyingButtonIcon_(std::move(buyButtonIcon)), buyingElementIcon_(std::move(priceIcon)) {
+  if (!bowl) return;
+  bowl->name = name;
+  Transform* t = bowl->transform();
+  if (t->childCount() > 0 && t->GetChild(0)->childCount() > 0)
+    if (auto* img = t->GetChild(0)->GetChild(0)->gameObject()->GetComponent<RawImage>()) img->texture = texture;
+  LockedPanel = Find(bowl, "LockedPanel");
+  DeleteButton = Find(bowl, "DeleteButton");
+  NewPanel = Find(bowl, "NewPanel");
+  if (GameObject* lock = LockedPanel.get()) {
+    if (GameObject* go = Find(lock, "BuyingButtonIcon"))
+      if (auto* img = go->GetComponent<Image>()) img->sprite = buyingButtonIcon_;
+    if (GameObject* go = Find(lock, "BuyingElementIcon"))
+      if (auto* img = go->GetComponent<Image>()) img->sprite = buyingElementIcon_;
+    if (GameObject* go = Find(lock, "PriceText"))
+      if (auto* text = go->GetComponent<Text>()) text->text = priceText ? *priceText : DisplayCoinFormat(cost);
+  }
+}
+
+int SlimeUIElement::UseCount() const { return Settings::GetInt(Key(name), -1); }
+
+void SlimeUIElement::Purchase() const {
+  if (IsLocked()) Settings::SetInt(Key(name), 0);
+}
+
+void SlimeUIElement::Utilize() const {
+  if (IsLocked()) return;
+  Settings::SetInt(Key(name), UseCount() + 1);
+}
+
+void SlimeUIElement::AddSelectAction(std::function<void()> fn) const { AddClick(SlimeBowlListButton, std::move(fn)); }
+void SlimeUIElement::AddLockedAction(std::function<void()> fn) const { AddClick(LockedPanel, std::move(fn)); }
+void SlimeUIElement::AddDeleteAction(std::function<void()> fn) const { AddClick(DeleteButton, std::move(fn)); }
+
+void SlimeUIElement::SetDeletionAllowed(bool allowed) {
+  deletable = allowed;
+  if (DeleteButton) DeleteButton->SetActive(allowed);
+}
+
+void SlimeUIElement::SetDisplay(int64_t, bool allSlimesUnlockedForTesting) const {
+  const bool showNew = !allSlimesUnlockedForTesting && IsNew();
+  const bool showLock = !allSlimesUnlockedForTesting && IsLocked();
+  if (NewPanel) NewPanel->SetActive(showNew);
+  if (LockedPanel) LockedPanel->SetActive(showLock);
+}
+
+}  // namespace gx
