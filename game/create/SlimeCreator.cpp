@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -177,25 +178,32 @@ void SlimeCreator::LeaveMode() {
 void SlimeCreator::OnCreateDone() {
   if (!slime) return;
   if (gm) gm->SpawnOfferMainLoopInitiate();
-  const std::string name = SlimeStorage::CreateUserFname();
-  slime->slimeName = name;
-  // The icon first and the file last: a listed slime always has a complete file beside its icon.
-  const std::string file = SlimeStorage::GetPersistentFname(name);
-  slime->SaveIcon(SlimeStorage::GetPersistentIconFname(name));
-  const bool saved = SlimeStorage::Save(file, CaptureSlimeProperties(*slime));
+  auto& hooks = CreatorHooks::calls();
+  const std::string name = hooks.SaveUserSlime ? hooks.SaveUserSlime() : SaveAlone();
   StopRoutine(CreateStartCR);
   StartRoutine(CloseCreatePanelAnimate());
   LeaveMode();
   atStart_.reset();  // the new slime keeps what the stages made of it
-  if (!saved) {
+  if (name.empty()) {
     Log::Warning("The new slime could not be saved");
-  } else if (auto& select = CreatorHooks::calls().SelectNewSlime) {
-    select(name);
+  } else if (hooks.SelectNewSlime) {
+    hooks.SelectNewSlime(name);
   } else {
     Settings::SetString("LastUsedSlime", name);
     slime->ChangeSlime(name);
   }
   if (gm) gm->isCreating = false;
+}
+
+std::string SlimeCreator::SaveAlone() {
+  const std::string name = SlimeStorage::CreateUserFname();
+  const std::string file = SlimeStorage::GetPersistentFname(name);
+  if (!SlimeStorage::Save(file, CaptureSlimeProperties(*slime)) || !slime->SaveIcon(SlimeStorage::GetPersistentIconFname(name))) {
+    Files::Delete(file);  // never a slime file without its icon
+    return "";
+  }
+  slime->slimeName = name;
+  return name;
 }
 
 void SlimeCreator::OnCreateCancel() {

@@ -26,7 +26,8 @@ class SlimePhysics;
 // file and icon itself and loads the new slime.
 namespace CreatorHooks {
 struct Calls {
-  std::function<void(const std::string& name)> SelectNewSlime;  // rebuilds the list, selects `name`
+  std::function<std::string()> SaveUserSlime;                   // the new name, "" when not saved
+  std::function<void(const std::string& name)> SelectNewSlime;  // selects `name` in the list
 };
 Calls& calls();
 }  // namespace CreatorHooks
@@ -85,6 +86,7 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
   void SetProgress(float v);
   void HideHelp() const;
   void LeaveMode();
+  std::string SaveAlone();  // without the slime list: file and icon, or neither
   bool Finger() const;
 
   std::optional<BorrowedSettings> atStart_;

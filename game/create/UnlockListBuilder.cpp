@@ -15,14 +15,13 @@ namespace {
 constexpr float kTile = 230, kGap = 22;
 constexpr int kColumns = 4;
 
-// One grid of tiles under its title; the template tile sits in the first place and the manager
-// copies it for every line of its list.
+// A tile of a list: its main button, icon and name, and the lock over it. The manager copies the
+// template for every line of its list, so every tile's parts share their names.
 template <class Entry>
-Entry* TemplateTile(GameObject* grid) {
-  auto* main = ui::Button(grid, "Entry", {.rect = {.anchor = {0, 1}, .pos = {kTile / 2, -kTile / 2}, .size = {kTile, kTile + 30}},
-                                         .tone = ui::Tone::Plain});
-  GameObject* tile = main->gameObject();
+Entry* TemplateTile(GameObject* grid, const std::string& buttonName) {
+  GameObject* tile = ui::Node(grid, "Entry", {.size = {kTile, kTile + 30}});
   auto* e = tile->AddComponent<Entry>();
+  auto* main = ui::Button(tile, buttonName, {.rect = {.size = {kTile, kTile + 30}}, .tone = ui::Tone::Plain});
   e->MainButton = main;
   e->Icon = ui::Picture(tile, "Icon", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -100}, .size = {150, 150}}, .sprite = "Disc"});
   e->NameTextUI = ui::Label(tile, "Name", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 42}, .size = {kTile - 20, 60}}, .text = "Plain", .size = 36});
@@ -53,14 +52,14 @@ void BuildUnlockLists(GameObject* creator, GameManager& gm) {
   GameObject* bases = Grid(creator, "CreateProtoPanel", "TextProto", "Pick a base");
   auto* crMgr = creator->AddComponent<CreationSlimesMainManager>();
   crMgr->txtFile = "CreationSlimes.txt";
-  crMgr->initialListObj = TemplateTile<CreationSlime_Type>(bases);
+  crMgr->initialListObj = TemplateTile<CreationSlime_Type>(bases, "CrSlimeMainButton");
   crMgr->gm = &gm;
   gm.CreationSlimesMainScript = crMgr;
 
   GameObject* decos = Grid(creator, "CreateChildrenPanel", "TextChildren", "Add some sparkle");
   auto* decoMgr = creator->AddComponent<DecorativesMainManager>();
   decoMgr->txtFile = "Decorations.txt";
-  decoMgr->initialListObj = TemplateTile<Decoration_Type>(decos);
+  decoMgr->initialListObj = TemplateTile<Decoration_Type>(decos, "DecoButton");
   decoMgr->gm = &gm;
   gm.DecorativesMainScript = decoMgr;
   gm.InitializeUnlockLists = [crMgr = Ref<CreationSlimesMainManager>(crMgr), decoMgr = Ref<DecorativesMainManager>(decoMgr)] {

@@ -29,6 +29,7 @@
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
 #include "game/shell/GameManager.h"
+#include "game/slimes/SlimeList.h"
 #include "game/shell/ShellPanels.h"
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
@@ -234,6 +235,10 @@ void Build(Scene& scene) {
   creator->gm = gm;
   gm->StartSlimeCreation = [c = Ref<SlimeCreator>(creator)] {
     if (c) c->OnCreateStart();
+  };
+  CreatorHooks::calls().SaveUserSlime = [] { return SlimeList::Instance ? SlimeList::Instance->SaveUserSlime() : std::string(); };
+  CreatorHooks::calls().SelectNewSlime = [](const std::string& name) {
+    if (SlimeList::Instance) SlimeList::Instance->OnChangeSlime(name);
   };
   gm->TxCamera = links.TxCamera;
   gm->PointLight = links.PointLight;
