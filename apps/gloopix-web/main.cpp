@@ -8,6 +8,8 @@
 #include <string>
 
 #include "apps/demos/Demos.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -16,6 +18,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/services/ServiceQueue.h"
 #include "engine/services/Vibration.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/web/WebConsole.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
+#include "game/scenes/GameStateJson.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameConfig.h"
 
@@ -89,6 +93,13 @@ void Deliver(const InputEvent& e) {
 int main() {
   WebStorage::Start();
   WebConsole::Install();
+  WebConsole::SetStateWriter([] {
+    JsonWriter w;
+    w.BeginObject();
+    GameStateJson::Write(w);
+    w.EndObject();
+    return w.str();
+  });
   gx_web_ui_install();
   HostDesc hd;
   hd.onEvent = Deliver;
@@ -101,6 +112,7 @@ int main() {
   Renderer::Install();
   Input::Install();
   Physics::Install();  // the sensor step, after the input hook
+  Services::Install();  // device answers and camera frames
   Audio::Init();       // sound waits for the first touch (the page resumes it)
   Audio::Install();
   Vibration::Start();

@@ -21,6 +21,7 @@
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/services/ServiceQueue.h"
 #include "engine/services/Vibration.h"
 #include "engine/platform/Host.h"
 #include "engine/ui/RectTransform.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
   Renderer::Install();
   Input::Install();
   Physics::Install();  // the sensor step, after the input hook
+  Services::Install();  // device answers and camera frames
   Audio::Init();  // no device: the game plays silently
   Audio::Install();
   Vibration::Start();

@@ -10,6 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/services/CameraSource.h"
+#include "engine/services/Gallery.h"
+#include "engine/services/ImagePicker.h"
+#include "engine/services/ShareSheet.h"
 
 namespace gx {
 
@@ -73,6 +77,21 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
       c.op = op == "state" ? ScriptCommand::Op::State : ScriptCommand::Op::Screenshot;
       c.text = rest();
       good = !c.text.empty();
+    } else if (op == "camera") {
+      c.op = ScriptCommand::Op::Camera;
+      std::string facing = "both";
+      good = static_cast<bool>(words >> c.text);
+      words >> facing;
+      c.d = facing == "rear" ? 1 : facing == "front" ? 2 : 0;
+      good = good && (facing == "both" || facing == "rear" || facing == "front");
+    } else if (op == "pick") {
+      c.op = ScriptCommand::Op::Pick;
+      c.text = rest();
+      good = !c.text.empty();
+    } else if (op == "share" || op == "gallery") {
+      c.op = op == "share" ? ScriptCommand::Op::Share : ScriptCommand::Op::Gallery;
+      good = static_cast<bool>(words >> c.text) &&
+             (c.text == "ok" || c.text == "fail" || (op == "share" && c.text == "cancel"));
     } else if (op == "clock") {
       c.op = ScriptCommand::Op::Clock;
       std::string by;
@@ -193,6 +212,32 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
       return true;
     case Op::State:
       endOfFrame_.push_back(c);
+      return true;
+    case Op::Camera: {
+      if (c.text == "none") {
+        TestCameraDesc none;
+        none.rear = none.front = false;
+        CameraDevices::UseTestCameras(none);
+        return true;
+      }
+      TestCameraDesc d;
+      d.rear = c.d != 2;
+      d.front = c.d != 1;
+      d.refuse = c.text == "refused";
+      if (c.text != "pattern" && c.text != "refused") d.picture = c.text;
+      CameraDevices::UseTestCameras(d);
+      return true;
+    }
+    case Op::Pick:
+      ImagePicker::QueueTestAnswer(c.text == "none" ? std::nullopt : std::optional<std::string>(c.text));
+      return true;
+    case Op::Share:
+      ShareSheet::QueueTestAnswer(c.text == "ok" ? ShareResult::Shared
+                                  : c.text == "cancel" ? ShareResult::Cancelled
+                                                       : ShareResult::Failed);
+      return true;
+    case Op::Gallery:
+      Gallery::QueueTestAnswer(c.text == "ok");
       return true;
     case Op::Clock:
       Clock::AdvanceTestClock(static_cast<double>(c.a) * 3600.0);

@@ -8,6 +8,11 @@
 //   key NAME down|up            Tab, R, LeftShift, LeftControl
 //   screenshot FILE             PNG of this frame
 //   state FILE                  JSON of the game's state (see docs/script.md)
+//   camera SOURCE [FACING]      test cameras: SOURCE pattern, a picture file, none or refused;
+//                               FACING both (default), rear or front
+//   pick FILE | pick none       the answer of the next picture pick
+//   share ok|cancel|fail        the answer of the next share
+//   gallery ok|fail             the answer of the next gallery save
 //   clock +HOURS | clock -HOURS the wall clock moves (a test clock from then on)
 //   quit
 // Blank lines and lines starting with # are skipped.
@@ -25,12 +30,12 @@
 namespace gx {
 
 struct ScriptCommand {
-  enum class Op { Wait, WaitSec, Down, Move, Up, Drag, Tap, Key, Screenshot, State, Clock, Quit } op;
+  enum class Op { Wait, WaitSec, Down, Move, Up, Drag, Tap, Key, Screenshot, State, Camera, Pick, Share, Gallery, Clock, Quit } op;
   int line = 0;
   int id = 0;
   float a = 0, b = 0, c = 0, d = 0;  // coordinates or seconds
   int frames = 0;
-  std::string text;  // file, object or key name
+  std::string text;  // file, object or key name; a service's answer
   bool down = false;
 };
 

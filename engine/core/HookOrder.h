@@ -7,6 +7,7 @@ namespace gx::HookOrder {
 // Input phase.
 inline constexpr int ScriptInput = -100;  // a script's fingers and keys, fed before the backend reads them
 inline constexpr int Input = -10;         // fingers and keys of this frame
+inline constexpr int Services = -8;      // device services' answers and live camera frames
 inline constexpr int UIEvents = -5;       // the interface's events from this frame's fingers
 inline constexpr int Default = 0;
 inline constexpr int Sensors = 100;       // overlaps, once everything has moved by input

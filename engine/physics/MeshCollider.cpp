@@ -116,10 +116,26 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) c
   float best = maxDistance;
   int bestTri = -1;
   float bu = 0, bv = 0;
+  // The vertices seen along the ray, on a plane across it: only a triangle that surrounds the ray
+  // there can be hit, and that test is a few multiplications. A shared edge gives both triangles
+  // the same value with opposite signs, so no ray slips between them.
+  const Vector3 across = std::fabs(r.direction.x) < 0.9f * r.direction.magnitude() ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
+  const Vector3 ux = Vector3::Cross(r.direction, across), uy = Vector3::Cross(r.direction, ux);
+  thread_local std::vector<Vector2> seen;
+  seen.resize(verts.size());
+  for (size_t k = 0; k < verts.size(); ++k) {
+    const Vector3 s = verts[k] - r.origin;
+    seen[k] = {Vector3::Dot(s, ux), Vector3::Dot(s, uy)};
+  }
   for (size_t i = 0; i + 2 < tris.size(); i += 3) {
     int i0 = tris[i], i1 = tris[i + 1], i2 = tris[i + 2];
     auto out = [nv](int k) { return static_cast<unsigned>(k) >= static_cast<unsigned>(nv); };
     if (out(i0) || out(i1) || out(i2)) continue;  // a mesh part way through a change
+    {
+      const Vector2 p0 = seen[static_cast<size_t>(i0)], p1 = seen[static_cast<size_t>(i1)], p2 = seen[static_cast<size_t>(i2)];
+      const float w0 = p1.x * p2.y - p1.y * p2.x, w1 = p2.x * p0.y - p2.y * p0.x, w2 = p0.x * p1.y - p0.y * p1.x;
+      if ((w0 < 0 || w1 < 0 || w2 < 0) && (w0 > 0 || w1 > 0 || w2 > 0)) continue;
+    }
     // Möller–Trumbore, both sides.
     const Vector3& a = verts[static_cast<size_t>(i0)];
     Vector3 e1 = verts[static_cast<size_t>(i1)] - a;

@@ -9,6 +9,7 @@
 #include "engine/gfx/Redraw.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/modes/ModesState.h"
 #include "game/economy/EconomyState.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
@@ -112,6 +113,7 @@ void Write(JsonWriter& w) {
   w.Key("currentPhysicsSpeed").Value(s ? s->currentPhysicsSpeed : 0.0f);
   w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);
   w.EndObject();
+  ModesState::Write(w);
   w.Key("frames").BeginObject();
   w.Key("drawn").Value(static_cast<int64_t>(Redraw::drawnFrames()));
   w.Key("skipped").Value(static_cast<int64_t>(Redraw::skippedFrames()));

@@ -60,7 +60,7 @@ GameObject* MeshObject(Scene& scene, const std::string& name, Transform* parent,
   return go;
 }
 
-void BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
+GameObject* BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
   GameObject* cam = scene.CreateGameObject("Main Camera");
   cam->tag = "MainCamera";
   cam->transform()->localPosition = {0, 0, -10};
@@ -82,6 +82,7 @@ void BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
   dl->intensity = 1.0f;
   links.DirectionalLight = dl;
   RenderSettings::ambientLight = {0.3f, 0.28f, 0.34f, 1};
+  return cam;
 }
 
 // The bowl's floor under the sheet, what a see-through slime shows: farther from the camera than the
@@ -215,7 +216,7 @@ void Build(Scene& scene) {
   SoundManager* sound = AddSoundManager(*scene.CreateGameObject("SoundManager"));
 
   SlimeSceneLinks links;
-  BuildCameraAndLights(scene, links);
+  GameObject* camera = BuildCameraAndLights(scene, links);
   BuildIconCamera(scene, links);
 
   GameObject* slime = scene.CreateGameObject("Slime");
@@ -247,6 +248,7 @@ void Build(Scene& scene) {
   gm->HelpFinger = links.HelpFinger;
   EconomyBuilder::BuildController(scene, controller);
   EconomyBuilder::BuildCollectables(scene, slime);
+  ModesPanels::FillModeTabs(*gm, camera);
 }
 
 void Register() { SceneManager::Register(kName, Build); }

@@ -362,7 +362,7 @@ void GameManager::OpenSlimePainterPanel() {
   FullyHideDoubleCoinOffer();
   FullyHideAndStopBoostOfferButton();
   Reopen(SlimePainterPanel.get(), SlimePainterPanelAnim.get(), "Close", "Open");
-  // Painting mode resets its state here (ResetState) once it lands.
+  if (PainterReset) PainterReset();
   ShowHeaderBar(true);
   SetBannerShown(false);
 }

@@ -67,6 +67,8 @@ class GameManager : public ComponentOf<GameManager> {
   // their owners give them their own types.
   Ref<SlimePhysics> slimePhysics;
   Ref<Component> SLPaintManager;
+  // Painting mode's reset (ResetState), set by the painter panel's builder.
+  std::function<void()> PainterReset;
   Ref<Component> DecorativesMainScript;
   Ref<Component> CreationSlimesMainScript;
   // Builds the base and decoration lists (InitializeCrSlimes, InitializeDecos); set by the creator.
@@ -186,6 +188,16 @@ class GameManager : public ComponentOf<GameManager> {
   static Routine ClosePanelWithAnimGeneric(Ref<GameObject> panel, bool resetTrigger);
   static Routine ClosePanelWithAnimSpecific(Ref<GameObject> panel, Ref<Animator> animator, float delay);
 
+  // Pictures and sharing (GameManagerPictures.cpp): the game link, and the screen picture taken
+  // with the main interface hidden, written on a worker thread, then shared and saved.
+  void ShareGame();
+  void ShareImageAndSave();
+  Routine HideNShowCanvas();
+  void ShareImage();
+  void SaveToGallery();
+  // The screen picture's file write has finished (none is running).
+  bool screenPictureWritten() const;
+
   // Shell actions.
   void ExitGame();
   void VisitPrivacyURL();
@@ -223,6 +235,7 @@ class GameManager : public ComponentOf<GameManager> {
 
  private:
   Routine StartSequence();
+  Routine ScreenPicture();
   Routine FadeBlur(bool towardsOne);
   Routine GenericDialog(std::string message);
   Routine SlimeRendererSwitch(bool enable, float delay);

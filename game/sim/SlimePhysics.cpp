@@ -21,6 +21,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/paint/MaterialCloner.h"
+#include "engine/paint/PaintableSurface.h"
+#include "engine/paint/PaintableTexture.h"
+#include "engine/physics/MeshCollider.h"
 #include "game/common/Utilities.h"
 #include "game/sim/SlimeSceneHooks.h"
 
@@ -187,10 +191,19 @@ void SlimePhysics::DisableFingers() {
   for (Finger& f : Fingers::current()) f.startedOverUI = true;
 }
 
+void SlimePhysics::CheckPaintSlime() {
+  if (slimeName != "PRIVATE_painting_slime") return;
+  GameObject* go = gameObject();
+  if (auto* c = go->GetComponent<PaintableTexture>()) Destroy(c);
+  if (auto* c = go->GetComponent<MaterialCloner>()) Destroy(c);
+  if (auto* c = go->GetComponent<PaintableSurface>()) Destroy(c);
+  if (auto* c = go->GetComponent<MeshCollider>()) Destroy(c);
+}
+
 void SlimePhysics::ChangeSlimePublic(const Text& label) { ChangeSlime(label.text); }
 
 bool SlimePhysics::ChangeSlime(const std::string& name) {
-  // The painting set-up joins here as it comes.
+  CheckPaintSlime();
   if (economy) economy->OnChangeSlime();
   if (Records().slimeChanging) Records().slimeChanging();
   slimeName = name;

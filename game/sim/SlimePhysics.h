@@ -142,6 +142,9 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
   // Loads and applies the named slime and plays its start sound; false when its file could not be
   // decoded (the slime keeps its look).
   bool ChangeSlime(const std::string& name);
+  // Leaving the painting slime strips its painting set-up (paintable texture and surface, material
+  // copies, mesh collider); ChangeSlime calls it first.
+  void CheckPaintSlime();
   void ChangeSlimePublic(const std::string& name) { ChangeSlime(name); }
   void ChangeSlimePublic(const Text& label);  // the name a label shows
   // The three property sliders show the values in force (after a slime is applied).

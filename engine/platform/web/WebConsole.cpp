@@ -15,6 +15,11 @@ std::deque<gx::InputEvent>& Recent() {
   return events;
 }
 
+std::function<std::string()>& StateWriter() {
+  static std::function<std::string()> w;
+  return w;
+}
+
 const char* TypeName(gx::InputEvent::Type t) {
   using T = gx::InputEvent::Type;
   switch (t) {
@@ -67,6 +72,12 @@ EMSCRIPTEN_KEEPALIVE const char* gloopix_events() {
   return out.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* gloopix_state() {
+  static std::string out;
+  out = StateWriter() ? StateWriter()() : "{}";
+  return out.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* gloopix_settings_get(const char* key) {
   static std::string value;
   value = gx::Settings::GetString(key);
@@ -93,6 +104,7 @@ EM_JS(void, gx_web_console_install, (), {
         return { type: e[0], finger: e[1], x: e[2], y: e[3], key: e[4], focused: e[5], width: e[6], height: e[7] };
       });
     };
+    Module['gloopix'].state = function() { return JSON.parse(ccall('gloopix_state', 'string', [], [])); };
     Module['gloopix'].settings = {
       get: function(key) { return ccall('gloopix_settings_get', 'string', ['string'], [String(key)]); },
       set: function(key, value) {
@@ -105,6 +117,7 @@ EM_JS(void, gx_web_console_install, (), {
 namespace gx {
 
 void WebConsole::Install() { gx_web_console_install(); }
+void WebConsole::SetStateWriter(std::function<std::string()> writer) { StateWriter() = std::move(writer); }
 
 void WebConsole::Record(const InputEvent& e) {
   auto& recent = Recent();

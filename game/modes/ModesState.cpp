@@ -1,0 +1,43 @@
+#include "game/modes/ModesState.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Texture.h"
+#include "engine/services/LiveCamera.h"
+#include "engine/services/ShareSheet.h"
+#include "game/modes/DeviceCamera.h"
+#include "game/modes/ModesManagerUI.h"
+#include "game/modes/SlimePaintGameManager.h"
+
+namespace gx::ModesState {
+
+void Write(JsonWriter& w) {
+  w.Key("modes").BeginObject();
+  const ModesManagerUI* m = ModesManagerUI::Instance;
+  w.Key("mainMode").Value(m ? std::string(ModesManagerUI::Name(m->SelectedMainMode)) : std::string());
+  w.Key("slimeMode").Value(m ? std::string(ModesManagerUI::Name(m->SelectedSlimeMode)) : std::string());
+  const DeviceCamera* dc = nullptr;
+  if (Camera* cam = Camera::main()) dc = cam->gameObject()->GetComponent<DeviceCamera>();
+  w.Key("camera").BeginObject();
+  w.Key("rearAvailable").Value(dc && dc->BackCamAvailable);
+  w.Key("frontAvailable").Value(dc && dc->FrontCamAvailable);
+  w.Key("frontShown").Value(dc && dc->isFrontCameraPlayingNow);
+  w.Key("playing").Value(dc && ((dc->backCam && dc->backCam->isPlaying()) || (dc->frontCam && dc->frontCam->isPlaying())));
+  w.Key("pictureOnSlime").Value(dc && dc->lastPicture() ? std::to_string(dc->lastPicture()->width()) + "x" +
+                                                              std::to_string(dc->lastPicture()->height())
+                                                        : std::string());
+  w.EndObject();
+  if (auto r = ShareSheet::lastRequest()) {
+    w.Key("lastShare").BeginObject();
+    w.Key("file").Value(r->filePath);
+    w.Key("title").Value(r->title);
+    w.Key("text").Value(r->text);
+    auto res = ShareSheet::lastResult();
+    w.Key("result").Value(res ? ToString(*res) : "");
+    w.EndObject();
+  }
+  w.EndObject();
+}
+
+}  // namespace gx::ModesState

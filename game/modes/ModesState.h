@@ -1,0 +1,10 @@
+// The modes' fields of the game's state file: the selected tabs, painting, the last picture and
+// share, the cameras.
+#pragma once
+
+namespace gx {
+class JsonWriter;
+namespace ModesState {
+void Write(JsonWriter& w);
+}  // namespace ModesState
+}  // namespace gx

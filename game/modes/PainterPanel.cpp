@@ -1,0 +1,227 @@
+// The painter panel: Clear and Done along the top, the brush shapes under them, the colour bar
+// along the bottom with the close and brush-box buttons; the done panel with the picture, share
+// and gallery; the brush box's opacity and size sliders; and the painting tool set in the scene
+// (one finger brush that paints and slowly fades).
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/gfx/Texture.h"
+#include "engine/paint/DecalBrush.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "game/modes/GetSlimePaintManager.h"
+#include "game/modes/ModesPanels.h"
+#include "game/modes/ModesStyle.h"
+#include "game/modes/PaintColours.h"
+#include "game/modes/PainterTools.h"
+#include "game/modes/SlimePaintGameManager.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/ShellHooks.h"
+#include "game/ui/Kit.h"
+#include "game/ui/PanelMotion.h"
+
+namespace gx::ModesPanels {
+namespace {
+
+constexpr float kBrushRadius = 0.35f;  // world units: the sheet is 10 across
+constexpr float kMinRadius = 0.12f, kMaxRadius = 1.1f;
+constexpr float kColourBarY = 180;  // above the wallet's bottom bar
+
+// The colour bar slides up from below into its place and brightens as it comes (its second layer).
+std::shared_ptr<const AnimatorController> ColourBarController() {
+  auto slide = AnimationClip::Make("SlimeColourBar", 0.35f)
+                   .Anchored("", {{0, {0, kColourBarY - 320}}, {0.28f, {0, kColourBarY + 22}}, {0.35f, {0, kColourBarY}}})
+                   .Share();
+  auto glow = AnimationClip::Make("SlimeColourBar", 0.35f).GroupAlpha("", {{0, 0.2f}, {0.3f, 1}}).Share();
+  auto c = std::make_shared<AnimatorController>();
+  c->name = "ColourBar";
+  c->Layer("Base Layer").State("SlimeColourBar", slide);
+  c->Layer("Glow").State("SlimeColourBar", glow);
+  return c;
+}
+
+void BuildBrushBar(GameObject* bar, SlimePaintGameManager* pm) {
+  Scene& s = *bar->scene();
+  for (int i = 0; i < PaintColours::kBrushCount; ++i) {
+    const float x = (i - (PaintColours::kBrushCount - 1) / 2.0f) * 165;
+    GameObject* b = ModesStyle::Box(s, "Brush" + std::to_string(i), bar->transform(), {0.5f, 0.5f}, {x, 0}, {140, 140});
+    Image* bg = ModesStyle::Picture(b, "UI/ButtonPink");
+    GameObject* icon = ModesStyle::Box(s, "Icon", b->transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectOf(icon)->anchorMin = {0.18f, 0.18f};
+    RectOf(icon)->anchorMax = {0.82f, 0.82f};
+    ModesStyle::Picture(icon, "Brushes/Brush" + std::to_string(i), {1, 1, 1, 1}, false);
+    auto* button = b->AddComponent<Button>();
+    button->targetGraphic = bg;
+    button->onClick.AddPersistentListener(pm, [i](SlimePaintGameManager& m) { m.SetBrushShape(i); });
+    pm->BrushRects.push_back(RectOf(b));
+    pm->BrushTextures.push_back(Assets::Load<Texture2D>("Brushes/Brush" + std::to_string(i)));
+  }
+}
+
+// The colours scroll sideways between the close button (right) and the brush-box button (left).
+void BuildColourRow(GameObject* bar, SlimePaintGameManager* pm) {
+  Scene& s = *bar->scene();
+  GameObject* view = ui::FillNode(bar, "Viewport", {210, 20, 190, 20});
+  view->AddComponent<RectMask2D>();
+  const int n = static_cast<int>(PaintColours::kColours.size());
+  constexpr float kStep = 200;
+  GameObject* content = ModesStyle::Box(s, "Content", view->transform(), {0, 0.5f}, {0, 0}, {n * kStep + 20, 260});
+  RectOf(content)->pivot = {0, 0.5f};
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = RectOf(content);
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  for (int i = 0; i < n; ++i) {
+    const auto& c = PaintColours::kColours[static_cast<size_t>(i)];
+    GameObject* ring = ModesStyle::Box(s, std::string("Ring") + c.name, content->transform(), {0, 0.5f},
+                                       {110 + i * kStep, 0}, {SlimePaintGameManager::kRingSize, SlimePaintGameManager::kRingSize});
+    ModesStyle::Picture(ring, "Brushes/Brush1", {1, 1, 1, 0.95f}, false);
+    GameObject* swatch = ModesStyle::Box(s, c.name, ring->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150});
+    Image* img = ModesStyle::Picture(swatch, "Brushes/Brush1", c.color);
+    auto* button = swatch->AddComponent<Button>();
+    button->targetGraphic = img;
+    RectTransform* ringRect = RectOf(ring);
+    const Color colour = c.color;
+    button->onClick.AddPersistentListener(pm, [colour, ringRect](SlimePaintGameManager& m) {
+      m.SetBrushColor(colour);
+      m.EnlargeSelectedColorButtonRing(ringRect);
+    });
+    pm->AllColorButtonRings.push_back(ringRect);
+  }
+}
+
+void BuildDonePanel(GameObject* done, SlimePaintGameManager* pm, GameManager& gm) {
+  ui::Picture(done, "Dim", {.color = {0.16f, 0.09f, 0.22f, 0.82f}, .touchable = true, .preserveAspect = false});
+  RectOf(done->transform()->Find("Dim")->gameObject())->Stretch();
+  GameObject* card = ui::PanelFrame(done, "PictureCard", {.rect = {.pos = {0, 150}, .size = {860, 1280}}, .title = "Your slime!"});
+  pm->Screenshot = ui::Picture(card, "Screenshot", {.rect = {.pos = {0, -40}, .size = {600, 600 * 1920.0f / 1080}}});
+  auto* share = ui::Button(done, "ShareButton", {.rect = {.anchor = {0.5f, 0}, .pos = {-240, 300}, .size = {420, 150}},
+                                                 .text = "Share", .tone = ui::Tone::Blue});
+  share->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.ShareImage(); });
+  auto* save = ui::Button(done, "GalleryButton", {.rect = {.anchor = {0.5f, 0}, .pos = {240, 300}, .size = {420, 150}},
+                                                  .text = "Save", .tone = ui::Tone::Green});
+  save->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.SaveToGallery(); });
+  auto* again = ui::Button(done, "PaintAgainButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {520, 140}},
+                                                      .text = "Paint again", .tone = ui::Tone::Pink});
+  again->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.ResetState(); });
+  auto* close = ui::CloseButton(card, "DonePanel");
+  close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.CloseSlimePainterPanel(); });
+}
+
+// The one finger brush under the tool set; it paints and, slowly, fades.
+GameObject* BuildTools(Scene& s, SlimePaintGameManager* pm) {
+  GameObject* tools = s.CreateGameObject("PainterSystem");
+  tools->AddComponent<PainterToolSet>();
+  GameObject* tool = s.CreateGameObject("FingerBrush", tools->transform());
+  auto* brush = tool->AddComponent<DecalBrush>();
+  brush->radius = kBrushRadius;
+  brush->opacity = 1;
+  brush->color = PaintColours::kColours[0].color;
+  brush->spacing = 0.15f;
+  tool->AddComponent<GetSlimePaintManager>()->SlimePaintManager = pm;
+  tool->AddComponent<SlimeDragPainter>();
+  tool->AddComponent<SlimeFade>()->speed = 0.1f;  // the paint stays a good while before it softens away
+  tools->SetActive(false);
+  pm->Brushes = {brush};
+  return tools;
+}
+
+}  // namespace
+
+ModesLinks LinksOf(GameManager& gm) {
+  ModesLinks l;
+  l.headerBarGroup = gm.CoinGemTopInfoHeaderBar;
+  if (CanvasGroup* g = gm.CoinGemTopInfoHeaderBar.get()) l.CoinGemTopInfoHeaderBar = g->gameObject();
+  l.DirectionalLight = gm.DirectionalLight;
+  l.AudioSrc = gm.AudioSrc;
+  l.HideBanner = [] {
+    if (auto& hide = ShellHooks::calls().HideBanner) hide();
+  };
+  Ref<GameManager> ref(&gm);
+  l.ShowMessage = [ref](const std::string& m) {
+    if (GameManager* g = ref.get()) g->ShowMessage(m);
+  };
+  l.CloseSlimeSelectorPanel_NoAnim = [ref] {
+    if (GameManager* g = ref.get()) g->CloseSlimeSelectorPanel_NoAnim();
+  };
+  return l;
+}
+
+void BuildPainterPanel(GameObject* root, GameManager& gm) {
+  Scene& s = *root->scene();
+  // The painter's controls sit in its first child, which carries the panel's animator.
+  GameObject* panel = ui::FillNode(root, "SlimePainterPanel");
+  panel->tag = "UIBox";
+  GameObject* controls = ui::FillNode(panel, "PainterControls");
+  auto* pm = panel->AddComponent<SlimePaintGameManager>();
+  pm->GM = LinksOf(gm);
+  pm->BrushNotSelectedColor = {1, 1, 1, 0.5f};
+  pm->BrushSelectedColor = {1, 1, 1, 1};
+  pm->ScreenshotSound = Assets::Load<AudioClip>("Audio/Pop");
+  pm->WinSound = Assets::Load<AudioClip>("Audio/Drip");
+  pm->PainterSystem = BuildTools(s, pm);
+
+  // Under the wallet header, which stays while painting.
+  GameObject* actions = ui::Node(controls, "PaintActions", {.anchor = {0.5f, 1}, .pos = {0, -200}, .size = {1080, 140}, .pivot = {0.5f, 1}});
+  auto* clear = ui::Button(actions, "PaintResetButton", {.rect = {.anchor = {0, 0.5f}, .pos = {190, 0}, .size = {300, 120}},
+                                                         .text = "Clear", .tone = ui::Tone::Blue});
+  clear->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.ResetState(); });
+  auto* done = ui::Button(actions, "PaintDoneButton", {.rect = {.anchor = {1, 0.5f}, .pos = {-190, 0}, .size = {300, 120}},
+                                                       .text = "Done", .tone = ui::Tone::Green});
+  done->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.DonePainting(); });
+  GameObject* brushBar = ui::PanelFrame(controls, "BrushBar", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -370}, .size = {1040, 200}, .pivot = {0.5f, 1}}});
+  BuildBrushBar(brushBar, pm);
+
+  GameObject* bar = ui::PanelFrame(controls, "ColourBar", {.rect = {.anchor = {0.5f, 0}, .pos = {0, kColourBarY}, .size = {1040, 300}, .pivot = {0.5f, 0}}});
+  bar->AddComponent<CanvasGroup>();
+  bar->AddComponent<Animator>()->controller = ColourBarController();
+  BuildColourRow(bar, pm);
+  auto* close = ui::IconButton(bar, "SlimePainterPanelClose", {.rect = {.anchor = {1, 0.5f}, .pos = {-100, 0}, .size = {140, 140}},
+                                                                .icon = "IconClose", .tone = ui::Tone::Pink});
+  close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.CloseSlimePainterPanel(); });
+  auto* brushBox = ui::IconButton(bar, "OpenBrushBoxButton", {.rect = {.anchor = {0, 0.5f}, .pos = {110, 0}, .size = {150, 150}},
+                                                              .icon = "IconSliders", .tone = ui::Tone::Blue});
+  brushBox->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBrushPropertiesBox(true); });
+  ui::AddMotion(controls, ui::PopController("Close", "ColourBar"));
+  pm->PainterUIElements = {actions, brushBar, bar};
+
+  GameObject* donePanel = ui::FillNode(panel, "DonePanel");
+  BuildDonePanel(donePanel, pm, gm);
+  donePanel->SetActive(false);
+  pm->DonePanel = donePanel;
+  // The game's own interface steps aside while painting.
+  pm->GeneralGameUIElements = gm.TopLeftUIButtonsGeneral;
+  panel->SetActive(false);
+  gm.SlimePainterPanel = panel;
+  gm.SLPaintManager = pm;
+  Ref<SlimePaintGameManager> ref(pm);
+  gm.PainterReset = [ref] {
+    if (SlimePaintGameManager* m = ref.get()) m->ResetState();
+  };
+}
+
+void BuildBrushBox(GameObject* root, GameManager& gm) {
+  ui::PanelShell p = ui::Panel(root, "PaintingBrushLiveChangeBox", {.rect = {.size = {900, 700}}, .title = "Brush", .uiBox = false});
+  p.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBrushPropertiesBox(false); });
+  auto* pm = dynamic_cast<SlimePaintGameManager*>(gm.SLPaintManager.get());
+  ui::Label(p.frame, "OpacityLabel", {.rect = {.pos = {0, 110}, .size = {700, 70}}, .text = "Opacity"});
+  Slider* opacity = ui::Slider(p.frame, "SliderOpacity", {.rect = {.pos = {0, 40}, .size = {700, 0}}, .min = 0.15f, .max = 1, .value = 1});
+  ui::Label(p.frame, "SizeLabel", {.rect = {.pos = {0, -80}, .size = {700, 70}}, .text = "Size"});
+  Slider* size = ui::Slider(p.frame, "BrushSizeSlider", {.rect = {.pos = {0, -150}, .size = {700, 0}}, .min = kMinRadius, .max = kMaxRadius, .value = kBrushRadius});
+  if (pm) {
+    pm->SliderOpacity = opacity;
+    pm->SliderRadius = size;
+  }
+  gm.PaintingBrushLiveChangeBox = p.root;
+}
+
+}  // namespace gx::ModesPanels
