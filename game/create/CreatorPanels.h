@@ -10,6 +10,8 @@ class GameManager;
 namespace CreatorPanels {
 void BuildCreatorPanel(GameObject* root, GameManager& gm);
 void BuildColorWheel(GameObject* root, GameManager& gm);
+// The base and decoration lists inside the creator, with their two managers.
+void BuildUnlockLists(GameObject* creator, GameManager& gm);
 }  // namespace CreatorPanels
 
 }  // namespace gx

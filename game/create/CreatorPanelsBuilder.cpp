@@ -1,30 +1,93 @@
 #include "engine/core/GameObject.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/create/CreatorPanels.h"
+#include "game/create/SlimeCreator.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/Kit.h"
 
 namespace gx::CreatorPanels {
 
+namespace {
+
+// Bright, toy-like swatches; the last row leans pastel.
+constexpr uint32_t kSwatches[] = {0xff4f7b, 0xff9f1c, 0xffe14d, 0x7bd84f, 0x2ec4b6, 0x3a86ff,
+                                  0x8f5bff, 0xff70d9, 0xffb3c6, 0xb8f2e6, 0xcdb4ff, 0x5c4033};
+
+Color FromHex(uint32_t h) { return Color(((h >> 16) & 255) / 255.0f, ((h >> 8) & 255) / 255.0f, (h & 255) / 255.0f, 1); }
+
+SlimeCreator* Creator() { return SlimeCreator::Instance; }
+
+void BuildColorChoice(GameObject* creator) {
+  GameObject* p = ui::PanelFrame(creator, "CreateColorPanel", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 470}, .size = {1020, 760}, .pivot = {0.5f, 0}}});
+  ui::Label(p, "ColorTitle", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -60}, .size = {900, 90}}, .text = "Pick a colour", .size = 54});
+  GameObject* grid = ui::Node(p, "Swatches", {.anchor = {0.5f, 1}, .pos = {0, -140}, .size = {900, 440}, .pivot = {0.5f, 1}});
+  auto* layout = grid->AddComponent<GridLayoutGroup>();
+  layout->cellSize = {130, 130};
+  layout->spacing = {22, 22};
+  layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  layout->constraintCount = 6;
+  for (size_t i = 0; i < std::size(kSwatches); ++i) {
+    auto* b = ui::IconButton(grid, "Swatch" + std::to_string(i), {.rect = {.size = {130, 130}}, .icon = "Disc", .plainIcon = true});
+    Image* img = b->gameObject()->GetComponent<Image>();
+    if (!img) img = b->gameObject()->GetComponentInChildren<Image>();
+    const Color c = FromHex(kSwatches[i]);
+    if (img) img->color = c;
+    b->onClick.AddPersistentListener([img, c] {
+      if (SlimeCreator* s = Creator()) s->OnCreateColor(img ? img->color : c);
+    });
+  }
+  auto* skip = ui::Button(p, "SkipColorButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 100}, .size = {420, 130}}, .text = "Keep it clear",
+                                                .tone = ui::Tone::Plain, .textSize = 44});
+  skip->onClick.AddPersistentListener([] {
+    if (SlimeCreator* s = Creator()) s->OnCreateColorSkip();
+  });
+  p->SetActive(false);
+}
+
+}  // namespace
+
 void BuildCreatorPanel(GameObject* root, GameManager& gm) {
   // The creator is a strip along the bottom over the bowl, not a dialog: the slime stays in view.
   GameObject* creator = ui::FillNode(root, "SlimeCreatorPanel");
+  creator->AddComponent<CanvasGroup>();
   GameObject* strip = ui::PanelFrame(creator, "CreatorStrip", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 30}, .size = {1020, 420}, .pivot = {0.5f, 0}},
                                                                .title = "Make a slime"});
   auto* close = ui::CloseButton(strip, "SlimeCreatorPanel");
-  close->onClick.AddPersistentListener(&gm, [](GameManager& g) {
-    if (g.SlimeCreatorPanel) g.SlimeCreatorPanel->SetActive(false);
-    g.CloseSlimeCreatorPanel();
+  close->onClick.AddPersistentListener([] {
+    if (SlimeCreator* s = Creator()) s->OnCreateCancel();
   });
   gm.MixerSlider = ui::Slider(strip, "MixerSlider", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {760, 0}}});
+  gm.MixerSlider->interactable = false;
+
+  // The stirring hint with one title per stage.
+  GameObject* stir = ui::Node(strip, "StirSlimePanel", {.anchor = {0.5f, 0}, .pos = {0, 230}, .size = {900, 100}});
+  GameObject* titles = ui::FillNode(stir, "Titles");
+  const std::pair<const char*, const char*> texts[] = {
+      {"TextProto", "Stir the base in!"}, {"TextColor", "Stir the colour in!"}, {"TextChildren", "Stir while the sparkles drop!"}};
+  for (auto [name, text] : texts) ui::Label(titles, name, {.text = text, .size = 52, .stretch = true})->gameObject()->SetActive(false);
+  stir->SetActive(false);
+
+  BuildUnlockLists(creator, gm);
+  BuildColorChoice(creator);
+
+  GameObject* done = ui::PanelFrame(creator, "CreateDonePanel", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 470}, .size = {860, 380}, .pivot = {0.5f, 0}}});
+  ui::Label(done, "DoneTitle", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -70}, .size = {760, 90}}, .text = "Your slime is ready!", .size = 56});
+  auto* keep = ui::Button(done, "CreateDoneButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 110}, .size = {460, 150}}, .text = "Keep it!"});
+  keep->onClick.AddPersistentListener([] {
+    if (SlimeCreator* s = Creator()) s->OnCreateDone();
+  });
+  done->SetActive(false);
+
   creator->SetActive(false);
   gm.SlimeCreatorPanel = creator;
 
-  ui::PanelShell help = ui::Panel(root, "CreateHelpPanel", {.rect = {.size = {860, 800}}, .title = "How to make a slime", .uiBox = false});
+  ui::PanelShell help = ui::Panel(root, "CreateHelpPanel", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -520}, .size = {860, 300}}, .title = "Keep a finger on the slime to stir",
+                                                            .uiBox = false, .dim = false});
   Ref<GameObject> helpRoot = help.root;
   help.close->onClick.AddPersistentListener([helpRoot] {
     if (helpRoot) helpRoot->SetActive(false);

@@ -18,6 +18,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/create/CreatorPanels.h"
+#include "game/create/SlimeCreator.h"
 #include "game/economy/EconomyBuilder.h"
 #include "game/economy/EconomyPanels.h"
 #include "game/modes/ModesPanels.h"
@@ -28,6 +29,7 @@
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
 #include "game/shell/GameManager.h"
+#include "game/slimes/SlimeList.h"
 #include "game/shell/ShellPanels.h"
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
@@ -233,6 +235,16 @@ void Build(Scene& scene) {
   SlimeListSetup::Build(scene, slime, links, *gm);
   physics->links = links;
   gm->slimePhysics = physics;
+  auto* creator = slime->AddComponent<SlimeCreator>();
+  creator->slime = physics;
+  creator->gm = gm;
+  gm->StartSlimeCreation = [c = Ref<SlimeCreator>(creator)] {
+    if (c) c->OnCreateStart();
+  };
+  CreatorHooks::calls().SaveUserSlime = [] { return SlimeList::Instance ? SlimeList::Instance->SaveUserSlime() : std::string(); };
+  CreatorHooks::calls().SelectNewSlime = [](const std::string& name) {
+    if (SlimeList::Instance) SlimeList::Instance->OnChangeSlime(name);
+  };
   gm->TxCamera = links.TxCamera;
   gm->PointLight = links.PointLight;
   gm->DirectionalLight = links.DirectionalLight;

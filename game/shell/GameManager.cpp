@@ -111,8 +111,7 @@ Routine GameManager::StartSequence() {
 
 void GameManager::Init() {
   if (rateGame) rateGame->Init();
-  // The unlock managers of the decorations and creation bases join here (InitializeDecos,
-  // InitializeCrSlimes) with their subsystem.
+  if (InitializeUnlockLists) InitializeUnlockLists();
 }
 
 void GameManager::Update() {
@@ -353,6 +352,7 @@ void GameManager::OpenSlimeCreatorPanel() {
   if (SlimeSelectorPanel && SlimeSelectorPanel->activeInHierarchy()) CloseSlimeSelectorPanel();
   ShowHeaderBar(true);
   SetBannerShown(false);
+  if (StartSlimeCreation) StartSlimeCreation();
 }
 
 void GameManager::CloseSlimeCreatorPanel() {

@@ -72,6 +72,10 @@ class GameManager : public ComponentOf<GameManager> {
   std::function<void()> PainterReset;
   Ref<Component> DecorativesMainScript;
   Ref<Component> CreationSlimesMainScript;
+  // Builds the base and decoration lists (InitializeCrSlimes, InitializeDecos); set by the creator.
+  std::function<void()> InitializeUnlockLists;
+  // Enters creation mode (the creator's OnCreateStart); set by the scene.
+  std::function<void()> StartSlimeCreation;
   Ref<gx::StorePanel> StoreManager;
   Ref<RateGame> rateGame;
   Ref<Component> FW;

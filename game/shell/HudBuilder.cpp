@@ -46,6 +46,10 @@ void BuildHud(GameObject* root, GameManager& gm) {
                                {.rect = {.anchor = {1, 0}, .pos = {-120, 300}, .size = {150, 150}}, .icon = "IconSliders",
                                 .tone = ui::Tone::Pink});
   props->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelSlimePropertiesBox(true); });
+  auto* create = ui::IconButton(root, "CreateSlimeButton",
+                                {.rect = {.anchor = {0, 0}, .pos = {320, 300}, .size = {150, 150}}, .icon = "TabCreate", .tone = ui::Tone::Green});
+  create->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.OpenSlimeCreatorPanel(); });
+  gm.TopLeftUIButtonsGeneral.push_back(create->gameObject());
 
   // Offer buttons on the right edge, shown by the offers when they run.
   auto* boost = ui::IconButton(root, "BoostOfferMainButton",

@@ -1,0 +1,137 @@
+// The two lists of creation mode: bases poured in first and decorations dripped in last. Each is
+// built from a packaged text list of names; the first three entries are unlocked, the others show
+// a lock and can be bought for coins or unlocked by a rewarded video. Both lists share one
+// implementation (UnlockListManager, UnlockEntry) and differ only in their ListKind.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/codec/StringList.h"
+#include "game/create/UnlockFile.h"
+
+namespace gx {
+
+class GameManager;
+class UnlockListManager;
+
+// What tells the two lists apart.
+struct ListKind {
+  UnlockFile::Kind file;
+  std::string recordPrefix;  // "]" bases, ")" decorations
+  std::string title;         // the unlock dialog's title, {0}: the name
+  std::string success;
+  int videoPurpose;          // the advert controller's purpose
+  std::string iconFolder;    // interface pictures "<folder>/<name>.jpg"
+};
+
+// The hooks to the parts that are wired in by the scene: starting a stage with a record name, and
+// asking the advert controller for a rewarded video (purpose, entry name, the grant).
+namespace UnlockHooks {
+struct Calls {
+  std::function<void(const std::string& record)> OnCreateProto;
+  std::function<void(const std::string& record)> OnCreateChildren;
+  std::function<void(int purpose, const std::string& name, std::function<void()> grant)> ShowRewardedVideo;
+};
+Calls& calls();
+}  // namespace UnlockHooks
+
+class UnlockEntry : public ComponentOf<UnlockEntry> {
+ public:
+  int32_t Cost = 0;
+  std::string Name;
+  int32_t EntityNumberDeco = 0;
+  bool isUnlocked = false;
+  Ref<Image> Icon;
+  Ref<GameObject> UnlockBox;
+  Ref<Button> MainButton;
+  Ref<Button> UnlockButton;
+  Ref<Text> NameTextUI;
+  Ref<UnlockListManager> manager;
+
+  void CheckUnlock(const std::string& unlockNum);
+  void CheckUIUnlock();
+  void OnClickLockedDeco();
+  void OnBuyWithCoins();
+  void OnAdUnlock();
+  void ActualUnlock();
+  void RemapRefs(CloneMap& map) override;
+};
+
+class CreationSlime_Type : public ComponentOf<CreationSlime_Type, UnlockEntry> {
+ public:
+  void OnBuyCreationSlimeWithCoinSlime() { OnBuyWithCoins(); }
+  void OnAdUnlockCreationSlime() { OnAdUnlock(); }
+  void ActualUnlockCreationSlime() { ActualUnlock(); }
+};
+
+class Decoration_Type : public ComponentOf<Decoration_Type, UnlockEntry> {
+ public:
+  void OnBuyDecoWithCoinSlime() { OnBuyWithCoins(); }
+  void OnAdUnlockDeco() { OnAdUnlock(); }
+  void ActualUnlockDeco() { ActualUnlock(); }
+};
+
+class UnlockListManager : public Component {
+ public:
+  std::string txtFile;  // packaged text list
+  std::vector<Ref<UnlockEntry>> entries;
+  Ref<UnlockEntry> initialListObj;
+  Ref<GameManager> gm;
+
+  virtual const ListKind& kind() const = 0;
+  virtual StringList& unlockedNames() const = 0;
+  virtual Ref<GameObject> lockedPanel() const = 0;
+
+  // Builds the entries from the text list, then checks the unlock file.
+  void Initialize();
+  void CheckUnlocked();
+  std::vector<std::string> Lines() const;
+  void StartEntry(const UnlockEntry& e) const;
+  void RemapRefs(CloneMap& map) override;
+
+ protected:
+  std::string text_;  // the text list as read (tests set it directly)
+  friend class UnlockEntry;
+
+ public:
+  void SetText(std::string text) { text_ = std::move(text); }
+};
+
+class CreationSlimesMainManager : public UnlockListManager {
+ public:
+  static CreationSlimesMainManager* Instance;
+  static StringList CrSlimesUnlockedNameListLocalCopy;
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<CreationSlimesMainManager>(*this); }
+  void Awake() override { Instance = this; }
+  void OnDestroy() override;
+  const ListKind& kind() const override;
+  StringList& unlockedNames() const override { return CrSlimesUnlockedNameListLocalCopy; }
+  Ref<GameObject> lockedPanel() const override;
+  void InitializeCrSlimes() { Initialize(); }
+  void CheckUnlockedCreationSlimes() { CheckUnlocked(); }
+  static bool SerializeCrSaveData(const StringList& names) { return UnlockFile::Save(UnlockFile::Kind::CreationSlimes, names); }
+};
+
+class DecorativesMainManager : public UnlockListManager {
+ public:
+  static DecorativesMainManager* Instance;
+  static StringList DecoUnlockedNameListLocalCopy;
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<DecorativesMainManager>(*this); }
+  void Awake() override { Instance = this; }
+  void OnDestroy() override;
+  const ListKind& kind() const override;
+  StringList& unlockedNames() const override { return DecoUnlockedNameListLocalCopy; }
+  Ref<GameObject> lockedPanel() const override;
+  void InitializeDecos() { Initialize(); }
+  void CheckUnlockedDecorations() { CheckUnlocked(); }
+  static bool SerializeDecoSaveData(const StringList& names) { return UnlockFile::Save(UnlockFile::Kind::Decorations, names); }
+};
+
+}  // namespace gx
