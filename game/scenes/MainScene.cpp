@@ -34,6 +34,10 @@
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/DeletePanelBuilder.h"
+#include "game/economy/Offers.h"
+#include "game/startup/AdvertManager.h"
+#include "game/startup/NativeAdCard.h"
+#include "game/startup/SlimePainterAds.h"
 
 namespace gx::MainScene {
 
@@ -249,6 +253,17 @@ void Build(Scene& scene) {
   EconomyBuilder::BuildController(scene, controller);
   EconomyBuilder::BuildCollectables(scene, slime);
   ModesPanels::FillModeTabs(*gm, camera);
+
+  GameObject* adverts = scene.CreateGameObject("AdvertManager");
+  auto* ads = adverts->AddComponent<AdvertManager>();
+  ads->GM = gm;
+  ads->Slm = physics;
+  if (gm->SettingsMainPanel) NativeAdCard::Build(gm->SettingsMainPanel.get(), *ads);
+  if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
+  // The coin-gain offer's video starts the offer.
+  ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::DoubleGainOffer)] = [] {
+    if (Offers::Instance) Offers::Instance->StartDoubleCoinsOffer();
+  };
 }
 
 void Register() { SceneManager::Register(kName, Build); }

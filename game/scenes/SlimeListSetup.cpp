@@ -19,7 +19,6 @@
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimeListView.h"
-#include "game/startup/AdvertManager.h"
 #include "game/ui/Kit.h"
 
 namespace gx::SlimeListSetup {
@@ -152,8 +151,7 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   u.PlayTapSound = s.PlayTapSound;
   u.PlayBackSound = s.PlayBackSound;
   u.PlayPurchaseSound = Sound(&SoundManager::PlayPurchaseSound);
-
-  scene.CreateGameObject("AdvertManager")->AddComponent<AdvertManager>();
+  // The advert controller is the main scene's own (MainScene.cpp).
 }
 
 }  // namespace gx::SlimeListSetup

@@ -232,8 +232,11 @@ TEST_F(ShellScene, APanelTappedOpenWhileItClosesOpensFullyAndStays) {
   EXPECT_FALSE(Shows(gm->SettingsMainPanel));
 }
 
-TEST_F(ShellScene, TheVideoPackGrantsItsCoinsAtOnceAndTheDeveloperTogglesSaySo) {
+TEST_F(ShellScene, TheVideoPackGrantsItsCoinsWithAdvertsOffAndTheDeveloperTogglesSaySo) {
+  gm->onSetShowAds(false);  // no video: the reward comes one frame and 0.05 s later
   gm->StoreManager->Buy_pack1_FreeWithVideoAd();
+  EXPECT_EQ(gm->CoinsCount, 1500);
+  host.RunFrames(6);
   EXPECT_EQ(gm->CoinsCount, 2000);
   EXPECT_EQ(Settings::GetInt("Coins"), 2000);
   EXPECT_EQ(gm->shownMessage(), "You've been awarded 500 coins!");
