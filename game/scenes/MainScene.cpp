@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/create/CreatorPanels.h"
 #include "game/create/SlimeCreator.h"
+#include "game/create/UnlockList.h"
 #include "game/economy/EconomyBuilder.h"
 #include "game/economy/EconomyPanels.h"
 #include "game/modes/ModesPanels.h"
@@ -263,6 +264,14 @@ void Build(Scene& scene) {
   // The coin-gain offer's video starts the offer.
   ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::DoubleGainOffer)] = [] {
     if (Offers::Instance) Offers::Instance->StartDoubleCoinsOffer();
+  };
+  // A creation base or decoration unlocked by a video names its target, then asks for the video.
+  UnlockHooks::calls().ShowRewardedVideo = [](int purpose, const std::string& name, std::function<void()> grant) {
+    AdvertManager* a = AdvertManager::Instance;
+    if (!a) return;
+    const bool base = purpose == static_cast<int>(TypeOfRewardAd::CreateSlimeTypeUnlock);
+    (base ? a->CreationSlimeToUnlock : a->DecorationToUnlock) = UnlockTarget{name, std::move(grant)};
+    a->PrepareAndShowRewardedVideoType(purpose);
   };
 }
 
