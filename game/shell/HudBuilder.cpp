@@ -47,7 +47,7 @@ void BuildHud(GameObject* root, GameManager& gm) {
                                 .tone = ui::Tone::Pink});
   props->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelSlimePropertiesBox(true); });
   auto* create = ui::IconButton(root, "CreateSlimeButton",
-                                {.rect = {.anchor = {0, 0}, .pos = {320, 300}, .size = {150, 150}}, .icon = "TabCreate", .tone = ui::Tone::Green});
+                                {.rect = {.anchor = {0, 0}, .pos = {120, 480}, .size = {150, 150}}, .icon = "TabCreate", .tone = ui::Tone::Green});
   create->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.OpenSlimeCreatorPanel(); });
   gm.TopLeftUIButtonsGeneral.push_back(create->gameObject());
 

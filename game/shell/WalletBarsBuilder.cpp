@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/GameManager.h"
@@ -12,6 +13,18 @@
 namespace gx::ShellPanels {
 
 namespace {
+
+// The bottom wallet rises above the advert banner while one shows, so the counters stay in sight.
+class ClearOfBanner : public ComponentOf<ClearOfBanner> {
+ public:
+  Ref<GameObject> banner;
+  float restY = 0, raisedY = 0;
+  void LateUpdate() override {
+    auto* rt = gameObject()->GetComponent<RectTransform>();
+    const float y = banner && banner->activeSelf() ? raisedY : restY;
+    if (rt && rt->anchoredPosition.y != y) rt->anchoredPosition.y = y;
+  }
+};
 
 // The counter's icon bobs while "Gain" is on: income is coming in.
 std::shared_ptr<const AnimatorController> GainController(const std::string& name) {
@@ -68,6 +81,10 @@ void BuildWalletBars(GameObject* root, GameManager& gm) {
   gm.Gems_Text_Main = bg.text;
   gm.UserCoinAnim = bc.anim;
   gm.UserGemAnim = bg.anim;
+  auto* clear = bottom->AddComponent<ClearOfBanner>();
+  clear->banner = gm.BG_Bannner;
+  clear->restY = 110;
+  clear->raisedY = 110 + 170;
   bottom->SetActive(false);  // the game opens on the list, under the header bar
 }
 
