@@ -193,34 +193,7 @@ bool GameManager::IsBlurKeepingPanelShown(bool includeStore) const {
   return includeStore && StorePanel && StorePanel->activeInHierarchy();
 }
 
-void GameManager::SetUIBlur(bool enabling) {
-  UIBlurEffect* blur = BlurComponentCamera.get();
-  if (!blur) return;
-  if (enabling) {
-    blur->SetEnabled(true);
-    blur->interpolation = 0;
-  } else {
-    blur->interpolation = 1;
-  }
-  StopRoutine(FadeBlurCR);
-  FadeBlurCR = StartRoutine(FadeBlur(enabling));
-}
-
-Routine GameManager::FadeBlur(bool towardsOne) {
-  if (towardsOne) {
-    while (BlurComponentCamera && BlurComponentCamera->interpolation <= 1) {
-      BlurComponentCamera->interpolation += 0.1f;
-      co_await WaitForEndOfFrame{};
-    }
-  } else {
-    while (BlurComponentCamera && BlurComponentCamera->interpolation > 0.01f) {
-      BlurComponentCamera->interpolation -= 0.1f;
-      co_await WaitForEndOfFrame{};
-    }
-    if (BlurComponentCamera) BlurComponentCamera->SetEnabled(false);
-  }
-  co_await NextFrame{};
-}
+void GameManager::SetUIBlur(bool enabling) { FadeUIBlur(*this, FadeBlurCR, BlurComponentCamera, enabling, 0.1f); }
 
 void GameManager::SetSlimeRenderer(bool enable, float delay) {
   StopRoutine(SlimePhysicsRendererCR);

@@ -240,7 +240,6 @@ class GameManager : public ComponentOf<GameManager> {
  private:
   Routine StartSequence();
   Routine ScreenPicture();
-  Routine FadeBlur(bool towardsOne);
   Routine GenericDialog(std::string message);
   Routine SlimeRendererSwitch(bool enable, float delay);
   Routine AfterDelay(float seconds, std::function<void()> then);

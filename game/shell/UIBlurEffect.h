@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace gx {
 
@@ -13,5 +14,9 @@ class UIBlurEffect : public ComponentOf<UIBlurEffect> {
   void OnDisable() override;
   void LateUpdate() override;
 };
+
+// Switches the blur on from none or starts it down from full, then fades it by `step` a frame as
+// `owner`'s routine in `handle` (stopping the fade before it); fading out switches it off at the end.
+void FadeUIBlur(Component& owner, RoutineHandle& handle, const Ref<UIBlurEffect>& blur, bool enabling, float step);
 
 }  // namespace gx

@@ -145,32 +145,6 @@ Routine Intro::CloseBox(Ref<GameObject> box, Ref<Animator> animator, int consent
 
 void Intro::FollowGDPRInfoLink() { Application::OpenURL(GDPR_Info_URL); }
 
-void Intro::SetUIBlur(bool enabling) {
-  UIBlurEffect* blur = BlurComponentCamera.get();
-  if (!blur) return;
-  if (enabling) {
-    blur->SetEnabled(true);
-    blur->interpolation = 0;
-  } else {
-    blur->interpolation = 1;
-  }
-  StopRoutine(FadeBlurCR);
-  FadeBlurCR = StartRoutine(FadeBlur(enabling));
-}
-
-Routine Intro::FadeBlur(bool towardsOne) {
-  if (towardsOne) {
-    while (BlurComponentCamera && BlurComponentCamera->interpolation <= 1) {
-      BlurComponentCamera->interpolation += kBlurStep;
-      co_await WaitForEndOfFrame{};
-    }
-  } else {
-    while (BlurComponentCamera && BlurComponentCamera->interpolation > 0.01f) {
-      BlurComponentCamera->interpolation -= kBlurStep;
-      co_await WaitForEndOfFrame{};
-    }
-    if (BlurComponentCamera) BlurComponentCamera->SetEnabled(false);
-  }
-}
+void Intro::SetUIBlur(bool enabling) { FadeUIBlur(*this, FadeBlurCR, BlurComponentCamera, enabling, kBlurStep); }
 
 }  // namespace gx

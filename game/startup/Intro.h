@@ -64,7 +64,6 @@ class Intro : public ComponentOf<Intro> {
   Routine StartSequence();
   Routine FinalLoad();
   Routine CloseBox(Ref<GameObject> box, Ref<Animator> animator, int consent);
-  Routine FadeBlur(bool towardsOne);
   void LoadMain();
   RoutineHandle finalCR_, boxCR_;
   int mainLoads_ = 0;
