@@ -120,9 +120,9 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
 void BuildColorWheel(GameObject* root, GameManager& gm) {
   // The frame sits around the wheel's square, which is drawn over it in the immediate pass: centred
   // across, its centre at two thirds of the screen height.
-  ui::PanelShell p = ui::Panel(root, "ColorWheel", {.rect = {.pos = {0, -120}, .size = {900, 1260}}, .title = "Pick a colour"});
+  ui::PanelShell p = ui::Panel(root, "ColorWheel", {.rect = {.pos = {0, -250}, .size = {900, 1030}}, .title = "Pick a colour"});
   p.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelColorWheel(false); });
-  ui::Label(p.frame, "WheelHint", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -190}, .size = {800, 80}}, .text = "Hold a finger on the wheel", .size = 44});
+  ui::Label(p.frame, "WheelHint", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -165}, .size = {800, 80}}, .text = "Hold a finger on the wheel", .size = 44});
   p.frame->AddComponent<ColorPicker>();
   gm.ColorWheel = p.root;
 }
