@@ -21,6 +21,14 @@
     document.addEventListener(type, function(e) { e.preventDefault(); }, { passive: false });
   });
 
+  // The service worker says when it has shown the game's notification.
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.addEventListener('message', function(e) {
+      if (!e.data || e.data.type !== 'gloopix-notified') return;
+      (window.gloopixNotifications = window.gloopixNotifications || []).push(e.data.body);
+    });
+  }
+
   function load(src, onerror) {
     var script = document.createElement('script');
     script.src = src;

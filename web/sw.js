@@ -24,3 +24,18 @@ self.addEventListener('fetch', (event) => {
     .then((cache) => cache.match(request, { ignoreSearch: true }))
     .then((hit) => hit || fetch(request)));
 });
+
+// The game's test notification: shown after its delay, also when the page is in the background.
+self.addEventListener('message', (event) => {
+  const m = event.data;
+  if (!m || m.type !== 'gloopix-notify') return;
+  event.waitUntil(new Promise((r) => setTimeout(r, Math.max(0, Math.min(m.delay || 0, 60000))))
+    .then(() => self.registration.showNotification(String(m.title), { body: String(m.body), tag: 'gloopix-test' }))
+    .then(() => self.clients.matchAll())
+    .then((clients) => clients.forEach((c) => c.postMessage({ type: 'gloopix-notified', body: String(m.body) }))));
+});
+
+self.addEventListener('notificationclick', (event) => {
+  event.notification.close();
+  event.waitUntil(self.clients.matchAll({ type: 'window' }).then((list) => list.length ? list[0].focus() : self.clients.openWindow('./')));
+});

@@ -1,5 +1,6 @@
 // The game in the browser: data folders, the WebGL2 canvas and the animation-frame loop.
-// The page's address may name a demo: index.html?demo=blur; without one the game starts.
+// The page's address may name a demo (index.html?demo=blur) or the scene to start in
+// (index.html?scene=Main); without either the game starts in the start-up scene.
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -29,9 +30,14 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/scenes/IntroScene.h"
 #include "game/scenes/GameStateJson.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameConfig.h"
+#include "game/shell/GameManager.h"
+#include "game/startup/AdvertSetup.h"
 
 using namespace gx;
 
@@ -71,10 +77,39 @@ EM_JS(char*, gx_web_demo_param, (), {
   return out;
 });
 
-std::string DemoFromPage() {
-  char* raw = gx_web_demo_param();
-  std::string name = raw;
+EM_JS(char*, gx_web_scene_param, (), {
+  var name = new URLSearchParams(location.search).get('scene') || "";
+  var size = lengthBytesUTF8(name) + 1;
+  var out = _malloc(size);
+  stringToUTF8(name, out, size);
+  return out;
+});
+
+// The page's console gains the scene's name, a press of a named control and the test notification.
+EM_JS(void, gx_web_game_console, (), {
+  var g = Module['gloopix'] = Module['gloopix'] || {};
+  g.scene = function() { return ccall('gloopix_scene', 'string', [], []); };
+  g.press = function(name) { return !!ccall('gloopix_press', 'number', ['string'], [String(name)]); };
+  g.testPush = function() { ccall('gloopix_test_push', null, [], []); };
+});
+
+std::string Param(char* raw) {
+  std::string s = raw;
   std::free(raw);
+  return s;
+}
+
+std::string SceneFromPage() {
+  std::string name = Param(gx_web_scene_param());
+  if (!name.empty() && !SceneManager::HasScene(name)) {
+    Log::Warning("There is no scene called '" + name + "'; starting at the start-up scene");
+    name.clear();
+  }
+  return name.empty() ? IntroScene::kName : name;
+}
+
+std::string DemoFromPage() {
+  std::string name = Param(gx_web_demo_param());
   if (!name.empty() && !Demos::Has(name)) {
     Log::Warning("There is no demo called '" + name + "'; starting the game");
     return "";
@@ -89,6 +124,23 @@ void Deliver(const InputEvent& e) {
   Input::PushEvent(e);
 }
 }  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* gloopix_scene() {
+  static std::string name;
+  Scene* s = SceneManager::ActiveScene();
+  name = s ? s->name() : "";
+  return name.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int gloopix_press(const char* name) {
+  GameObject* go = GameObject::Find(name);
+  auto* b = go && go->activeInHierarchy() ? go->GetComponent<Button>() : nullptr;
+  if (!b || !b->interactable) return 0;
+  b->onClick.Invoke();
+  return 1;
+}
+EMSCRIPTEN_KEEPALIVE void gloopix_test_push() { GameManager::TestPushLocalNotif(); }
+}
 
 int main() {
   WebStorage::Start();
@@ -117,13 +169,16 @@ int main() {
   Audio::Install();
   Vibration::Start();
   GameConfig::Load();
+  AdvertSetup::Install();
   UISystem::Install();
   UIDrawPass::Install();
+  MainScene::Register();
+  IntroScene::Register();
+  gx_web_game_console();
   if (std::string demo = DemoFromPage(); !demo.empty()) {
     Demos::Load(demo);
   } else {
-    MainScene::Register();
-    SceneManager::LoadScene(MainScene::kName);
+    SceneManager::LoadScene(SceneFromPage());
   }
   host->Run(RunDesc{});
 }

@@ -13,7 +13,8 @@ bool ToInt(const std::string& s, long long lo, long long hi, long long& out) {
 
 const char* Usage() {
   return "usage: gloopix [--offscreen] [--size WxH] [--frames N] [--screenshot FILE] [--data DIR]\n"
-         "               [--assets DIR] [--seed N] [--log FILE] [--demo NAME] [--script FILE]\n";
+         "               [--assets DIR] [--seed N] [--log FILE] [--demo NAME] [--script FILE]\n"
+         "               [--scene NAME]   start in a scene (Intro, the default, or Main)\n";
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error, bool& help) {
@@ -68,6 +69,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
       o.demo = v;
     } else if (a == "--script") {
       o.script = v;
+    } else if (a == "--scene") {
+      o.scene = v;
     } else {
       error = "unknown option " + a;
       return std::nullopt;

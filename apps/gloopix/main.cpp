@@ -28,7 +28,9 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
 #include "game/scenes/GameStateJson.h"
+#include "game/scenes/IntroScene.h"
 #include "game/scenes/MainScene.h"
+#include "game/startup/AdvertSetup.h"
 #include "game/shell/GameConfig.h"
 
 namespace {
@@ -70,6 +72,13 @@ int main(int argc, char** argv) {
   else if (!opts->offscreen) Random::InitState(std::random_device{}());
 
   const std::string& demo = opts->demo;
+  MainScene::Register();
+  IntroScene::Register();
+  const std::string scene = opts->scene.empty() ? IntroScene::kName : opts->scene;
+  if (demo.empty() && !SceneManager::HasScene(scene)) {
+    std::fprintf(stderr, "gloopix: no scene called %s; there are: %s %s\n", scene.c_str(), IntroScene::kName, MainScene::kName);
+    return 2;
+  }
   if (!demo.empty() && !Demos::Has(demo)) {
     std::string list;
     for (const auto& n : Demos::names()) list += " " + n;
@@ -94,6 +103,7 @@ int main(int argc, char** argv) {
   Audio::Install();
   Vibration::Start();
   GameConfig::Load();
+  AdvertSetup::Install();
   UISystem::Install();
   UIDrawPass::Install();
   std::optional<ScriptRunner> script;
@@ -114,13 +124,15 @@ int main(int argc, char** argv) {
     hooks.screenshot = [](const std::string& path) { return ScreenCapture::CaptureScreenshot(path); };
     hooks.willCapture = [] { Redraw::Request(); };
     hooks.writeState = [](JsonWriter& w) { GameStateJson::Write(w); };
+    hooks.gameCommand = [](const std::string& verb, const std::string& args) {
+      return AdvertSetup::RunScriptCommand(verb, args);
+    };
     script = ScriptRunner::Load(opts->script, hooks);
     if (!script) return 2;
     script->Install();
   }
   if (demo.empty()) {
-    MainScene::Register();
-    SceneManager::LoadScene(MainScene::kName);
+    SceneManager::LoadScene(scene);
   } else {
     Demos::Load(demo);
   }

@@ -27,6 +27,17 @@ std::optional<Key> KeyNamed(const std::string& n) {
   if (n == "LeftControl") return Key::LeftControl;
   return std::nullopt;
 }
+bool GameCommandWellFormed(const std::string& op, const std::string& args) {
+  if (op == "advert") {
+    std::istringstream w(args);
+    std::string sub;
+    w >> sub;
+    return sub == "test" || sub == "ok" || sub == "never" || sub == "close" || sub == "complete" || sub == "fail";
+  }
+  if (op == "reward") return args.size() == 1 && args[0] >= '0' && args[0] <= '6';
+  if (op == "showads" || op == "banner") return args == "on" || args == "off";
+  return args.empty();
+}
 }  // namespace
 
 std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text) {
@@ -104,6 +115,12 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
       }
     } else if (op == "quit") {
       c.op = ScriptCommand::Op::Quit;
+    } else if (op == "advert" || op == "reward" || op == "adpress" || op == "showads" || op == "banner" ||
+               op == "pushtest") {
+      c.op = ScriptCommand::Op::Game;
+      c.text = op;
+      c.args = rest();
+      good = GameCommandWellFormed(op, c.args);
     } else {
       good = false;
     }
@@ -245,6 +262,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     case Op::Quit:
       Engine::Quit();
       return false;
+    case Op::Game:
+      if (!hooks_.gameCommand || !hooks_.gameCommand(c.text, c.args))
+        Log::Error("Script line " + std::to_string(c.line) + ": the game could not do '" + c.text + " " + c.args + "' now");
+      return true;
   }
   return true;
 }

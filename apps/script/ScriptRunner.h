@@ -15,6 +15,8 @@
 //   gallery ok|fail             the answer of the next gallery save
 //   clock +HOURS | clock -HOURS the wall clock moves (a test clock from then on)
 //   quit
+//   advert test|ok|never|close|complete | advert fail [MESSAGE]   the test advert provider
+//   reward N | adpress | showads on|off | banner on|off | pushtest   the advert controller's actions
 // Blank lines and lines starting with # are skipped.
 #pragma once
 
@@ -30,12 +32,13 @@
 namespace gx {
 
 struct ScriptCommand {
-  enum class Op { Wait, WaitSec, Down, Move, Up, Drag, Tap, Key, Screenshot, State, Camera, Pick, Share, Gallery, Clock, Quit } op;
+  enum class Op { Wait, WaitSec, Down, Move, Up, Drag, Tap, Key, Screenshot, State, Camera, Pick, Share, Gallery, Clock, Quit, Game } op;
   int line = 0;
   int id = 0;
   float a = 0, b = 0, c = 0, d = 0;  // coordinates or seconds
   int frames = 0;
-  std::string text;  // file, object or key name; a service's answer
+  std::string text;  // file, object or key name; a service's answer; a game command's verb
+  std::string args;  // a game command's words after the verb
   bool down = false;
 };
 
@@ -45,6 +48,8 @@ struct ScriptHooks {
   std::function<bool(const std::string& path)> screenshot;  // called after the frame is drawn
   std::function<void()> willCapture;  // before that frame is drawn: it must be drawn, changed or not
   std::function<void(JsonWriter&)> writeState;  // adds the game's fields to the open object
+  // A game command ("advert close", "reward 3"); false when the game cannot do it now.
+  std::function<bool(const std::string& verb, const std::string& args)> gameCommand;
 };
 
 class ScriptRunner {

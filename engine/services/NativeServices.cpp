@@ -1,16 +1,20 @@
 // Native services: rumble through an SDL haptic device, addresses through the desktop's opener
-// (xdg-open) started without a shell, quitting by ending the frame loop.
+// (xdg-open) started without a shell, quitting by ending the frame loop, notifications through
+// the desktop's notification service (libnotify, loaded when present).
 #include <SDL.h>
+#include <dlfcn.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/services/PlatformServices.h"
 
@@ -52,7 +56,79 @@ void ReportOpenerFailures() {
   for (const std::string& l : lines) Log::Warning(l);
 }
 
+// libnotify's few calls, looked up at run time so that the game runs without the library.
+struct Notify {
+  using Init = int (*)(const char*);
+  using ServerInfo = int (*)(char**, char**, char**, char**);
+  using New = void* (*)(const char*, const char*, const char*);
+  using Show = int (*)(void*, void**);
+  using Unref = void (*)(void*);
+  Init init = nullptr;
+  ServerInfo serverInfo = nullptr;
+  New create = nullptr;
+  Show show = nullptr;
+  Unref unref = nullptr;
+  bool ok() const { return init && serverInfo && create && show && unref; }
+};
+
+class DesktopNotifications : public PushService {
+ public:
+  std::string name() const override { return registered_ ? "the desktop's notification service" : "none (no notification service)"; }
+  void Initialize(const std::string&) override {
+    // Without a session bus there is no notification service to ask (and asking could start one).
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    void* lib = dlopen("libnotify.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return;
+    n_.init = reinterpret_cast<Notify::Init>(dlsym(lib, "notify_init"));
+    n_.serverInfo = reinterpret_cast<Notify::ServerInfo>(dlsym(lib, "notify_get_server_info"));
+    n_.create = reinterpret_cast<Notify::New>(dlsym(lib, "notify_notification_new"));
+    n_.show = reinterpret_cast<Notify::Show>(dlsym(lib, "notify_notification_show"));
+    n_.unref = reinterpret_cast<Notify::Unref>(dlsym(lib, "g_object_unref"));
+    if (!n_.ok() || !n_.init("Gloopix")) return;
+    char *srvName = nullptr, *vendor = nullptr, *version = nullptr, *spec = nullptr;
+    registered_ = n_.serverInfo(&srvName, &vendor, &version, &spec) != 0;
+  }
+  PushIds Ids() override {
+    PushIds ids;
+    ids.userId = "local-desktop";
+    if (registered_) ids.pushToken = "desktop-notifications";
+    return ids;
+  }
+  void Post(const std::string& notification, std::function<void(const std::string&)> onSuccess,
+            std::function<void(const std::string&)> onFailure) override {
+    JsonValue doc;
+    std::string error;
+    std::string body;
+    if (ParseJson(notification, doc, error))
+      if (const JsonValue* c = doc.Find("contents"))
+        if (const JsonValue* en = c->Find("en"); en && en->kind == JsonValue::Kind::String) body = en->text;
+    if (!registered_ || body.empty()) {
+      if (onFailure) onFailure(R"({"errors":["no notification service or no text"]})");
+      return;
+    }
+    // The desktop has no scheduler: the notification shows at once.
+    void* n = n_.create("Gloopix", body.c_str(), nullptr);
+    const bool shown = n && n_.show(n, nullptr);
+    if (n) n_.unref(n);
+    if (shown) {
+      if (onSuccess) onSuccess(R"({"id":"desktop","recipients":1})");
+    } else if (onFailure) {
+      onFailure(R"({"errors":["the notification service refused it"]})");
+    }
+  }
+
+ private:
+  Notify n_;
+  bool registered_ = false;
+};
+
 }  // namespace
+
+std::unique_ptr<PushService> PlatformServices::OpenPushService() { return std::make_unique<DesktopNotifications>(); }
+
+void PlatformServices::RequestCameraPermission() {
+  Log::Info("Camera permission: a desktop grants the camera without asking");
+}
 
 std::unique_ptr<VibrationDevice> PlatformServices::OpenVibrationDevice() {
   if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/services/Push.h"
 #include "engine/services/Vibration.h"
 
 namespace gx::PlatformServices {
@@ -12,4 +13,8 @@ std::unique_ptr<VibrationDevice> OpenVibrationDevice();
 // Starts the platform's opener for an address already checked; false (logged) on failure.
 bool OpenURL(const std::string& url);
 void Quit();
+// The push-notification backend of this build (never null).
+std::unique_ptr<PushService> OpenPushService();
+// Asks the camera permission once; natively there is nothing to ask.
+void RequestCameraPermission();
 }  // namespace gx::PlatformServices

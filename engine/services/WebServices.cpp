@@ -1,7 +1,8 @@
-// Browser services: navigator.vibrate, a new tab for addresses, and no quitting (a tab cannot
-// close itself).
+// Browser services: navigator.vibrate, a new tab for addresses, no quitting (a tab cannot close
+// itself), notifications shown by the service worker, and the camera prompt at the next touch.
 #include <emscripten.h>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/services/PlatformServices.h"
 
@@ -22,6 +23,62 @@ EM_JS(int, gx_web_open_tab, (const char* url), {
     return 0;
   }
 });
+
+// Browsers ask for a permission only from a gesture: the next touch or click asks.
+EM_JS(void, gx_web_on_next_gesture_ask, (int what), {
+  var ask = function() {
+    document.removeEventListener('pointerup', ask, true);
+    document.removeEventListener('touchend', ask, true);
+    try {
+      if (what === 0) {
+        if ('Notification' in window && Notification.permission === 'default') Notification.requestPermission();
+      } else if (navigator.mediaDevices && navigator.mediaDevices.getUserMedia) {
+        navigator.mediaDevices.getUserMedia({video: true}).then(function(stream) {
+          stream.getTracks().forEach(function(t) { t.stop(); });
+        }).catch(function() {});
+      }
+    } catch (e) {}
+  };
+  document.addEventListener('pointerup', ask, true);
+  document.addEventListener('touchend', ask, true);
+});
+EM_JS(int, gx_web_can_notify, (), {
+  return ('Notification' in window) && Notification.permission === 'granted' && !!navigator.serviceWorker &&
+         !!navigator.serviceWorker.controller ? 1 : 0;
+});
+EM_JS(void, gx_web_notify_later, (const char* body, int delayMs), {
+  var text = UTF8ToString(body);
+  navigator.serviceWorker.ready.then(function(reg) {
+    reg.active.postMessage({type: 'gloopix-notify', title: 'Gloopix', body: text, delay: delayMs});
+  }).catch(function() {});
+});
+
+// The service worker shows the notification after the delay, also while the page is hidden.
+class ServiceWorkerNotifications : public PushService {
+ public:
+  std::string name() const override { return "the service worker's notifications"; }
+  void Initialize(const std::string&) override { gx_web_on_next_gesture_ask(0); }
+  PushIds Ids() override {
+    PushIds ids{"web-player", ""};
+    if (gx_web_can_notify()) ids.pushToken = "service-worker";
+    return ids;
+  }
+  void Post(const std::string& notification, std::function<void(const std::string&)> onSuccess,
+            std::function<void(const std::string&)> onFailure) override {
+    JsonValue doc;
+    std::string error, body;
+    if (ParseJson(notification, doc, error))
+      if (const JsonValue* c = doc.Find("contents"))
+        if (const JsonValue* en = c->Find("en"); en && en->kind == JsonValue::Kind::String) body = en->text;
+    if (body.empty() || !gx_web_can_notify()) {
+      if (onFailure) onFailure(R"({"errors":["notifications are not allowed or there is no text"]})");
+      return;
+    }
+    // "send_after" is seven seconds from now: the worker waits as long.
+    gx_web_notify_later(body.c_str(), 7000);
+    if (onSuccess) onSuccess(R"({"id":"service-worker","recipients":1})");
+  }
+};
 
 class BrowserVibration : public VibrationDevice {
  public:
@@ -44,5 +101,12 @@ bool PlatformServices::OpenURL(const std::string& url) {
 }
 
 void PlatformServices::Quit() { Log::Info("A browser tab cannot close itself: the game keeps running"); }
+
+std::unique_ptr<PushService> PlatformServices::OpenPushService() { return std::make_unique<ServiceWorkerNotifications>(); }
+
+void PlatformServices::RequestCameraPermission() {
+  Log::Info("Camera permission: asked at the next touch");
+  gx_web_on_next_gesture_ask(1);
+}
 
 }  // namespace gx

@@ -16,6 +16,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
+#include "game/startup/AdvertSetup.h"
 #include "game/slimes/SlimeList.h"
 
 namespace gx::GameStateJson {
@@ -131,6 +132,7 @@ void Write(JsonWriter& w) {
   w.Key("skipped").Value(static_cast<int64_t>(Redraw::skippedFrames()));
   w.Key("skippedInARow").Value(Redraw::skippedInARow());
   w.EndObject();
+  AdvertSetup::WriteState(w);
 }
 
 }  // namespace gx::GameStateJson

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/create/CreatorPanels.h"
 #include "game/create/SlimeCreator.h"
+#include "game/create/UnlockList.h"
 #include "game/economy/EconomyBuilder.h"
 #include "game/economy/EconomyPanels.h"
 #include "game/modes/ModesPanels.h"
@@ -35,6 +36,10 @@
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/DeletePanelBuilder.h"
+#include "game/economy/Offers.h"
+#include "game/startup/AdvertManager.h"
+#include "game/startup/NativeAdCard.h"
+#include "game/startup/SlimePainterAds.h"
 
 namespace gx::MainScene {
 
@@ -255,6 +260,25 @@ void Build(Scene& scene) {
   EconomyBuilder::BuildController(scene, controller);
   EconomyBuilder::BuildCollectables(scene, slime);
   ModesPanels::FillModeTabs(*gm, camera);
+
+  GameObject* adverts = scene.CreateGameObject("AdvertManager");
+  auto* ads = adverts->AddComponent<AdvertManager>();
+  ads->GM = gm;
+  ads->Slm = physics;
+  if (gm->SettingsMainPanel) NativeAdCard::Build(gm->SettingsMainPanel.get(), *ads);
+  if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
+  // The coin-gain offer's video starts the offer.
+  ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::DoubleGainOffer)] = [] {
+    if (Offers::Instance) Offers::Instance->StartDoubleCoinsOffer();
+  };
+  // A creation base or decoration unlocked by a video names its target, then asks for the video.
+  UnlockHooks::calls().ShowRewardedVideo = [](int purpose, const std::string& name, std::function<void()> grant) {
+    AdvertManager* a = AdvertManager::Instance;
+    if (!a) return;
+    const bool base = purpose == static_cast<int>(TypeOfRewardAd::CreateSlimeTypeUnlock);
+    (base ? a->CreationSlimeToUnlock : a->DecorationToUnlock) = UnlockTarget{name, std::move(grant)};
+    a->PrepareAndShowRewardedVideoType(purpose);
+  };
 }
 
 void Register() { SceneManager::Register(kName, Build); }

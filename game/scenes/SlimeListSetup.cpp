@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "game/common/Utilities.h"
 #include "game/economy/SlimeEconomy.h"
 #include "game/economy/SlimeUnlocking.h"
@@ -20,7 +19,6 @@
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimeListView.h"
-#include "game/startup/AdvertManager.h"
 #include "game/ui/Kit.h"
 
 namespace gx::SlimeListSetup {
@@ -58,38 +56,6 @@ GameObject* AddContainer(GameObject* like, const std::string& name) {
   c->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
   c->transform()->SetSiblingIndex(like->transform()->GetSiblingIndex() + 1);
   return c;
-}
-
-// Stand-in for the mode selector until it is in the scene: a main-mode tab shows its own content of
-// the list (and the category row only for the catalogue).
-void WireModeTabs(const Ref<GameObject>& selector) {
-  GameObject* content = Under(selector, "SlimeListContent");
-  GameObject* categories = Under(selector, "SlimeModesElements");
-  GameObject* tabs = Under(selector, "MainModeTabs");
-  if (!content || !tabs) return;
-  const Ref<GameObject> contentRef(content), categoriesRef(categories), tabsRef(tabs);
-  for (int i = 0; i < tabs->transform()->childCount(); ++i) {
-    GameObject* tab = tabs->transform()->GetChild(i)->gameObject();
-    auto* button = tab->GetComponent<Button>();
-    std::string mode = tab->name.substr(0, tab->name.rfind("ModeTab"));
-    if (!button || mode == tab->name) continue;
-    button->onClick.AddPersistentListener([contentRef, categoriesRef, tabsRef, mode] {
-      if (!contentRef || !tabsRef) return;
-      for (int k = 0; k < contentRef->transform()->childCount(); ++k) {
-        GameObject* c = contentRef->transform()->GetChild(k)->gameObject();
-        c->SetActive(c->name == mode);
-      }
-      if (categoriesRef) categoriesRef->SetActive(mode == "Slimes");
-      // Each content starts at its top.
-      if (RectTransform* rt = RectOf(contentRef.get())) rt->anchoredPosition = {rt->anchoredPosition.x, 0};
-      if (Transform* view = contentRef->transform()->parent())
-        if (auto* scroll = view->gameObject()->GetComponent<ScrollRect>()) scroll->StopMovement();
-      for (int k = 0; k < tabsRef->transform()->childCount(); ++k) {
-        GameObject* t = tabsRef->transform()->GetChild(k)->gameObject();
-        if (auto* b = t->GetComponent<Button>()) ui::SetTabSelected(b, t->name == mode + "ModeTab");
-      }
-    });
-  }
 }
 
 }  // namespace
@@ -142,7 +108,6 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
       for (const auto& [c, t] : tabs)
         if (t) ui::SetTabSelected(t.get(), c == category);
     });
-  WireModeTabs(selector);
   if (GameObject* open = Under(gm.MainCanvas, "OpenSlimeSelectorButton"))
     open->GetComponent<Button>()->onClick.AddPersistentListener(list, [](SlimeList& s) { s.OnShowSlimeSelectionPanel(); });
   if (GameObject* content = Under(selector, "SlimeListContent"); content && selector)
@@ -186,8 +151,7 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   u.PlayTapSound = s.PlayTapSound;
   u.PlayBackSound = s.PlayBackSound;
   u.PlayPurchaseSound = Sound(&SoundManager::PlayPurchaseSound);
-
-  scene.CreateGameObject("AdvertManager")->AddComponent<AdvertManager>();
+  // The advert controller is the main scene's own (MainScene.cpp).
 }
 
 }  // namespace gx::SlimeListSetup

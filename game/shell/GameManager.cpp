@@ -55,8 +55,7 @@ void GameManager::Awake() {
   hooks.SetUIBlur = [this](bool on) { SetUIBlur(on); };
   hooks.testingWithoutOffers = [this] { return NoCollectablesOrOffersDuringTesting; };
   hooks.ShowHeaderCoinBar = [this](bool header) { ShowHeaderBar(header); };
-  hooks.HideBanner = nullptr;
-  hooks.ShowBanner = nullptr;
+  // The banner calls are the advert controller's (it fills them in when it is created).
 }
 
 void GameManager::RemapRefs(CloneMap& map) { RemapLinks(*this, map); }
@@ -116,7 +115,10 @@ void GameManager::Init() {
 }
 
 void GameManager::Update() {
-  if (Time::frameCount() % 10 == 0) UpdateWalletLabels();
+  if (Time::frameCount() % 10 == 0) {
+    UpdateWalletLabels();
+    if (auto& native = ShellHooks::calls().SetupNativeAd) native();
+  }
 }
 
 void GameManager::UpdateWalletLabels() {
@@ -313,8 +315,9 @@ void GameManager::ShowHeaderBar(bool header) {
 }
 
 void GameManager::SetBannerShown(bool shown) {
-  // The banner advert and its backdrop come with the adverts; until then there is none to show.
-  (void)shown;
+  // Without an advert controller the calls are empty: there is no banner.
+  auto& calls = ShellHooks::calls();
+  if (auto& call = shown ? calls.ShowBanner : calls.HideBanner) call();
 }
 
 void GameManager::OpenSlimeSelectorPanel() {
@@ -466,7 +469,7 @@ void GameManager::onDevTestUnlockAllSlimes(bool enabled) {
 }
 
 void GameManager::onSetShowAds(bool enabled) {
-  // Sets the advert controller's showAds once adverts land.
+  if (auto& set = ShellHooks::calls().SetShowAds) set(enabled);
   ShowMessage(enabled ? "Back to ads :(" : "Ads disabled! No interstitials, direct rewards in rewarded videos :)");
 }
 

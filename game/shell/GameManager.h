@@ -6,6 +6,7 @@
 // managers and the rating prompt in Init.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -203,6 +204,9 @@ class GameManager : public ComponentOf<GameManager> {
   void VisitPrivacyURL();
   void onDevTestUnlockAllSlimes(bool enabled);
   void onSetShowAds(bool enabled);
+  // Posts a test push notification to this device (a test action for a control).
+  static void TestPushLocalNotif();
+  static std::string SendAfterText(std::time_t utcSeconds);
   void DoubleOfferButtonAvailability() {}
   void CheckSettingsGraphicsButton();
 

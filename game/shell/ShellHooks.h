@@ -1,6 +1,6 @@
 // What the shell's small components (rating prompt, scroll-to-top list) ask of the scene
-// controller and the advert controller. The scene controller fills these in when it is created;
-// an empty call means that part is missing (no advert controller: no banner to hide or show).
+// controller and the advert controller. Each controller fills in its calls when it is created; an
+// empty call means that part is missing (no advert controller: no banner to hide or show).
 #pragma once
 
 #include <functional>
@@ -15,6 +15,12 @@ struct Calls {
   std::function<void(bool header)> ShowHeaderCoinBar;
   std::function<void()> HideBanner;
   std::function<void()> ShowBanner;
+  // The advert controller's showAds (the developer toggle).
+  std::function<void(bool)> SetShowAds;
+  // Asks for a rewarded video of a purpose (0 to 6); empty without an advert controller.
+  std::function<void(int purpose)> ShowRewardedVideo;
+  // Lays out a newly arrived native advert (the scene controller asks every tenth frame).
+  std::function<void()> SetupNativeAd;
 };
 
 Calls& calls();

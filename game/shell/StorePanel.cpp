@@ -1,14 +1,20 @@
 #include "game/shell/StorePanel.h"
 
 #include "game/shell/GameManager.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/SoundManager.h"
 
 namespace gx {
 
 void StorePanel::Buy_pack1_FreeWithVideoAd() {
+  // The advert controller pays when the video has run (purpose GetCoins).
+  if (auto& video = ShellHooks::calls().ShowRewardedVideo) {
+    video(1);
+    return;
+  }
   GameManager* gm = GameManager::Instance;
   if (!gm) return;
-  // No advert controller yet: the reward comes at once, as with adverts switched off.
+  // No advert controller: the reward comes at once, as with adverts switched off.
   gm->CoinsCount += kVideoCoins;
   if (SoundManager::instance) SoundManager::instance->PlayPurchaseSound();
   gm->SaveGame();

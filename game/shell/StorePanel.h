@@ -8,8 +8,8 @@ namespace gx {
 class StorePanel : public ComponentOf<StorePanel> {
  public:
   static constexpr int kVideoCoins = 500;
-  // Asks for a rewarded video; until adverts exist the reward is granted at once, as with
-  // adverts switched off.
+  // Asks the advert controller for a rewarded video; without one the reward is granted at once,
+  // as with adverts switched off.
   void Buy_pack1_FreeWithVideoAd();
 };
 

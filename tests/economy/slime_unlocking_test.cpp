@@ -40,7 +40,8 @@ class SlimeUnlockingTest : public SlimeListTest {
     u.PanelStore = [this](bool on) { storeOpen = on; };
     u.ShowMessage = [this](const std::string& m) { message = m; };
     u.SetUIBlur = [this](bool on) { blur = on; };
-    slime->gameObject()->AddComponent<AdvertManager>();
+    // Adverts off: the video pays one frame and 0.05 s after the request, without a video.
+    slime->gameObject()->AddComponent<AdvertManager>()->showAds = false;
   }
   void SetUp() override {
     SlimeListTest::SetUp();

@@ -55,7 +55,7 @@ TEST_F(GameBinary, WithoutDisplayItSaysHowToRunInstead) {
 }
 
 TEST_F(GameBinary, BadOptionsAreRefusedWithUsage) {
-  for (const char* args : {"--size 12", "--frames -3", "--bogus", "--demo nothing", "--seed"}) {
+  for (const char* args : {"--size 12", "--frames -3", "--bogus", "--demo nothing", "--seed", "--scene Nowhere"}) {
     std::string err = Path("err.txt");
     EXPECT_EQ(Run(std::string(args) + " --offscreen 2>" + err), 2 << 8) << args;
     EXPECT_FALSE(Files::ReadText(err).value_or("").empty()) << args;

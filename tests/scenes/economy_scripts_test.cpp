@@ -20,7 +20,7 @@ class EconomyScript : public CoreFixture {
  protected:
   int Play(const std::string& script, const std::string& extra = "") {
     const std::string cmd = "cd " + dir_.string() + " && ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
-                            " --offscreen --size 180x320 --script " + script + " --data " + Path("data") + " --log " +
+                            " --offscreen --scene Main --size 180x320 --script " + script + " --data " + Path("data") + " --log " +
                             Path("log.txt") + " " + extra + " 2>/dev/null";
     return std::system(cmd.c_str());
   }

@@ -95,7 +95,7 @@ class GameScript : public CoreFixture {
   // Plays a script of the source tree in the test's folder, where it writes its files.
   int Play(const std::string& script) {
     const std::string cmd = "cd " + dir_.string() + " && ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
-                            " --offscreen --script " + std::string(GLOOPIX_TESTS) + "/" + script + " --data " +
+                            " --offscreen --scene Main --script " + std::string(GLOOPIX_TESTS) + "/" + script + " --data " +
                             Path("data") + " --log " + Path("log.txt") + " 2>/dev/null";
     return std::system(cmd.c_str());
   }

@@ -28,7 +28,7 @@ class ModesScript : public CoreFixture {
   int Play(const std::string& script) {
     const std::string cmd = "cd " + dir_.string() + " && XDG_PICTURES_DIR=" + Path("Pictures") +
                             " ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
-                            " --offscreen --size 1080x1920 --script " + std::string(GLOOPIX_TESTS) + "/" + script +
+                            " --offscreen --scene Main --size 1080x1920 --script " + std::string(GLOOPIX_TESTS) + "/" + script +
                             " --data " + Path("data") + " 2>/dev/null";
     return std::system(cmd.c_str());
   }

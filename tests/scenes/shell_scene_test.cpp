@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/Utilities.h"
+#include "game/create/UnlockList.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/StorePanel.h"
@@ -232,8 +233,11 @@ TEST_F(ShellScene, APanelTappedOpenWhileItClosesOpensFullyAndStays) {
   EXPECT_FALSE(Shows(gm->SettingsMainPanel));
 }
 
-TEST_F(ShellScene, TheVideoPackGrantsItsCoinsAtOnceAndTheDeveloperTogglesSaySo) {
+TEST_F(ShellScene, TheVideoPackGrantsItsCoinsWithAdvertsOffAndTheDeveloperTogglesSaySo) {
+  gm->onSetShowAds(false);  // no video: the reward comes one frame and 0.05 s later
   gm->StoreManager->Buy_pack1_FreeWithVideoAd();
+  EXPECT_EQ(gm->CoinsCount, 1500);
+  host.RunFrames(6);
   EXPECT_EQ(gm->CoinsCount, 2000);
   EXPECT_EQ(Settings::GetInt("Coins"), 2000);
   EXPECT_EQ(gm->shownMessage(), "You've been awarded 500 coins!");
@@ -244,6 +248,22 @@ TEST_F(ShellScene, TheVideoPackGrantsItsCoinsAtOnceAndTheDeveloperTogglesSaySo) 
   EXPECT_EQ(gm->shownMessage(), "Back to normal :(");
   gm->onSetShowAds(false);
   EXPECT_EQ(gm->shownMessage(), "Ads disabled! No interstitials, direct rewards in rewarded videos :)");
+}
+
+TEST_F(ShellScene, AVideoForACreationBaseOrDecorationGrantsItsUnlockThroughTheAdvertController) {
+  gm->onSetShowAds(false);  // the reward comes one frame and 0.05 s later
+  auto& video = UnlockHooks::calls().ShowRewardedVideo;
+  ASSERT_TRUE(video);
+  for (int purpose : {5, 6}) {
+    int granted = 0;
+    video(purpose, "Jelly", [&] { ++granted; });
+    EXPECT_EQ(granted, 0);
+    host.RunFrames(6);
+    EXPECT_EQ(granted, 1) << purpose;
+    host.RunFrames(6);
+    EXPECT_EQ(granted, 1) << purpose;
+  }
+  EXPECT_EQ(gm->CoinsCount, 1500);
 }
 
 TEST_F(ShellScene, LosingFocusSavesTheSettingsStore) {

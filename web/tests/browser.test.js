@@ -1,5 +1,6 @@
 // The web build in headless chromium: it draws, takes touches, starts sound on a touch, keeps its settings across
-// reloads, keeps a second tab from writing, and starts offline once it has been loaded.
+// reloads, keeps a second tab from writing, starts offline once it has been loaded, and goes from the start-up
+// scene through consent and play to the main scene, where the service worker shows the test notification.
 import { test, before, after, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -28,6 +29,8 @@ after(async () => {
 });
 
 const shot = async (page) => decodePng(await page.screenshot());
+// The main scene directly, past the start-up scene.
+const mainUrl = () => server.url + '?scene=Main';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 test('loads without console errors and draws to a canvas of device pixels', { timeout: 60000 }, async () => {
@@ -50,7 +53,7 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
       });
     } });
   });
-  const cold = await openGame(page, server.url);
+  const cold = await openGame(page, mainUrl());
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => window.gloopixMoreDataMs, null, { timeout: 20000 });
   const late = await page.evaluate(() => [...window.gloopixMissed].filter((p) => Module.FS.analyzePath(p).exists));
@@ -104,7 +107,8 @@ test('the game runs under its content security policy without a violation', { ti
 // The module without wasm SIMD runs the sheet's scalar code: forced, it draws and the slime gives
 // under a finger; unforced, a browser with SIMD gets the other one.
 test('each module runs when forced, and a browser with wasm SIMD gets that module', { timeout: 60000 }, async () => {
-  for (const [query, module] of [['', 'simd'], ['?module=scalar', 'scalar'], ['?module=simd', 'simd']]) {
+  for (const [query, module] of [['?scene=Main', 'simd'], ['?module=scalar&scene=Main', 'scalar'],
+                                 ['?module=simd&scene=Main', 'simd']]) {
     const context = await phone(browser);
     const page = await context.newPage();
     const errors = watchErrors(page);
@@ -134,7 +138,7 @@ test('the picture comes back when the browser gives a lost WebGL context back', 
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
-  await openGame(page, server.url);
+  await openGame(page, mainUrl());
   await showBowl(context, page);
   await page.evaluate(() => { window.loser = Module.ctx.getExtension('WEBGL_lose_context'); loser.loseContext(); });
   await sleep(300);
@@ -153,7 +157,7 @@ test('touches, the mouse and keys arrive as input events in framebuffer pixels',
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
-  await openGame(page, server.url);
+  await openGame(page, mainUrl());
   const { touch, frames } = await touchScreen(context, page);
   const events = async () => (await page.evaluate(() => Module.gloopix.events())).filter((e) => e.type !== 'resize');
   // 360 x 640 CSS pixels at ratio 2: (x, y) lands at (2x, 1280 - 2y).
@@ -207,7 +211,7 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
-  await openGame(page, server.url);
+  await openGame(page, mainUrl());
   await showBowl(context, page);
   const { touch, frames } = await touchScreen(context, page);
   // Upper half of the bowl (CSS pixels), away from where the tutorial finger works.
@@ -251,7 +255,7 @@ test('sound starts with the first touch and holds while the page is hidden', { t
   // Playwright's own evaluate counts as a user gesture, which would start the sound; these looks do not.
   const peek = async (expression) =>
     (await cdp.send('Runtime.evaluate', { expression, userGesture: false, returnByValue: true, awaitPromise: true })).result.value;
-  await page.goto(server.url, { waitUntil: 'commit' });
+  await page.goto(mainUrl(), { waitUntil: 'commit' });
   for (let i = 0; i < 300 && !(await peek('!!window.gloopixFirstFrameMs')); i++) await sleep(50);
   // The sound device of Emscripten's OpenAL is a Web Audio context.
   const states = () => peek('Object.values(AL.contexts).map((c) => c.audioCtx.state)');
@@ -281,14 +285,14 @@ test('a settings value survives a reload, and a second tab cannot overwrite it',
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
-  await openGame(page, server.url);
+  await openGame(page, mainUrl());
   const token = `kept-${Date.now()}`;
   assert.equal(await page.evaluate(() => Module.gloopixStorage.readOnly), false);
   assert.ok(await page.evaluate((t) => Module.gloopix.settings.set('BrowserTestValue', t), token));
   await page.evaluate(() => Module.gloopixStorage.whenSaved());
 
   const second = await context.newPage();
-  await openGame(second, server.url);
+  await openGame(second, mainUrl());
   assert.equal(await second.evaluate(() => Module.gloopixStorage.readOnly), true, 'the second tab plays read-only');
   assert.match(await second.locator('#notice').innerText(), /another tab/);
   assert.equal(await second.evaluate(() => Module.gloopix.settings.get('BrowserTestValue')), token, 'it reads the saved data');
@@ -417,11 +421,38 @@ test('a new build replaces the cached one cleanly', { timeout: 60000 }, async ()
   }
 });
 
+test('start-up, consent, play, and the test notification shown by the service worker', { timeout: 60000 }, async () => {
+  const context = await phone(browser);
+  await context.grantPermissions(['notifications'], { origin: new URL(server.url).origin });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await openGame(page, server.url);
+  // The worker controls the page from the second load on.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await openGame(page);
+  const scene = () => page.evaluate(() => Module.gloopix.scene());
+  const press = (name) => page.evaluate((n) => Module.gloopix.press(n), name);
+  assert.equal(await scene(), 'Intro');
+  assert.equal(await press('PlayButton'), false, 'no play before five seconds');
+  assert.ok(await press('GDPRNo'));
+  await page.waitForFunction(() => Module.gloopix.press('PermissionOk'), null, { timeout: 5000, polling: 100 });
+  await page.waitForFunction(() => Module.gloopix.press('PlayButton'), null, { timeout: 15000, polling: 200 });
+  // The house interstitial covers the game until it is closed; then "Main" follows the white fade.
+  await page.waitForFunction(() => Module.gloopix.press('HouseAdClose'), null, { timeout: 5000, polling: 100 });
+  await page.waitForFunction(() => Module.gloopix.scene() === 'Main', null, { timeout: 5000 });
+  await page.evaluate(() => Module.gloopix.testPush());
+  await page.waitForFunction(() => (window.gloopixNotifications || []).includes('Test Message'), null, { timeout: 15000 });
+  const shown = await page.evaluate(async () => (await (await navigator.serviceWorker.ready).getNotifications()).map((n) => n.body));
+  assert.deepEqual(shown, ['Test Message']);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('a settings switch flipped on a phone is still flipped after a reload', { timeout: 90000 }, async () => {
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
-  await openGame(page, server.url);
+  await openGame(page, mainUrl());
   const screen = await touchScreen(context, page);
   const tap = (name) => tapNamed(page, screen, name);
   const settle = () => sleep(1200);  // panels move for well under a second

@@ -74,7 +74,7 @@ test('painting by touch, the picture shared as a PNG file, a picked picture on t
   });
   const page = await context.newPage();
   const errors = watchErrors(page);
-  await openGame(page, server.url);
+  await openGame(page, server.url + '?scene=Main');  // the main scene, past the start-up scene
   const { touch, frames } = await touchScreen(context, page);
   const state = () => page.evaluate(() => Module.gloopix.state());
   const tap = async (name) => {

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Packs the packaged data folder for the browser in two downloads:
-  gloopix.data      what the first screen needs (the default slime, the bowl, its start-up sounds, the
+  gloopix.data      what the first screen needs (the default slime, the bowl, the start-up sounds, the
                     interface's art and font, the slime list's icons, and every small file: records,
                     catalogue texts, materials, meshes);
   gloopix-more.data the rest (the creator's pictures, other slimes' textures, the low-quality set,
@@ -19,23 +19,18 @@ import subprocess
 import sys
 
 # Folders whose files are big and mostly wanted later; files outside them always go first.
-LATER_FOLDERS = {"Audio", "Icons", "Textures", "Textures-Low", "UI"}
-# What the first screen opens from those folders (the default slime in its bowl, the sounds its sheet
-# plays, the interface's own art; not the creator's bases and decorations in UI's subfolders). A name
-# missing here still loads once the second download is in; the browser tests name any the first
-# screen looked for too early.
-FIRST_SCREEN = [
-    "Audio/Bubble.*", "Audio/Drip.*", "Audio/Pop.*", "Audio/Pour.*", "Audio/Goo*",
-    "Textures/BowlFloor.*", "Textures/Bumps_Normal.*", "Textures/Grain_Normal.*", "Textures/Jelly.*",
-    # The game opens on the slime list, which shows every catalogue slime's icon (about 1 MB).
-    "Icons/*",
-    # The effects and music the sound settings and the wallet load when the scene starts (about 200 KB).
-    "Audio/Back.*", "Audio/BoostOfferStart.*", "Audio/BubbleDrown.*", "Audio/CameraClickSound.*",
-    "Audio/DoubleOfferStart.*", "Audio/DrumRoll.*", "Audio/MusicLoop.*", "Audio/Notification.*",
-    "Audio/Purchase.*", "Audio/ScreenshotSound.*", "Audio/SlimeReady.*", "Audio/SpinComplete.*",
-    "Audio/SwooshSound.*", "Audio/Tap.*", "Audio/WheelTick.*",
-]
-LATER_FILES = ["Fonts/Comfortaa-Bold.ttf"]
+LATER_FOLDERS = {"Icons", "Textures", "Textures-Low", "UI"}
+# What the first screen opens from those folders (the default slime in its bowl and the interface's
+# own art; not the creator's bases and decorations in UI's subfolders). A name missing here still
+# loads once the second download is in; the browser tests name any the first screen looked for too
+# early.
+FIRST_SCREEN = ["Textures/BowlFloor.*", "Textures/Bumps_Normal.*", "Textures/Grain_Normal.*", "Textures/Jelly.*",
+                # The game opens on the slime list, which shows every catalogue slime's icon (about 1 MB).
+                "Icons/*"]
+# Small files the first screen does not open: other slimes' sounds, the bold font. (The wheel's sounds
+# go first: the gift panel loads them when the main scene is built.)
+LATER_FILES = ["Fonts/Comfortaa-Bold.ttf", "Audio/Crunchy*", "Audio/Fluffy*", "Audio/Jelly*", "Audio/Sticky*",
+               "Audio/Water*"]
 
 
 def first_screen(rel):
