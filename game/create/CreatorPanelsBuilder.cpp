@@ -5,7 +5,10 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/create/ColorPicker.h"
+#include "game/create/CreatePanelUI.h"
 #include "game/create/CreatorPanels.h"
+#include "game/create/CycleThroughColors.h"
 #include "game/create/SlimeCreator.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/Kit.h"
@@ -55,6 +58,7 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
   // The creator is a strip along the bottom over the bowl, not a dialog: the slime stays in view.
   GameObject* creator = ui::FillNode(root, "SlimeCreatorPanel");
   creator->AddComponent<CanvasGroup>();
+  creator->AddComponent<CreatePanelUI>();
   GameObject* strip = ui::PanelFrame(creator, "CreatorStrip", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 30}, .size = {1020, 420}, .pivot = {0.5f, 0}},
                                                                .title = "Make a slime"});
   auto* close = ui::CloseButton(strip, "SlimeCreatorPanel");
@@ -69,7 +73,16 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
   GameObject* titles = ui::FillNode(stir, "Titles");
   const std::pair<const char*, const char*> texts[] = {
       {"TextProto", "Stir the base in!"}, {"TextColor", "Stir the colour in!"}, {"TextChildren", "Stir while the sparkles drop!"}};
-  for (auto [name, text] : texts) ui::Label(titles, name, {.text = text, .size = 52, .stretch = true})->gameObject()->SetActive(false);
+  for (auto [name, text] : texts) {
+    GameObject* label = ui::Label(titles, name, {.text = text, .size = 52, .stretch = true})->gameObject();
+    // A slow glow between ink and pink draws the eye to the hint without blinking.
+    auto* glow = label->AddComponent<CycleThroughColors>();
+    glow->startColor = Color(0.27f, 0.2f, 0.42f, 1);
+    glow->endColor = Color(1, 0.31f, 0.55f, 1);
+    glow->repeatable = true;
+    glow->speed = 1.4f;
+    label->SetActive(false);
+  }
   stir->SetActive(false);
 
   BuildUnlockLists(creator, gm);
@@ -105,9 +118,12 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
 }
 
 void BuildColorWheel(GameObject* root, GameManager& gm) {
-  ui::PanelShell p = ui::Panel(root, "ColorWheel", {.rect = {.size = {900, 1100}}, .title = "Pick a colour"});
+  // The frame sits around the wheel's square, which is drawn over it in the immediate pass: centred
+  // across, its centre at two thirds of the screen height.
+  ui::PanelShell p = ui::Panel(root, "ColorWheel", {.rect = {.pos = {0, -250}, .size = {900, 1030}}, .title = "Pick a colour"});
   p.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelColorWheel(false); });
-  ui::Picture(p.frame, "Wheel", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {0, -40}, .size = {700, 700}}, .sprite = "ColorWheel", .touchable = true});
+  ui::Label(p.frame, "WheelHint", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -165}, .size = {800, 80}}, .text = "Hold a finger on the wheel", .size = 44});
+  p.frame->AddComponent<ColorPicker>();
   gm.ColorWheel = p.root;
 }
 

@@ -112,6 +112,32 @@ void SlimeCreator::OnCreateStart() {
   CreateStartCR = StartRoutine(AnimateCameraOnSlimeCreatorMode());
 }
 
+Routine SlimeCreator::CameraSwoop(float duration) {
+  // The camera pulls back and dips while the bowl is readied, then settles exactly where it was,
+  // so the bowl's framing for the stages is the one the scene fitted.
+  Ref<Camera> cam(slime ? slime->MainCamera : nullptr);
+  if (!cam || duration <= 0) {
+    co_await WaitForSeconds{duration};
+    co_return;
+  }
+  const float size = cam->orthographicSize;
+  const Vector3 at = cam->transform()->localPosition;
+  // Also when the opening is stopped half-way (a cancel, the scene going away).
+  auto settle = ScopeExit([cam, size, at] {
+    if (!cam) return;
+    cam->orthographicSize = size;
+    cam->transform()->localPosition = at;
+  });
+  const float start = Time::time();
+  for (float t = 0; t < duration; t = Time::time() - start) {
+    const float bump = std::sin(Mathf::PI * t / duration);
+    cam->orthographicSize = size * (1 + 0.12f * bump);
+    cam->transform()->localPosition = at + Vector3{0, -0.6f * bump, 0};
+    co_await NextFrame{};
+    if (!cam) co_return;
+  }
+}
+
 Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   GameManager* g = gm.get();
   Color glow = Color::white();
@@ -142,7 +168,9 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   if (slime)
     for (Decorative& d : slime->children)
       if (d.go) d.go->SetActive(false);
-  co_await WaitForSeconds{0.9f};
+  co_await CameraSwoop(0.933f);
+  // The bowl's parts end where the scene put them, whatever moved them meanwhile.
+  if (g && g->Bowl && g->Bowl->transform()->childCount() > 0) g->Bowl->transform()->GetChild(0)->localPosition = {0, 0, 0};
   while (g && g->BowlLightMat && written <= 1) {
     writeGlow();
     opacity += 0.08f;

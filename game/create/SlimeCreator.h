@@ -77,6 +77,7 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
 
  private:
   Routine AnimateCameraOnSlimeCreatorMode();
+  Routine CameraSwoop(float duration);
   Routine StartCreationLiquidWithAnimation(float duration);
   Routine CreateColorWithAnimation(float duration, Color switchingCol, bool skipColor);
   Routine CreateDecorationsWithAnimation(int frames, bool autoColor);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/modes/ModesState.h"
+#include "game/create/SlimeCreator.h"
 #include "game/economy/EconomyState.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
@@ -113,6 +114,17 @@ void Write(JsonWriter& w) {
   w.Key("isResettingPhysics").Value(s && s->isResettingPhysics);
   w.Key("currentPhysicsSpeed").Value(s ? s->currentPhysicsSpeed : 0.0f);
   w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);
+  // The tuning creation borrows, so a script can see it given back.
+  w.Key("SpeedOfPhysics").Value(s ? s->SpeedOfPhysics : 0.0f);
+  w.Key("Tightness").Value(s ? s->Tightness : 0.0f);
+  w.Key("LevelOfRefraction").Value(s ? s->LevelOfRefraction : 0.0f);
+  w.Key("TouchPressStrength").Value(s ? s->TouchPressStrength : 0.0f);
+  w.Key("MaterialHue").Value(s ? s->look.MaterialHue : 0.0f);
+  w.EndObject();
+  w.Key("create").BeginObject();
+  const SlimeCreator* creator = SlimeCreator::Instance;
+  w.Key("active").Value(creator && creator->isCreatingSlimeModeActive);
+  w.Key("stage").Value(creator ? creator->stage : std::string());
   w.EndObject();
   ModesState::Write(w);
   w.Key("frames").BeginObject();

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Light.h"
@@ -244,7 +245,12 @@ void Build(Scene& scene) {
   };
   CreatorHooks::calls().SaveUserSlime = [] { return SlimeList::Instance ? SlimeList::Instance->SaveUserSlime() : std::string(); };
   CreatorHooks::calls().SelectNewSlime = [](const std::string& name) {
-    if (SlimeList::Instance) SlimeList::Instance->OnChangeSlime(name);
+    // The list rebuilds over the next frames and may not hold the new slime yet; the bowl already
+    // shows it, so the choice is stored now and the list selects it when it can.
+    Settings::SetString("LastUsedSlime", name);
+    Settings::Save();
+    SlimeList* list = SlimeList::Instance;
+    if (list && list->Find(name)) list->OnChangeSlime(name);
   };
   gm->TxCamera = links.TxCamera;
   gm->PointLight = links.PointLight;

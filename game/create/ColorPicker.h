@@ -1,0 +1,34 @@
+// The colour wheel: drawn in the immediate-mode pass as a square centred across the screen at two
+// thirds of its height; while a finger holds it, the slime's main colour follows the pixel under it.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/GUI.h"
+
+namespace gx {
+
+class Texture2D;
+
+class ColorPicker : public ComponentOf<ColorPicker>, public IImmediateGUI {
+ public:
+  // The wheel picture; its pixels must stay readable.
+  std::shared_ptr<Texture2D> colorPicker;
+  Rect colorPanelRect{0, 0, 200, 200};
+
+  void Awake() override;
+  void OnGUI() override;
+
+  // The pixel a press at `p` (screen units, top left, y down) reads: column and row, rows from the bottom.
+  struct Pixel {
+    int x = 0, y = 0;
+  };
+  static Pixel PixelAt(const Rect& square, int imageWidth, int imageHeight, Vector2 p);
+  static Rect SquareFor(int screenWidth, int screenHeight);
+  // The packaged wheel decoded into a picture of its own, since interface pictures drop their pixels.
+  static std::shared_ptr<Texture2D> LoadWheel();
+};
+
+}  // namespace gx

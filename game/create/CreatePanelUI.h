@@ -1,0 +1,15 @@
+// On the creator panel: while it is shown the banner advert is hidden and the wallet bar over
+// panels replaces the one shown in play; hiding the panel puts both back.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace gx {
+
+class CreatePanelUI : public ComponentOf<CreatePanelUI> {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace gx
