@@ -17,7 +17,7 @@ EM_JS(int, gloopix_cam_supported, (), {
 EM_JS(int, gloopix_cam_open, (int front, int w, int h), {
   Module.gloopixCams = Module.gloopixCams || [];
   var cam = { state: 0, video: document.createElement('video'), canvas: document.createElement('canvas') };
-  cam.video.setAttribute('playsinline', '');
+  cam.video.setAttribute('playsinline', "");
   cam.video.muted = true;
   cam.ctx = cam.canvas.getContext('2d', { willReadFrequently: true });
   var id = Module.gloopixCams.length;

@@ -41,15 +41,15 @@ EM_JS(void, gloopix_pick_file, (int id, const char* mime), {
   }
   input.addEventListener('change', function() {
     var f = input.files && input.files[0];
-    if (!f) { answer(''); return; }
+    if (!f) { answer(""); return; }
     f.arrayBuffer().then(function(buf) {
       try { FS.mkdir('/picked'); } catch (e) {}
       var path = '/picked/picked-' + id + '.png';
       FS.writeFile(path, new Uint8Array(buf));
       answer(path);
-    }).catch(function() { answer(''); });
+    }).catch(function() { answer(""); });
   });
-  input.addEventListener('cancel', function() { answer(''); });
+  input.addEventListener('cancel', function() { answer(""); });
   document.body.appendChild(input);
   input.click();
 });

@@ -34,7 +34,6 @@ constexpr int kSegments = 8;
 constexpr float kWheelRadius = 340;
 // Segment sensors sit on this circle, just touching their neighbours.
 constexpr float kSensorRadius = 0.62f * kWheelRadius;
-const Color kInk{0.32f, 0.2f, 0.42f, 1};
 
 struct SegmentReward {
   int coins, gems;
@@ -55,7 +54,7 @@ RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size) 
 }
 
 Text* Label(Scene& scene, const std::string& name, Transform* parent, Vector2 pos, Vector2 size, float fontSize,
-            const std::string& text, Color color = kInk) {
+            const std::string& text, Color color) {
   GameObject* go = NewUIObject(scene, name, parent);
   Place(go, {0.5f, 0.5f}, pos, size);
   Text* t = go->AddComponent<Text>();
