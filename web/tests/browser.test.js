@@ -335,6 +335,8 @@ test('after the first load the service worker serves the game offline', { timeou
     await openGame(page, own.url);
     // The worker installs after the first frame, fetching the whole build.
     await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 20000 });
+    // The rest of the data comes after the first frame; a server stopped under it resets the download.
+    await page.waitForFunction(() => window.gloopixMoreDataMs, null, { timeout: 30000 });
     await own.stop();
     const response = await page.reload();
     assert.ok(response.fromServiceWorker(), 'the page comes from the service worker');
