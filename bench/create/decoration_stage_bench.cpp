@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/BenchMain.h"
+#include "bench/sim/SlimeBenchScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,16 +37,7 @@ void DecorationStageFrame(benchmark::State& state) {
   HeadlessHost host;
   SlimePhysics* slime = nullptr;
   SceneManager::Register("decoration-stage", [&](Scene& scene) {
-    GameObject* cam = scene.CreateGameObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform()->localPosition = {0, 0, -10};
-    Camera* c = cam->AddComponent<Camera>();
-    c->orthographic = true;
-    c->orthographicSize = 9.4f;
-    GameObject* go = scene.CreateGameObject("Slime");
-    go->AddComponent<MeshFilter>();
-    go->AddComponent<MeshRenderer>(std::make_shared<Material>(Shader::Find("Gloopix/Slime")));
-    slime = go->AddComponent<SlimePhysics>();
+    slime = bench::AddBenchSlime(scene);
   });
   SceneManager::LoadScene("decoration-stage");
   host.Frame();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/sim/SheetScenarios.h"
+#include "bench/sim/SlimeBenchScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -38,16 +39,8 @@ void CollectablesFrame(benchmark::State& state) {
   HeadlessHost host;
   SlimePhysics* slime = nullptr;
   SceneManager::Register("collectables", [&](Scene& scene) {
-    GameObject* cam = scene.CreateGameObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform()->localPosition = {0, 0, -10};
-    Camera* c = cam->AddComponent<Camera>();
-    c->orthographic = true;
-    c->orthographicSize = 9.4f;
-    GameObject* go = scene.CreateGameObject("Slime");
-    go->AddComponent<MeshFilter>();
-    go->AddComponent<MeshRenderer>(std::make_shared<Material>(Shader::Find("Gloopix/Slime")));
-    slime = go->AddComponent<SlimePhysics>();
+    slime = bench::AddBenchSlime(scene);
+    GameObject* go = slime->gameObject();
     EconomyBuilder::BuildCollectables(scene, go);
   });
   SceneManager::LoadScene("collectables");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/BenchMain.h"
+#include "bench/sim/SlimeBenchScene.h"
 #include "bench/sim/CountingAllocator.h"
 #include "bench/sim/SheetScenarios.h"
 #include "engine/core/Engine.h"
@@ -34,16 +35,7 @@ SlimePhysics& DecoratedSlime(int pieces, bool tilt) {
   Screen::Set(540, 960);
   SlimePhysics* slime = nullptr;
   SceneManager::Register("riders", [&](Scene& scene) {
-    GameObject* cam = scene.CreateGameObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform()->localPosition = {0, 0, -10};
-    Camera* c = cam->AddComponent<Camera>();
-    c->orthographic = true;
-    c->orthographicSize = 9.4f;
-    GameObject* go = scene.CreateGameObject("Slime");
-    go->AddComponent<MeshFilter>();
-    go->AddComponent<MeshRenderer>(std::make_shared<Material>(Shader::Find("Gloopix/Slime")));
-    slime = go->AddComponent<SlimePhysics>();
+    slime = bench::AddBenchSlime(scene);
   });
   SceneManager::LoadScene("riders");
   auto bead = std::make_shared<Mesh>();
