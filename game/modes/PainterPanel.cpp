@@ -187,7 +187,11 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
   BuildColourRow(bar, pm);
   auto* close = ui::IconButton(bar, "SlimePainterPanelClose", {.rect = {.anchor = {1, 0.5f}, .pos = {-100, 0}, .size = {140, 140}},
                                                                 .icon = "IconClose", .tone = ui::Tone::Pink});
-  close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.CloseSlimePainterPanel(); });
+  // Leaving before the picture is done gives the play screen its buttons back, as the picture would.
+  close->onClick.AddPersistentListener(&gm, [pmRef = Ref<SlimePaintGameManager>(pm)](GameManager& g) {
+    g.CloseSlimePainterPanel();
+    if (SlimePaintGameManager* m = pmRef.get()) m->ToggleGeneralUIElements(true);
+  });
   auto* brushBox = ui::IconButton(bar, "OpenBrushBoxButton", {.rect = {.anchor = {0, 0.5f}, .pos = {110, 0}, .size = {150, 150}},
                                                               .icon = "IconSliders", .tone = ui::Tone::Blue});
   brushBox->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBrushPropertiesBox(true); });
