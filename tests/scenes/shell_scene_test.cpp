@@ -266,6 +266,21 @@ TEST_F(ShellScene, AVideoForACreationBaseOrDecorationGrantsItsUnlockThroughTheAd
   EXPECT_EQ(gm->CoinsCount, 1500);
 }
 
+TEST_F(ShellScene, LeavingThePainterBeforeThePictureGivesThePlayScreenItsButtonsBack) {
+  gm->CloseSlimeSelectorPanel();
+  host.RunSeconds(0.5f);
+  gm->OpenSlimePainterPanel();
+  host.RunSeconds(0.3f);
+  GameObject* list = Part(gm->MainCanvas, "OpenSlimeSelectorButton");
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->activeInHierarchy()) << "the play buttons step aside while painting";
+  Part(gm->SlimePainterPanel, "SlimePainterPanelClose")->GetComponent<Button>()->onClick.Invoke();
+  host.RunSeconds(0.8f);
+  EXPECT_FALSE(Shows(gm->SlimePainterPanel));
+  EXPECT_TRUE(list->activeInHierarchy());
+  for (const Ref<GameObject>& b : gm->TopLeftUIButtonsGeneral) EXPECT_TRUE(Shows(b)) << b->name;
+}
+
 TEST_F(ShellScene, LosingFocusSavesTheSettingsStore) {
   Settings::SetInt("Music", 1);
   Engine::SendApplicationFocus(false);
