@@ -279,6 +279,8 @@ TEST_F(ShellScene, LeavingThePainterBeforeThePictureGivesThePlayScreenItsButtons
   EXPECT_FALSE(Shows(gm->SlimePainterPanel));
   EXPECT_TRUE(list->activeInHierarchy());
   for (const Ref<GameObject>& b : gm->TopLeftUIButtonsGeneral) EXPECT_TRUE(Shows(b)) << b->name;
+  EXPECT_FALSE(Shows(gm->HeaderCoin)) << "the wallet is at the bottom again, clear of the top buttons";
+  EXPECT_TRUE(Shows(gm->BottomCoinl));
 }
 
 TEST_F(ShellScene, LosingFocusSavesTheSettingsStore) {
