@@ -99,13 +99,10 @@ void BuildColourRow(GameObject* bar, SlimePaintGameManager* pm) {
   }
 }
 
-// Either way out of the painter ends on the play screen as the player left it: its buttons, the
-// wallet at the bottom and the banner back.
+// Either way out of the painter ends on the play screen with its buttons, as the picture would.
 void LeavePainter(GameManager& g, const Ref<SlimePaintGameManager>& pm) {
   g.CloseSlimePainterPanel();
   if (SlimePaintGameManager* m = pm.get()) m->ToggleGeneralUIElements(true);
-  g.ShowHeaderBar(false);
-  g.SetBannerShown(true);
 }
 
 void BuildDonePanel(GameObject* done, SlimePaintGameManager* pm, GameManager& gm) {
