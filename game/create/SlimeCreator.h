@@ -60,6 +60,8 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
   RoutineHandle CreateStartCR;
   // Which stage runs ("" none), for the state file and tests.
   std::string stage;
+  // What the mixer bar shows, 0 to 1.
+  float progress() const { return progress_; }
   // Whether a finger stirs the slime; empty: the sheet's own finger state. Scripted runs replace it.
   std::function<bool()> fingerOnSlime;
 
