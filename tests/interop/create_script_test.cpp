@@ -80,6 +80,9 @@ TEST_F(CreateScript, TheNewSlimeHeadsTheListIsRememberedAndReadsBackWithTheForma
   EXPECT_NEAR(Number(At(*c, "g")), 0x4f / 255.0, 1e-3);
   EXPECT_NEAR(Number(At(*c, "b")), 0x7b / 255.0, 1e-3);
   EXPECT_EQ(Text(Path(record, "DecorationObj")), "Star");
+  // The colour's spot was drawn as a second material; the saved slime has none.
+  const JsonValue* second = Path(record, "MaterialSecondary");
+  EXPECT_TRUE(second && second->kind == JsonValue::Kind::Null);
   EXPECT_GT(Number(Path(record, "DecorationCount")), 0);
 
   // The finger's stirring moved each stage's bar before the shortcut finished it: a second of it
