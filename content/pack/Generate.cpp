@@ -65,6 +65,7 @@ bool WriteMeshes(Package& pkg) {
   const std::pair<const char*, Mesh> meshes[] = {
       {"Sphere", Sphere(16, 10)}, {"Star", Star(5, 0.45f)}, {"Heart", Heart(40)}, {"Capsule", Capsule(1.0f, 0.2f, 12)},
       {"Disc", Disc(0.08f, 20)},  {"Coin", Coin(28)},       {"Gem", Gem(8)},
+      {"Flower", Flower(5, 60)},
   };
   bool ok = true;
   for (const auto& [name, mesh] : meshes) ok = pkg.Write(std::string("Prefabs/") + name + ".mesh", EncodeMesh(mesh)) && ok;
@@ -96,13 +97,18 @@ class IconSource {
     if (!renderer_) Log::Warning("Icons are painted from the recipes instead of rendered");
   }
   std::optional<Image> Icon(const SlimeRecipe& r) {
-    if (!renderer_) return PaintIcon(r, textures_);
-    auto icon = renderer_->Render(r.name);
+    if (!renderer_) return PaintIcon(Painted(r), textures_);
+    auto icon = renderer_->Render(r.name, r.tile);
     if (!icon) Log::Error("Unable to render the icon of " + r.name);
     return icon;
   }
 
  private:
+  // The painter knows no tile preview beyond its tint.
+  static SlimeRecipe Painted(SlimeRecipe r) {
+    if (r.tile && (r.tile->color.r != 0 || r.tile->color.g != 0 || r.tile->color.b != 0)) r.primary.color = r.tile->color;
+    return r;
+  }
   std::unique_ptr<IconRenderer> renderer_;
   const std::map<std::string, Image>& textures_;
 };
