@@ -36,7 +36,7 @@ TilePreview Tinted(Color color) {
 }
 
 // Decoration tiles look closely at a light slime, with the pieces grown until they read.
-TilePreview Pieces(float pieceScale, int pieceCount, Color slime = Color(1.25f, 1.2f, 1.3f, 1)) {
+TilePreview Pieces(float pieceScale, int pieceCount, Color slime = Color(1.75f, 1.6f, 1.8f, 1)) {
   TilePreview t;
   t.color = slime;
   t.zoom = 1.45f;
@@ -137,6 +137,16 @@ std::vector<SlimeRecipe> DecorationSources() {
       source("Snow", "Disc", 60, 0.4f, {Piece(Hex(0xffffff), 0, 0.6f), Piece(Hex(0xe6f4ff), 0, 0.6f)}, 0.3f, "Crunchy",
              Pieces(2.2f, 60, Color(0.55f, 0.8f, 1.4f, 1))),
   };
+}
+
+SlimeRecipe PlainDecorationTile() {
+  for (const CatalogueEntry& e : ListedSlimes())
+    if (e.recipe.name == "DefaultGoo") {
+      SlimeRecipe plain = e.recipe;
+      plain.tile = Pieces(1, 0);
+      return plain;
+    }
+  return {};
 }
 
 }  // namespace gx::content

@@ -79,6 +79,7 @@ void UnlockEntry::CheckUIUnlock() {
     return;
   }
   Cost = UnlockFile::Cost(EntityNumberDeco);
+  if (PriceTextUI) PriceTextUI->text = SlimeEconomy::DisplayCoinFormat(Cost);
   if (main) {
     main->interactable = isUnlocked;
     main->onClick.AddListener(Tap);
@@ -182,6 +183,7 @@ void UnlockEntry::RemapRefs(CloneMap& map) {
   map(MainButton);
   map(UnlockButton);
   map(NameTextUI);
+  map(PriceTextUI);
   map(manager);
 }
 
@@ -218,7 +220,7 @@ void UnlockListManager::Initialize() {
     e->Name = name;
     e->EntityNumberDeco = static_cast<int32_t>(i);
     e->manager = Ref<UnlockListManager>(this);
-    if (e->Icon) e->Icon->sprite = ui::UISprite(kind().iconFolder + "/" + name + ".jpg");
+    if (e->Icon) e->Icon->sprite = ui::UISprite(kind().iconFolder + "/" + name + ".png");
     if (e->NameTextUI) e->NameTextUI->text = name;
     entries.push_back(Ref<UnlockEntry>(e));
   }
