@@ -86,6 +86,9 @@ class UnlockListsTest : public CoreFixture {
     box->transform()->SetParent(t->transform());
     e->UnlockBox = box;
     e->UnlockButton = box->AddComponent<Button>();
+    GameObject* price = s.CreateGameObject("PriceText");
+    price->transform()->SetParent(box->transform());
+    e->PriceTextUI = price->AddComponent<Text>();
     return e;
   }
   static std::vector<std::string> Names(const std::vector<Ref<UnlockEntry>>& es, bool unlocked) {
@@ -155,6 +158,9 @@ TEST_F(UnlockListsTest, FirstStartUnlocksThreeAndWritesTheFilesAsTheFormatterDoe
   // Locked prices from the line index; the template is hidden for bases and kept for decorations.
   EXPECT_EQ(Entry(cr, "Cloud").Cost, 500);
   EXPECT_EQ(Entry(cr, "Lava Lamp").Cost, 700);
+  // Each copied tile shows its own price on its lock.
+  EXPECT_EQ(Entry(cr, "Cloud").PriceTextUI->text, "500");
+  EXPECT_EQ(Entry(cr, "Lava Lamp").PriceTextUI->text, "700");
   EXPECT_TRUE(Entry(cr, "Cloud").UnlockBox->activeSelf());
   EXPECT_FALSE(Entry(cr, "Water").UnlockBox->activeSelf());
   EXPECT_FALSE(cr->initialListObj->gameObject()->activeSelf());
