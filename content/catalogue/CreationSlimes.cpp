@@ -74,7 +74,7 @@ std::vector<SlimeRecipe> CreationBases() {
   crystal.tile = Tinted(Color(1.2f, 1.1f, 1.6f, 0.3f));
   SlimeRecipe glitter = Slime("Glitter", Metal(Textured("Glitter"), 0.35f, 0.9f), "Crunchy");
   glitter.blinkMetallic = {true, 0.3f, 0.95f, 1.5f};
-  glitter.tile = Tinted(Color(1.5f, 1.2f, 0.55f, 1));
+  glitter.tile = Tinted(Color(2.0f, 1.65f, 0.85f, 1));
   SlimeRecipe foam = Slime("Foam", Jelly(Hex(0xffffff)), "Fluffy");
   foam.primary.normal = "Dimples_Normal";
   foam.primary.occlusion = "Dimples_Occlusion";
