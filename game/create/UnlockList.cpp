@@ -105,7 +105,10 @@ void UnlockEntry::OnClickLockedDeco() {
   }
   if (GameObject* title = Part(panel, "Title"))
     if (Text* t = title->GetComponentInChildren<Text>(true)) t->text = Replace0(manager->kind().title, Name);
-  if (GameObject* icon = Part(panel, "Icon", "LockIcon"))
+  // The dialog's own picture first: its buttons carry glyphs named "Icon" too.
+  GameObject* icon = FindBelow(panel, "LockIcon", false);
+  if (!icon) icon = Part(panel, "Icon");
+  if (icon)
     if (Image* img = icon->GetComponent<Image>(); img && Icon) img->sprite = Icon->sprite;
   if (GameObject* price = Part(panel, "PriceText"))
     if (Text* t = price->GetComponentInChildren<Text>(true)) t->text = SlimeEconomy::DisplayCoinFormat(Cost);

@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/create/UnlockList.h"
 #include "game/create/UnlockableData.h"
@@ -61,12 +62,20 @@ class UnlockListsTest : public CoreFixture {
     cr->InitializeCrSlimes();
     deco->InitializeDecos();
   }
+  // As the scene builds them: a close control whose glyph is an "Icon" comes before the picture.
   static GameObject* LockedPanel(Scene& s, const std::string& name) {
     GameObject* p = s.CreateGameObject(name);
-    for (const char* c : {"Title", "Icon", "PriceText"}) {
+    for (const char* c : {"Close", "Title", "LockIcon", "PriceText"}) {
       GameObject* g = s.CreateGameObject(c);
       g->transform()->SetParent(p->transform());
-      if (std::string(c) != "Icon") g->AddComponent<Text>();
+      if (std::string(c) == "Close") {
+        GameObject* glyph = s.CreateGameObject("Icon");
+        glyph->transform()->SetParent(g->transform());
+        glyph->AddComponent<Image>();
+      } else {
+        if (std::string(c) == "LockIcon") g->AddComponent<Image>();
+        else g->AddComponent<Text>();
+      }
     }
     for (std::string c : {name + "BuyButton", name + "VideoButton"}) {
       GameObject* g = s.CreateGameObject(c);
@@ -82,6 +91,7 @@ class UnlockListsTest : public CoreFixture {
     t->transform()->SetParent(parent->transform());
     auto* e = t->AddComponent<E>();
     e->MainButton = t->AddComponent<Button>();
+    e->Icon = t->AddComponent<Image>();
     GameObject* box = s.CreateGameObject("UnlockBox");
     box->transform()->SetParent(t->transform());
     e->UnlockBox = box;
@@ -184,6 +194,11 @@ TEST_F(UnlockListsTest, BuyingPaysExactlyThePriceAndIsRememberedAfterARestart) {
   EXPECT_EQ(gm->CreationSlimeLockedPanel->transform()->Find("Title")->gameObject()->GetComponent<Text>()->text,
             "Unlock Cloud creation slime?");
   EXPECT_EQ(gm->CreationSlimeLockedPanel->transform()->Find("PriceText")->gameObject()->GetComponent<Text>()->text, "500");
+  // The tile's picture goes to the dialog's picture, not onto the close control's glyph.
+  Transform* dialog = gm->CreationSlimeLockedPanel->transform();
+  ASSERT_TRUE(Entry(cr, "Cloud").Icon->sprite);
+  EXPECT_EQ(dialog->Find("LockIcon")->gameObject()->GetComponent<Image>()->sprite, Entry(cr, "Cloud").Icon->sprite);
+  EXPECT_FALSE(dialog->Find("Close")->GetChild(0)->gameObject()->GetComponent<Image>()->sprite);
   PanelButton(gm->CreationSlimeLockedPanel.get(), "BuyButton")->onClick.Invoke();
   EXPECT_EQ(gm->CoinsCount, 0);
   EXPECT_FALSE(gm->CreationSlimeLockedPanel->activeSelf());
