@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -35,7 +36,7 @@ Transform* Resolve(Transform* root, const std::string& path) {
 
 // Values written this frame for one object; later layers overwrite earlier ones.
 struct Pose {
-  std::optional<float> v[static_cast<int>(AnimProperty::SizeY) + 1];
+  std::optional<float> v[static_cast<int>(AnimProperty::CameraZoom) + 1];
 };
 
 void ApplyTo(Transform* t, const Pose& p) {
@@ -59,6 +60,8 @@ void ApplyTo(Transform* t, const Pose& p) {
     if (CanvasGroup* g = go->GetComponent<CanvasGroup>()) g->alpha = get(A::GroupAlpha, g->alpha);
   if (has(A::FillAmount))
     if (Image* i = go->GetComponent<Image>()) i->fillAmount = get(A::FillAmount, i->fillAmount);
+  if (has(A::CameraZoom))
+    if (Camera* c = go->GetComponent<Camera>()) c->orthographicZoom = get(A::CameraZoom, c->orthographicZoom);
   if (RectTransform* rt = AsRect(t)) {
     rt->anchoredPosition = {get(A::AnchoredX, rt->anchoredPosition.x), get(A::AnchoredY, rt->anchoredPosition.y)};
     rt->sizeDelta = {get(A::SizeX, rt->sizeDelta.x), get(A::SizeY, rt->sizeDelta.y)};
