@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/common/Utilities.h"
+#include "game/create/CreatorAnimations.h"
 #include "game/create/UnlockList.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
@@ -38,6 +39,13 @@ namespace {
 float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 Vector3 Lerp3(Vector3 a, Vector3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
 Color LerpC(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }
+void SwitchOffBelow(Transform& t, const std::string& keep) {
+  for (int i = 0; i < t.childCount(); ++i) {
+    Transform* c = t.GetChild(i);
+    if (c->gameObject()->name != keep) c->gameObject()->SetActive(false);
+    SwitchOffBelow(*c, keep);
+  }
+}
 }  // namespace
 
 void SlimeCreator::Awake() {
@@ -112,32 +120,6 @@ void SlimeCreator::OnCreateStart() {
   CreateStartCR = StartRoutine(AnimateCameraOnSlimeCreatorMode());
 }
 
-Routine SlimeCreator::CameraSwoop(float duration) {
-  // The camera pulls back and dips while the bowl is readied, then settles exactly where it was,
-  // so the bowl's framing for the stages is the one the scene fitted.
-  Ref<Camera> cam(slime ? slime->MainCamera : nullptr);
-  if (!cam || duration <= 0) {
-    co_await WaitForSeconds{duration};
-    co_return;
-  }
-  const float size = cam->orthographicSize;
-  const Vector3 at = cam->transform()->localPosition;
-  // Also when the opening is stopped half-way (a cancel, the scene going away).
-  auto settle = ScopeExit([cam, size, at] {
-    if (!cam) return;
-    cam->orthographicSize = size;
-    cam->transform()->localPosition = at;
-  });
-  const float start = Time::time();
-  for (float t = 0; t < duration; t = Time::time() - start) {
-    const float bump = std::sin(Mathf::PI * t / duration);
-    cam->orthographicSize = size * (1 + 0.12f * bump);
-    cam->transform()->localPosition = at + Vector3{0, -0.6f * bump, 0};
-    co_await NextFrame{};
-    if (!cam) co_return;
-  }
-}
-
 Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   GameManager* g = gm.get();
   Color glow = Color::white();
@@ -164,13 +146,25 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
     co_await WaitForSeconds{0.01f};
   }
   co_await WaitForSeconds{0.5f};
+  // The camera, the bowl and the slime play their parts of the opening; whatever they moved is
+  // put back where the stages expect it, also when the opening is stopped half-way.
+  GameObject* bowl = g ? g->Bowl.get() : nullptr;
+  GameObject* body = slime ? slime->gameObject() : nullptr;
+  Camera* cam = slime ? slime->MainCamera : nullptr;
+  const OpeningRig rig(cam, bowl, body);
+  auto settle = ScopeExit([rig] { rig.StopAll(); });
+  OpeningRig::Play(cam ? cam->gameObject() : nullptr, CreatorAnimations::kCameraState);
+  co_await WaitForSeconds{0.933f};
+  OpeningRig::Play(bowl, CreatorAnimations::kBowlState);
   if (SoundManager::instance) SoundManager::instance->PlaySwooshSound();
-  if (slime)
-    for (Decorative& d : slime->children)
-      if (d.go) d.go->SetActive(false);
-  co_await CameraSwoop(0.933f);
-  // The bowl's parts end where the scene put them, whatever moved them meanwhile.
-  if (g && g->Bowl && g->Bowl->transform()->childCount() > 0) g->Bowl->transform()->GetChild(0)->localPosition = {0, 0, 0};
+  OpeningRig::Play(body, CreatorAnimations::kSlimeState);
+  co_await WaitForSeconds{0.1f};
+  // Decorations and collectables go while the slime is on its way out.
+  if (body) SwitchOffBelow(*body->transform(), body->name);
+  co_await WaitForSeconds{0.7f};
+  rig.StopSlime();
+  co_await WaitForSeconds{0.1f};
+  rig.StopCameraAndBowl();
   while (g && g->BowlLightMat && written <= 1) {
     writeGlow();
     opacity += 0.08f;
