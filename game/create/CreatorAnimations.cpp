@@ -67,7 +67,7 @@ std::shared_ptr<const AnimatorController> BowlController() {
                   // Speed streaks trail behind it and shrink into it as it slows down.
                   .Active(streaks, {{0, false}, {kAway, true}, {0.72f, false}})
                   .Smooth()
-                  .Scale(streaks, {{kAway, {1.4f, 1, 1}}, {0.5f, {1, 1, 1}}, {0.7f, {0, 0.6f, 1}}})
+                  .Scale(streaks, {{kAway, {1.4f, 1, 1}}, {0.5f, {1, 1, 1}}, {0.7f, {0, 1, 1}}})
                   .Share();
   return Idling("SlimeBowl", kBowlState, clip);
 }

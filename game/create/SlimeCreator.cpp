@@ -18,6 +18,7 @@
 #include "game/common/Utilities.h"
 #include "game/create/CreatorAnimations.h"
 #include "game/create/UnlockList.h"
+#include "game/economy/SlimeEconomy.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/SoundManager.h"
@@ -130,6 +131,10 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   };
   if (g && g->Bowl) g->Bowl->SetActive(true);
   writeGlow();
+  if (SlimeEconomy* economy = slime ? slime->gameObject()->GetComponent<SlimeEconomy>() : nullptr)
+    for (auto* list : {&economy->coinsOnSlime, &economy->gemsOnSlime})
+      for (const Ref<GameObject>& c : *list)
+        if (c) c->SetActive(false);
   if (auto& hide = ShellHooks::calls().HideBanner) hide();
   if (g) {
     g->FullyHideAndStopBoostOfferButton();
