@@ -177,6 +177,15 @@ TEST_F(OpeningTest, StoppedHalfWayLeavesNothingMoved) {
       ExpectAtRest();
     }
   }
+  // The whole scene going away mid-way: the opening's clean-up meets objects on their way out.
+  for (const auto& m : moments) {
+    SCOPED_TRACE(std::string(m.when) + ", scene gone");
+    Make();
+    creator->OnCreateStart();
+    host.RunSeconds(m.seconds);
+    SceneManager::UnloadAll();
+    host.Frame();
+  }
 }
 
 }  // namespace
