@@ -15,7 +15,7 @@
 namespace gx {
 
 class Animator;
-class AnimatorController;
+struct AnimatorController;
 class Camera;
 class GameObject;
 class Transform;
