@@ -74,7 +74,12 @@ void ApplyTo(Transform* t, const Pose& p) {
 
 int Animator::layerCount() const { return controller ? static_cast<int>(controller->layers.size()) : 0; }
 
+bool Animator::Stale() const {
+  return playing_ != controller || layers_.size() != static_cast<size_t>(layerCount());
+}
+
 void Animator::ResetToDefaults() {
+  playing_ = controller;
   layers_.assign(controller ? controller->layers.size() : 0, {});
   values_.clear();
   if (!controller) return;
@@ -88,7 +93,7 @@ void Animator::ResetToDefaults() {
 }
 
 void Animator::OnEnable() {
-  if (!started_ || resetOnEnable_ || layers_.size() != static_cast<size_t>(layerCount())) ResetToDefaults();
+  if (!started_ || resetOnEnable_ || Stale()) ResetToDefaults();
   started_ = true;
   resetOnEnable_ = false;
 }
@@ -122,7 +127,7 @@ bool Animator::GetBool(const std::string& n) const {
 bool Animator::IsTriggerSet(const std::string& n) const { return GetBool(n); }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
-  if (layers_.size() != static_cast<size_t>(layerCount())) ResetToDefaults();
+  if (Stale()) ResetToDefaults();
   for (size_t i = 0; i < layers_.size(); ++i) {
     if (layer >= 0 && static_cast<size_t>(layer) != i) continue;
     const AnimState* s = controller->layers[i].Find(state);
@@ -167,7 +172,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 
 void Animator::Evaluate(float dt) {
   if (!controller) return;
-  if (layers_.size() != controller->layers.size()) ResetToDefaults();
+  if (Stale()) ResetToDefaults();
   for (size_t i = 0; i < layers_.size(); ++i) {
     LayerState& ls = layers_[i];
     if (!ls.state) continue;

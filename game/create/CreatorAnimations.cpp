@@ -1,5 +1,6 @@
 #include "game/create/CreatorAnimations.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,16 @@ constexpr const char* kIdle = "Idle";
 
 // The bowl and the slime leave to the left, and at kAway come back in from the right.
 constexpr float kAway = 0.36f;
+// The camera's zoom while the bowl is away: the widest view of the opening.
+constexpr float kWidestZoom = 1.12f;
 
 // Across the screen: out to the left speeding up, back in from the right slowing down, past `x` by
-// `overshoot` and back by `end`. Straight pieces at rising, then falling speeds: a smooth key would
-// stop the motion at every key.
-std::vector<Keyframe> Scroll(float x, float overshoot, float end) {
-  const float d = kScrollDistance;
-  return {{0, x},          {0.1f, x - 1.2f}, {0.2f, x - 3.6f}, {0.3f, x - 8}, {kAway, x - d},
-          {kAway, x + d},  {0.44f, x + 6},   {0.52f, x + 2.2f}, {0.6f, x + 0.4f}, {0.68f, x - overshoot},
+// `overshoot` and back by `end`; a wider screen only makes it faster. Straight pieces at rising, then
+// falling speeds: a smooth key would stop the motion at every key.
+std::vector<Keyframe> Scroll(float x, float d, float overshoot, float end) {
+  const float u = d / kScrollDistance;
+  return {{0, x},         {0.1f, x - 1.2f * u}, {0.2f, x - 3.6f * u},  {0.3f, x - 8 * u},       {kAway, x - d},
+          {kAway, x + d}, {0.44f, x + 6 * u},   {0.52f, x + 2.2f * u}, {0.6f, x + 0.4f * u}, {0.68f, x - overshoot},
           {end, x}};
 }
 
@@ -44,19 +47,25 @@ std::shared_ptr<const AnimatorController> Idling(const char* name, const char* s
 std::shared_ptr<const AnimatorController> CameraController(Vector3 rest) {
   const Vector3 lean = rest + Vector3{0, -0.3f, 0}, follow = rest + Vector3{-0.6f, 0.2f, 0};
   auto clip = AnimationClip::Make(kCameraState, 1.9f)
-                  .Zoom("", {{0, 1}, {0.85f, 0.9f}, {1.3f, 1.12f}, {1.8f, 1}})
+                  .Zoom("", {{0, 1}, {0.85f, 0.9f}, {1.3f, kWidestZoom}, {1.8f, 1}})
                   .Position("", {{0, rest}, {0.85f, lean}, {1.25f, follow}, {1.8f, rest}})
                   .Rotation("", {{0, {0, 0, 0}}, {0.85f, {0, 0, -2.5f}}, {1.3f, {0, 0, 3}}, {1.8f, {0, 0, 0}}})
                   .Share();
   return Idling("MainCamera", kCameraState, clip);
 }
 
-std::shared_ptr<const AnimatorController> BowlController() {
+float ScrollDistanceFor(const Camera& camera) {
+  // Past the view's edge at its widest, with the sparkles (they come on with the bowl still away).
+  const float halfWidth = camera.orthographicSize * camera.orthographicZoom * kWidestZoom * camera.aspect();
+  return std::max(kScrollDistance, halfWidth + kBowlOuterRadius + 1.2f);
+}
+
+std::shared_ptr<const AnimatorController> BowlController(float distance) {
   const std::string sparkles = std::string(kCarrier) + "/" + kSparkles;
   const std::string streaks = std::string(kCarrier) + "/" + kStreaks;
   auto clip = AnimationClip::Make(kBowlState, 0.9f)
                   .Linear()
-                  .Curve(kCarrier, AnimProperty::PositionX, Scroll(0, 0.3f, 0.82f))
+                  .Curve(kCarrier, AnimProperty::PositionX, Scroll(0, distance, 0.3f, 0.82f))
                   // A ring of sparkles comes round the arriving bowl, turns, and bursts out off the
                   // screen as it lands.
                   .Active(sparkles, {{0, false}, {kAway, true}})
@@ -74,10 +83,10 @@ std::shared_ptr<const AnimatorController> BowlController() {
 
 // Rides with the bowl, stretched a little by the speed and squashed as it lands; back at its rest
 // before the opening puts it there (0.8 s after it started).
-std::shared_ptr<const AnimatorController> SlimeController() {
+std::shared_ptr<const AnimatorController> SlimeController(float distance) {
   auto clip = AnimationClip::Make(kSlimeState, 0.8f)
                   .Linear()
-                  .Curve("", AnimProperty::PositionX, Scroll(kSlimeRest.x, 0.45f, 0.78f))
+                  .Curve("", AnimProperty::PositionX, Scroll(kSlimeRest.x, distance, 0.45f, 0.78f))
                   .Smooth()
                   .Scale("", {{0, {1, 1, 1}}, {0.25f, {1.05f, 0.96f, 1}}, {0.5f, {1.05f, 0.96f, 1}},
                               {0.66f, {0.97f, 1.03f, 1}}, {0.78f, {1, 1, 1}}})
@@ -115,6 +124,14 @@ void OpeningRig::Play(GameObject* go, const char* state) {
   if (!a) return;
   a->SetEnabled(true);
   a->Play(state, -1, 0);
+}
+
+void OpeningRig::FitScrollToScreen() const {
+  Camera* cam = camera_.get();
+  if (!cam) return;
+  const float d = CreatorAnimations::ScrollDistanceFor(*cam);
+  if (Animator* a = bowl_ ? bowl_->GetComponent<Animator>() : nullptr) a->controller = CreatorAnimations::BowlController(d);
+  if (Animator* a = slime_ ? slime_->GetComponent<Animator>() : nullptr) a->controller = CreatorAnimations::SlimeController(d);
 }
 
 void OpeningRig::StopSlime() const {

@@ -36,10 +36,14 @@ inline constexpr const char* kStreaks = "CarrierStreaks";
 inline constexpr Vector3 kSlimeRest{0, 0, 0};
 // How far the bowl and the slime travel out to each side: past the edge of any portrait screen.
 inline constexpr float kScrollDistance = 13;
+// The bowl's radius to the outside of its rim, world units.
+inline constexpr float kBowlOuterRadius = 5.15f;
 
 std::shared_ptr<const AnimatorController> CameraController(Vector3 rest);
-std::shared_ptr<const AnimatorController> BowlController();
-std::shared_ptr<const AnimatorController> SlimeController();
+std::shared_ptr<const AnimatorController> BowlController(float distance = kScrollDistance);
+std::shared_ptr<const AnimatorController> SlimeController(float distance = kScrollDistance);
+// The travel that takes the bowl out of this camera's view, however wide the screen.
+float ScrollDistanceFor(const Camera& camera);
 
 // An animator with `controller` on `go`, switched off until the opening plays it.
 Animator* AddSwitchedOff(GameObject& go, std::shared_ptr<const AnimatorController> controller);
@@ -52,6 +56,8 @@ class OpeningRig {
 
   // Switches the object's animator on and plays its state from the start.
   static void Play(GameObject* go, const char* state);
+  // Gives the bowl and the slime the travel the screen needs (a wide one needs more).
+  void FitScrollToScreen() const;
   // The slime's animator off, the slime at its rest.
   void StopSlime() const;
   // The camera's and the bowl's animators off: the camera as it was taken, the carrier at the

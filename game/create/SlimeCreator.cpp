@@ -158,6 +158,7 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   Camera* cam = slime ? slime->MainCamera : nullptr;
   const OpeningRig rig(cam, bowl, body);
   auto settle = ScopeExit([rig] { rig.StopAll(); });
+  rig.FitScrollToScreen();
   OpeningRig::Play(cam ? cam->gameObject() : nullptr, CreatorAnimations::kCameraState);
   co_await WaitForSeconds{0.933f};
   OpeningRig::Play(bowl, CreatorAnimations::kBowlState);

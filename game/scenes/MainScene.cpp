@@ -145,8 +145,11 @@ void BuildBowl(Scene& scene, SlimeSceneLinks& links, GameManager& gm) {
              -0.9f);
   MeshObject(scene, "BowlRim", carrier,
              BowlMeshes::Ring(kBowlRadius, kBowlRadius + 0.55f, {1, 0.98f, 1, 1}, {0.84f, 0.8f, 0.9f, 1}), -1.0f);
-  MeshObject(scene, "Table", carrier,
-             BowlMeshes::Ring(kBowlRadius + 0.55f, 30, {0.66f, 0.58f, 0.8f, 1}, {0.8f, 0.74f, 0.9f, 1}), -0.8f);
+  constexpr Color kTableFar{0.8f, 0.74f, 0.9f, 1};
+  GameObject* table = MeshObject(scene, "Table", carrier,
+                                 BowlMeshes::Ring(kBowlRadius + 0.55f, 30, {0.66f, 0.58f, 0.8f, 1}, kTableFar), -0.8f);
+  // On past any screen's edge while the bowl is out beside it.
+  MeshObject(scene, "TableFar", table->transform(), BowlMeshes::Ring(30, 120, kTableFar, kTableFar), 0);
   // The soft glow under the bowl; creation mode animates its material.
   GameObject* glow = MeshObject(scene, "BowlPointLight_Quad", bowl->transform(),
                                 BowlMeshes::Disc(kBowlRadius + 2.2f, {1, 0.95f, 1, 0.35f}, {1, 0.9f, 1, 0}), 3.5f);

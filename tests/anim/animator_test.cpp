@@ -171,6 +171,14 @@ TEST_F(Animators, ACameraZoomsOverItsFittedSizeAndKeysAtOneTimeJump) {
   EXPECT_NEAR(eye->transform()->localPosition.x, 4, 1e-5f);
   a->Evaluate(0.25f);
   EXPECT_NEAR(eye->transform()->localPosition.x, 2, 1e-4f);
+
+  // Another controller in its place starts over from its own default state.
+  AnimatorController other;
+  other.Layer().State("Far", AnimationClip::Make("Far", 1).Position("", {{0, {9, 0, 0}}}).Share());
+  a->controller = other.Share();
+  a->Evaluate(0.1f);
+  EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).name, "Far");
+  EXPECT_EQ(eye->transform()->localPosition.x, 9);
 }
 
 }  // namespace
