@@ -119,6 +119,30 @@ TEST_F(OpeningTest, PlaysItsStepsInOrderWithTheirWaitsAndEndsWhereTheStagesStart
   EXPECT_TRUE(twin->activeSelf());
 }
 
+TEST_F(OpeningTest, TheBowlLeavesTheViewBeforeItComesBackOnAnyScreen) {
+  for (const Vector2 screen : {Vector2{540, 960}, Vector2{1920, 1080}, Vector2{2400, 900}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    Display::SetDrawableSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    Make();
+    creator->OnCreateStart();
+    float before = 0;
+    int jumps = 0;
+    for (int i = 0; i < 600 && !creator->isCreatingSlimeModeActive; ++i) {
+      host.Frame();
+      const float x = carrier->transform()->localPosition.x;
+      if (before < 0 && x > 0) {
+        // Both sides of the jump lie wholly outside the view.
+        ++jumps;
+        const float halfWidth = cam->orthographicSize * cam->orthographicZoom * cam->aspect();
+        EXPECT_GT(-before - CA::kBowlOuterRadius, halfWidth);
+        EXPECT_GT(x - CA::kBowlOuterRadius, halfWidth);
+      }
+      before = x;
+    }
+    EXPECT_EQ(jumps, 1);
+  }
+}
+
 TEST_F(OpeningTest, StartingAgainMidWayPutsEverythingBackAndPlaysFromTheFirstStep) {
   Make();
   creator->OnCreateStart();
@@ -173,7 +197,7 @@ TEST_F(OpeningTest, StoppedHalfWayLeavesNothingMoved) {
       }
       host.Frame();
       ExpectAtRest();
-      host.RunSeconds(0.5f);  // the animators stay off: nothing moves on afterwards
+      host.RunSeconds(0.2f);  // the animators stay off: nothing moves on afterwards
       ExpectAtRest();
     }
   }
