@@ -19,7 +19,9 @@
 #include "engine/ui/Slider.h"
 #include "game/common/Utilities.h"
 #include "game/create/DecorationHue.h"
+#include "game/create/CreatorAnimations.h"
 #include "game/create/UnlockList.h"
+#include "game/economy/SlimeEconomy.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/SoundManager.h"
@@ -56,6 +58,14 @@ float ShortcutSeconds() { return ShortcutHeld() ? SlimeCreator::kShortcutSeconds
 void SetSpotSize(Material& spot, float scale) {
   spot.SetMainTextureScale({scale, scale});
   spot.SetMainTextureOffset({(1 - scale) / 2, (1 - scale) / 2});
+}
+
+void SwitchOffBelow(Transform& t, const std::string& keep) {
+  for (int i = 0; i < t.childCount(); ++i) {
+    Transform* c = t.GetChild(i);
+    if (c->gameObject()->name != keep) c->gameObject()->SetActive(false);
+    SwitchOffBelow(*c, keep);
+  }
 }
 }  // namespace
 
@@ -131,32 +141,6 @@ void SlimeCreator::OnCreateStart() {
   CreateStartCR = StartRoutine(AnimateCameraOnSlimeCreatorMode());
 }
 
-Routine SlimeCreator::CameraSwoop(float duration) {
-  // The camera pulls back and dips while the bowl is readied, then settles exactly where it was,
-  // so the bowl's framing for the stages is the one the scene fitted.
-  Ref<Camera> cam(slime ? slime->MainCamera : nullptr);
-  if (!cam || duration <= 0) {
-    co_await WaitForSeconds{duration};
-    co_return;
-  }
-  const float size = cam->orthographicSize;
-  const Vector3 at = cam->transform()->localPosition;
-  // Also when the opening is stopped half-way (a cancel, the scene going away).
-  auto settle = ScopeExit([cam, size, at] {
-    if (!cam) return;
-    cam->orthographicSize = size;
-    cam->transform()->localPosition = at;
-  });
-  const float start = Time::time();
-  for (float t = 0; t < duration; t = Time::time() - start) {
-    const float bump = std::sin(Mathf::PI * t / duration);
-    cam->orthographicSize = size * (1 + 0.12f * bump);
-    cam->transform()->localPosition = at + Vector3{0, -0.6f * bump, 0};
-    co_await NextFrame{};
-    if (!cam) co_return;
-  }
-}
-
 Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   GameManager* g = gm.get();
   Color glow = Color::white();
@@ -167,6 +151,10 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   };
   if (g && g->Bowl) g->Bowl->SetActive(true);
   writeGlow();
+  if (SlimeEconomy* economy = slime ? slime->gameObject()->GetComponent<SlimeEconomy>() : nullptr)
+    for (auto* list : {&economy->coinsOnSlime, &economy->gemsOnSlime})
+      for (const Ref<GameObject>& c : *list)
+        if (c) c->SetActive(false);
   if (auto& hide = ShellHooks::calls().HideBanner) hide();
   if (g) {
     g->FullyHideAndStopBoostOfferButton();
@@ -183,13 +171,26 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
     co_await WaitForSeconds{0.01f};
   }
   co_await WaitForSeconds{0.5f};
+  // The camera, the bowl and the slime play their parts of the opening; whatever they moved is
+  // put back where the stages expect it, also when the opening is stopped half-way.
+  GameObject* bowl = g ? g->Bowl.get() : nullptr;
+  GameObject* body = slime ? slime->gameObject() : nullptr;
+  Camera* cam = slime ? slime->MainCamera : nullptr;
+  const OpeningRig rig(cam, bowl, body);
+  auto settle = ScopeExit([rig] { rig.StopAll(); });
+  rig.FitScrollToScreen();
+  OpeningRig::Play(cam ? cam->gameObject() : nullptr, CreatorAnimations::kCameraState);
+  co_await WaitForSeconds{0.933f};
+  OpeningRig::Play(bowl, CreatorAnimations::kBowlState);
   if (SoundManager::instance) SoundManager::instance->PlaySwooshSound();
-  if (slime)
-    for (Decorative& d : slime->children)
-      if (d.go) d.go->SetActive(false);
-  co_await CameraSwoop(0.933f);
-  // The bowl's parts end where the scene put them, whatever moved them meanwhile.
-  if (g && g->Bowl && g->Bowl->transform()->childCount() > 0) g->Bowl->transform()->GetChild(0)->localPosition = {0, 0, 0};
+  OpeningRig::Play(body, CreatorAnimations::kSlimeState);
+  co_await WaitForSeconds{0.1f};
+  // Decorations and collectables go while the slime is on its way out.
+  if (body) SwitchOffBelow(*body->transform(), body->name);
+  co_await WaitForSeconds{0.7f};
+  rig.StopSlime();
+  co_await WaitForSeconds{0.1f};
+  rig.StopCameraAndBowl();
   while (g && g->BowlLightMat && written <= 1) {
     writeGlow();
     opacity += 0.08f;

@@ -85,7 +85,6 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
 
  private:
   Routine AnimateCameraOnSlimeCreatorMode();
-  Routine CameraSwoop(float duration);
   Routine StartCreationLiquidWithAnimation(float duration);
   Routine CreateColorWithAnimation(float duration, Color switchingCol, bool skipColor);
   Routine CreateDecorationsWithAnimation(int frames, bool autoColor);

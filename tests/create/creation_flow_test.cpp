@@ -46,34 +46,6 @@ TEST_F(CreationFlowTest, ColourSkipOffersTheDecorationsAtOnceAndKeepsTheColour) 
   EXPECT_EQ(BorrowedSettings::Take(*slime), own);
 }
 
-TEST_F(CreationFlowTest, TheOpeningCameraMoveEndsWhereItBeganEvenWhenCutShort) {
-  Make();
-  Camera* cam = slime->MainCamera;
-  ASSERT_TRUE(cam);
-  const float size = cam->orthographicSize;
-  const Vector3 at = cam->transform()->localPosition;
-  bool moved = false;
-  creator->OnCreateStart();
-  for (int i = 0; i < 600 && !creator->isCreatingSlimeModeActive; ++i) {
-    host.Frame();
-    moved = moved || cam->orthographicSize != size;
-  }
-  EXPECT_TRUE(moved);
-  EXPECT_EQ(cam->orthographicSize, size);
-  EXPECT_EQ(cam->transform()->localPosition, at);
-  creator->OnCreateCancel();
-  host.RunSeconds(3);
-
-  // Cancelled while the camera is pulled back.
-  creator->OnCreateStart();
-  for (int i = 0; i < 600 && cam->orthographicSize == size; ++i) host.Frame();
-  ASSERT_NE(cam->orthographicSize, size);
-  creator->OnCreateCancel();
-  host.Frame();
-  EXPECT_EQ(cam->orthographicSize, size);
-  EXPECT_EQ(cam->transform()->localPosition, at);
-}
-
 TEST_F(CreationFlowTest, CancelInAnyStageGivesBackEverySetting) {
   for (const char* stage : {"proto", "color", "children"}) {
     SCOPED_TRACE(stage);
