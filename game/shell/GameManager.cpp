@@ -346,9 +346,6 @@ void GameManager::OpenSlimePainterPanel() {
 void GameManager::CloseSlimePainterPanel() {
   if (SlimePainterPanelAnim) SlimePainterPanelAnim->SetTrigger("Close");
   SpawnOfferMainLoopInitiate();
-  // What opening put aside comes back: the wallet at the bottom, clear of the top buttons, and the banner.
-  ShowHeaderBar(false);
-  SetBannerShown(true);
   Ref<GameObject> panel = SlimePainterPanel;
   Ref<Animator> anim = SlimePainterPanelAnim;
   ScheduleClose(panel.get(), AfterDelay(0.65f, [panel, anim] {
