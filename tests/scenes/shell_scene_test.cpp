@@ -137,6 +137,23 @@ TEST_F(ShellScene, TheBlurStaysUnderTheLockedPanelsAndTheStoreWhenAMessageGoes) 
   EXPECT_FALSE(blurOn());
 }
 
+TEST_F(ShellScene, ALockedSlimeSendsThePlayerWhereItsCurrencyComesFrom) {
+  // Coins: the store over the panel. Gems: the gift panel in its place.
+  gm->SlimeLockedPanelCoin->SetActive(true);
+  Part(gm->SlimeLockedPanelCoin, "SlimeLockedPanelCoinStoreButton")->GetComponent<Button>()->onClick.Invoke();
+  host.RunSeconds(0.5f);
+  EXPECT_TRUE(Shows(gm->StorePanel));
+  EXPECT_TRUE(Shows(gm->SlimeLockedPanelCoin));
+  for (GameObject* p : gm->Panels())
+    if (p != gm->SlimeSelectorPanel.get()) p->SetActive(false);
+  gm->SlimeLockedPanelGem->SetActive(true);
+  EXPECT_EQ(Part(gm->SlimeLockedPanelGem, "SlimeLockedPanelGemStoreButton"), nullptr) << "the store sells no gems";
+  Part(gm->SlimeLockedPanelGem, "SlimeLockedPanelGemGiftButton")->GetComponent<Button>()->onClick.Invoke();
+  host.RunSeconds(0.5f);
+  EXPECT_TRUE(Shows(gm->GiftPanel));
+  EXPECT_FALSE(Shows(gm->SlimeLockedPanelGem)) << "it would lie over the gifts";
+}
+
 TEST_F(ShellScene, TheSlimeRendererFollowsTheLastOfQuickOpensAndCloses) {
   MeshRenderer* r = gm->slimePhysicsRenderer.get();
   ASSERT_NE(r, nullptr);
