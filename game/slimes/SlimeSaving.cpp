@@ -56,9 +56,12 @@ std::string SlimeList::SaveUserSlime() {
     now += std::chrono::seconds(1);
     name = SlimeStorage::CreateUserFname(now);
   }
-  const std::string file = SlimeStorage::GetPersistentFname(name);
-  if (!SlimeStorage::Save(file, CaptureSlimeProperties(*s)) || !s->SaveIcon(SlimeStorage::GetPersistentIconFname(name))) {
-    Remove(file);  // half a user slime (no icon) would list without a delete button
+  const std::string file = SlimeStorage::GetPersistentFname(name), icon = SlimeStorage::GetPersistentIconFname(name);
+  // The icon first: the list shows slime files, so a stop between the two writes leaves at most an
+  // unlisted icon, never a listed slime without one.
+  if (!s->SaveIcon(icon) || !SlimeStorage::Save(file, CaptureSlimeProperties(*s))) {
+    Remove(file);
+    Remove(icon);
     if (services.ShowMessage) services.ShowMessage(kSaveFailed);
     return "";
   }

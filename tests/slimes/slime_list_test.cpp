@@ -192,7 +192,7 @@ TEST_F(SlimeListTest, ASaveThatCannotBeWrittenKeepsTheOldFilesAndTellsThePlayer)
   std::string message;
   list->services.ShowMessage = [&](const std::string& m) { message = m; };
   const std::string before = slime->slimeName;
-  // No icon camera here: the slime file is written, the icon is not, so the half-made slime goes.
+  // No icon camera here: the icon, written first, fails, so no slime file is left to list.
   EXPECT_EQ(list->SaveUserSlime(), "");
   EXPECT_FALSE(message.empty());
   EXPECT_EQ(slime->slimeName, before);
