@@ -69,6 +69,7 @@ void UnlockEntry::CheckUIUnlock() {
     return;
   }
   Cost = UnlockFile::Cost(EntityNumberDeco);
+  if (PriceTextUI) PriceTextUI->text = SlimeEconomy::DisplayCoinFormat(Cost);
   if (main) {
     main->interactable = isUnlocked;
     main->onClick.AddListener(Tap);
@@ -94,7 +95,8 @@ void UnlockEntry::OnClickLockedDeco() {
   }
   if (GameObject* title = Utilities::FindRootedObject(panel, "Title"))
     if (Text* t = title->GetComponentInChildren<Text>(true)) t->text = Replace0(manager->kind().title, Name);
-  if (GameObject* icon = Part(panel, "Icon", "LockIcon"))
+  // The dialog's own picture first: its buttons carry glyphs named "Icon" too.
+  if (GameObject* icon = Part(panel, "LockIcon", "Icon"))
     if (Image* img = icon->GetComponent<Image>(); img && Icon) img->sprite = Icon->sprite;
   if (GameObject* price = Utilities::FindRootedObject(panel, "PriceText"))
     if (Text* t = price->GetComponentInChildren<Text>(true)) t->text = SlimeEconomy::DisplayCoinFormat(Cost);
@@ -172,6 +174,7 @@ void UnlockEntry::RemapRefs(CloneMap& map) {
   map(MainButton);
   map(UnlockButton);
   map(NameTextUI);
+  map(PriceTextUI);
   map(manager);
 }
 
@@ -208,7 +211,7 @@ void UnlockListManager::Initialize() {
     e->Name = name;
     e->EntityNumberDeco = static_cast<int32_t>(i);
     e->manager = Ref<UnlockListManager>(this);
-    if (e->Icon) e->Icon->sprite = ui::UISprite(kind().iconFolder + "/" + name + ".jpg");
+    if (e->Icon) e->Icon->sprite = ui::UISprite(kind().iconFolder + "/" + name + ".png");
     if (e->NameTextUI) e->NameTextUI->text = name;
     entries.push_back(Ref<UnlockEntry>(e));
   }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -50,6 +51,10 @@ const Theme& theme();
 // Packaged interface sprites ("UI/<name>"), loaded once. A missing or damaged picture logs one
 // line and gives a plain white rounded box, so the interface still shows.
 std::shared_ptr<Sprite> UISprite(const std::string& name);
+// Pictures under these folders ("Bases/", ...) are still being made by the running program (the
+// content build renders them from the very scene that shows them): a missing one is not reported
+// and not kept, so a later load finds the real picture. Empty (the game's case): all report.
+void PicturesStillToCome(std::vector<std::string> folders);
 // The art the controls use.
 std::shared_ptr<Sprite> PanelSprite();
 std::shared_ptr<Sprite> ButtonSprite();  // white, 9-sliced, tinted by the tone
