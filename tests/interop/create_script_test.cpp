@@ -80,7 +80,29 @@ TEST_F(CreateScript, TheNewSlimeHeadsTheListIsRememberedAndReadsBackWithTheForma
   EXPECT_NEAR(Number(At(*c, "g")), 0x4f / 255.0, 1e-3);
   EXPECT_NEAR(Number(At(*c, "b")), 0x7b / 255.0, 1e-3);
   EXPECT_EQ(Text(Path(record, "DecorationObj")), "Star");
+  // The colour's spot was drawn as a second material; the saved slime has none.
+  const JsonValue* second = Path(record, "MaterialSecondary");
+  EXPECT_TRUE(second && second->kind == JsonValue::Kind::Null);
   EXPECT_GT(Number(Path(record, "DecorationCount")), 0);
+
+  // The finger's stirring moved each stage's bar before the shortcut finished it: a second of it
+  // in the base (2 stage seconds of 10), a second in the colour (not the 1/40 pace without a
+  // finger), 40 frames of decoration steps (of 300); and the base stood still once it lifted.
+  struct Mid {
+    const char* file;
+    const char* stage;
+    double low, high;
+  } mids[] = {{"create_s3.json", "proto", 0.13, 0.2}, {"create_s5.json", "color", 0.17, 0.23}, {"create_s7.json", "children", 0.1, 0.15}};
+  for (const Mid& m : mids) {
+    const JsonValue state = State(dir / m.file);
+    EXPECT_EQ(Text(Path(state, "create.stage")), m.stage) << m.file;
+    const double progress = Number(Path(state, "create.progress"));
+    EXPECT_GT(progress, m.low) << m.file;
+    EXPECT_LT(progress, m.high) << m.file;
+  }
+  const JsonValue lifted = State(dir / "create_s3b.json");
+  EXPECT_EQ(Text(Path(lifted, "create.stage")), "proto");
+  EXPECT_EQ(Number(Path(lifted, "create.progress")), Number(Path(State(dir / "create_s3.json"), "create.progress")));
 }
 
 TEST_F(CreateScript, ACancelWhileStirringBringsTheLastSlimeBackWithItsOwnTuning) {
