@@ -23,12 +23,6 @@ constexpr int kDeleteRefund = 100;
 constexpr const char* kSaveFailed = "Your slime could not be saved: the device storage is full or not writable.";
 constexpr const char* kDeleteFailed = "That slime could not be deleted: the device storage is not writable.";
 
-GameObject* FindUnder(const Ref<GameObject>& root, std::string_view name) {
-  if (!root) return nullptr;
-  Transform* t = Utilities::FindDeepChild(root->transform(), name);
-  return t ? t->gameObject() : nullptr;
-}
-
 // Gone afterwards, whether it was there or not.
 bool Remove(const std::string& path) {
   Files::Delete(path);
@@ -72,18 +66,17 @@ std::string SlimeList::SaveUserSlime() {
 
 void SlimeList::OnDeleteSlimeClick(const SlimeUIElement& element) {
   if (services.PlayTapSound) services.PlayTapSound();
-  if (GameObject* img = FindUnder(links.SlimeDeletePanel, "DeleteImage"))
-    if (auto* raw = img->GetComponent<RawImage>()) raw->texture = element.texture;
+  if (auto* raw = Utilities::FindRootedComponent<RawImage>(links.SlimeDeletePanel.get(), "DeleteImage"))
+    raw->texture = element.texture;
   if (links.SlimeDeletePanel) links.SlimeDeletePanel->SetActive(true);
   if (services.SetUIBlur) services.SetUIBlur(true);
-  if (GameObject* yes = FindUnder(links.SlimeDeletePanel, "YesButton"))
-    if (auto* button = yes->GetComponent<Button>()) {
-      button->onClick.RemoveAllListeners();
-      const Ref<SlimeList> self(this);
-      button->onClick.AddListener([self, element] {
-        if (self) self->OnDeleteOk(element);
-      });
-    }
+  if (auto* button = Utilities::FindRootedComponent<Button>(links.SlimeDeletePanel.get(), "YesButton")) {
+    button->onClick.RemoveAllListeners();
+    const Ref<SlimeList> self(this);
+    button->onClick.AddListener([self, element] {
+      if (self) self->OnDeleteOk(element);
+    });
+  }
 }
 
 void SlimeList::OnDeleteOk(const SlimeUIElement& element) {
