@@ -246,8 +246,11 @@ void SlimeCreator::OnCreateDone() {
 std::string SlimeCreator::SaveAlone() {
   const std::string name = SlimeStorage::CreateUserFname();
   const std::string file = SlimeStorage::GetPersistentFname(name);
-  if (!SlimeStorage::Save(file, CaptureSlimeProperties(*slime)) || !slime->SaveIcon(SlimeStorage::GetPersistentIconFname(name))) {
-    Files::Delete(file);  // never a slime file without its icon
+  const std::string icon = SlimeStorage::GetPersistentIconFname(name);
+  // The icon first: a slime file is what gets listed, and it must never be listed without its icon.
+  if (!slime->SaveIcon(icon) || !SlimeStorage::Save(file, CaptureSlimeProperties(*slime))) {
+    Files::Delete(file);
+    Files::Delete(icon);
     return "";
   }
   slime->slimeName = name;

@@ -1,5 +1,5 @@
-// Creation through the real game: a script makes a slime end to end and another cancels while the
-// base is stirred in. The new slime must head the list and be the one remembered, and its file must
+// Creation through the real game: a script makes a slime end to end and another cancels once in each
+// stage. The new slime must head the list and be the one remembered, and its file must
 // read back with the standard formatter holding the dripped colour and the chosen decoration; the
 // cancel must bring the last slime back with its own tuning.
 #include <gtest/gtest.h>
@@ -105,16 +105,23 @@ TEST_F(CreateScript, TheNewSlimeHeadsTheListIsRememberedAndReadsBackWithTheForma
   EXPECT_EQ(Number(Path(lifted, "create.progress")), Number(Path(State(dir / "create_s3.json"), "create.progress")));
 }
 
-TEST_F(CreateScript, ACancelWhileStirringBringsTheLastSlimeBackWithItsOwnTuning) {
+TEST_F(CreateScript, ACancelInEachStageBringsTheLastSlimeBackWithItsOwnTuning) {
   const fs::path dir = Run("create_cancel.script");
-  const JsonValue before = State(dir / "cancel_0.json"), mid = State(dir / "cancel_mid.json"), after = State(dir / "cancel_after.json");
-  EXPECT_EQ(Text(Path(mid, "create.stage")), "proto");
-  // The stirring runs on its own tuning, so a value left behind would show.
-  EXPECT_NE(Number(Path(mid, "sheet.SpeedOfPhysics")), Number(Path(before, "sheet.SpeedOfPhysics")));
-  EXPECT_EQ(Text(Path(after, "slimeName")), Text(Path(before, "slimeName")));
-  EXPECT_FALSE(Path(after, "create.active") && Path(after, "create.active")->boolean);
-  for (const char* key : {"sheet.SpeedOfPhysics", "sheet.Tightness", "sheet.LevelOfRefraction", "sheet.TouchPressStrength", "sheet.MaterialHue"})
-    EXPECT_NEAR(Number(Path(after, key)), Number(Path(before, key)), 1e-4) << key;
+  for (const char* stage : {"proto", "color", "children"}) {
+    SCOPED_TRACE(stage);
+    const std::string at = std::string("cancel_") + stage;
+    const JsonValue before = State(dir / (at + "_before.json")), mid = State(dir / (at + "_mid.json")),
+                    after = State(dir / (at + "_after.json"));
+    EXPECT_EQ(Text(Path(mid, "create.stage")), stage);
+    EXPECT_GT(Number(Path(mid, "create.progress")), 0.05) << "the stirring moved the bar";
+    // Every stage stirs on its own tuning, so a value left behind would show.
+    EXPECT_NE(Number(Path(mid, "sheet.SpeedOfPhysics")), Number(Path(before, "sheet.SpeedOfPhysics")));
+    EXPECT_EQ(Text(Path(after, "slimeName")), Text(Path(before, "slimeName")));
+    EXPECT_FALSE(Path(after, "create.active") && Path(after, "create.active")->boolean);
+    EXPECT_EQ(Number(Path(after, "decorations")), Number(Path(before, "decorations")));
+    for (const char* key : {"sheet.SpeedOfPhysics", "sheet.Tightness", "sheet.LevelOfRefraction", "sheet.TouchPressStrength", "sheet.MaterialHue"})
+      EXPECT_NEAR(Number(Path(after, key)), Number(Path(before, key)), 1e-4) << key;
+  }
 }
 
 }  // namespace
