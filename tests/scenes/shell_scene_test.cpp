@@ -136,15 +136,15 @@ TEST_F(ShellScene, TheBlurStaysUnderTheLockedPanelsAndTheStoreWhenAMessageGoes) 
 TEST_F(ShellScene, ALockedSlimeSendsThePlayerWhereItsCurrencyComesFrom) {
   // Coins: the store over the panel. Gems: the gift panel in its place.
   gm->SlimeLockedPanelCoin->SetActive(true);
-  Part(gm->SlimeLockedPanelCoin, "SlimeLockedPanelCoinStoreButton")->GetComponent<Button>()->onClick.Invoke();
+  Utilities::FindRootedObject(gm->SlimeLockedPanelCoin.get(), "SlimeLockedPanelCoinStoreButton")->GetComponent<Button>()->onClick.Invoke();
   host.RunSeconds(0.5f);
   EXPECT_TRUE(Shows(gm->StorePanel));
   EXPECT_TRUE(Shows(gm->SlimeLockedPanelCoin));
   for (GameObject* p : gm->Panels())
     if (p != gm->SlimeSelectorPanel.get()) p->SetActive(false);
   gm->SlimeLockedPanelGem->SetActive(true);
-  EXPECT_EQ(Part(gm->SlimeLockedPanelGem, "SlimeLockedPanelGemStoreButton"), nullptr) << "the store sells no gems";
-  Part(gm->SlimeLockedPanelGem, "SlimeLockedPanelGemGiftButton")->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(Utilities::FindRootedObject(gm->SlimeLockedPanelGem.get(), "SlimeLockedPanelGemStoreButton"), nullptr) << "the store sells no gems";
+  Utilities::FindRootedObject(gm->SlimeLockedPanelGem.get(), "SlimeLockedPanelGemGiftButton")->GetComponent<Button>()->onClick.Invoke();
   host.RunSeconds(0.5f);
   EXPECT_TRUE(Shows(gm->GiftPanel));
   EXPECT_FALSE(Shows(gm->SlimeLockedPanelGem)) << "it would lie over the gifts";
@@ -286,10 +286,10 @@ TEST_F(ShellScene, LeavingThePainterBeforeThePictureGivesThePlayScreenItsButtons
   host.RunSeconds(0.5f);
   gm->OpenSlimePainterPanel();
   host.RunSeconds(0.3f);
-  GameObject* list = Part(gm->MainCanvas, "OpenSlimeSelectorButton");
+  GameObject* list = Utilities::FindRootedObject(gm->MainCanvas.get(), "OpenSlimeSelectorButton");
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(list->activeInHierarchy()) << "the play buttons step aside while painting";
-  Part(gm->SlimePainterPanel, "SlimePainterPanelClose")->GetComponent<Button>()->onClick.Invoke();
+  Utilities::FindRootedObject(gm->SlimePainterPanel.get(), "SlimePainterPanelClose")->GetComponent<Button>()->onClick.Invoke();
   host.RunSeconds(0.8f);
   EXPECT_FALSE(Shows(gm->SlimePainterPanel));
   EXPECT_TRUE(list->activeInHierarchy());
