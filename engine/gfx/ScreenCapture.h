@@ -9,7 +9,7 @@ namespace gx {
 class Texture2D;
 
 namespace ScreenCapture {
-// The last drawn frame (read from the screen as it is now), RGBA, screen size.
+// The last drawn frame as it is on the window now, RGBA, at the window's size (the interface sharp).
 std::shared_ptr<Texture2D> CaptureScreenshotAsTexture();
 // Writes it as PNG (atomically); false and a warning when that fails.
 bool CaptureScreenshot(const std::string& path);

@@ -68,10 +68,18 @@ void Image::Sliced(UIMeshWriter& out, const Rect& r, Color c) const {
                  s.rect.xMax() / tw};
   float vs[4] = {s.rect.yMin() / th, (s.rect.yMin() + s.border.y) / th, (s.rect.yMax() - s.border.w) / th,
                  s.rect.yMax() / th};
+  // The middle band repeats along its length, so one line of it serves. Squeezed shorter than the
+  // sprite's own middle, the band would otherwise be sampled from a smaller mip level, which mixes
+  // in the transparent surroundings and leaves a dark smudge at the edges.
+  float mu[2] = {us[1], us[2]}, mv[2] = {vs[1], vs[2]};
+  if (xs[2] - xs[1] < (s.rect.width - s.border.x - s.border.z) * k) mu[0] = mu[1] = (us[1] + us[2]) * 0.5f;
+  if (ys[2] - ys[1] < (s.rect.height - s.border.y - s.border.w) * k) mv[0] = mv[1] = (vs[1] + vs[2]) * 0.5f;
   for (int j = 0; j < 3; ++j)
-    for (int i = 0; i < 3; ++i)
-      out.RectQuad(Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]), Rect::MinMax(us[i], vs[j], us[i + 1], vs[j + 1]),
-                   c);
+    for (int i = 0; i < 3; ++i) {
+      const float u0 = i == 1 ? mu[0] : us[i], u1 = i == 1 ? mu[1] : us[i + 1];
+      const float v0 = j == 1 ? mv[0] : vs[j], v1 = j == 1 ? mv[1] : vs[j + 1];
+      out.RectQuad(Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]), Rect::MinMax(u0, v0, u1, v1), c);
+    }
 }
 
 void Image::Filled(UIMeshWriter& out, const Rect& r, Color c) const {

@@ -36,9 +36,20 @@ GameObject* Locked(GameObject* root, GameManager& gm, const std::string& name, c
                                           .tone = ui::Tone::Green});
   ui::Button(p.frame, slime ? "AdUnlockButton" : name + "VideoButton", {.rect = {.anchor = {0.5f, 0}, .pos = {190, 130}, .size = {340, 150}}, .text = "Free",
                                             .tone = ui::Tone::Blue, .icon = "IconPlay"});
-  auto* store = ui::Button(p.frame, name + "StoreButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 300}, .size = {520, 130}},
-                                                          .text = "Get more coins", .tone = ui::Tone::Plain, .textSize = 42});
-  store->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelStore(true); });
+  // Coins come from the store, over this panel; gems from the daily gift and the wheel, which take
+  // the player there instead.
+  const bool gems = currency == "Gem";
+  auto* more = ui::Button(p.frame, name + (gems ? "GiftButton" : "StoreButton"),
+                          {.rect = {.anchor = {0.5f, 0}, .pos = {0, 300}, .size = {520, 130}},
+                           .text = gems ? "Get more gems" : "Get more coins", .tone = ui::Tone::Plain, .textSize = 42});
+  if (gems)
+    more->onClick.AddPersistentListener(&gm, [panel](GameManager& g) {
+      if (panel) panel->SetActive(false);
+      g.SetUIBlur(false);
+      g.PanelGift(true);
+    });
+  else
+    more->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelStore(true); });
   return p.root;
 }
 

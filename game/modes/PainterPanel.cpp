@@ -99,6 +99,12 @@ void BuildColourRow(GameObject* bar, SlimePaintGameManager* pm) {
   }
 }
 
+// Either way out of the painter ends on the play screen with its buttons, as the picture would.
+void LeavePainter(GameManager& g, const Ref<SlimePaintGameManager>& pm) {
+  g.CloseSlimePainterPanel();
+  if (SlimePaintGameManager* m = pm.get()) m->ToggleGeneralUIElements(true);
+}
+
 void BuildDonePanel(GameObject* done, SlimePaintGameManager* pm, GameManager& gm) {
   ui::Picture(done, "Dim", {.color = {0.16f, 0.09f, 0.22f, 0.82f}, .touchable = true, .preserveAspect = false});
   RectOf(done->transform()->Find("Dim")->gameObject())->Stretch();
@@ -114,7 +120,7 @@ void BuildDonePanel(GameObject* done, SlimePaintGameManager* pm, GameManager& gm
                                                       .text = "Paint again", .tone = ui::Tone::Pink});
   again->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.ResetState(); });
   auto* close = ui::CloseButton(card, "DonePanel");
-  close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.CloseSlimePainterPanel(); });
+  close->onClick.AddPersistentListener(&gm, [pmRef = Ref<SlimePaintGameManager>(pm)](GameManager& g) { LeavePainter(g, pmRef); });
 }
 
 // The one finger brush under the tool set; it paints and, slowly, fades.
@@ -187,7 +193,7 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
   BuildColourRow(bar, pm);
   auto* close = ui::IconButton(bar, "SlimePainterPanelClose", {.rect = {.anchor = {1, 0.5f}, .pos = {-100, 0}, .size = {140, 140}},
                                                                 .icon = "IconClose", .tone = ui::Tone::Pink});
-  close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.CloseSlimePainterPanel(); });
+  close->onClick.AddPersistentListener(&gm, [pmRef = Ref<SlimePaintGameManager>(pm)](GameManager& g) { LeavePainter(g, pmRef); });
   auto* brushBox = ui::IconButton(bar, "OpenBrushBoxButton", {.rect = {.anchor = {0, 0.5f}, .pos = {110, 0}, .size = {150, 150}},
                                                               .icon = "IconSliders", .tone = ui::Tone::Blue});
   brushBox->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBrushPropertiesBox(true); });

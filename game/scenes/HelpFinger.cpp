@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/BowlMeshes.h"
+#include "game/ui/Theme.h"
 
 namespace gx::HelpFinger {
 
@@ -103,6 +104,8 @@ GameObject* Build(Scene& scene, Transform* helper, int layer) {
   rt->anchorMin = rt->anchorMax = {0, 0};
   rt->sizeDelta = {260, 84};
   Image* bg = pill->AddComponent<Image>();
+  bg->sprite = ui::RoundedSprite();
+  bg->type = Image::Type::Sliced;
   bg->color = {1, 1, 1, 0.9f};
 
   bg->raycastTarget = false;

@@ -18,6 +18,7 @@
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/Utilities.h"
 #include "game/create/CreatorAnimations.h"
 #include "game/create/CreatorPanels.h"
 #include "game/create/SlimeCreator.h"
@@ -287,7 +288,9 @@ void Build(Scene& scene) {
   auto* ads = adverts->AddComponent<AdvertManager>();
   ads->GM = gm;
   ads->Slm = physics;
-  if (gm->SettingsMainPanel) NativeAdCard::Build(gm->SettingsMainPanel.get(), *ads);
+  if (gm->SettingsMainPanel)
+    if (Transform* frame = Utilities::FindDeepChild(gm->SettingsMainPanel->transform(), "Frame"))
+      NativeAdCard::Build(frame->gameObject(), *ads);
   if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
   // The coin-gain offer's video starts the offer.
   ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::DoubleGainOffer)] = [] {

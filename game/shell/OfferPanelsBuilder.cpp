@@ -34,6 +34,10 @@ void BuildOfferPanels(GameObject* root, GameManager& gm) {
   });
   ui::Label(dbl.frame, "DoubleOfferText", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -260}, .size = {760, 160}},
                                            .text = "Every coin you earn counts three times for five minutes.", .color = th.ink});
+  GameObject* art = ui::Node(dbl.frame, "DoubleOfferArt", {.anchor = {0.5f, 0.5f}, .pos = {0, -40}, .size = {420, 260}});
+  ui::Picture(art, "Coin", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {-70, 0}, .size = {220, 220}}, .sprite = "Coin"});
+  ui::Label(art, "Times", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {120, -10}, .size = {200, 160}}, .text = "x3",
+                           .size = th.titleSize * 1.5f, .color = th.pink});
   ui::Button(dbl.frame, "DoubleOfferClaimButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 130}, .size = {560, 150}},
                                                    .text = "Triple it!", .tone = ui::Tone::Pink, .icon = "IconPlay"});
 }

@@ -37,6 +37,8 @@ void BuildRatePrompt(GameObject* root, GameManager& gm) {
   ui::AddMotion(feedback, ui::PopController("Close"));
   ui::Label(feedback, "FeedbackText", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {0, 20}, .size = {760, 220}},
                                        .text = "We read every note. Tell us what would make your slime even squishier!"});
+  ui::Picture(feedback, "FeedbackHeart", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {0, -190}, .size = {150, 150}},
+                                          .sprite = "IconHeart", .color = ui::theme().pink});
   parts.feedbackCloseButton = ui::CloseButton(feedback, "RateFeedbackPanel");
   parts.badFeedbadPanel = feedback;
 

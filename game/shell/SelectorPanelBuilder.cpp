@@ -102,6 +102,14 @@ void BuildSelectorPanel(GameObject* root, GameManager& gm) {
   }
   GameObject* add = Container(content, "Add", "Slimes you make show up here.");
   gm.AddSlimeParent = add->transform();
+  // While the player has none, the empty column offers to make one (the note and button hide together).
+  if (Transform* note = add->transform()->Find("EmptyPlaceholder")) {
+    if (auto* el = note->gameObject()->GetComponent<LayoutElement>()) el->preferredHeight = 480;
+    auto* make = ui::Button(note->gameObject(), "MakeSlimeListButton",
+                            {.rect = {.anchor = {0.5f, 0}, .pos = {0, 80}, .size = {560, 150}}, .text = "Make a slime",
+                             .tone = ui::Tone::Green});
+    make->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.OpenSlimeCreatorPanel(); });
+  }
   GameObject* gems = Container(content, "GemUnlocks", "Gem slimes are coming soon.");
   gm.SlimeTypeParents.push_back(gems->transform());
   for (GameObject* c : {add, Container(content, "Camera", "Put a photo on your slime."),

@@ -43,8 +43,9 @@ void BuildSettingsPanel(GameObject* root, GameManager& gm, SoundManager* sound) 
                                                 .text = "Exit game", .tone = ui::Tone::Pink});
   exit->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.ExitGame(); });
 
-  // Developer switches, behind five quick taps on the version line: a card hanging under the panel.
-  GameObject* dev = ui::PanelFrame(f, "DevTools", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 10}, .size = {800, 300}, .pivot = {0.5f, 1}},
+  // Developer switches, behind five quick taps on the version line: a card standing on the panel
+  // (the native advert hangs under it).
+  GameObject* dev = ui::PanelFrame(f, "DevTools", {.rect = {.anchor = {0.5f, 1}, .pos = {0, 16}, .size = {800, 300}, .pivot = {0.5f, 0}},
                                                   .color = ui::theme().well});
   auto* unlock = ui::Toggle(dev, "UnlockAllSlimesToggle", {.rect = {.anchor = {0, 0.5f}, .pos = {205, 60}, .size = {370, 130}},
                                                           .text = "God mode", .isOn = false, .labelWidth = 180, .textSize = 36});

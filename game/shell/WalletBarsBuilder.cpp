@@ -45,9 +45,9 @@ struct Counter {
 };
 
 // One pill: the icon overlapping its left end and the count.
-Counter Pill(GameObject* bar, const std::string& textName, const std::string& icon, float x, bool animated) {
-  GameObject* pill = ui::Node(bar, icon + "Pill", {.anchor = {0, 0.5f}, .pos = {x, 0}, .size = {300, 96}, .pivot = {0, 0.5f}});
-  ui::Picture(pill, "Back", {.rect = {.size = {300, 96}}, .color = ui::theme().bar, .sliced = true});
+Counter Pill(GameObject* bar, const std::string& textName, const std::string& icon, float x, bool animated, float width = 300) {
+  GameObject* pill = ui::Node(bar, icon + "Pill", {.anchor = {0, 0.5f}, .pos = {x, 0}, .size = {width, 96}, .pivot = {0, 0.5f}});
+  ui::Picture(pill, "Back", {.rect = {.size = {width, 96}}, .color = ui::theme().bar, .sliced = true});
   Text* t = ui::Label(pill, textName, {.text = "0", .size = 50, .align = TextAnchor::MiddleCenter, .stretch = true,
                                        .insets = {70, 0, 16, 0}});
   Image* iconImg = ui::Picture(pill, icon + "Icon", {.rect = {.anchor = {0, 0.5f}, .pos = {10, 4}, .size = {110, 110}}, .sprite = icon});
@@ -74,8 +74,9 @@ void BuildWalletBars(GameObject* root, GameManager& gm) {
   gm.Gems_Text_Main_H = hg.text;
 
   GameObject* bottom = ui::Node(group, "BottomCoinl", {.anchor = {0.5f, 0}, .pos = {0, 110}, .size = {680, 110}});
-  Counter bc = Pill(bottom, "Coins_Text_Main", "Coin", 20, true);
-  Counter bg = Pill(bottom, "Gems_Text_Main", "Gem", 380, true);
+  // Narrower pills: raised over the banner, the bar sits between the list and properties buttons.
+  Counter bc = Pill(bottom, "Coins_Text_Main", "Coin", 70, true, 270);
+  Counter bg = Pill(bottom, "Gems_Text_Main", "Gem", 390, true, 270);
   gm.BottomCoinl = bottom;
   gm.Coins_Text_Main = bc.text;
   gm.Gems_Text_Main = bg.text;

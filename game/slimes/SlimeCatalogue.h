@@ -22,6 +22,8 @@ struct CatalogueLine {
 namespace SlimeCatalogue {
 
 inline constexpr std::string_view kUserCategory = "User Slimes";
+// Slimes for looking at lighting while developing: listed, never shown to players.
+inline constexpr std::string_view kDevelopmentCategory = "Hidden - Development";
 // What an entry with an unreadable price costs: locked, and more than any wallet holds.
 inline constexpr int32_t kUnpayablePrice = std::numeric_limits<int32_t>::max();
 

@@ -227,7 +227,7 @@ Routine SlimeList::BuildList() {
       GameObject* rackTemplate = (place.singleRacks ? links.SlimeBowlRack_Single : links.SlimeBowlRack_Dual).get();
       rack = rackTemplate ? Instantiate(rackTemplate, container ? container->transform() : nullptr) : nullptr;
       if (rack) {
-        rack->SetActive(true);
+        rack->SetActive(e.category != SlimeCatalogue::kDevelopmentCategory);
         if (!container || container == links.PlainParent.get()) looseRacks_.push_back(rack);
       }
       rackCategory = e.category;

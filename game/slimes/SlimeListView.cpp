@@ -103,23 +103,28 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
     AddImage(lid, pink, Color(1, 1, 1, 1), true)->raycastTarget = false;
   }
 
+  // The lock cover only dims the card: the slime stays in sight, a small badge says it is locked and
+  // the price pill sits under the bowl's rim.
   GameObject* locked = NewUIObject(scene, "LockedPanel", bowl->transform());
   RectOf(locked)->Stretch(8, 8, 8, 8);
-  AddImage(locked, panel, Color(0.32f, 0.2f, 0.48f, 0.38f), true);
+  AddImage(locked, panel, Color(0.32f, 0.2f, 0.48f, 0.2f), true);
   locked->AddComponent<Button>();
-  GameObject* lockIcon = NewUIObject(scene, "LockIcon", locked->transform());
-  ui::PlaceAt(lockIcon, {0.5f, 0.5f}, {0, 56}, {110, 110});
+  GameObject* badge = NewUIObject(scene, "LockBadge", locked->transform());
+  ui::PlaceAt(badge, {1, 1}, {-40, -40}, {78, 78});
+  AddImage(badge, UISprite("Disc"), Color(1, 1, 1, 0.95f))->raycastTarget = false;
+  GameObject* lockIcon = NewUIObject(scene, "LockIcon", badge->transform());
+  ui::PlaceAt(lockIcon, {0.5f, 0.5f}, {0, 2}, {50, 50});
   AddImage(lockIcon, lock, Color(1, 1, 1, 1))->raycastTarget = false;
   GameObject* buy = NewUIObject(scene, "BuyingButtonIcon", locked->transform());
-  ui::PlaceAt(buy, {0.5f, 0}, {0, 104}, {250, 84});
+  ui::PlaceAt(buy, {0.5f, 0}, {0, 92}, {214, 68});
   Image* buyImg = AddImage(buy, nullptr, Color(1, 1, 1, 1), true);
   buyImg->raycastTarget = false;
   buyImg->pixelsPerUnitMultiplier = 1;
   GameObject* unit = NewUIObject(scene, "BuyingElementIcon", buy->transform());
-  ui::PlaceAt(unit, {0, 0.5f}, {46, 4}, {56, 56});
+  ui::PlaceAt(unit, {0, 0.5f}, {38, 2}, {48, 48});
   AddImage(unit, nullptr, Color(1, 1, 1, 1))->raycastTarget = false;
-  Text* price = Label(scene, "PriceText", buy->transform(), "", 44, Color(1, 1, 1, 1));
-  RectOf(price->gameObject())->Stretch(70, 0, 10, 0);
+  Text* price = Label(scene, "PriceText", buy->transform(), "", 38, Color(1, 1, 1, 1));
+  RectOf(price->gameObject())->Stretch(62, 0, 10, 0);
 
   GameObject* fresh = NewUIObject(scene, "NewPanel", bowl->transform());
   ui::PlaceAt(fresh, {0, 1}, {70, -30}, {130, 58});

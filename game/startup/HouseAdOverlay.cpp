@@ -89,7 +89,7 @@ HouseAdOverlay* ShowHouseOverlay(const std::shared_ptr<Advert>& ad, bool rewarde
   overlay->remaining = rewarded ? 5.0f : 0;
   GameObject* dim = ui::Blocker(root, "Dim");
   (void)dim;
-  const Vector2 size{960, 1500};
+  const Vector2 size{960, 1320};  // the picture, the words, the countdown and the button with no gap left over
   GameObject* frame = ui::PanelFrame(root, "Card", {.rect = {.size = size}});
   BuildCard(frame, card, size, true);
   gx::Button* close = ui::CloseButton(frame, "HouseAd");

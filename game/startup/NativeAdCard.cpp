@@ -9,10 +9,10 @@
 
 namespace gx::NativeAdCard {
 
-GameObject* Build(GameObject* parent, AdvertManager& ads) {
+GameObject* Build(GameObject* panelFrame, AdvertManager& ads) {
   const ui::Theme& t = ui::theme();
-  GameObject* card = ui::Node(parent, "NativeAdSettingsPlaceHolder", {.anchor = {0.5f, 0}, .pos = {0, 20}, .size = {900, 220},
-                                                                      .pivot = {0.5f, 0}});
+  GameObject* card = ui::Node(panelFrame, "NativeAdSettingsPlaceHolder",
+                              {.anchor = {0.5f, 0}, .pos = {0, -24}, .size = {900, 220}, .pivot = {0.5f, 1}});
   ui::Picture(card, "Back", {.rect = {.size = {900, 220}}, .color = {1, 1, 1, 0.96f}, .sliced = true});
   auto* icon = ui::Picture(card, "iconNative", {.rect = {.anchor = {0, 0.5f}, .pos = {110, 0}, .size = {160, 160}}});
   auto* main = ui::Picture(card, "mainTex", {.rect = {.anchor = {1, 0.5f}, .pos = {-150, 0}, .size = {240, 170}}});

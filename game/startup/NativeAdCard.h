@@ -9,7 +9,8 @@ class AdvertManager;
 class GameObject;
 
 namespace NativeAdCard {
-GameObject* Build(GameObject* parent, AdvertManager& ads);
+// Hangs under `panelFrame`, so that it comes and goes with the panel.
+GameObject* Build(GameObject* panelFrame, AdvertManager& ads);
 }
 
 }  // namespace gx

@@ -25,7 +25,13 @@ void SlimePainterAds::OnEnable() {
 
 void SlimePainterAds::OnDisable() {
   HideBanner();
-  WalletBars(true, false);
+  // The header bar returns, unless the play screen's top buttons are back: it would lie over them,
+  // so the wallet goes to the bottom as on the play screen.
+  GameManager* gm = GameManager::Instance;
+  bool playButtons = false;
+  if (gm)
+    for (const Ref<GameObject>& b : gm->TopLeftUIButtonsGeneral) playButtons = playButtons || (b && b->activeSelf());
+  WalletBars(!playButtons, playButtons);
 }
 
 void SlimePainterAds::Update() {

@@ -193,8 +193,11 @@ gx::Slider* Slider(GameObject* parent, const std::string& name, const SliderDesc
   GameObject* fill = FillNode(area, "Fill");
   AddImage(fill, RoundedSprite(), Or(d.fill, th.pink), true, false);
   GameObject* handleArea = FillNode(go, "HandleArea", {kHandle / 2, 0, kHandle / 2, 0});
-  GameObject* handle = Node(handleArea, "Handle", {.anchor = {0, 0.5f}, .size = {kHandle, kHandle}});
-  Image* hi = AddImage(handle, RoundButtonSprite(), Color::white(), false, false);
+  // The slider stretches its handle over the area's height: the round knob inside keeps its size.
+  GameObject* handle = Node(handleArea, "Handle", {.anchor = {0, 0.5f}});
+  RectOf(handle)->sizeDelta = {kHandle, 0};
+  GameObject* knob = Node(handle, "Knob", {.size = {kHandle, kHandle}});
+  Image* hi = AddImage(knob, RoundButtonSprite(), Color::white(), false, false);
   auto* s = go->AddComponent<gx::Slider>();
   s->fillRect = RectOf(fill);
   s->handleRect = RectOf(handle);

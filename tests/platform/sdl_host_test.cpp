@@ -143,7 +143,7 @@ TEST_F(SdlHostTest, LowerResolutionIsReportedAndFillsTheWindow) {
   ASSERT_EQ(Events().size(), 1u);
   EXPECT_FLOAT_EQ(Events()[0].x, 25);
   EXPECT_FLOAT_EQ(Events()[0].y, 50);
-  EXPECT_EQ(ScreenCapture::CaptureScreenshotAsTexture()->width(), 50);
+  EXPECT_EQ(ScreenCapture::CaptureScreenshotAsTexture()->width(), 100);  // the window, presented
   Display::SetResolution(100, 200, true);  // the window's own size: straight to the window again
   EXPECT_EQ(Screen::width(), 100);
 }

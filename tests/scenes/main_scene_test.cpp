@@ -132,7 +132,7 @@ TEST_F(GameScript, APressAndADragDentTheSlime) {
   const auto beforePic = Picture("before.png"), pressPic = Picture("press.png");
   const Texture2D &before = *beforePic, &press = *pressPic;
   ASSERT_EQ(before.width(), press.width());
-  // The dent's shading changes the picture under the finger (screenshots are at render resolution).
+  // The dent's shading changes the picture under the finger (screenshots are at the window's size).
   const int cx = 330 * before.width() / 540, cy = 330 * before.height() / 960;
   const int changed = ChangedAround(before, press, cx, cy, 10);
   const int rim = ChangedAround(before, press, before.width() - 30, before.height() / 2, 10);

@@ -50,8 +50,9 @@ TEST_F(ModesScript, PaintingEndsInAPictureInTheGallery) {
   ASSERT_TRUE(pic.LoadImage(*saved));
   Texture2D shot(1, 1);
   ASSERT_TRUE(shot.LoadImage(Files::ReadAll(Path("done.png")).value_or(std::vector<uint8_t>{})));
-  EXPECT_EQ(pic.width(), shot.width()) << "the picture has the screen's size";
-  EXPECT_EQ(pic.height(), shot.height());
+  // The picture is the scene at its render size: half the 1080 x 1920 window the screenshot shows.
+  EXPECT_EQ(pic.width() * 2, shot.width()) << "the picture has the screen's size";
+  EXPECT_EQ(pic.height() * 2, shot.height());
 }
 
 TEST_F(ModesScript, ACameraPhotoLandsOnTheCameraSlime) {

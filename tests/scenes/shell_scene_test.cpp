@@ -133,6 +133,23 @@ TEST_F(ShellScene, TheBlurStaysUnderTheLockedPanelsAndTheStoreWhenAMessageGoes) 
   EXPECT_FALSE(blurOn());
 }
 
+TEST_F(ShellScene, ALockedSlimeSendsThePlayerWhereItsCurrencyComesFrom) {
+  // Coins: the store over the panel. Gems: the gift panel in its place.
+  gm->SlimeLockedPanelCoin->SetActive(true);
+  Utilities::FindRootedObject(gm->SlimeLockedPanelCoin.get(), "SlimeLockedPanelCoinStoreButton")->GetComponent<Button>()->onClick.Invoke();
+  host.RunSeconds(0.5f);
+  EXPECT_TRUE(Shows(gm->StorePanel));
+  EXPECT_TRUE(Shows(gm->SlimeLockedPanelCoin));
+  for (GameObject* p : gm->Panels())
+    if (p != gm->SlimeSelectorPanel.get()) p->SetActive(false);
+  gm->SlimeLockedPanelGem->SetActive(true);
+  EXPECT_EQ(Utilities::FindRootedObject(gm->SlimeLockedPanelGem.get(), "SlimeLockedPanelGemStoreButton"), nullptr) << "the store sells no gems";
+  Utilities::FindRootedObject(gm->SlimeLockedPanelGem.get(), "SlimeLockedPanelGemGiftButton")->GetComponent<Button>()->onClick.Invoke();
+  host.RunSeconds(0.5f);
+  EXPECT_TRUE(Shows(gm->GiftPanel));
+  EXPECT_FALSE(Shows(gm->SlimeLockedPanelGem)) << "it would lie over the gifts";
+}
+
 TEST_F(ShellScene, TheSlimeRendererFollowsTheLastOfQuickOpensAndCloses) {
   MeshRenderer* r = gm->slimePhysicsRenderer.get();
   ASSERT_NE(r, nullptr);
@@ -262,6 +279,23 @@ TEST_F(ShellScene, AVideoForACreationBaseOrDecorationGrantsItsUnlockThroughTheAd
     EXPECT_EQ(granted, 1) << purpose;
   }
   EXPECT_EQ(gm->CoinsCount, 1500);
+}
+
+TEST_F(ShellScene, LeavingThePainterBeforeThePictureGivesThePlayScreenItsButtonsBack) {
+  gm->CloseSlimeSelectorPanel();
+  host.RunSeconds(0.5f);
+  gm->OpenSlimePainterPanel();
+  host.RunSeconds(0.3f);
+  GameObject* list = Utilities::FindRootedObject(gm->MainCanvas.get(), "OpenSlimeSelectorButton");
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->activeInHierarchy()) << "the play buttons step aside while painting";
+  Utilities::FindRootedObject(gm->SlimePainterPanel.get(), "SlimePainterPanelClose")->GetComponent<Button>()->onClick.Invoke();
+  host.RunSeconds(0.8f);
+  EXPECT_FALSE(Shows(gm->SlimePainterPanel));
+  EXPECT_TRUE(list->activeInHierarchy());
+  for (const Ref<GameObject>& b : gm->TopLeftUIButtonsGeneral) EXPECT_TRUE(Shows(b)) << b->name;
+  EXPECT_FALSE(Shows(gm->HeaderCoin)) << "the wallet is at the bottom again, clear of the top buttons";
+  EXPECT_TRUE(Shows(gm->BottomCoinl));
 }
 
 TEST_F(ShellScene, LosingFocusSavesTheSettingsStore) {

@@ -207,6 +207,13 @@ TEST_F(AdvertManagerTest, ThePaintingPanelKeepsTheBannerHiddenAndReturnsTheHeade
   panel->SetActive(false);
   EXPECT_TRUE(gm->HeaderCoin->activeSelf());
   EXPECT_FALSE(gm->BottomCoinl->activeSelf());
+  // Left for the play screen, its top buttons showing: the wallet goes to the bottom, clear of them.
+  gm->TopLeftUIButtonsGeneral = {s.CreateGameObject("SettingsButton")};
+  panel->SetActive(true);
+  panel->SetActive(false);
+  EXPECT_FALSE(gm->HeaderCoin->activeSelf());
+  EXPECT_TRUE(gm->BottomCoinl->activeSelf());
+  EXPECT_FALSE(am->bannerView->visible());
 }
 
 // A provider that throws from every call: the game logs and goes on.

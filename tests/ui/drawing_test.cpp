@@ -44,6 +44,19 @@ TEST_F(Drawing, SlicedImageKeepsItsCornersAndFillsShowTheirShare) {
   EXPECT_EQ(corner.uv[2], (Vector2{0.25f, 0.25f}));
   const UIQuad& middle = batch.quads[4];
   EXPECT_EQ(middle.pos[2], (Vector2{484, 284}));
+  EXPECT_EQ(middle.uv[0], (Vector2{0.25f, 0.25f}));  // stretched: the sprite's whole middle
+  EXPECT_EQ(middle.uv[2], (Vector2{0.75f, 0.75f}));
+  // Squeezed below the sprite's own middle (8 px of a 40 px box, 32 in the sprite): one line of the
+  // middle across the band, the corners as they were.
+  RectOf(panel)->sizeDelta = {400, 40};
+  BuildUIBatch(batch);
+  ASSERT_EQ(batch.quads.size(), 9u);
+  EXPECT_EQ(batch.quads[4].uv[0].y, 0.5f);
+  EXPECT_EQ(batch.quads[4].uv[2].y, 0.5f);
+  EXPECT_EQ(batch.quads[4].uv[0].x, 0.25f);
+  EXPECT_EQ(batch.quads[3].uv[0].y, 0.5f);  // the side pieces of the band too
+  EXPECT_EQ(batch.quads[0].uv[2], (Vector2{0.25f, 0.25f}));
+  RectOf(panel)->sizeDelta = {400, 200};
 
   // Fills: the drawn area is the fill share of the rectangle.
   struct Case {

@@ -116,10 +116,12 @@ TEST_F(UIDraw, AtHalfResolutionTheInterfaceIsDrawnAtTheWindowsOwn) {
   ExpectColor(*window, 20, 30, Color::white());
   ExpectColor(*window, 19, 30, Color::black());
   ExpectColor(*window, 21, 30, Color::black());
-  // A screenshot keeps the screen's size and shows the interface, averaged down.
+  // A screenshot is the window at its own size, the interface as sharp as on the window.
   auto shot = ScreenCapture::CaptureScreenshotAsTexture();
-  ASSERT_EQ(shot->width(), kScreen / 2);
-  ExpectColor(*shot, 10, 15, Color(0.5f, 0.5f, 0.5f));
+  ASSERT_EQ(shot->width(), kScreen);
+  ASSERT_EQ(shot->height(), kScreen);
+  ExpectColor(*shot, 20, 30, Color::white());
+  ExpectColor(*shot, 19, 30, Color::black());
   Display::SetResolution(0, 0, false);
 }
 
