@@ -37,17 +37,24 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
-  // Packaged files the game looked for and did not find, from its first moment on.
+  const warnings = [];
+  page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+  // Packaged files the game looked for and did not find, from its first moment on, and those it
+  // opened once the rest of the data was in.
   await page.addInitScript(() => {
     let module;
     Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set: (m) => {
       module = m;
       (m.preRun = m.preRun || []).push(() => {
         const missed = window.gloopixMissed = new Set();
+        const openedLater = window.gloopixOpenedLater = new Set();
         for (const name of ['stat', 'open']) {
           const real = m.FS[name];
           m.FS[name] = function(p, ...rest) {
-            try { return real.call(this, p, ...rest); } catch (e) { if (String(p).startsWith('/assets/')) missed.add(String(p)); throw e; }
+            let r;
+            try { r = real.call(this, p, ...rest); } catch (e) { if (String(p).startsWith('/assets/')) missed.add(String(p)); throw e; }
+            if (name === 'open' && window.gloopixMoreDataMs) openedLater.add(String(p));
+            return r;
           };
         }
       });
@@ -56,8 +63,17 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
   const cold = await openGame(page, mainUrl());
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => window.gloopixMoreDataMs, null, { timeout: 20000 });
+  // What the first screen looked for before its download had it (the slime list's icons, the
+  // creator's tiles) shows a stand-in, and is taken in once the rest of the data is there.
   const late = await page.evaluate(() => [...window.gloopixMissed].filter((p) => Module.FS.analyzePath(p).exists));
-  assert.deepEqual(late, [], 'the first screen finds every file it opens in the first download');
+  assert.ok(late.some((p) => p.startsWith('/assets/Icons/')), 'the list icons come with the second download');
+  const notTaken = () => page.evaluate(() => [...window.gloopixMissed].filter((p) => Module.FS.analyzePath(p).exists &&
+                                                                               !window.gloopixOpenedLater.has(p)));
+  await page.waitForFunction(() => [...window.gloopixMissed].every((p) => !Module.FS.analyzePath(p).exists ||
+                                                                         window.gloopixOpenedLater.has(p)),
+                             null, { timeout: 20000 }).catch(() => {});
+  assert.deepEqual(await notTaken(), [], 'every file looked for too early is taken in once the rest of the data is in');
+  assert.deepEqual(warnings.filter((w) => /missing|Error loading/.test(w)), [], 'no picture is reported missing');
   const warm = await openGame(page);
   console.log(`first frame: ${cold.toFixed(0)} ms on the first visit, ${warm.toFixed(0)} ms with a warm cache`);
 
