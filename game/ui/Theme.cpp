@@ -8,6 +8,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/PackagedData.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Sprite.h"
 
@@ -72,13 +73,33 @@ std::shared_ptr<Sprite> Load(const std::string& name, Vector4 border) {
     slot->name = name;
     return slot;
   }
-  auto tex = Assets::Load<Texture2D>("UI/" + name);
-  if (!tex || tex->width() <= 2) {
-    Log::Warning("Interface picture UI/" + name + " is missing or damaged, using a plain rounded box");
-    slot = Sprite::Create(FallbackTexture(), 64, 64, {26, 26, 26, 26});
-  } else {
+  auto picture = [name, border]() -> std::shared_ptr<Sprite> {
+    auto tex = Assets::Load<Texture2D>("UI/" + name);
+    if (!tex || tex->width() <= 2) return nullptr;
     tex->wrapMode = TextureWrapMode::Clamp;
-    slot = Sprite::Create(tex, tex->width(), tex->height(), border);
+    return Sprite::Create(tex, tex->width(), tex->height(), border);
+  };
+  const auto missing = [name] {
+    Log::Warning("Interface picture UI/" + name + " is missing or damaged, using a plain rounded box");
+  };
+  slot = picture();
+  if (!slot) {
+    slot = Sprite::Create(FallbackTexture(), 64, 64, {26, 26, 26, 26});
+    // A picture that comes with the rest of the data takes the box's place once it is in: the
+    // sprite is shared by everything that shows it, so they all change with it.
+    if (PackagedData::arriving())
+      PackagedData::WhenComplete([weak = std::weak_ptr<Sprite>(slot), picture, missing, name] {
+        auto s = weak.lock();
+        if (!s) return;
+        if (auto arrived = picture()) {
+          *s = *arrived;
+          s->name = name;
+        } else {
+          missing();
+        }
+      });
+    else
+      missing();
   }
   slot->name = name;
   return slot;

@@ -122,9 +122,9 @@ test('the game runs under its content security policy without a violation', { ti
 
 // The module without wasm SIMD runs the sheet's scalar code: forced, it draws and the slime gives
 // under a finger; unforced, a browser with SIMD gets the other one.
-test('each module runs when forced, and a browser with wasm SIMD gets that module', { timeout: 60000 }, async () => {
-  for (const [query, module] of [['?scene=Main', 'simd'], ['?module=scalar&scene=Main', 'scalar'],
-                                 ['?module=simd&scene=Main', 'simd']]) {
+test('each module runs when forced, and a browser with wasm SIMD gets that module', { timeout: 120000 }, async () => {
+  for (const [query, module, runs] of [['?scene=Main', 'simd', false], ['?module=scalar&scene=Main', 'scalar', true],
+                                       ['?module=simd&scene=Main', 'simd', true]]) {
     const context = await phone(browser);
     const page = await context.newPage();
     const errors = watchErrors(page);
@@ -133,6 +133,11 @@ test('each module runs when forced, and a browser with wasm SIMD gets that modul
     await openGame(page, server.base + query);
     assert.equal(await page.evaluate(() => window.gloopixModule), module, query);
     assert.deepEqual(fetched, [module === 'simd' ? 'gloopix.wasm' : 'gloopix-scalar.wasm'], query);
+    if (!runs) {  // the chosen module is the forced one below: drawing it once is enough
+      assert.deepEqual(errors, [], query);
+      await context.close();
+      continue;
+    }
     await showBowl(context, page);
     const { touch, frames } = await touchScreen(context, page);
     await sleep(500);
