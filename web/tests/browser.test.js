@@ -228,7 +228,7 @@ test('touches, the mouse and keys arrive as input events in framebuffer pixels',
 
 // A finger dragged across the slime with touch events: the surface under the path changes while it
 // is held and, once it lifts, creeps back: it keeps moving for a while, less and less.
-test('a touch drag dents and pulls the slime under its path, which then creeps back', { timeout: 60000 }, async () => {
+test('a touch drag dents and pulls the slime under its path, which then creeps back', { timeout: 120000 }, async () => {
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
@@ -242,6 +242,8 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
   const change = (a, b) =>
     path.reduce((sum, [px, py]) => sum + colourDistance(meanAround(a, px, py, 4), meanAround(b, px, py, 4)), 0) / path.length;
 
+  // The rest of the data lands first: taking its pictures in is a long frame of its own.
+  await page.waitForFunction(() => window.gloopixMoreDataMs, null, { timeout: 30000 });
   await sleep(1500);
   const before = await shot(page);
   await touch('touchStart', [{ x: x0, y, id: 1 }]);
