@@ -27,6 +27,9 @@ std::vector<SlimeRecipe> CreationBases();
 // Decoration sources by their list name ("Beads", ...); their records are ")" + name.
 std::vector<SlimeRecipe> DecorationSources();
 
+// The decoration list's plain choice (no pieces): the default goo as a tile shows it.
+SlimeRecipe PlainDecorationTile();
+
 // Every recipe that becomes a slime file, with its record name ("]Water", ")Beads", ...).
 std::vector<SlimeRecipe> AllSlimeRecords();
 

@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Renderer.h"
@@ -14,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Host.h"
 #include "game/scenes/MainScene.h"
+#include "game/ui/Theme.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimeLoading.h"
@@ -61,6 +65,8 @@ std::unique_ptr<IconRenderer> IconRenderer::Open(const std::string& packagedDir,
   Audio::RegisterClipLoader();  // the records' sounds load (silently) as in the game
   Random::InitState(kIconSeed);
   MainScene::Register();
+  // The creator's tiles show the very pictures made from these renders.
+  ui::PicturesStillToCome({"Bases/", "Decorations/"});
   SceneManager::LoadScene(MainScene::kName);
   r->Frames(1);  // the slime starts and applies its first record
   r->slime_ = SlimePhysics::Instance;
@@ -77,6 +83,7 @@ std::unique_ptr<IconRenderer> IconRenderer::Open(const std::string& packagedDir,
 
 IconRenderer::~IconRenderer() {
   SceneManager::UnloadAll();  // while the GL context still exists
+  ui::PicturesStillToCome({});
   Log::SetConsoleLevel(LogLevel::Info);
 }
 
@@ -84,7 +91,23 @@ void IconRenderer::Frames(int count) {
   for (int i = 0; i < count; ++i) Engine::Frame(kStep);
 }
 
-std::optional<Image> IconRenderer::Render(const std::string& record) {
+void IconRenderer::ApplyTile(const TilePreview& tile) {
+  auto isSet = [](Color c) { return c.r != 0 || c.g != 0 || c.b != 0 || c.a != 0; };
+  if (MeshRenderer* r = slime_->renderer(); r && !r->sharedMaterials.empty()) {
+    // A copy: the record's own material is shared with whatever applies the record next.
+    auto mat = std::make_shared<Material>(*r->sharedMaterials[0]);
+    if (isSet(tile.color) && mat->HasProperty("_Color")) mat->SetColor("_Color", tile.color);
+    if (isSet(tile.emission) && mat->HasProperty("_EmissionColor")) mat->SetColor("_EmissionColor", tile.emission);
+    r->sharedMaterials[0] = mat;
+  }
+  if (tile.pieceScale != 1 || tile.pieceCount > 0) {
+    slime_->DecorationSize *= tile.pieceScale;
+    if (tile.pieceCount > 0) slime_->DecorationCount = tile.pieceCount;
+    slime_->CreateAllChildObjects();
+  }
+}
+
+std::optional<Image> IconRenderer::Render(const std::string& record, const std::optional<TilePreview>& tile) {
   Random::InitState(kIconSeed);
   if (!SlimeLoading::LoadSlime(record, *slime_)) {
     Log::Warning("Icons: the record " + record + " could not be applied");
@@ -93,11 +116,16 @@ std::optional<Image> IconRenderer::Render(const std::string& record) {
   slime_->slimeName = record;
   // The icon shows the slime at rest: no start-up kicks rippling it, no bubbles standing on it.
   if (SlimeSheet* sheet = slime_->sheet.get()) {
-    sheet->BubbleFrequency = 0;
+    if (!tile || !tile->bubbles) sheet->BubbleFrequency = 0;
     for (VectorData& v : sheet->VectorDataSet) v.velocity = Vector3::zero();
   }
+  if (tile) ApplyTile(*tile);
   Frames(kSettleFrames);
+  Camera* cam = slime_->links.TxCamera.get();
+  const float size = cam ? cam->orthographicSize : 0;
+  if (cam && tile && tile->zoom > 0) cam->orthographicSize = size / tile->zoom;
   auto icon = slime_->TakeIcon();
+  if (cam) cam->orthographicSize = size;
   if (!icon) return std::nullopt;
   return FromTexture(*icon);
 }

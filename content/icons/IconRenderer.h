@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/image/Image.h"
+#include "content/look/SlimeRecipe.h"
 
 namespace gx {
 class Host;
@@ -22,12 +23,14 @@ class IconRenderer {
   static std::unique_ptr<IconRenderer> Open(const std::string& packagedDir, const std::string& scratchDir);
   ~IconRenderer();
 
-  // The named record in the bowl; none, with a warning, when it cannot be applied.
-  std::optional<Image> Render(const std::string& record);
+  // The named record in the bowl, as a tile shows it when `tile` is given; none, with a warning,
+  // when it cannot be applied.
+  std::optional<Image> Render(const std::string& record, const std::optional<TilePreview>& tile = std::nullopt);
 
  private:
   IconRenderer() = default;
   void Frames(int count);
+  void ApplyTile(const TilePreview& tile);
 
   std::unique_ptr<Host> host_;
   SlimePhysics* slime_ = nullptr;

@@ -42,6 +42,17 @@ struct Blink {
   float floor = 0.3f, ceiling = 35, rate = 45;
 };
 
+// How a creation base or decoration source shows on its tile in the creator. Only the icon: the
+// record itself stays light, so the colour the player drips in is the colour they get.
+struct TilePreview {
+  Color color{0, 0, 0, 0};     // the slime's tint; zero: the record's own
+  Color emission{0, 0, 0, 0};  // zero: the record's own
+  float zoom = 1;              // > 1: closer in on the middle of the bowl
+  float pieceScale = 1;        // decoration pieces larger, so they read at tile size
+  int pieceCount = 0;          // 0: the record's own
+  bool bubbles = false;        // bubbles standing on the slime (an icon otherwise shows none)
+};
+
 struct SlimeRecipe {
   std::string name;  // bare slime name (file name without folder and extension)
   MaterialLook primary;
@@ -77,6 +88,8 @@ struct SlimeRecipe {
   Blink blinkMetallic;
   Blink blinkEmissive;
   Color blinkEmissiveColor{0, 0, 0, 0};
+
+  std::optional<TilePreview> tile;  // creation bases and decoration sources
 };
 
 // A listed slime: its recipe with category and price (coins, or gems in "GemUnlocks").

@@ -44,5 +44,6 @@ Mesh Gem(int facets);
 Mesh Extrude(const std::vector<Vector2>& outline, float thickness, float puff);
 Mesh Star(int points, float innerRatio);
 Mesh Heart(int steps);
+Mesh Flower(int petals, int steps);
 
 }  // namespace gx::content

@@ -195,6 +195,17 @@ Mesh Star(int points, float innerRatio) {
   return Extrude(outline, 0.22f, 0.06f);
 }
 
+Mesh Flower(int petals, int steps) {
+  // Round petals: the radius swells and shrinks `petals` times around.
+  std::vector<Vector2> outline;
+  for (int i = 0; i < steps; ++i) {
+    float a = Pi / 2 + 2 * Pi * float(i) / steps;
+    float r = 0.5f * (0.55f + 0.45f * std::fabs(std::cos(petals * (a - Pi / 2) / 2)));
+    outline.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  return Extrude(outline, 0.2f, 0.08f);
+}
+
 Mesh Heart(int steps) {
   std::vector<Vector2> outline;
   for (int i = 0; i < steps; ++i) {

@@ -1,5 +1,7 @@
 #include "content/pack/Generate.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -65,6 +67,7 @@ bool WriteMeshes(Package& pkg) {
   const std::pair<const char*, Mesh> meshes[] = {
       {"Sphere", Sphere(16, 10)}, {"Star", Star(5, 0.45f)}, {"Heart", Heart(40)}, {"Capsule", Capsule(1.0f, 0.2f, 12)},
       {"Disc", Disc(0.08f, 20)},  {"Coin", Coin(28)},       {"Gem", Gem(8)},
+      {"Flower", Flower(5, 60)},
   };
   bool ok = true;
   for (const auto& [name, mesh] : meshes) ok = pkg.Write(std::string("Prefabs/") + name + ".mesh", EncodeMesh(mesh)) && ok;
@@ -87,6 +90,21 @@ bool WriteTexts(Package& pkg) {
          pkg.WriteText(GameConfig::kFileName, GameConfig::DefaultFileText());
 }
 
+// A creator tile's picture: the icon cut round, clear around it, so it sits on the tile like a
+// sticker rather than a square of the bowl's backdrop.
+Image RoundTile(const Image& icon) {
+  constexpr int kSide = 128;
+  Image out = Resize(icon, kSide, kSide);
+  const float c = kSide / 2.0f, r = kSide * 0.47f;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const float d = std::hypot(x + 0.5f - c, y + 0.5f - c);
+      const float inside = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+      out.at(x, y).a = inside;
+    }
+  return out;
+}
+
 // Icons as the game renders them; painted from the recipes only where no offscreen renderer starts
 // (a machine without Mesa's software renderer), so such a build still has every icon.
 class IconSource {
@@ -96,13 +114,18 @@ class IconSource {
     if (!renderer_) Log::Warning("Icons are painted from the recipes instead of rendered");
   }
   std::optional<Image> Icon(const SlimeRecipe& r) {
-    if (!renderer_) return PaintIcon(r, textures_);
-    auto icon = renderer_->Render(r.name);
+    if (!renderer_) return PaintIcon(Painted(r), textures_);
+    auto icon = renderer_->Render(r.name, r.tile);
     if (!icon) Log::Error("Unable to render the icon of " + r.name);
     return icon;
   }
 
  private:
+  // The painter knows no tile preview beyond its tint.
+  static SlimeRecipe Painted(SlimeRecipe r) {
+    if (r.tile && (r.tile->color.r != 0 || r.tile->color.g != 0 || r.tile->color.b != 0)) r.primary.color = r.tile->color;
+    return r;
+  }
   std::unique_ptr<IconRenderer> renderer_;
   const std::map<std::string, Image>& textures_;
 };
@@ -123,10 +146,15 @@ bool WriteIcons(Package& pkg, const std::map<std::string, Image>& textures, cons
       // Small sprites of the creation bases and decoration sources for their lists.
       if (r.name[0] == ']' || r.name[0] == ')') {
         const std::string folder = r.name[0] == ']' ? "UI/Bases/" : "UI/Decorations/";
-        ok = pkg.WriteJpeg(folder + r.name.substr(1) + ".jpg", Resize(*icon, 128, 128), IconQuality) && ok;
+        ok = pkg.WritePng(folder + r.name.substr(1) + ".png", RoundTile(*icon)) && ok;
       }
       sheet.emplace_back(r.name, std::move(*icon));
     }
+    const SlimeRecipe plain = PlainDecorationTile();
+    if (std::optional<Image> icon = plain.name.empty() ? std::nullopt : source.Icon(plain))
+      ok = pkg.WritePng("UI/Decorations/Plain.png", RoundTile(*icon)) && ok;
+    else
+      ok = false, Log::Error("Unable to make the plain decoration tile from DefaultGoo");
     if (!options.contactSheet.empty()) {
       Image contact = ContactSheet(sheet, 8, 160, options.fontDir + "/Comfortaa-Bold.ttf");
       ok = WriteBytes(options.contactSheet, EncodePng(contact, false)) && ok;

@@ -65,8 +65,8 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
   close->onClick.AddPersistentListener([] {
     if (SlimeCreator* s = Creator()) s->OnCreateCancel();
   });
-  gm.MixerSlider = ui::Slider(strip, "MixerSlider", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {760, 0}}});
-  gm.MixerSlider->interactable = false;
+  // How far the stirring has come: a bar to watch, not a control.
+  gm.MixerSlider = ui::ProgressBar(strip, "MixerSlider", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 110}, .size = {820, 56}}});
 
   // The stirring hint with one title per stage.
   GameObject* stir = ui::Node(strip, "StirSlimePanel", {.anchor = {0.5f, 0}, .pos = {0, 230}, .size = {900, 100}});
@@ -99,8 +99,11 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
   creator->SetActive(false);
   gm.SlimeCreatorPanel = creator;
 
-  ui::PanelShell help = ui::Panel(root, "CreateHelpPanel", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -520}, .size = {860, 300}}, .title = "Keep a finger on the slime to stir",
-                                                            .uiBox = false, .dim = false});
+  // A hint card above the bowl: the finger picture and one short line, big enough to read at a glance.
+  ui::PanelShell help = ui::Panel(root, "CreateHelpPanel", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -330}, .size = {900, 210}}, .uiBox = false, .dim = false});
+  ui::Picture(help.frame, "HelpHand", {.rect = {.anchor = {0, 0.5f}, .pos = {120, 0}, .size = {130, 130}}, .sprite = "HelpHand"});
+  ui::Label(help.frame, "HelpText", {.rect = {.anchor = {0, 0.5f}, .pos = {480, 0}, .size = {560, 150}}, .text = "Keep a finger on the slime to stir",
+                                     .size = 48});
   Ref<GameObject> helpRoot = help.root;
   help.close->onClick.AddPersistentListener([helpRoot] {
     if (helpRoot) helpRoot->SetActive(false);

@@ -79,6 +79,7 @@ void UnlockEntry::CheckUIUnlock() {
     return;
   }
   Cost = UnlockFile::Cost(EntityNumberDeco);
+  if (PriceTextUI) PriceTextUI->text = SlimeEconomy::DisplayCoinFormat(Cost);
   if (main) {
     main->interactable = isUnlocked;
     main->onClick.AddListener(Tap);
@@ -104,7 +105,10 @@ void UnlockEntry::OnClickLockedDeco() {
   }
   if (GameObject* title = Part(panel, "Title"))
     if (Text* t = title->GetComponentInChildren<Text>(true)) t->text = Replace0(manager->kind().title, Name);
-  if (GameObject* icon = Part(panel, "Icon", "LockIcon"))
+  // The dialog's own picture first: its buttons carry glyphs named "Icon" too.
+  GameObject* icon = FindBelow(panel, "LockIcon", false);
+  if (!icon) icon = Part(panel, "Icon");
+  if (icon)
     if (Image* img = icon->GetComponent<Image>(); img && Icon) img->sprite = Icon->sprite;
   if (GameObject* price = Part(panel, "PriceText"))
     if (Text* t = price->GetComponentInChildren<Text>(true)) t->text = SlimeEconomy::DisplayCoinFormat(Cost);
@@ -182,6 +186,7 @@ void UnlockEntry::RemapRefs(CloneMap& map) {
   map(MainButton);
   map(UnlockButton);
   map(NameTextUI);
+  map(PriceTextUI);
   map(manager);
 }
 
@@ -218,7 +223,7 @@ void UnlockListManager::Initialize() {
     e->Name = name;
     e->EntityNumberDeco = static_cast<int32_t>(i);
     e->manager = Ref<UnlockListManager>(this);
-    if (e->Icon) e->Icon->sprite = ui::UISprite(kind().iconFolder + "/" + name + ".jpg");
+    if (e->Icon) e->Icon->sprite = ui::UISprite(kind().iconFolder + "/" + name + ".png");
     if (e->NameTextUI) e->NameTextUI->text = name;
     entries.push_back(Ref<UnlockEntry>(e));
   }

@@ -28,7 +28,7 @@ struct ListKind {
   std::string title;         // the unlock dialog's title, {0}: the name
   std::string success;
   int videoPurpose;          // the advert controller's purpose
-  std::string iconFolder;    // interface pictures "<folder>/<name>.jpg"
+  std::string iconFolder;    // interface pictures "<folder>/<name>.png"
 };
 
 // The hooks to the parts that are wired in by the scene: starting a stage with a record name, and
@@ -53,6 +53,7 @@ class UnlockEntry : public ComponentOf<UnlockEntry> {
   Ref<Button> MainButton;
   Ref<Button> UnlockButton;
   Ref<Text> NameTextUI;
+  Ref<Text> PriceTextUI;  // the price on the lock; none: the tile shows no price
   Ref<UnlockListManager> manager;
 
   void CheckUnlock(const std::string& unlockNum);

@@ -203,6 +203,27 @@ gx::Slider* Slider(GameObject* parent, const std::string& name, const SliderDesc
   return s;
 }
 
+gx::Slider* ProgressBar(GameObject* parent, const std::string& name, const ProgressDesc& d) {
+  const Theme& th = theme();
+  GameObject* go = New(parent, name);
+  RectTransform* rt = Apply(go, d.rect, {520, 40});
+  const float h = rt->sizeDelta.y, pad = std::max(4.0f, h * 0.15f);
+  AddImage(go, RoundedSprite(), th.track, true, false);
+  // The fill is one bar height longer than its area, so it starts as a round dot and ends flush.
+  GameObject* area = FillNode(go, "FillArea", {pad, pad, h - pad, pad});
+  GameObject* fill = FillNode(area, "Fill");
+  RectTransform* frt = RectOf(fill);
+  frt->pivot = {0, 0.5f};
+  frt->anchoredPosition = {0, 0};
+  frt->sizeDelta = {h - 2 * pad, 0};
+  AddImage(fill, RoundedSprite(), Or(d.fill, th.pink), true, false);
+  auto* s = go->AddComponent<gx::Slider>();
+  s->fillRect = frt;
+  s->interactable = false;
+  s->SetValueWithoutNotify(0);
+  return s;
+}
+
 gx::Button* Tab(GameObject* parent, const std::string& name, const TabDesc& d) {
   const Theme& th = theme();
   GameObject* go = New(parent, name);

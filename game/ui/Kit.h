@@ -107,6 +107,14 @@ struct SliderDesc {
 };
 gx::Slider* Slider(GameObject* parent, const std::string& name, const SliderDesc& d);
 
+struct ProgressDesc {
+  Place rect{};  // zero size: 520 x 40
+  Color fill{};  // zero: the theme's pink
+};
+// A progress bar: a slider the player cannot move, a thick rounded track filling from the left,
+// no knob (nothing about it looks draggable).
+gx::Slider* ProgressBar(GameObject* parent, const std::string& name, const ProgressDesc& d);
+
 struct TabDesc {
   Place rect{};
   std::string text{};

@@ -62,6 +62,17 @@ const KitAtlas& Atlas() {
   return atlas;
 }
 
+std::vector<std::string>& ToCome() {
+  static std::vector<std::string> folders;
+  return folders;
+}
+
+bool StillToCome(const std::string& name) {
+  for (const std::string& f : ToCome())
+    if (name.rfind(f, 0) == 0) return true;
+  return false;
+}
+
 std::shared_ptr<Sprite> Load(const std::string& name, Vector4 border) {
   static std::map<std::string, std::shared_ptr<Sprite>> cache;
   auto& slot = cache[name];
@@ -83,6 +94,10 @@ std::shared_ptr<Sprite> Load(const std::string& name, Vector4 border) {
     Log::Warning("Interface picture UI/" + name + " is missing or damaged, using a plain rounded box");
   };
   slot = picture();
+  if (!slot && StillToCome(name)) {
+    cache.erase(name);
+    return Sprite::Create(FallbackTexture(), 64, 64, {26, 26, 26, 26});
+  }
   if (!slot) {
     slot = Sprite::Create(FallbackTexture(), 64, 64, {26, 26, 26, 26});
     // A picture that comes with the rest of the data takes the box's place once it is in: the
@@ -124,6 +139,7 @@ const Theme& theme() {
 }
 
 std::shared_ptr<Sprite> UISprite(const std::string& name) { return Load(name, {}); }
+void PicturesStillToCome(std::vector<std::string> folders) { ToCome() = std::move(folders); }
 std::shared_ptr<Sprite> PanelSprite() { return Load("Panel", {56, 56, 56, 56}); }
 std::shared_ptr<Sprite> ButtonSprite() { return Load("ButtonWhite", {48, 46, 48, 46}); }
 std::shared_ptr<Sprite> RoundedSprite() { return Load("RoundedWhite", {44, 44, 44, 44}); }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -52,6 +53,10 @@ const Theme& theme();
 // packaged data is on its way the box shows without a word and the same sprite takes the picture
 // once the data has landed (the line comes then if it is still missing).
 std::shared_ptr<Sprite> UISprite(const std::string& name);
+// Pictures under these folders ("Bases/", ...) are still being made by the running program (the
+// content build renders them from the very scene that shows them): a missing one is not reported
+// and not kept, so a later load finds the real picture. Empty (the game's case): all report.
+void PicturesStillToCome(std::vector<std::string> folders);
 // The art the controls use.
 std::shared_ptr<Sprite> PanelSprite();
 std::shared_ptr<Sprite> ButtonSprite();  // white, 9-sliced, tinted by the tone

@@ -114,14 +114,15 @@ TEST(Catalogue, CreationListsNameTheirRecordsAndSprites) {
   };
   for (List list : {List{"CreationSlimes.txt", ']', "UI/Bases/"}, List{"Decorations.txt", ')', "UI/Decorations/"}}) {
     std::vector<std::string> names = ReadList(list.file);
-    EXPECT_GE(names.size(), 8u) << list.file;
+    EXPECT_GE(names.size(), 12u) << list.file;
     for (const std::string& n : names) {
       EXPECT_FALSE(n.empty()) << list.file << " has an empty line";
       EXPECT_TRUE(records.count(list.marker + n)) << list.marker << n << " is not in Elements.txt";
       EXPECT_TRUE(AssetExists("Data/" + (list.marker + n) + ".slimedat")) << list.marker << n;
-      EXPECT_TRUE(AssetExists(list.sprites + n + ".jpg")) << n;
+      EXPECT_TRUE(AssetExists(list.sprites + n + ".png")) << n;
     }
   }
+  EXPECT_TRUE(AssetExists("UI/Decorations/Plain.png"));  // the plain choice's tile
   std::vector<std::string> bases = ReadList("CreationSlimes.txt");
   EXPECT_NE(std::find(bases.begin(), bases.end(), "Water"), bases.end());
 }

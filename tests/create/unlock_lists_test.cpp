@@ -13,6 +13,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/create/UnlockList.h"
 #include "game/create/UnlockableData.h"
@@ -67,12 +68,20 @@ class UnlockListsTest : public CoreFixture {
     cr->InitializeCrSlimes();
     deco->InitializeDecos();
   }
+  // As the scene builds them: a close control whose glyph is an "Icon" comes before the picture.
   static GameObject* LockedPanel(Scene& s, const std::string& name) {
     GameObject* p = s.CreateGameObject(name);
-    for (const char* c : {"Title", "Icon", "PriceText"}) {
+    for (const char* c : {"Close", "Title", "LockIcon", "PriceText"}) {
       GameObject* g = s.CreateGameObject(c);
       g->transform()->SetParent(p->transform());
-      if (std::string(c) != "Icon") g->AddComponent<Text>();
+      if (std::string(c) == "Close") {
+        GameObject* glyph = s.CreateGameObject("Icon");
+        glyph->transform()->SetParent(g->transform());
+        glyph->AddComponent<Image>();
+      } else {
+        if (std::string(c) == "LockIcon") g->AddComponent<Image>();
+        else g->AddComponent<Text>();
+      }
     }
     for (std::string c : {name + "BuyButton", name + "VideoButton"}) {
       GameObject* g = s.CreateGameObject(c);
@@ -88,10 +97,14 @@ class UnlockListsTest : public CoreFixture {
     t->transform()->SetParent(parent->transform());
     auto* e = t->AddComponent<E>();
     e->MainButton = t->AddComponent<Button>();
+    e->Icon = t->AddComponent<Image>();
     GameObject* box = s.CreateGameObject("UnlockBox");
     box->transform()->SetParent(t->transform());
     e->UnlockBox = box;
     e->UnlockButton = box->AddComponent<Button>();
+    GameObject* price = s.CreateGameObject("PriceText");
+    price->transform()->SetParent(box->transform());
+    e->PriceTextUI = price->AddComponent<Text>();
     return e;
   }
   static std::vector<std::string> Names(const std::vector<Ref<UnlockEntry>>& es, bool unlocked) {
@@ -161,6 +174,9 @@ TEST_F(UnlockListsTest, FirstStartUnlocksThreeAndWritesTheFilesAsTheFormatterDoe
   // Locked prices from the line index; the template is hidden for bases and kept for decorations.
   EXPECT_EQ(Entry(cr, "Cloud").Cost, 500);
   EXPECT_EQ(Entry(cr, "Lava Lamp").Cost, 700);
+  // Each copied tile shows its own price on its lock.
+  EXPECT_EQ(Entry(cr, "Cloud").PriceTextUI->text, "500");
+  EXPECT_EQ(Entry(cr, "Lava Lamp").PriceTextUI->text, "700");
   EXPECT_TRUE(Entry(cr, "Cloud").UnlockBox->activeSelf());
   EXPECT_FALSE(Entry(cr, "Water").UnlockBox->activeSelf());
   EXPECT_FALSE(cr->initialListObj->gameObject()->activeSelf());
@@ -184,6 +200,11 @@ TEST_F(UnlockListsTest, BuyingPaysExactlyThePriceAndIsRememberedAfterARestart) {
   EXPECT_EQ(gm->CreationSlimeLockedPanel->transform()->Find("Title")->gameObject()->GetComponent<Text>()->text,
             "Unlock Cloud creation slime?");
   EXPECT_EQ(gm->CreationSlimeLockedPanel->transform()->Find("PriceText")->gameObject()->GetComponent<Text>()->text, "500");
+  // The tile's picture goes to the dialog's picture, not onto the close control's glyph.
+  Transform* dialog = gm->CreationSlimeLockedPanel->transform();
+  ASSERT_TRUE(Entry(cr, "Cloud").Icon->sprite);
+  EXPECT_EQ(dialog->Find("LockIcon")->gameObject()->GetComponent<Image>()->sprite, Entry(cr, "Cloud").Icon->sprite);
+  EXPECT_FALSE(dialog->Find("Close")->GetChild(0)->gameObject()->GetComponent<Image>()->sprite);
   PanelButton(gm->CreationSlimeLockedPanel.get(), "BuyButton")->onClick.Invoke();
   EXPECT_EQ(gm->CoinsCount, 0);
   EXPECT_FALSE(gm->CreationSlimeLockedPanel->activeSelf());
