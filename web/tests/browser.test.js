@@ -287,19 +287,24 @@ test('sound starts with the first touch and holds while the page is hidden', { t
     Object.defineProperty(document, 'visibilityState', { value: '${hidden ? 'hidden' : 'visible'}', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   })()`);
-  const settle = () => sleep(150);
+  // The sound device follows the page within a frame or two, however long those take.
+  const until = async (expression, what) => {
+    for (let i = 0; i < 400; i++) {
+      if (await peek(expression)) return;
+      await sleep(25);
+    }
+    assert.fail(what);
+  };
+  const soundIs = (state) => `JSON.stringify(Object.values(AL.contexts).map((c) => c.audioCtx.state)) === '["${state}"]'`;
   assert.deepEqual(await states(), ['suspended'], 'silent until the player touches the page');
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 100, y: 100 }] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await settle();
-  assert.deepEqual(await states(), ['running'], 'the first touch starts it');
+  await until(soundIs('running'), 'the first touch starts it');
   await setHidden(true);
-  await settle();
-  assert.deepEqual(await states(), ['suspended'], 'hidden: silent');
-  assert.ok((await page.evaluate(() => Module.gloopix.events())).some((e) => e.type === 'focus' && !e.focused));
+  await until(soundIs('suspended'), 'hidden: silent');
+  await until("Module.gloopix.events().some((e) => e.type === 'focus' && !e.focused)", 'hidden: the game loses focus');
   await setHidden(false);
-  await settle();
-  assert.deepEqual(await states(), ['running'], 'shown again: sound again');
+  await until(soundIs('running'), 'shown again: sound again');
   assert.deepEqual(errors, []);
   await context.close();
 });
