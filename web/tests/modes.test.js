@@ -125,12 +125,15 @@ test('painting by touch, the picture shared as a PNG file, a picked picture on t
   const afterPng = await page.screenshot();
   if (process.env.GLOOPIX_KEEP_SHOTS) fs.writeFileSync(path.join(process.env.GLOOPIX_KEEP_SHOTS, 'web-painted.png'), afterPng);
   const after = decodePng(afterPng);
-  // Red paint in every column of the stroke, within a little of the finger's line (the jelly moves):
-  // the spot has turned red where it was the slime's own colour before.
+  // Red paint at every point of the stroke, within a little of where the finger went: the jelly
+  // moves, and the finger pulls it along the stroke (more so in long frames), so the paint laid at
+  // the touch-down is carried some pixels on. The spot has turned red where it was the slime's own
+  // colour before.
   const red = (c) => c[0] - c[1] > 60 && c[0] - c[2] > 40;
   const painted = pathPoints.filter(([px, py]) => {
-    for (let dy = -24; dy <= 24; dy += 4)
-      if (red(meanAround(after, px, py + dy, 2)) && !red(meanAround(before, px, py + dy, 2))) return true;
+    for (let dx = -24; dx <= 24; dx += 8)
+      for (let dy = -24; dy <= 24; dy += 4)
+        if (red(meanAround(after, px + dx, py + dy, 2)) && !red(meanAround(before, px + dx, py + dy, 2))) return true;
     return false;
   }).length;
   assert.ok(painted >= pathPoints.length * 0.8, `paint along the stroke (${painted} of ${pathPoints.length} columns)`);
