@@ -7,6 +7,13 @@ if(GLOOPIX_SANITIZE)
   target_compile_options(gloopix_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(gloopix_options INTERFACE -fsanitize=address,undefined)
+  # Clang before 17 copies the function-type check of a coroutine that is not a member function
+  # into its resume and destroy parts as an offset from the coroutine's own entry; the coverage
+  # the fuzz build adds places those parts in sections of their own, where no offset can span
+  # ("Cannot represent a difference across sections"). The fuzz build goes without that check.
+  if(GLOOPIX_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 17)
+    target_compile_options(gloopix_options INTERFACE -fno-sanitize=function)
+  endif()
 endif()
 if(EMSCRIPTEN)
   target_compile_definitions(gloopix_options INTERFACE GLOOPIX_WEB=1)

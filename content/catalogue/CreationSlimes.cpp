@@ -6,7 +6,7 @@
 namespace gx::content {
 
 std::vector<SlimeRecipe> PrivateSlimes() {
-  // Painting: a light, calm canvas; its normal map is what the paint slowly fades towards.
+  // Painting: a light, calm canvas that the paint slowly fades back to.
   SlimeRecipe paint = Slime("PRIVATE_painting_slime", Textured("PaintCanvas"), "Goo");
   paint.primary.material = "Painting";
   paint.primary.normal = "Canvas_Normal";

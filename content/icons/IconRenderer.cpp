@@ -8,19 +8,21 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/Material.h"
-#include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/GfxAssets.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Host.h"
+#include "game/modes/DeviceCamera.h"
 #include "game/scenes/MainScene.h"
 #include "game/ui/Theme.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimeLoading.h"
+#include "game/startup/AdvertManager.h"
 
 namespace gx::content {
 
@@ -68,6 +70,10 @@ std::unique_ptr<IconRenderer> IconRenderer::Open(const std::string& packagedDir,
   // The creator's tiles show the very pictures made from these renders.
   ui::PicturesStillToCome({"Bases/", "Decorations/"});
   SceneManager::LoadScene(MainScene::kName);
+  // This machine has no camera device or advert provider, which is all those parts would report.
+  if (AdvertManager* ads = AdvertManager::Instance) ads->SetEnabled(false);
+  if (Camera* main = Camera::main())
+    if (auto* device = main->gameObject()->GetComponent<DeviceCamera>()) device->SetEnabled(false);
   r->Frames(1);  // the slime starts and applies its first record
   r->slime_ = SlimePhysics::Instance;
   if (!r->slime_) {

@@ -83,11 +83,13 @@ std::vector<MaterialFile> PackagedMaterials(bool high) {
   all.push_back(camera);
 
   // The colour stage's spot: an unlit, see-through disc drawn over the slime; clamped so that only
-  // one spot shows however the stage scales and shifts the texture.
+  // one spot shows however the stage scales and shifts the texture. In the slime's own queue it is
+  // drawn right after the slime (same distance, later in the list) and under the bowl's lip, which
+  // hides the sheet's corners when the spot grows past the rim.
   MaterialFile spot;
   spot.name = "Spot";
   spot.shader = "Gloopix/Unlit";
-  spot.queue = 3100;
+  spot.queue = 3000;
   spot.ColorValue("_Color", Color(1, 1, 1, 0.6f)).Texture("_MainTex", "Spot").Wrap("_MainTex", "clamp");
   all.push_back(spot);
 

@@ -61,7 +61,9 @@ Color Spot(float u, float v) {
   float dx = u - 0.5f, dy = v - 0.5f;
   float r = std::sqrt(dx * dx + dy * dy) * 2;
   float wobble = 0.04f * Perlin(u, v, 6, 51);
-  float a = 1 - Smooth(0.78f + wobble, 0.96f + wobble, r);
+  // A drop of colour: a little thinner in the middle, gathered into a fuller rim at its edge.
+  float body = 0.82f + 0.18f * Smooth(0.45f, 0.78f + wobble, r);
+  float a = body * (1 - Smooth(0.8f + wobble, 0.96f + wobble, r));
   return Color(1, 1, 1, a);
 }
 

@@ -89,4 +89,8 @@ AnimationClip& AnimationClip::Size(const std::string& path, std::initializer_lis
   return Curve(path, AnimProperty::SizeY, Component(k, [](Vector2 v) { return v.y; }));
 }
 
+AnimationClip& AnimationClip::Zoom(const std::string& path, std::initializer_list<std::pair<float, float>> k) {
+  return Curve(path, AnimProperty::CameraZoom, Component(k, [](float v) { return v; }));
+}
+
 }  // namespace gx

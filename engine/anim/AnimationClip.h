@@ -7,6 +7,7 @@
 //       .Active("Shine", {{0, false}, {0.3f, true}});
 //
 // Keys ease in and out by default (flat tangents); Linear() and Step() change the curve added next.
+// Two keys at the same time make a jump: before it the curve reaches the first, from it on the second.
 #pragma once
 
 #include <initializer_list>
@@ -29,6 +30,7 @@ enum class AnimProperty {
   FillAmount,                       // the object's image fill
   AnchoredX, AnchoredY,             // interface offsets: anchored position
   SizeX, SizeY,                     // and size delta
+  CameraZoom,                       // the object's camera: orthographicZoom
 };
 
 enum class Interp { Smooth, Linear, Step };
@@ -71,6 +73,7 @@ class AnimationClip {
   AnimationClip& Fill(const std::string& path, std::initializer_list<std::pair<float, float>> keys);
   AnimationClip& Anchored(const std::string& path, std::initializer_list<std::pair<float, Vector2>> keys);
   AnimationClip& Size(const std::string& path, std::initializer_list<std::pair<float, Vector2>> keys);
+  AnimationClip& Zoom(const std::string& path, std::initializer_list<std::pair<float, float>> keys);
 
  private:
   // x, y and z curves of consecutive properties starting at `x`.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -35,7 +36,7 @@ Transform* Resolve(Transform* root, const std::string& path) {
 
 // Values written this frame for one object; later layers overwrite earlier ones.
 struct Pose {
-  std::optional<float> v[static_cast<int>(AnimProperty::SizeY) + 1];
+  std::optional<float> v[static_cast<int>(AnimProperty::CameraZoom) + 1];
 };
 
 void ApplyTo(Transform* t, const Pose& p) {
@@ -59,6 +60,8 @@ void ApplyTo(Transform* t, const Pose& p) {
     if (CanvasGroup* g = go->GetComponent<CanvasGroup>()) g->alpha = get(A::GroupAlpha, g->alpha);
   if (has(A::FillAmount))
     if (Image* i = go->GetComponent<Image>()) i->fillAmount = get(A::FillAmount, i->fillAmount);
+  if (has(A::CameraZoom))
+    if (Camera* c = go->GetComponent<Camera>()) c->orthographicZoom = get(A::CameraZoom, c->orthographicZoom);
   if (RectTransform* rt = AsRect(t)) {
     rt->anchoredPosition = {get(A::AnchoredX, rt->anchoredPosition.x), get(A::AnchoredY, rt->anchoredPosition.y)};
     rt->sizeDelta = {get(A::SizeX, rt->sizeDelta.x), get(A::SizeY, rt->sizeDelta.y)};
@@ -71,7 +74,12 @@ void ApplyTo(Transform* t, const Pose& p) {
 
 int Animator::layerCount() const { return controller ? static_cast<int>(controller->layers.size()) : 0; }
 
+bool Animator::Stale() const {
+  return playing_ != controller || layers_.size() != static_cast<size_t>(layerCount());
+}
+
 void Animator::ResetToDefaults() {
+  playing_ = controller;
   layers_.assign(controller ? controller->layers.size() : 0, {});
   values_.clear();
   if (!controller) return;
@@ -85,7 +93,7 @@ void Animator::ResetToDefaults() {
 }
 
 void Animator::OnEnable() {
-  if (!started_ || resetOnEnable_ || layers_.size() != static_cast<size_t>(layerCount())) ResetToDefaults();
+  if (!started_ || resetOnEnable_ || Stale()) ResetToDefaults();
   started_ = true;
   resetOnEnable_ = false;
 }
@@ -119,7 +127,7 @@ bool Animator::GetBool(const std::string& n) const {
 bool Animator::IsTriggerSet(const std::string& n) const { return GetBool(n); }
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
-  if (layers_.size() != static_cast<size_t>(layerCount())) ResetToDefaults();
+  if (Stale()) ResetToDefaults();
   for (size_t i = 0; i < layers_.size(); ++i) {
     if (layer >= 0 && static_cast<size_t>(layer) != i) continue;
     const AnimState* s = controller->layers[i].Find(state);
@@ -164,7 +172,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 
 void Animator::Evaluate(float dt) {
   if (!controller) return;
-  if (layers_.size() != controller->layers.size()) ResetToDefaults();
+  if (Stale()) ResetToDefaults();
   for (size_t i = 0; i < layers_.size(); ++i) {
     LayerState& ls = layers_[i];
     if (!ls.state) continue;

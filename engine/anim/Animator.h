@@ -3,7 +3,8 @@
 // layer by the game time, takes the first transition whose conditions hold (consuming the triggers
 // it used), and writes the sampled clip values. Switching the object off and on again starts every
 // layer over from its default state with the parameters at their defaults; switching only the
-// component off pauses it. A transition switches at once, or blends over its duration.
+// component off pauses it. A transition switches at once, or blends over its duration. A controller
+// put in place of another starts over from its default states.
 #pragma once
 
 #include <map>
@@ -55,12 +56,15 @@ class Animator : public ComponentOf<Animator> {
     float fade = 0, fadeLength = 0;
   };
   void ResetToDefaults();
+  bool Stale() const;  // the controller was replaced since the layers were set up
   bool CheckParameter(const std::string& name, const char* op) const;
   bool ConditionsHold(const AnimTransition& t) const;
   void Enter(size_t layer, const AnimState* s, float time, float blend = 0);
   void ApplyPose();
 
   std::vector<LayerState> layers_;
+  // The controller the layers' states belong to, kept alive while they point into it.
+  std::shared_ptr<const AnimatorController> playing_;
   std::map<std::string, bool> values_;  // triggers (set or not) and bools
   bool started_ = false;
   bool resetOnEnable_ = false;

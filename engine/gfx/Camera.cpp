@@ -17,9 +17,9 @@ std::vector<Camera*>& Registry() {
 
 Camera::Camera(const Camera& o)
     : ComponentOf<Camera>(o), orthographic(o.orthographic), orthographicSize(o.orthographicSize),
-      fieldOfView(o.fieldOfView), nearClipPlane(o.nearClipPlane), farClipPlane(o.farClipPlane),
-      cullingMask(o.cullingMask), clearFlags(o.clearFlags), backgroundColor(o.backgroundColor),
-      targetTexture(o.targetTexture), depth(o.depth) {}
+      orthographicZoom(o.orthographicZoom), fieldOfView(o.fieldOfView), nearClipPlane(o.nearClipPlane),
+      farClipPlane(o.farClipPlane), cullingMask(o.cullingMask), clearFlags(o.clearFlags),
+      backgroundColor(o.backgroundColor), targetTexture(o.targetTexture), depth(o.depth) {}
 
 Camera::~Camera() { OnDisable(); }
 
@@ -35,9 +35,10 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 
 Matrix4x4 Camera::projectionMatrix() const {
   float a = aspect();
-  if (orthographic)
-    return Matrix4x4::Ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
-                            nearClipPlane, farClipPlane);
+  if (orthographic) {
+    const float h = orthographicSize * orthographicZoom;
+    return Matrix4x4::Ortho(-h * a, h * a, -h, h, nearClipPlane, farClipPlane);
+  }
   return Matrix4x4::Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
 }
 
@@ -53,7 +54,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 vp) const {
   float nx = vp.x * 2.0f - 1.0f, ny = vp.y * 2.0f - 1.0f;
   Vector3 view;
   if (orthographic) {
-    view = {nx * orthographicSize * aspect(), ny * orthographicSize, vp.z};
+    const float h = orthographicSize * orthographicZoom;
+    view = {nx * h * aspect(), ny * h, vp.z};
   } else {
     float h = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
     view = {nx * h * aspect() * vp.z, ny * h * vp.z, vp.z};

@@ -20,6 +20,9 @@ class Camera : public ComponentOf<Camera> {
  public:
   bool orthographic = false;
   float orthographicSize = 5.0f;  // half the view's height in world units
+  // Scales the orthographic view's height on top of orthographicSize, so an animation can zoom
+  // without touching the size that someone else fitted to the screen.
+  float orthographicZoom = 1.0f;
   float fieldOfView = 60.0f;      // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;

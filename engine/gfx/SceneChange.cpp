@@ -86,6 +86,7 @@ uint64_t ExactPart() {
     if (c->transform()) sig.Add(c->transform()->localToWorldMatrix());
     sig.Add(c->orthographic);
     sig.Add(c->orthographicSize);
+    sig.Add(c->orthographicZoom);
     sig.Add(c->fieldOfView);
     sig.Add(c->nearClipPlane);
     sig.Add(c->farClipPlane);

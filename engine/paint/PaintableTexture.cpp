@@ -48,6 +48,15 @@ void PaintableTexture::Clear() {
   if (target_) PaintPass::Fill(*target_, original_.get());
 }
 
+std::shared_ptr<Texture> PaintableTexture::canvas() const {
+  if (target_) return original_;
+  auto* r = gameObject()->GetComponent<MeshRenderer>();
+  if (!r || materialIndex < 0 || materialIndex >= static_cast<int>(r->sharedMaterials.size()) ||
+      !r->sharedMaterials[materialIndex])
+    return nullptr;
+  return r->sharedMaterials[materialIndex]->GetTexture(textureName);
+}
+
 Vector4 PaintableTexture::uvTransform() const {
   if (!material_) return {1, 1, 0, 0};
   const Vector2 s = material_->GetTextureScale(textureName), o = material_->GetTextureOffset(textureName);

@@ -32,6 +32,9 @@ class PaintableTexture : public ComponentOf<PaintableTexture> {
   bool isPrepared() const { return target_ != nullptr; }
   // Back to the material's original picture.
   void Clear();
+  // The picture the paint starts from and Clear goes back to: the material's own texture, also
+  // before the target is made (none: plain white).
+  std::shared_ptr<Texture> canvas() const;
 
   RenderTexture* target() const { return target_.get(); }
   Material* material() const { return material_.get(); }

@@ -101,7 +101,8 @@ bool RecordFromJson(const JsonValue& json, std::string_view name, T& out, std::s
   };
   T::Fields(out, visit);
   if (!ok) return false;
-  for (const auto& [key, value] : json.members) {
+  for (const auto& entry : json.members) {
+    const std::string& key = entry.first;  // a named reference: lambdas cannot capture bindings in every compiler
     bool known = false;
     auto check = [&](std::string_view member, const auto&) { known |= member == key; };
     T::Fields(out, check);

@@ -31,6 +31,12 @@ namespace Utilities {
 // Depth first: the object itself, then each child's subtree in child order; inactive ones too.
 Transform* FindDeepChild(Transform* parent, std::string_view name);
 GameObject* FindRootedObject(GameObject* object, std::string_view name);
+// The component of that object, if both are there.
+template <class T>
+T* FindRootedComponent(GameObject* object, std::string_view name) {
+  GameObject* go = FindRootedObject(object, name);
+  return go ? go->GetComponent<T>() : nullptr;
+}
 // The text before the first "(", trimmed: "Star (Clone)" -> "Star".
 std::string CleanObjName(std::string_view name);
 // A whole local or packaged file, read synchronously; empty when it is missing, and (with one

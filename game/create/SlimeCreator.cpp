@@ -10,13 +10,18 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Assets.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/common/Utilities.h"
+#include "game/create/DecorationHue.h"
+#include "game/create/CreatorAnimations.h"
 #include "game/create/UnlockList.h"
+#include "game/economy/SlimeEconomy.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/SoundManager.h"
@@ -38,6 +43,30 @@ namespace {
 float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 Vector3 Lerp3(Vector3 a, Vector3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
 Color LerpC(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }
+
+// Developers skip the stirring by holding left Shift on a desktop build; players never can.
+bool ShortcutHeld() {
+#if defined(GLOOPIX_WEB)
+  return false;
+#else
+  return Input::GetKey(Key::LeftShift);
+#endif
+}
+float ShortcutSeconds() { return ShortcutHeld() ? SlimeCreator::kShortcutSeconds : 0; }
+
+// The spot's picture scaled by `scale` about its centre: larger values draw a smaller spot.
+void SetSpotSize(Material& spot, float scale) {
+  spot.SetMainTextureScale({scale, scale});
+  spot.SetMainTextureOffset({(1 - scale) / 2, (1 - scale) / 2});
+}
+
+void SwitchOffBelow(Transform& t, const std::string& keep) {
+  for (int i = 0; i < t.childCount(); ++i) {
+    Transform* c = t.GetChild(i);
+    if (c->gameObject()->name != keep) c->gameObject()->SetActive(false);
+    SwitchOffBelow(*c, keep);
+  }
+}
 }  // namespace
 
 void SlimeCreator::Awake() {
@@ -112,32 +141,6 @@ void SlimeCreator::OnCreateStart() {
   CreateStartCR = StartRoutine(AnimateCameraOnSlimeCreatorMode());
 }
 
-Routine SlimeCreator::CameraSwoop(float duration) {
-  // The camera pulls back and dips while the bowl is readied, then settles exactly where it was,
-  // so the bowl's framing for the stages is the one the scene fitted.
-  Ref<Camera> cam(slime ? slime->MainCamera : nullptr);
-  if (!cam || duration <= 0) {
-    co_await WaitForSeconds{duration};
-    co_return;
-  }
-  const float size = cam->orthographicSize;
-  const Vector3 at = cam->transform()->localPosition;
-  // Also when the opening is stopped half-way (a cancel, the scene going away).
-  auto settle = ScopeExit([cam, size, at] {
-    if (!cam) return;
-    cam->orthographicSize = size;
-    cam->transform()->localPosition = at;
-  });
-  const float start = Time::time();
-  for (float t = 0; t < duration; t = Time::time() - start) {
-    const float bump = std::sin(Mathf::PI * t / duration);
-    cam->orthographicSize = size * (1 + 0.12f * bump);
-    cam->transform()->localPosition = at + Vector3{0, -0.6f * bump, 0};
-    co_await NextFrame{};
-    if (!cam) co_return;
-  }
-}
-
 Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   GameManager* g = gm.get();
   Color glow = Color::white();
@@ -148,6 +151,10 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   };
   if (g && g->Bowl) g->Bowl->SetActive(true);
   writeGlow();
+  if (SlimeEconomy* economy = slime ? slime->gameObject()->GetComponent<SlimeEconomy>() : nullptr)
+    for (auto* list : {&economy->coinsOnSlime, &economy->gemsOnSlime})
+      for (const Ref<GameObject>& c : *list)
+        if (c) c->SetActive(false);
   if (auto& hide = ShellHooks::calls().HideBanner) hide();
   if (g) {
     g->FullyHideAndStopBoostOfferButton();
@@ -164,13 +171,26 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
     co_await WaitForSeconds{0.01f};
   }
   co_await WaitForSeconds{0.5f};
+  // The camera, the bowl and the slime play their parts of the opening; whatever they moved is
+  // put back where the stages expect it, also when the opening is stopped half-way.
+  GameObject* bowl = g ? g->Bowl.get() : nullptr;
+  GameObject* body = slime ? slime->gameObject() : nullptr;
+  Camera* cam = slime ? slime->MainCamera : nullptr;
+  const OpeningRig rig(cam, bowl, body);
+  auto settle = ScopeExit([rig] { rig.StopAll(); });
+  rig.FitScrollToScreen();
+  OpeningRig::Play(cam ? cam->gameObject() : nullptr, CreatorAnimations::kCameraState);
+  co_await WaitForSeconds{0.933f};
+  OpeningRig::Play(bowl, CreatorAnimations::kBowlState);
   if (SoundManager::instance) SoundManager::instance->PlaySwooshSound();
-  if (slime)
-    for (Decorative& d : slime->children)
-      if (d.go) d.go->SetActive(false);
-  co_await CameraSwoop(0.933f);
-  // The bowl's parts end where the scene put them, whatever moved them meanwhile.
-  if (g && g->Bowl && g->Bowl->transform()->childCount() > 0) g->Bowl->transform()->GetChild(0)->localPosition = {0, 0, 0};
+  OpeningRig::Play(body, CreatorAnimations::kSlimeState);
+  co_await WaitForSeconds{0.1f};
+  // Decorations and collectables go while the slime is on its way out.
+  if (body) SwitchOffBelow(*body->transform(), body->name);
+  co_await WaitForSeconds{0.7f};
+  rig.StopSlime();
+  co_await WaitForSeconds{0.1f};
+  rig.StopCameraAndBowl();
   while (g && g->BowlLightMat && written <= 1) {
     writeGlow();
     opacity += 0.08f;
@@ -226,8 +246,11 @@ void SlimeCreator::OnCreateDone() {
 std::string SlimeCreator::SaveAlone() {
   const std::string name = SlimeStorage::CreateUserFname();
   const std::string file = SlimeStorage::GetPersistentFname(name);
-  if (!SlimeStorage::Save(file, CaptureSlimeProperties(*slime)) || !slime->SaveIcon(SlimeStorage::GetPersistentIconFname(name))) {
-    Files::Delete(file);  // never a slime file without its icon
+  const std::string icon = SlimeStorage::GetPersistentIconFname(name);
+  // The icon first: a slime file is what gets listed, and it must never be listed without its icon.
+  if (!slime->SaveIcon(icon) || !SlimeStorage::Save(file, CaptureSlimeProperties(*slime))) {
+    Files::Delete(file);
+    Files::Delete(icon);
     return "";
   }
   slime->slimeName = name;
@@ -321,16 +344,18 @@ Routine SlimeCreator::StartCreationLiquidWithAnimation(float duration) {
   float d = 0, total = 0;
   if (s.audioPour) s.audioPour->Play();
   while (d < kPourSeconds && isCreatingSlimeModeActive) {
-    d += Time::deltaTime();
+    d += Time::deltaTime() + ShortcutSeconds();
     s.transform()->localPosition = Lerp3(S, F, std::sqrt(std::min(d / kPourSeconds, 1.0f)));
     co_await NextFrame{};
   }
   InitCreateStirPanel(true, "TextProto");
+  // The shortcut counts as stirring, so the bar fills as it would under a finger.
   auto advance = [&](bool hint) {
-    if (!Finger()) return;
-    d += kStirRate * Time::deltaTime();
-    total += kStirRate * Time::deltaTime();
-    if (hint) HideHelp();
+    const bool finger = Finger();
+    const float step = (finger ? kStirRate * Time::deltaTime() : 0) + ShortcutSeconds();
+    d += step;
+    total += step;
+    if (finger && hint) HideHelp();
   };
   d = 0;
   while (d < P && isCreatingSlimeModeActive) {
@@ -383,7 +408,17 @@ Routine SlimeCreator::CreateColorWithAnimation(float duration, Color switchingCo
   const BorrowedSettings saved = BorrowedSettings::Take(s);
   Ref<SlimeCreator> self(this);
   Ref<SlimePhysics> slimeRef(&s);
+  Ref<MeshRenderer> rendererRef(s.renderer());
+  std::shared_ptr<Material> spot;
+  // Only the spot this stage added is taken off: a slime loaded meanwhile keeps its own list.
+  auto removeSpot = [&] {
+    if (!spot || !rendererRef) return;
+    auto& list = rendererRef->sharedMaterials;
+    list.erase(std::remove(list.begin(), list.end(), spot), list.end());
+    spot.reset();
+  };
   auto end = ScopeExit([&, self, slimeRef] {
+    removeSpot();
     if (!self || !slimeRef) return;
     slimeRef->sheet->RelativeMovementFactor = saved.RelativeMovementFactor;
     slimeRef->sheet->FixParticleAtTouchPoint = saved.FixParticleAtTouchPoint;
@@ -409,6 +444,23 @@ Routine SlimeCreator::CreateColorWithAnimation(float duration, Color switchingCo
   k.RelativeMovementFactor = 0.06f;
   tempMixingCol = switchingCol;
   k.SpeedOfPhysics = std::max(saved.SpeedOfPhysics, 0.38f);
+  // The drop of colour lands on the slime as a second material drawn over the first.
+  if (auto packaged = Assets::Load<Material>("Materials/Spot")) {
+    spot = std::make_shared<Material>(*packaged);
+    spot->SetColor("_Color", Color(switchingCol.r, switchingCol.g, switchingCol.b, kSpotOpacity));
+    r->sharedMaterials.push_back(spot);
+  } else {
+    Log::Warning("The colour spot could not be loaded; the colour is mixed in without it");
+  }
+  auto setSize = [&](float scale) {
+    if (spot) SetSpotSize(*spot, scale);
+  };
+  auto setOpacity = [&](float a) {
+    if (!spot) return;
+    Color c = spot->GetColor("_Color");
+    c.a = a;
+    spot->SetColor("_Color", c);
+  };
   auto mix = [&] {
     MixingLerpCol = LerpC(switchingMixCol, tempMixingCol, progress_);
     if (hasColor) mat->SetColor("_Color", MixingLerpCol);
@@ -418,9 +470,11 @@ Routine SlimeCreator::CreateColorWithAnimation(float duration, Color switchingCo
   const size_t mid = static_cast<size_t>(k.vindex(k.MidPointX, k.MidPointY));
   if (mid < k.VectorDataSet.size()) k.VectorDataSet[mid].velocity.z += kDripImpulse;
   if (s.audioDrip) s.audioDrip->Play();
+  // The drop spreads out from a small splash.
   while (d < kSpotSeconds && isCreatingSlimeModeActive) {
+    setSize(Lerp(kSpotLanding, kSpotSpread, std::pow(std::min(d / kSpotSeconds, 1.0f), 0.3f)));
     co_await NextFrame{};
-    d += Time::deltaTime();
+    d += Time::deltaTime() + ShortcutSeconds();
     mix();
   }
   InitCreateStirPanel(true, "TextColor");
@@ -428,8 +482,11 @@ Routine SlimeCreator::CreateColorWithAnimation(float duration, Color switchingCo
   while (d < P && isCreatingSlimeModeActive) {
     const float rate = Finger() ? kStirRate : kColorCreepRate;
     if (Finger()) HideHelp();
-    d += rate * Time::deltaTime();
-    total += rate * Time::deltaTime();
+    const float step = rate * Time::deltaTime() + ShortcutSeconds();
+    d += step;
+    total += step;
+    setSize(Lerp(kSpotSpread, kSpotStirred, EaseSigmoid(std::min(d / P, 1.0f), 3, -1)));
+    setOpacity(Lerp(kSpotOpacity, kSpotStirredOpacity, (d - 0.75f * P) / (0.25f * P)));
     SetProgress(total / duration);
     mix();
     co_await NextFrame{};
@@ -438,14 +495,15 @@ Routine SlimeCreator::CreateColorWithAnimation(float duration, Color switchingCo
   co_await NextFrame{};
   d = 0;
   while (d < P && isCreatingSlimeModeActive) {
-    if (Finger()) {
-      d += kStirRate * Time::deltaTime();
-      total += kStirRate * Time::deltaTime();
-    }
+    const float step = (Finger() ? kStirRate * Time::deltaTime() : 0) + ShortcutSeconds();
+    d += step;
+    total += step;
+    setOpacity(Lerp(kSpotStirredOpacity, 0, EaseSigmoid(std::min(d / P, 1.0f), 8, 0.3f)));
     SetProgress(total / duration);
     mix();
     co_await NextFrame{};
   }
+  removeSpot();
 }
 
 // Decorations
@@ -476,7 +534,7 @@ void SlimeCreator::OnCreateDecorations(const std::string& childname, bool autoCo
   StartRoutine(CreateDecorationsWithAnimation(kDecorationFrames, autoColor));
 }
 
-Routine SlimeCreator::CreateDecorationsWithAnimation(int frames, bool /*autoColor*/) {
+Routine SlimeCreator::CreateDecorationsWithAnimation(int frames, bool autoColor) {
   if (!slime) co_return;
   SlimePhysics& s = *slime;
   SlimeSheet& k = *s.sheet;
@@ -507,6 +565,7 @@ Routine SlimeCreator::CreateDecorationsWithAnimation(int frames, bool /*autoColo
   InitCreateStirPanel(true, "TextChildren");
   ShowChild("CreateChildrenPanel", false);
   if (gm && gm->CreateHelpPanel) gm->CreateHelpPanel->SetActive(true);
+  if (autoColor && s.DecorationMaterials) MatchDecorationHues(*s.DecorationMaterials, k.look.MaterialHue);
   k.RelativeMovementFactor = 0.01f;
   k.TouchPressStrength = 0;
   k.SpeedOfPhysics = std::max(saved.SpeedOfPhysics, 0.38f);
@@ -520,14 +579,14 @@ Routine SlimeCreator::CreateDecorationsWithAnimation(int frames, bool /*autoColo
       s.audioDrip->Play();
       lastDrip = Time::time();
     }
-    while (!Finger() && isCreatingSlimeModeActive) co_await NextFrame{};
+    while (!Finger() && !ShortcutHeld() && isCreatingSlimeModeActive) co_await NextFrame{};
     HideHelp();
     if (!s.children.empty()) {
       const int v = s.children.back().v;
       if (v >= 0 && static_cast<size_t>(v) < k.VectorDataSet.size()) k.VectorDataSet[static_cast<size_t>(v)].velocity.z += kDripImpulse;
     }
     SetProgress(static_cast<float>(step) / frames);
-    if (isCreatingSlimeModeActive) co_await NextFrame{};
+    if (isCreatingSlimeModeActive && !ShortcutHeld()) co_await NextFrame{};
   }
 }
 

@@ -43,6 +43,12 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
   static constexpr int kDecorationFrames = 300;
   static constexpr float kDripImpulse = 0.2f;
   static constexpr float kBaseHue = 0.63f, kBaseSaturation = 0.4f;
+  // The colour spot: texture scale when it lands, once spread, once stirred in (larger is smaller),
+  // and its opacity while spreading and once stirred in.
+  static constexpr float kSpotLanding = 20, kSpotSpread = 4, kSpotStirred = 0.6f;
+  static constexpr float kSpotOpacity = 0.6f, kSpotStirredOpacity = 0.85f;
+  // Stage seconds a frame adds while the developers' shortcut is held (desktop builds).
+  static constexpr float kShortcutSeconds = 5;
 
   Ref<SlimePhysics> slime;
   Ref<GameManager> gm;
@@ -54,6 +60,8 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
   RoutineHandle CreateStartCR;
   // Which stage runs ("" none), for the state file and tests.
   std::string stage;
+  // What the mixer bar shows, 0 to 1.
+  float progress() const { return progress_; }
   // Whether a finger stirs the slime; empty: the sheet's own finger state. Scripted runs replace it.
   std::function<bool()> fingerOnSlime;
 
@@ -77,7 +85,6 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
 
  private:
   Routine AnimateCameraOnSlimeCreatorMode();
-  Routine CameraSwoop(float duration);
   Routine StartCreationLiquidWithAnimation(float duration);
   Routine CreateColorWithAnimation(float duration, Color switchingCol, bool skipColor);
   Routine CreateDecorationsWithAnimation(int frames, bool autoColor);

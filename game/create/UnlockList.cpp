@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "game/common/Utilities.h"
 #include "game/economy/SlimeEconomy.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
@@ -27,21 +28,10 @@ void BackSound() {
   if (SoundManager::instance) SoundManager::instance->PlayBackSound();
 }
 
-// A child found by name anywhere below; the exact name first, then one ending in it (the shared
-// locked-panel builder prefixes its buttons with the panel's name).
-GameObject* FindBelow(GameObject* root, std::string_view name, bool suffix) {
-  if (!root) return nullptr;
-  Transform* t = root->transform();
-  for (int i = 0; i < t->childCount(); ++i) {
-    GameObject* c = t->GetChild(i)->gameObject();
-    if (c->name == name || (suffix && c->name.ends_with(name))) return c;
-    if (GameObject* d = FindBelow(c, name, suffix)) return d;
-  }
-  return nullptr;
-}
-GameObject* Part(GameObject* panel, std::string_view name, std::string_view fallbackSuffix = {}) {
-  if (GameObject* g = FindBelow(panel, name, false)) return g;
-  return fallbackSuffix.empty() ? nullptr : FindBelow(panel, fallbackSuffix, true);
+// A part of the dialog by its own name, else by the one the shared locked-panel builder gives it.
+GameObject* Part(GameObject* panel, std::string_view name, std::string_view builtName) {
+  if (GameObject* g = Utilities::FindRootedObject(panel, name)) return g;
+  return Utilities::FindRootedObject(panel, builtName);
 }
 
 std::string Replace0(std::string text, const std::string& value) {
@@ -103,18 +93,16 @@ void UnlockEntry::OnClickLockedDeco() {
     Log::Warning("No unlock dialog for " + Name);
     return;
   }
-  if (GameObject* title = Part(panel, "Title"))
+  if (GameObject* title = Utilities::FindRootedObject(panel, "Title"))
     if (Text* t = title->GetComponentInChildren<Text>(true)) t->text = Replace0(manager->kind().title, Name);
   // The dialog's own picture first: its buttons carry glyphs named "Icon" too.
-  GameObject* icon = FindBelow(panel, "LockIcon", false);
-  if (!icon) icon = Part(panel, "Icon");
-  if (icon)
+  if (GameObject* icon = Part(panel, "LockIcon", "Icon"))
     if (Image* img = icon->GetComponent<Image>(); img && Icon) img->sprite = Icon->sprite;
-  if (GameObject* price = Part(panel, "PriceText"))
+  if (GameObject* price = Utilities::FindRootedObject(panel, "PriceText"))
     if (Text* t = price->GetComponentInChildren<Text>(true)) t->text = SlimeEconomy::DisplayCoinFormat(Cost);
   panel->SetActive(true);
   Ref<UnlockEntry> self(this);
-  if (GameObject* buy = Part(panel, "BuyButton", "BuyButton"))
+  if (GameObject* buy = Part(panel, "BuyButton", panel->name + "BuyButton"))
     if (Button* b = buy->GetComponent<Button>()) {
       b->onClick.RemoveAllListeners();
       b->onClick.AddListener([self] {
@@ -122,7 +110,7 @@ void UnlockEntry::OnClickLockedDeco() {
         if (self) self->OnBuyWithCoins();
       });
     }
-  if (GameObject* ad = Part(panel, "AdUnlockButton", "VideoButton"))
+  if (GameObject* ad = Part(panel, "AdUnlockButton", panel->name + "VideoButton"))
     if (Button* b = ad->GetComponent<Button>()) {
       b->onClick.RemoveAllListeners();
       b->onClick.AddListener([self] {

@@ -45,18 +45,10 @@ std::shared_ptr<Sprite> SpriteOf(const std::string& path) {
   return tex ? Sprite::Create(tex) : nullptr;
 }
 
-RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size) {
-  RectTransform* rt = RectOf(go);
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->anchoredPosition = pos;
-  rt->sizeDelta = size;
-  return rt;
-}
-
 Text* Label(Scene& scene, const std::string& name, Transform* parent, Vector2 pos, Vector2 size, float fontSize,
             const std::string& text, Color color) {
   GameObject* go = NewUIObject(scene, name, parent);
-  Place(go, {0.5f, 0.5f}, pos, size);
+  ui::PlaceAt(go, {0.5f, 0.5f}, pos, size);
   Text* t = go->AddComponent<Text>();
   t->text = text;
   t->fontSize = fontSize;
@@ -69,7 +61,7 @@ Text* Label(Scene& scene, const std::string& name, Transform* parent, Vector2 po
 Image* Picture(Scene& scene, const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
                std::shared_ptr<Sprite> sprite, Color color = Color::white()) {
   GameObject* go = NewUIObject(scene, name, parent);
-  Place(go, {0.5f, 0.5f}, pos, size);
+  ui::PlaceAt(go, {0.5f, 0.5f}, pos, size);
   Image* img = go->AddComponent<Image>();
   img->sprite = std::move(sprite);
   img->color = color;
@@ -125,13 +117,13 @@ std::shared_ptr<const AnimatorController> BackingController() {
 
 FortuneWheel* BuildWheel(Scene& scene, Transform* panel, Vector2 centre) {
   GameObject* backing = NewUIObject(scene, "SpinWheelBacking", panel);
-  Place(backing, {0.5f, 0.5f}, centre, {2 * kWheelRadius + 60, 2 * kWheelRadius + 60});
+  ui::PlaceAt(backing, {0.5f, 0.5f}, centre, {2 * kWheelRadius + 60, 2 * kWheelRadius + 60});
   Image* ring = backing->AddComponent<Image>();
   ring->sprite = SpriteOf("UI/WheelRim");
   ring->raycastTarget = false;
 
   GameObject* discGo = NewUIObject(scene, "FortuneWheel", backing->transform());
-  Place(discGo, {0.5f, 0.5f}, {0, 0}, {2 * kWheelRadius, 2 * kWheelRadius});
+  ui::PlaceAt(discGo, {0.5f, 0.5f}, {0, 0}, {2 * kWheelRadius, 2 * kWheelRadius});
   auto* wheel = discGo->AddComponent<FortuneWheel>();
   auto* backingAnim = backing->AddComponent<Animator>();
   backingAnim->controller = BackingController();
@@ -145,7 +137,7 @@ FortuneWheel* BuildWheel(Scene& scene, Transform* panel, Vector2 centre) {
 
   // The pointer over the top of the disc, its payout sensor reaching down onto the sensors' circle.
   GameObject* pointer = NewUIObject(scene, "Pointer", backing->transform());
-  Place(pointer, {0.5f, 0.5f}, {0, kWheelRadius + 20}, {70, 70});
+  ui::PlaceAt(pointer, {0.5f, 0.5f}, {0, kWheelRadius + 20}, {70, 70});
   Image* tip = pointer->AddComponent<Image>();
   tip->sprite = SpriteOf("UI/Gem");
   tip->raycastTarget = false;

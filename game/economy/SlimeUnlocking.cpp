@@ -13,15 +13,6 @@
 
 namespace gx {
 
-namespace {
-template <class T>
-T* Find(GameObject* root, std::string_view name) {
-  if (!root) return nullptr;
-  Transform* t = Utilities::FindDeepChild(root->transform(), name);
-  return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-}  // namespace
-
 void SlimeUnlocking::Awake() {
   if (SlimeList* l = list()) {
     const Ref<SlimeUnlocking> self(this);
@@ -45,12 +36,12 @@ void SlimeUnlocking::OnLockedSlimeClick(const SlimeUIElement& entry, bool gemFla
   if (services.SetUIBlur) services.SetUIBlur(true);
   GameObject* panel = (gemFlag ? SlimeLockedPanelGem : SlimeLockedPanelCoin).get();
   if (!panel) return;
-  if (auto* img = Find<RawImage>(panel, "AvailableImage")) img->texture = entry.texture;
-  if (auto* price = Find<Text>(panel, "PriceText"))
+  if (auto* img = Utilities::FindRootedComponent<RawImage>(panel, "AvailableImage")) img->texture = entry.texture;
+  if (auto* price = Utilities::FindRootedComponent<Text>(panel, "PriceText"))
     price->text = entry.cost == SlimeCatalogue::kUnpayablePrice ? "?" : DisplayCoinFormat(entry.cost);
   panel->SetActive(true);
   const Ref<SlimeUnlocking> self(this);
-  if (auto* buy = Find<Button>(panel, "BuyButton")) {
+  if (auto* buy = Utilities::FindRootedComponent<Button>(panel, "BuyButton")) {
     buy->onClick.RemoveAllListeners();
     buy->onClick.AddListener([self] {
       if (!self) return;
@@ -62,7 +53,7 @@ void SlimeUnlocking::OnLockedSlimeClick(const SlimeUIElement& entry, bool gemFla
       }
     });
   }
-  if (auto* ad = Find<Button>(panel, "AdUnlockButton")) {
+  if (auto* ad = Utilities::FindRootedComponent<Button>(panel, "AdUnlockButton")) {
     ad->onClick.RemoveAllListeners();
     ad->onClick.AddListener([self] {
       if (!self) return;

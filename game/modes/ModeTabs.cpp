@@ -75,7 +75,7 @@ void FillModeTabs(GameManager& gm, GameObject* mainCamera) {
   // The play buttons step aside while painting, with the top-left ones.
   if (auto* pm = dynamic_cast<SlimePaintGameManager*>(gm.SLPaintManager.get()); pm && gm.MainCanvas)
     for (const char* name : {"OpenSlimeSelectorButton", "SlimePropertiesButton"})
-      if (Transform* t = Utilities::FindDeepChild(gm.MainCanvas->transform(), name)) pm->GeneralGameUIElements.push_back(t->gameObject());
+      if (GameObject* go = Utilities::FindRootedObject(gm.MainCanvas.get(), name)) pm->GeneralGameUIElements.push_back(go);
   m->ResetMainButtons();
   m->ResetSlimeButtons();
   if (!m->MainModeButtons.empty() && m->MainModeButtons[0]) m->MainModeButtons[0]->color = {1, 1, 1, 1};

@@ -8,15 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/ui/Kit.h"
 
 namespace gx::ModesStyle {
 
 GameObject* Box(Scene& s, const std::string& name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
   GameObject* go = NewUIObject(s, name, parent);
-  RectTransform* rt = RectOf(go);
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->anchoredPosition = pos;
-  rt->sizeDelta = size;
+  ui::PlaceAt(go, anchor, pos, size);
   return go;
 }
 

@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/gfx/Material.h"
-#include "engine/gfx/MeshRenderer.h"
 #include "engine/paint/PaintableTexture.h"
 #include "game/modes/GetSlimePaintManager.h"
 #include "game/modes/SlimePaintGameManager.h"
@@ -43,9 +41,10 @@ Routine SlimeFade::CheckSlime() {
   co_await WaitForSeconds{0.07f};
   SlimePhysics* slime = SlimePhysics::Instance;
   if (!slime) co_return;
-  paintableTexture = slime->gameObject()->GetComponent<PaintableTexture>();
-  if (MeshRenderer* r = slime->renderer(); r && !r->sharedMaterials.empty() && r->sharedMaterials[0])
-    fadeTexture = r->sharedMaterials[0]->GetTexture("_BumpMap");
+  // Back towards the bare canvas (× white), so the paint fades into the slime's own colour.
+  PaintableTexture* t = slime->gameObject()->GetComponent<PaintableTexture>();
+  paintableTexture = t;
+  fadeTexture = t ? t->canvas() : nullptr;
 }
 
 void PainterToolSet::CheckSlime() {

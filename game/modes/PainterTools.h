@@ -29,7 +29,7 @@ class SlimeFade : public ComponentOf<SlimeFade, GradualFade> {
   SlimeFade();
   void OnEnable() override;
   void CheckSL();
-  // After 0.07 s: fade the slime's paintable texture towards its material's "_BumpMap".
+  // After 0.07 s: fade the slime's paintable texture back towards its bare canvas.
   Routine CheckSlime();
 
  private:

@@ -125,6 +125,7 @@ void Write(JsonWriter& w) {
   const SlimeCreator* creator = SlimeCreator::Instance;
   w.Key("active").Value(creator && creator->isCreatingSlimeModeActive);
   w.Key("stage").Value(creator ? creator->stage : std::string());
+  w.Key("progress").Value(creator ? creator->progress() : 0.0f);
   w.EndObject();
   ModesState::Write(w);
   w.Key("frames").BeginObject();

@@ -18,6 +18,7 @@
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/RectTransform.h"
+#include "game/create/CreatorAnimations.h"
 #include "game/create/CreatorPanels.h"
 #include "game/create/SlimeCreator.h"
 #include "game/create/UnlockList.h"
@@ -74,6 +75,7 @@ GameObject* BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
   c->orthographic = true;
   c->backgroundColor = kTableColor;
   cam->AddComponent<BowlFraming>()->bowlRadius = kBowlRadius + 0.55f;
+  CreatorAnimations::AddSwitchedOff(*cam, CreatorAnimations::CameraController(cam->transform()->localPosition));
 
   GameObject* point = scene.CreateGameObject("PointLight");
   point->transform()->localPosition = {-2.4f, 3.4f, -5.5f};
@@ -118,23 +120,42 @@ void BuildIconCamera(Scene& scene, SlimeSceneLinks& links) {
   links.hiddenAtStart.push_back(go);
 }
 
+// Shown only while the bowl slides in at the start of creation: a ring of sparkles round the rim and
+// speed streaks trailing behind it along its top and bottom. They start hidden.
+void BuildScrollProps(Scene& scene, Transform* carrier) {
+  GameObject* sparkles = MeshObject(scene, CreatorAnimations::kSparkles, carrier,
+                                    BowlMeshes::Sparkles(kBowlRadius + 0.9f, 14, 0.7f, {1, 1, 1, 1}, {1, 0.84f, 0.96f, 0.85f}),
+                                    -1.3f);
+  GameObject* streaks = MeshObject(scene, CreatorAnimations::kStreaks, carrier,
+                                   BowlMeshes::Streaks(6, kBowlRadius + 0.9f, kBowlRadius + 2.2f, 3, {1, 1, 1, 0.8f}),
+                                   -1.2f);
+  for (GameObject* go : {sparkles, streaks}) go->SetActive(false);
+}
+
 void BuildBowl(Scene& scene, SlimeSceneLinks& links, GameManager& gm) {
   GameObject* bowl = scene.CreateGameObject("SlimeBowl");
   gm.Bowl = bowl;
+  // The bowl's first child carries everything that slides with it when creation opens.
+  Transform* carrier = scene.CreateGameObject(CreatorAnimations::kCarrier, bowl->transform())->transform();
+  BuildBowlFloor(scene, carrier);
+  BuildScrollProps(scene, carrier);
+  // Drawn over the sheet: a soft shadow inside the lip, the lip, then the table to the screen's edge.
+  MeshObject(scene, "BowlShadow", carrier,
+             BowlMeshes::Ring(kBowlRadius - 0.7f, kBowlRadius, {0.2f, 0.1f, 0.25f, 0}, {0.2f, 0.1f, 0.25f, 0.45f}),
+             -0.9f);
+  MeshObject(scene, "BowlRim", carrier,
+             BowlMeshes::Ring(kBowlRadius, kBowlRadius + 0.55f, {1, 0.98f, 1, 1}, {0.84f, 0.8f, 0.9f, 1}), -1.0f);
+  constexpr Color kTableFar{0.8f, 0.74f, 0.9f, 1};
+  GameObject* table = MeshObject(scene, "Table", carrier,
+                                 BowlMeshes::Ring(kBowlRadius + 0.55f, 30, {0.66f, 0.58f, 0.8f, 1}, kTableFar), -0.8f);
+  // On past any screen's edge while the bowl is out beside it.
+  MeshObject(scene, "TableFar", table->transform(), BowlMeshes::Ring(30, 120, kTableFar, kTableFar), 0);
   // The soft glow under the bowl; creation mode animates its material.
   GameObject* glow = MeshObject(scene, "BowlPointLight_Quad", bowl->transform(),
                                 BowlMeshes::Disc(kBowlRadius + 2.2f, {1, 0.95f, 1, 0.35f}, {1, 0.9f, 1, 0}), 3.5f);
   glow->GetComponent<MeshRenderer>()->sharedMaterial()->renderQueue = 999;
   gm.BowlPointLight_QuadRenderer = glow->GetComponent<MeshRenderer>();
-  BuildBowlFloor(scene, bowl->transform());
-  // Drawn over the sheet: a soft shadow inside the lip, the lip, then the table to the screen's edge.
-  MeshObject(scene, "BowlShadow", bowl->transform(),
-             BowlMeshes::Ring(kBowlRadius - 0.7f, kBowlRadius, {0.2f, 0.1f, 0.25f, 0}, {0.2f, 0.1f, 0.25f, 0.45f}),
-             -0.9f);
-  MeshObject(scene, "BowlRim", bowl->transform(),
-             BowlMeshes::Ring(kBowlRadius, kBowlRadius + 0.55f, {1, 0.98f, 1, 1}, {0.84f, 0.8f, 0.9f, 1}), -1.0f);
-  MeshObject(scene, "Table", bowl->transform(),
-             BowlMeshes::Ring(kBowlRadius + 0.55f, 30, {0.66f, 0.58f, 0.8f, 1}, {0.8f, 0.74f, 0.9f, 1}), -0.8f);
+  CreatorAnimations::AddSwitchedOff(*bowl, CreatorAnimations::BowlController());
 
   // Beside the bowl on a portrait screen; the slime scales them to the screen's aspect.
   GameObject* blockers = scene.CreateGameObject("BowlBlockers");
@@ -229,6 +250,7 @@ void Build(Scene& scene) {
   slime->AddComponent<MeshFilter>();
   slime->AddComponent<MeshRenderer>(SlimeRecordsSetup::PlaceholderMaterial());
   AddSoundSources(slime);
+  CreatorAnimations::AddSwitchedOff(*slime, CreatorAnimations::SlimeController());
 
   BuildBowl(scene, links, *gm);
   BuildHelper(scene, links);

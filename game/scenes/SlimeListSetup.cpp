@@ -25,12 +25,6 @@ namespace gx::SlimeListSetup {
 
 namespace {
 
-GameObject* Under(const Ref<GameObject>& root, std::string_view name) {
-  if (!root) return nullptr;
-  Transform* t = Utilities::FindDeepChild(root->transform(), name);
-  return t ? t->gameObject() : nullptr;
-}
-
 // The wallet's coin change (gains multiplied while the coin offer runs, payments never), saved.
 void AddGoldCoins(int64_t amount) {
   constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
@@ -70,8 +64,8 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
     SlimeListView::DecorateContainer(l.AddSlimeParent.get(), SlimeListView::Title("User Slimes"));
   }
   if (gm.PlainParent) l.PlainParent = gm.PlainParent->gameObject();
-  GameObject* goo = Under(selector, "Goo");
-  if (goo && !Under(selector, "Special")) gm.SlimeTypeParents.push_back(AddContainer(goo, "Special")->transform());
+  GameObject* goo = Utilities::FindRootedObject(selector.get(), "Goo");
+  if (goo && !Utilities::FindRootedObject(selector.get(), "Special")) gm.SlimeTypeParents.push_back(AddContainer(goo, "Special")->transform());
   for (const Ref<Transform>& t : gm.SlimeTypeParents) {
     if (!t) continue;
     l.SlimeTypeParents.push_back(t->gameObject());
@@ -101,16 +95,16 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   // A category tab jumps to its category and shows itself selected.
   std::vector<std::pair<std::string, Ref<Button>>> tabs;
   for (const char* c : {"Plain", "Animal", "Planet", "Designs", "Goo"})
-    if (GameObject* tab = Under(selector, std::string(c) + "CategoryTab")) tabs.emplace_back(c, tab->GetComponent<Button>());
+    if (Button* tab = Utilities::FindRootedComponent<Button>(selector.get(), std::string(c) + "CategoryTab")) tabs.emplace_back(c, tab);
   for (const auto& entry : tabs)
     entry.second->onClick.AddPersistentListener(list, [category = entry.first, tabs](SlimeList& s) {
       s.OnChangeCategory(category);
       for (const auto& [c, t] : tabs)
         if (t) ui::SetTabSelected(t.get(), c == category);
     });
-  if (GameObject* open = Under(gm.MainCanvas, "OpenSlimeSelectorButton"))
-    open->GetComponent<Button>()->onClick.AddPersistentListener(list, [](SlimeList& s) { s.OnShowSlimeSelectionPanel(); });
-  if (GameObject* content = Under(selector, "SlimeListContent"); content && selector)
+  if (Button* open = Utilities::FindRootedComponent<Button>(gm.MainCanvas.get(), "OpenSlimeSelectorButton"))
+    open->onClick.AddPersistentListener(list, [](SlimeList& s) { s.OnShowSlimeSelectionPanel(); });
+  if (GameObject* content = Utilities::FindRootedObject(selector.get(), "SlimeListContent"))
     AddSetViewportTop(*selector.get(), {RectOf(content)});
 
   SlimeListServices& s = list->services;

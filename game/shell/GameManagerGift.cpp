@@ -15,11 +15,6 @@ std::function<int(const std::string& key)> GameManager::CheckTimeDifference;
 
 namespace {
 
-GameObject* Part(GameObject* panel, std::string_view name) {
-  Transform* t = panel ? Utilities::FindDeepChild(panel->transform(), name) : nullptr;
-  return t ? t->gameObject() : nullptr;
-}
-
 void SetActive(GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -27,10 +22,9 @@ void SetActive(GameObject* go, bool on) {
 // The gifts are ready or waiting: the wait text shows while they wait, the claim buttons take
 // touches only when ready.
 void PrepareGifts(GameObject* panel, bool isready) {
-  SetActive(Part(panel, "WaitText"), !isready);
+  SetActive(Utilities::FindRootedObject(panel, "WaitText"), !isready);
   for (const char* name : {"FreeCoinsGiftButton", "FreeGemsGiftButton"})
-    if (GameObject* b = Part(panel, name))
-      if (auto* button = b->GetComponent<Button>()) button->interactable = isready;
+    if (auto* button = Utilities::FindRootedComponent<Button>(panel, name)) button->interactable = isready;
 }
 
 // The nearest canvas above the panel that is not the root one: the panel's own layer.
@@ -55,12 +49,12 @@ void GameManager::PanelGift(bool show) {
     Reopen(panel, GiftPanelAnim.get(), "Close", "Open");
     if (canvas) canvas->gameObject()->SetActive(true);
     SetTopLeftUIButtons(false);
-    SetActive(Part(panel, "SpinButton"), wheelHours > 1);
-    SetActive(Part(panel, "ComeBackText"), wheelHours < 2);
+    SetActive(Utilities::FindRootedObject(panel, "SpinButton"), wheelHours > 1);
+    SetActive(Utilities::FindRootedObject(panel, "ComeBackText"), wheelHours < 2);
   } else {
     if (!panel->activeInHierarchy()) return;
     if (GiftPanelAnim) GiftPanelAnim->SetTrigger("Close");
-    SetActive(Part(panel, "WinParticleEffect"), false);
+    SetActive(Utilities::FindRootedObject(panel, "WinParticleEffect"), false);
     Ref<GameObject> gift = GiftPanel;
     Ref<Animator> anim = GiftPanelAnim;
     Ref<GameObject> layer = canvas ? canvas->gameObject() : nullptr;

@@ -267,9 +267,7 @@ Routine SlimeList::BuildList() {
     SlimeUIElement element(e.name, bowl, texture, e.cost, place.gems, sprite(place.gems ? 2 : 0),
                            place.gems ? links.GemSprite : links.CoinSprite, e.badPrice ? &unknownPrice : nullptr);
     element.category = e.category;
-    if (bowl)
-      if (Transform* label = Utilities::FindDeepChild(bowl->transform(), "NameText"))
-        if (Text* t = label->gameObject()->GetComponent<Text>()) t->text = SlimeListView::DisplayName(e.name);
+    if (Text* t = Utilities::FindRootedComponent<Text>(bowl, "NameText")) t->text = SlimeListView::DisplayName(e.name);
     element.SetDeletionAllowed(e.deletable);
     element.SetDisplay(0, allUnlocked());
     slimeListElems.push_back(element);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/ui/Kit.h"
 
 namespace gx::SlimeListView {
 
@@ -25,14 +26,6 @@ std::shared_ptr<Sprite> UISprite(const std::string& name, Vector4 border = {}) {
   auto tex = Assets::Load<Texture2D>("UI/" + name);
   if (!tex) return nullptr;
   return Sprite::Create(tex, tex->width(), tex->height(), border);
-}
-
-RectTransform* Place(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size) {
-  RectTransform* rt = RectOf(go);
-  rt->anchorMin = rt->anchorMax = anchor;
-  rt->anchoredPosition = pos;
-  rt->sizeDelta = size;
-  return rt;
 }
 
 Image* AddImage(GameObject* go, std::shared_ptr<Sprite> sprite, Color c, bool sliced = false) {
@@ -88,7 +81,7 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
   bowl->AddComponent<Button>();
 
   GameObject* frame = NewUIObject(scene, "IconFrame", bowl->transform());
-  Place(frame, {0.5f, 0.5f}, {0, kind == BowlKind::Jar ? 4.0f : 22.0f}, {236, 236});
+  ui::PlaceAt(frame, {0.5f, 0.5f}, {0, kind == BowlKind::Jar ? 4.0f : 22.0f}, {236, 236});
   GameObject* icon = NewUIObject(scene, "Icon", frame->transform());
   RectOf(icon)->Stretch();
   icon->AddComponent<RawImage>()->raycastTarget = false;
@@ -98,7 +91,7 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
   AddImage(front, UISprite(fronts[static_cast<int>(kind)]), tint)->raycastTarget = false;
   // Inside the frame so that the bowl's own children keep their order; drawn below it, under the lock.
   GameObject* label = NewUIObject(scene, "NameText", frame->transform());
-  Place(label, {0.5f, 0}, {0, kind == BowlKind::Jar ? -16.0f : -30.0f}, {310, 44});
+  ui::PlaceAt(label, {0.5f, 0}, {0, kind == BowlKind::Jar ? -16.0f : -30.0f}, {310, 44});
   Text* caption = label->AddComponent<Text>();
   caption->fontSize = 30;
   caption->color = kInk;
@@ -106,7 +99,7 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
   caption->raycastTarget = false;
   if (kind == BowlKind::Jar) {
     GameObject* lid = NewUIObject(scene, "Lid", frame->transform());
-    Place(lid, {0.5f, 1}, {-14, 18}, {200, 50});
+    ui::PlaceAt(lid, {0.5f, 1}, {-14, 18}, {200, 50});
     AddImage(lid, pink, Color(1, 1, 1, 1), true)->raycastTarget = false;
   }
 
@@ -115,26 +108,26 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
   AddImage(locked, panel, Color(0.32f, 0.2f, 0.48f, 0.38f), true);
   locked->AddComponent<Button>();
   GameObject* lockIcon = NewUIObject(scene, "LockIcon", locked->transform());
-  Place(lockIcon, {0.5f, 0.5f}, {0, 56}, {110, 110});
+  ui::PlaceAt(lockIcon, {0.5f, 0.5f}, {0, 56}, {110, 110});
   AddImage(lockIcon, lock, Color(1, 1, 1, 1))->raycastTarget = false;
   GameObject* buy = NewUIObject(scene, "BuyingButtonIcon", locked->transform());
-  Place(buy, {0.5f, 0}, {0, 104}, {250, 84});
+  ui::PlaceAt(buy, {0.5f, 0}, {0, 104}, {250, 84});
   Image* buyImg = AddImage(buy, nullptr, Color(1, 1, 1, 1), true);
   buyImg->raycastTarget = false;
   buyImg->pixelsPerUnitMultiplier = 1;
   GameObject* unit = NewUIObject(scene, "BuyingElementIcon", buy->transform());
-  Place(unit, {0, 0.5f}, {46, 4}, {56, 56});
+  ui::PlaceAt(unit, {0, 0.5f}, {46, 4}, {56, 56});
   AddImage(unit, nullptr, Color(1, 1, 1, 1))->raycastTarget = false;
   Text* price = Label(scene, "PriceText", buy->transform(), "", 44, Color(1, 1, 1, 1));
   RectOf(price->gameObject())->Stretch(70, 0, 10, 0);
 
   GameObject* fresh = NewUIObject(scene, "NewPanel", bowl->transform());
-  Place(fresh, {0, 1}, {70, -30}, {130, 58});
+  ui::PlaceAt(fresh, {0, 1}, {70, -30}, {130, 58});
   AddImage(fresh, pink, Color(1, 1, 1, 1), true)->raycastTarget = false;
   Label(scene, "NewText", fresh->transform(), "NEW", 32, Color(1, 1, 1, 1));
 
   GameObject* del = NewUIObject(scene, "DeleteButton", bowl->transform());
-  Place(del, {1, 1}, {-34, -34}, {84, 84});
+  ui::PlaceAt(del, {1, 1}, {-34, -34}, {84, 84});
   AddImage(del, UISprite("ButtonPink", {40, 40, 40, 40}), Color(1, 0.75f, 0.75f, 1), true);
   del->AddComponent<Button>();
   Label(scene, "DeleteText", del->transform(), "x", 54, Color(1, 1, 1, 1));

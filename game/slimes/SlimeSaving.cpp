@@ -23,12 +23,6 @@ constexpr int kDeleteRefund = 100;
 constexpr const char* kSaveFailed = "Your slime could not be saved: the device storage is full or not writable.";
 constexpr const char* kDeleteFailed = "That slime could not be deleted: the device storage is not writable.";
 
-GameObject* FindUnder(const Ref<GameObject>& root, std::string_view name) {
-  if (!root) return nullptr;
-  Transform* t = Utilities::FindDeepChild(root->transform(), name);
-  return t ? t->gameObject() : nullptr;
-}
-
 // Gone afterwards, whether it was there or not.
 bool Remove(const std::string& path) {
   Files::Delete(path);
@@ -56,9 +50,12 @@ std::string SlimeList::SaveUserSlime() {
     now += std::chrono::seconds(1);
     name = SlimeStorage::CreateUserFname(now);
   }
-  const std::string file = SlimeStorage::GetPersistentFname(name);
-  if (!SlimeStorage::Save(file, CaptureSlimeProperties(*s)) || !s->SaveIcon(SlimeStorage::GetPersistentIconFname(name))) {
-    Remove(file);  // half a user slime (no icon) would list without a delete button
+  const std::string file = SlimeStorage::GetPersistentFname(name), icon = SlimeStorage::GetPersistentIconFname(name);
+  // The icon first: the list shows slime files, so a stop between the two writes leaves at most an
+  // unlisted icon, never a listed slime without one.
+  if (!s->SaveIcon(icon) || !SlimeStorage::Save(file, CaptureSlimeProperties(*s))) {
+    Remove(file);
+    Remove(icon);
     if (services.ShowMessage) services.ShowMessage(kSaveFailed);
     return "";
   }
@@ -69,18 +66,17 @@ std::string SlimeList::SaveUserSlime() {
 
 void SlimeList::OnDeleteSlimeClick(const SlimeUIElement& element) {
   if (services.PlayTapSound) services.PlayTapSound();
-  if (GameObject* img = FindUnder(links.SlimeDeletePanel, "DeleteImage"))
-    if (auto* raw = img->GetComponent<RawImage>()) raw->texture = element.texture;
+  if (auto* raw = Utilities::FindRootedComponent<RawImage>(links.SlimeDeletePanel.get(), "DeleteImage"))
+    raw->texture = element.texture;
   if (links.SlimeDeletePanel) links.SlimeDeletePanel->SetActive(true);
   if (services.SetUIBlur) services.SetUIBlur(true);
-  if (GameObject* yes = FindUnder(links.SlimeDeletePanel, "YesButton"))
-    if (auto* button = yes->GetComponent<Button>()) {
-      button->onClick.RemoveAllListeners();
-      const Ref<SlimeList> self(this);
-      button->onClick.AddListener([self, element] {
-        if (self) self->OnDeleteOk(element);
-      });
-    }
+  if (auto* button = Utilities::FindRootedComponent<Button>(links.SlimeDeletePanel.get(), "YesButton")) {
+    button->onClick.RemoveAllListeners();
+    const Ref<SlimeList> self(this);
+    button->onClick.AddListener([self, element] {
+      if (self) self->OnDeleteOk(element);
+    });
+  }
 }
 
 void SlimeList::OnDeleteOk(const SlimeUIElement& element) {

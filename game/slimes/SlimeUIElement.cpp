@@ -12,12 +12,6 @@
 namespace gx {
 
 namespace {
-GameObject* Find(GameObject* root, std::string_view name) {
-  if (!root) return nullptr;
-  Transform* t = Utilities::FindDeepChild(root->transform(), name);
-  return t ? t->gameObject() : nullptr;
-}
-
 void AddClick(const Ref<GameObject>& go, std::function<void()> fn) {
   if (!go) return;
   if (Button* b = go->GetComponent<Button>()) b->onClick.AddListener(std::move(fn));
@@ -34,16 +28,14 @@ SlimeUIElement::SlimeUIElement(std::string name_, GameObject* bowl, std::shared_
   Transform* t = bowl->transform();
   if (t->childCount() > 0 && t->GetChild(0)->childCount() > 0)
     if (auto* img = t->GetChild(0)->GetChild(0)->gameObject()->GetComponent<RawImage>()) img->texture = texture;
-  LockedPanel = Find(bowl, "LockedPanel");
-  DeleteButton = Find(bowl, "DeleteButton");
-  NewPanel = Find(bowl, "NewPanel");
+  LockedPanel = Utilities::FindRootedObject(bowl, "LockedPanel");
+  DeleteButton = Utilities::FindRootedObject(bowl, "DeleteButton");
+  NewPanel = Utilities::FindRootedObject(bowl, "NewPanel");
   if (GameObject* lock = LockedPanel.get()) {
-    if (GameObject* go = Find(lock, "BuyingButtonIcon"))
-      if (auto* img = go->GetComponent<Image>()) img->sprite = buyingButtonIcon_;
-    if (GameObject* go = Find(lock, "BuyingElementIcon"))
-      if (auto* img = go->GetComponent<Image>()) img->sprite = buyingElementIcon_;
-    if (GameObject* go = Find(lock, "PriceText"))
-      if (auto* text = go->GetComponent<Text>()) text->text = priceText ? *priceText : DisplayCoinFormat(cost);
+    if (auto* img = Utilities::FindRootedComponent<Image>(lock, "BuyingButtonIcon")) img->sprite = buyingButtonIcon_;
+    if (auto* img = Utilities::FindRootedComponent<Image>(lock, "BuyingElementIcon")) img->sprite = buyingElementIcon_;
+    if (auto* text = Utilities::FindRootedComponent<Text>(lock, "PriceText"))
+      text->text = priceText ? *priceText : DisplayCoinFormat(cost);
   }
 }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -16,17 +14,22 @@
 
 namespace gx::ui {
 
+RectTransform* PlaceAt(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size) {
+  RectTransform* rt = RectOf(go);
+  rt->anchorMin = rt->anchorMax = anchor;
+  rt->anchoredPosition = pos;
+  rt->sizeDelta = size;
+  return rt;
+}
+
 namespace {
 
 bool IsZero(Color c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0; }
 Color Or(Color c, Color fallback) { return IsZero(c) ? fallback : c; }
 
 RectTransform* Apply(GameObject* go, Place p, Vector2 defaultSize) {
-  RectTransform* rt = RectOf(go);
-  rt->anchorMin = rt->anchorMax = p.anchor;
+  RectTransform* rt = PlaceAt(go, p.anchor, p.pos, {p.size.x > 0 ? p.size.x : defaultSize.x, p.size.y > 0 ? p.size.y : defaultSize.y});
   rt->pivot = p.pivot;
-  rt->anchoredPosition = p.pos;
-  rt->sizeDelta = {p.size.x > 0 ? p.size.x : defaultSize.x, p.size.y > 0 ? p.size.y : defaultSize.y};
   return rt;
 }
 

@@ -18,6 +18,7 @@ class Animator;
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Slider;
 class Text;
 class Toggle;
@@ -37,6 +38,8 @@ struct Insets {
   float left = 0, bottom = 0, right = 0, top = 0;
 };
 
+// Anchors an existing object at one point of its parent, at `pos` from it, `size` large.
+RectTransform* PlaceAt(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size);
 // A plain interface object (a group) placed in the parent.
 GameObject* Node(GameObject* parent, const std::string& name, Place rect);
 // The same stretched over the parent.

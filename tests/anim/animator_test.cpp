@@ -1,6 +1,7 @@
 // Animation controllers: clip sampling, trigger and bool transitions, Play, layers, switching off.
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/core/CoreFixture.h"
 
@@ -144,6 +145,40 @@ TEST_F(Animators, SwitchingTheObjectOffStartsOverAndDisablingPauses) {
   EXPECT_EQ(State(), "Open");
   EXPECT_EQ(State(1), "Hidden");
   EXPECT_FALSE(animator->GetBool("IsVisible"));
+}
+
+TEST_F(Animators, ACameraZoomsOverItsFittedSizeAndKeysAtOneTimeJump) {
+  GameObject* eye = NewGameObject("Eye");
+  auto* cam = eye->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 8;
+  auto swing = AnimationClip::Make("Swing", 1)
+                   .Linear()
+                   .Zoom("", {{0, 1}, {1, 1.5f}})
+                   .Position("", {{0, {0, 0, 0}}, {0.5f, {-4, 0, 0}}, {0.5f, {4, 0, 0}}, {1, {0, 0, 0}}});
+  AnimatorController c;
+  c.Layer().State("Swing", swing.Share());
+  auto* a = eye->AddComponent<Animator>();
+  a->controller = c.Share();
+  a->Evaluate(0.25f);
+  EXPECT_NEAR(cam->orthographicZoom, 1.125f, 1e-5f);
+  EXPECT_EQ(cam->orthographicSize, 8);
+  EXPECT_NEAR(cam->ViewportToWorldPoint({0.5f, 1, 0}).y, 8 * 1.125f, 1e-4f);
+  EXPECT_NEAR(eye->transform()->localPosition.x, -2, 1e-5f);
+  a->Evaluate(0.125f);
+  EXPECT_NEAR(eye->transform()->localPosition.x, -3, 1e-5f);
+  a->Evaluate(0.125f);  // at the jump: the later key
+  EXPECT_NEAR(eye->transform()->localPosition.x, 4, 1e-5f);
+  a->Evaluate(0.25f);
+  EXPECT_NEAR(eye->transform()->localPosition.x, 2, 1e-4f);
+
+  // Another controller in its place starts over from its own default state.
+  AnimatorController other;
+  other.Layer().State("Far", AnimationClip::Make("Far", 1).Position("", {{0, {9, 0, 0}}}).Share());
+  a->controller = other.Share();
+  a->Evaluate(0.1f);
+  EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).name, "Far");
+  EXPECT_EQ(eye->transform()->localPosition.x, 9);
 }
 
 }  // namespace

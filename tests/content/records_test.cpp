@@ -86,7 +86,7 @@ TEST(SlimeFiles, DecorationSourcesCarryPiecesAndTheCameraSlimeItsPhotoBand) {
   EXPECT_FLOAT_EQ(camera.MaterialPrimary->TextureOffset.y, 0.21f);
   SlimeProperties paint = read("PRIVATE_painting_slime");
   ASSERT_TRUE(paint.MaterialPrimary.has_value());
-  EXPECT_FALSE(paint.MaterialPrimary->NormalTexture.empty()) << "the fade needs a _BumpMap";
+  EXPECT_FALSE(paint.MaterialPrimary->NormalTexture.empty()) << "the canvas keeps its weave";
 }
 
 }  // namespace

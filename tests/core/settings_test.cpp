@@ -107,7 +107,7 @@ TEST_F(SettingsStore, AFileThatCannotBeReadIsKeptBesideBeforeASave) {
     std::function<void()> spoil;
     int coinsRead;
   } cases[] = {
-      {"no read permission", players, [this] { ::chmod(Settings::FilePath().c_str(), 0); }, 0},
+      {"no read permission", players, [] { ::chmod(Settings::FilePath().c_str(), 0); }, 0},
       {"a folder in its place", "", [] { std::filesystem::create_directory(Settings::FilePath()); }, 0},
       {"a damaged line", players + "i\tGems\tlots\n", [] {}, 1500},
   };

@@ -3,54 +3,10 @@
 // the creator going away with the scene).
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
-#include "engine/gfx/Camera.h"
-#include "game/create/BorrowedSettings.h"
-#include "game/create/SlimeCreator.h"
-#include "tests/sim/SlimeSceneFixture.h"
+#include "tests/create/CreationFixture.h"
 
 namespace gx::test {
 namespace {
-
-class CreationFlowTest : public SlimeSceneTest {
- protected:
-  void Make() {
-    LoadScene([this](Scene& s) {
-      Build(s);
-      creator = slime->gameObject()->AddComponent<SlimeCreator>();
-      creator->slime = slime;
-      creator->fingerOnSlime = [this] { return finger; };
-    });
-    host.Frame();
-    // The player's own tuning, unlike anything a stage sets.
-    SlimeSheet& k = *slime->sheet;
-    k.SpeedOfPhysics = 0.2f, k.Tightness = 1.3f, k.LevelOfRefraction = 0.1f, k.RelativeMovementFactor = 0.3f;
-    k.TouchPressStrength = 0.7f, k.FixParticleAtTouchPoint = true, k.look.MaterialHue = 0.2f;
-    slime->audioSlimeMove->pitch = 1.1f;
-    own = BorrowedSettings::Take(*slime);
-  }
-  // Opens creation and waits until the base choice shows.
-  void Open() {
-    creator->OnCreateStart();
-    for (int i = 0; i < 600 && !creator->isCreatingSlimeModeActive; ++i) host.Frame();
-    ASSERT_TRUE(creator->isCreatingSlimeModeActive);
-  }
-  // Seconds until the running stage ends; -1 when it still runs after `limit`.
-  float SecondsOfStage(float limit) {
-    const float start = Time::time();
-    while (!creator->stage.empty()) {
-      if (Time::time() - start > limit) return -1;
-      host.Frame();
-    }
-    return Time::time() - start;
-  }
-
-  SlimeCreator* creator = nullptr;
-  bool finger = false;
-  BorrowedSettings own;
-};
 
 TEST_F(CreationFlowTest, StagesRunTheirLengthWithAFingerAndWaitWithoutOne) {
   Make();
@@ -88,34 +44,6 @@ TEST_F(CreationFlowTest, ColourSkipOffersTheDecorationsAtOnceAndKeepsTheColour) 
   EXPECT_TRUE(creator->stage.empty());
   EXPECT_EQ(creator->switchingMixCol.r, before.r);
   EXPECT_EQ(BorrowedSettings::Take(*slime), own);
-}
-
-TEST_F(CreationFlowTest, TheOpeningCameraMoveEndsWhereItBeganEvenWhenCutShort) {
-  Make();
-  Camera* cam = slime->MainCamera;
-  ASSERT_TRUE(cam);
-  const float size = cam->orthographicSize;
-  const Vector3 at = cam->transform()->localPosition;
-  bool moved = false;
-  creator->OnCreateStart();
-  for (int i = 0; i < 600 && !creator->isCreatingSlimeModeActive; ++i) {
-    host.Frame();
-    moved = moved || cam->orthographicSize != size;
-  }
-  EXPECT_TRUE(moved);
-  EXPECT_EQ(cam->orthographicSize, size);
-  EXPECT_EQ(cam->transform()->localPosition, at);
-  creator->OnCreateCancel();
-  host.RunSeconds(3);
-
-  // Cancelled while the camera is pulled back.
-  creator->OnCreateStart();
-  for (int i = 0; i < 600 && cam->orthographicSize == size; ++i) host.Frame();
-  ASSERT_NE(cam->orthographicSize, size);
-  creator->OnCreateCancel();
-  host.Frame();
-  EXPECT_EQ(cam->orthographicSize, size);
-  EXPECT_EQ(cam->transform()->localPosition, at);
 }
 
 TEST_F(CreationFlowTest, CancelInAnyStageGivesBackEverySetting) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/create/UnlockList.h"
+#include "game/common/Utilities.h"
 #include "game/create/UnlockableData.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/Theme.h"
@@ -119,11 +120,9 @@ class UnlockListsTest : public CoreFixture {
     ADD_FAILURE() << name;
     return *m->entries.front();
   }
+  // Named after their panel, as the shared locked-panel builder names them.
   Button* PanelButton(GameObject* panel, const std::string& suffix) {
-    Transform* t = panel->transform();
-    for (int i = 0; i < t->childCount(); ++i)
-      if (t->GetChild(i)->gameObject()->name.ends_with(suffix)) return t->GetChild(i)->gameObject()->GetComponent<Button>();
-    return nullptr;
+    return Utilities::FindRootedComponent<Button>(panel, panel->name + suffix);
   }
   StringList Stored(UnlockFile::Kind kind) {
     auto bytes = Files::ReadAll(UnlockFile::PathOf(kind));

@@ -48,13 +48,9 @@ class SlimeUnlockingTest : public SlimeListTest {
     WriteCatalogue("--->Planet<---\nMoon;1500\nMars;20\n--->GemUnlocks<---\nRuby;7\n");
     StartList();
   }
-  template <class T>
-  T* In(const Ref<GameObject>& panel, const char* name) {
-    return Utilities::FindDeepChild(panel->transform(), name)->gameObject()->GetComponent<T>();
-  }
   void Click(const Ref<GameObject>& panel, const char* button) {
     PointerEventData e;
-    In<Button>(panel, button)->OnPointerClick(e);
+    Utilities::FindRootedComponent<Button>(panel.get(), button)->OnPointerClick(e);
   }
   // The lock cover's own action, as a touch on it gives.
   void TouchLock(const char* name) {
@@ -75,8 +71,8 @@ TEST_F(SlimeUnlockingTest, CoinsExactlyThePriceUnlockAndLeaveNothing) {
   const Ref<GameObject>& panel = unlocking->SlimeLockedPanelCoin;
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_TRUE(blur);
-  EXPECT_EQ(In<Text>(panel, "PriceText")->text, "1,500");
-  EXPECT_EQ(In<RawImage>(panel, "AvailableImage")->texture, list->Find("Moon")->texture);
+  EXPECT_EQ(Utilities::FindRootedComponent<Text>(panel.get(), "PriceText")->text, "1,500");
+  EXPECT_EQ(Utilities::FindRootedComponent<RawImage>(panel.get(), "AvailableImage")->texture, list->Find("Moon")->texture);
   Click(panel, "BuyButton");
   EXPECT_EQ(wallet, 0);
   EXPECT_GE(saves, 1);

@@ -1,5 +1,5 @@
-// Creation through the real game: a script makes a slime end to end and another cancels while the
-// base is stirred in. The new slime must head the list and be the one remembered, and its file must
+// Creation through the real game: a script makes a slime end to end and another cancels once in each
+// stage. The new slime must head the list and be the one remembered, and its file must
 // read back with the standard formatter holding the dripped colour and the chosen decoration; the
 // cancel must bring the last slime back with its own tuning.
 #include <gtest/gtest.h>
@@ -80,19 +80,48 @@ TEST_F(CreateScript, TheNewSlimeHeadsTheListIsRememberedAndReadsBackWithTheForma
   EXPECT_NEAR(Number(At(*c, "g")), 0x4f / 255.0, 1e-3);
   EXPECT_NEAR(Number(At(*c, "b")), 0x7b / 255.0, 1e-3);
   EXPECT_EQ(Text(Path(record, "DecorationObj")), "Star");
+  // The colour's spot was drawn as a second material; the saved slime has none.
+  const JsonValue* second = Path(record, "MaterialSecondary");
+  EXPECT_TRUE(second && second->kind == JsonValue::Kind::Null);
   EXPECT_GT(Number(Path(record, "DecorationCount")), 0);
+
+  // The finger's stirring moved each stage's bar before the shortcut finished it: a second of it
+  // in the base (2 stage seconds of 10), a second in the colour (not the 1/40 pace without a
+  // finger), 40 frames of decoration steps (of 300); and the base stood still once it lifted.
+  struct Mid {
+    const char* file;
+    const char* stage;
+    double low, high;
+  } mids[] = {{"create_s3.json", "proto", 0.13, 0.2}, {"create_s5.json", "color", 0.17, 0.23}, {"create_s7.json", "children", 0.1, 0.15}};
+  for (const Mid& m : mids) {
+    const JsonValue state = State(dir / m.file);
+    EXPECT_EQ(Text(Path(state, "create.stage")), m.stage) << m.file;
+    const double progress = Number(Path(state, "create.progress"));
+    EXPECT_GT(progress, m.low) << m.file;
+    EXPECT_LT(progress, m.high) << m.file;
+  }
+  const JsonValue lifted = State(dir / "create_s3b.json");
+  EXPECT_EQ(Text(Path(lifted, "create.stage")), "proto");
+  EXPECT_EQ(Number(Path(lifted, "create.progress")), Number(Path(State(dir / "create_s3.json"), "create.progress")));
 }
 
-TEST_F(CreateScript, ACancelWhileStirringBringsTheLastSlimeBackWithItsOwnTuning) {
+TEST_F(CreateScript, ACancelInEachStageBringsTheLastSlimeBackWithItsOwnTuning) {
   const fs::path dir = Run("create_cancel.script");
-  const JsonValue before = State(dir / "cancel_0.json"), mid = State(dir / "cancel_mid.json"), after = State(dir / "cancel_after.json");
-  EXPECT_EQ(Text(Path(mid, "create.stage")), "proto");
-  // The stirring runs on its own tuning, so a value left behind would show.
-  EXPECT_NE(Number(Path(mid, "sheet.SpeedOfPhysics")), Number(Path(before, "sheet.SpeedOfPhysics")));
-  EXPECT_EQ(Text(Path(after, "slimeName")), Text(Path(before, "slimeName")));
-  EXPECT_FALSE(Path(after, "create.active") && Path(after, "create.active")->boolean);
-  for (const char* key : {"sheet.SpeedOfPhysics", "sheet.Tightness", "sheet.LevelOfRefraction", "sheet.TouchPressStrength", "sheet.MaterialHue"})
-    EXPECT_NEAR(Number(Path(after, key)), Number(Path(before, key)), 1e-4) << key;
+  for (const char* stage : {"proto", "color", "children"}) {
+    SCOPED_TRACE(stage);
+    const std::string at = std::string("cancel_") + stage;
+    const JsonValue before = State(dir / (at + "_before.json")), mid = State(dir / (at + "_mid.json")),
+                    after = State(dir / (at + "_after.json"));
+    EXPECT_EQ(Text(Path(mid, "create.stage")), stage);
+    EXPECT_GT(Number(Path(mid, "create.progress")), 0.05) << "the stirring moved the bar";
+    // Every stage stirs on its own tuning, so a value left behind would show.
+    EXPECT_NE(Number(Path(mid, "sheet.SpeedOfPhysics")), Number(Path(before, "sheet.SpeedOfPhysics")));
+    EXPECT_EQ(Text(Path(after, "slimeName")), Text(Path(before, "slimeName")));
+    EXPECT_FALSE(Path(after, "create.active") && Path(after, "create.active")->boolean);
+    EXPECT_EQ(Number(Path(after, "decorations")), Number(Path(before, "decorations")));
+    for (const char* key : {"sheet.SpeedOfPhysics", "sheet.Tightness", "sheet.LevelOfRefraction", "sheet.TouchPressStrength", "sheet.MaterialHue"})
+      EXPECT_NEAR(Number(Path(after, key)), Number(Path(before, key)), 1e-4) << key;
+  }
 }
 
 }  // namespace

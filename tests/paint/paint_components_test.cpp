@@ -57,6 +57,16 @@ TEST_F(PaintComponentsTest, TheFadeWaitsForItsThresholdThenBlendsTowardsItsPictu
   EXPECT_GT(done.b, 0.98f);
 }
 
+// What a fade heads back to: the material's own picture, never the paint target that replaced it.
+TEST_F(PaintComponentsTest, TheCanvasIsTheMaterialsOwnPictureBeforeAndAfterTheFirstDab) {
+  EXPECT_FALSE(texture->isPrepared());
+  EXPECT_EQ(texture->canvas(), picture);
+  Down(32, 32);
+  Up(32, 32);
+  ASSERT_TRUE(texture->isPrepared());
+  EXPECT_EQ(texture->canvas(), picture);
+}
+
 TEST_F(PaintComponentsTest, IsolateKeepsOneChildOn) {
   GameObject* set = SceneManager::ActiveScene()->CreateGameObject("Tools");
   auto* iso = set->AddComponent<IsolateChild>();

@@ -50,10 +50,6 @@ class ShellScene : public CoreFixture {
     CoreFixture::TearDown();
   }
   bool Shows(const Ref<GameObject>& go) const { return go && go->activeInHierarchy(); }
-  GameObject* Part(const Ref<GameObject>& panel, const char* name) {
-    Transform* t = Utilities::FindDeepChild(panel->transform(), name);
-    return t ? t->gameObject() : nullptr;
-  }
   float blur() const { return gm->BlurComponentCamera->interpolation; }
   bool blurOn() const { return gm->BlurComponentCamera->isActiveAndEnabled(); }
 
@@ -184,14 +180,16 @@ TEST_F(ShellScene, TheGiftPanelOpensEveryGateOnAFirstVisitAndClosesThemUntilTheH
     Settings::SetString(key, "now");
     return 23;
   };
+  using Utilities::FindRootedObject;
+  GameObject* gift = gm->GiftPanel.get();
   gm->CloseSlimeSelectorPanel_NoAnim();
   gm->PanelGift(true);
   host.Frame();
   ASSERT_TRUE(Shows(gm->GiftPanel));
-  EXPECT_TRUE(Part(gm->GiftPanel, "SpinButton")->activeSelf());
-  EXPECT_FALSE(Part(gm->GiftPanel, "ComeBackText")->activeSelf());
-  EXPECT_FALSE(Part(gm->GiftPanel, "WaitText")->activeSelf());
-  EXPECT_TRUE(Part(gm->GiftPanel, "FreeCoinsGiftButton")->GetComponent<Button>()->interactable);
+  EXPECT_TRUE(FindRootedObject(gift, "SpinButton")->activeSelf());
+  EXPECT_FALSE(FindRootedObject(gift, "ComeBackText")->activeSelf());
+  EXPECT_FALSE(FindRootedObject(gift, "WaitText")->activeSelf());
+  EXPECT_TRUE(FindRootedObject(gift, "FreeCoinsGiftButton")->GetComponent<Button>()->interactable);
   EXPECT_TRUE(Settings::HasKey("WheelTimeDifference") && Settings::HasKey("DailyGiftTimeDifference"));
   for (auto& b : gm->TopLeftUIButtonsGeneral) EXPECT_FALSE(b->activeSelf());
 
@@ -202,10 +200,10 @@ TEST_F(ShellScene, TheGiftPanelOpensEveryGateOnAFirstVisitAndClosesThemUntilTheH
 
   gm->PanelGift(true);
   host.Frame();
-  EXPECT_FALSE(Part(gm->GiftPanel, "SpinButton")->activeSelf());
-  EXPECT_TRUE(Part(gm->GiftPanel, "ComeBackText")->activeSelf());
-  EXPECT_TRUE(Part(gm->GiftPanel, "WaitText")->activeSelf());
-  EXPECT_FALSE(Part(gm->GiftPanel, "FreeGemsGiftButton")->GetComponent<Button>()->interactable);
+  EXPECT_FALSE(FindRootedObject(gift, "SpinButton")->activeSelf());
+  EXPECT_TRUE(FindRootedObject(gift, "ComeBackText")->activeSelf());
+  EXPECT_TRUE(FindRootedObject(gift, "WaitText")->activeSelf());
+  EXPECT_FALSE(FindRootedObject(gift, "FreeGemsGiftButton")->GetComponent<Button>()->interactable);
 }
 
 TEST_F(ShellScene, APanelTappedOpenWhileItClosesOpensFullyAndStays) {

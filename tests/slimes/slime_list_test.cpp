@@ -54,7 +54,7 @@ TEST_F(SlimeListTest, BuildsUserSlimesFirstThenCategoriesInTheirRacks) {
   EXPECT_EQ(log.Count(LogLevel::Warning), 2);
   // The lock shows the price with its thousands separator.
   auto price = [](const SlimeUIElement& e) {
-    return Utilities::FindDeepChild(e.LockedPanel->transform(), "PriceText")->gameObject()->GetComponent<Text>()->text;
+    return Utilities::FindRootedComponent<Text>(e.LockedPanel.get(), "PriceText")->text;
   };
   EXPECT_EQ(price(*list->Find("Earth")), "30");
   EXPECT_EQ(price(opal), "?");
@@ -196,8 +196,7 @@ TEST_F(SlimeListTest, DeletingAUserSlimeRemovesBothFilesRefundsAndRebuilds) {
   list->OnDeleteSlimeClick(user);
   EXPECT_TRUE(list->links.SlimeDeletePanel->activeSelf());
   list->OnDeleteSlimeClick(user);  // reopening binds "YesButton" once
-  Button* yes = Utilities::FindDeepChild(list->links.SlimeDeletePanel->transform(), "YesButton")
-                    ->gameObject()->GetComponent<Button>();
+  Button* yes = Utilities::FindRootedComponent<Button>(list->links.SlimeDeletePanel.get(), "YesButton");
   PointerEventData click;
   yes->OnPointerClick(click);
   EXPECT_EQ(coins, 100);
@@ -215,7 +214,7 @@ TEST_F(SlimeListTest, ASaveThatCannotBeWrittenKeepsTheOldFilesAndTellsThePlayer)
   std::string message;
   list->services.ShowMessage = [&](const std::string& m) { message = m; };
   const std::string before = slime->slimeName;
-  // No icon camera here: the slime file is written, the icon is not, so the half-made slime goes.
+  // No icon camera here: the icon, written first, fails, so no slime file is left to list.
   EXPECT_EQ(list->SaveUserSlime(), "");
   EXPECT_FALSE(message.empty());
   EXPECT_EQ(slime->slimeName, before);
