@@ -61,7 +61,10 @@
     }
     ready.then(function() {
       moreRequested = true;
-      load('gloopix-more.data.js', function() { console.warn('The rest of the game data could not be downloaded'); });
+      load('gloopix-more.data.js', function() {
+        console.warn('The rest of the game data could not be downloaded');
+        window.gloopixMoreDataFailed = true;
+      });
     });
   }
 
@@ -95,6 +98,8 @@
       loading.hidden = true;
       afterFirstFrame();
     },
+    // The rest of the data comes after the first frame; the game waits for its pictures.
+    gloopixMoreData: true,
     // Every download in: the rest of the data has arrived (its files are in the data folder).
     monitorRunDependencies: function(left) {
       if (moreRequested && left === 0 && !window.gloopixMoreDataMs) window.gloopixMoreDataMs = performance.now();

@@ -3,6 +3,8 @@
 // wasTouching true) and is gone the frame after.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace gx {
@@ -18,6 +20,9 @@ struct Finger {
   // Lifted by the system (the touch was cancelled, the app lost focus), not by the player: a
   // button held at that moment is let go without a click.
   bool canceled = false;
+  // Every position it reported this frame, in order (the touch-down point first when new): with
+  // long frames a finger can go a long way round between two frames. Empty when it did not move.
+  std::vector<Vector2> pathThisFrame;
 
   bool pressedDown() const { return isTouching && !wasTouching; }
   bool lifts() const { return wasTouching && !isTouching; }

@@ -73,6 +73,7 @@ void Fingers::BeginFrame() {
     Tracking& t = g_tracking[i];
     f.wasTouching = f.isTouching;
     f.lastPos = f.currentPos;
+    f.pathThisFrame.clear();
     t.newThisFrame = false;
     if (t.liftNextFrame) {
       f.isTouching = false;
@@ -89,6 +90,17 @@ Vector2 ToScreenPixels(float x, float y) {
   return {x * static_cast<float>(Screen::width()) / static_cast<float>(nw),
           y * static_cast<float>(Screen::height()) / static_cast<float>(nh)};
 }
+
+// A frame keeps this many of a finger's positions; beyond that the newest replaces the last.
+constexpr size_t kPathPoints = 256;
+
+void MovedTo(Finger& f, Vector2 p) {
+  f.currentPos = p;
+  if (f.pathThisFrame.size() < kPathPoints)
+    f.pathThisFrame.push_back(p);
+  else
+    f.pathThisFrame.back() = p;
+}
 }  // namespace
 
 void Fingers::Apply(const InputEvent& e) {
@@ -98,7 +110,7 @@ void Fingers::Apply(const InputEvent& e) {
   switch (e.type) {
     case T::FingerDown:
       if (i >= 0) {  // a repeated down of a touch we hold is a move
-        g_fingers[static_cast<size_t>(i)].currentPos = p;
+        MovedTo(g_fingers[static_cast<size_t>(i)], p);
         break;
       }
       g_fingers.push_back(Finger{.index = LowestFreeIndex(),
@@ -107,11 +119,12 @@ void Fingers::Apply(const InputEvent& e) {
                                  .startPos = p,
                                  .lastPos = p,
                                  .currentPos = p,
-                                 .startedOverUI = g_overUI && g_overUI(p)});
+                                 .startedOverUI = g_overUI && g_overUI(p),
+                                 .pathThisFrame = {p}});
       g_tracking.push_back(Tracking{.id = e.finger});
       break;
     case T::FingerMove:
-      if (i >= 0) g_fingers[static_cast<size_t>(i)].currentPos = p;
+      if (i >= 0) MovedTo(g_fingers[static_cast<size_t>(i)], p);
       break;
     case T::FingerUp:
     case T::FingerCancel:

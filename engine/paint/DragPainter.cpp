@@ -78,12 +78,14 @@ void DragPainter::Update() {
   if (fingerIndex_ < 0) {
     for (const Finger& f : Fingers::current()) {
       if (!f.pressedDown() || f.startedOverUI) continue;
+      // Where it touched down: in a long frame the finger may have moved on since.
+      const Vector2 down = f.pathThisFrame.empty() ? f.currentPos : f.pathThisFrame.front();
       RaycastHit hit;
-      PaintableSurface* s = Hit(f.currentPos, hit);
+      PaintableSurface* s = Hit(down, hit);
       if (!s) continue;
       fingerIndex_ = f.index;
       surface_ = s;
-      lastScreen_ = f.currentPos;
+      lastScreen_ = down;
       // The brush's spacing in screen pixels where the stroke starts.
       if (Camera* c = cam()) {
         const Vector3 right = c->transform()->rotation() * Vector3{1, 0, 0};
@@ -91,6 +93,7 @@ void DragPainter::Update() {
         stepPixels_ = std::max(0.5f, Vector2::Distance({a.x, a.y}, {e.x, e.y}) * std::max(b->spacing, 0.01f));
       }
       pending_.push_back(MakeDab(hit));
+      PaintAlong(f);
       Flush();
       OnStrokeBegin();
       return;
@@ -104,13 +107,29 @@ void DragPainter::Update() {
     EndStroke();
     return;
   }
-  PaintTo(finger->currentPos);
+  PaintAlong(*finger);
   Flush();
   if (!finger->isTouching) EndStroke();
 }
 
-void DragPainter::PaintTo(Vector2 screen) {
-  for (Vector2 p : StrokeSpacing::Segment(lastScreen_, screen, stepPixels_, maxDabsPerFrame)) {
+// Every position of the frame in turn, so a long frame paints the way the finger went rather than
+// a straight line to where it ended; the frame's dabs are spread wider when the path is too long
+// for them.
+void DragPainter::PaintAlong(const Finger& finger) {
+  float length = 0;
+  Vector2 from = lastScreen_;
+  for (Vector2 p : finger.pathThisFrame) {
+    length += Vector2::Distance(from, p);
+    from = p;
+  }
+  length += Vector2::Distance(from, finger.currentPos);
+  const float step = std::max(stepPixels_, length / static_cast<float>(std::max(1, maxDabsPerFrame)));
+  for (Vector2 p : finger.pathThisFrame) PaintTo(p, step);
+  PaintTo(finger.currentPos, step);
+}
+
+void DragPainter::PaintTo(Vector2 screen, float step) {
+  for (Vector2 p : StrokeSpacing::Segment(lastScreen_, screen, step, maxDabsPerFrame)) {
     RaycastHit hit;
     if (Hit(p, hit) == surface_.get() && surface_) pending_.push_back(MakeDab(hit));
   }

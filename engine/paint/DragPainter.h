@@ -1,7 +1,7 @@
 // Paints strokes with a DecalBrush where a finger's ray from the camera hits a paintable surface's
 // collider. A stroke starts when a finger touches down on such a surface (not over the interface)
-// and ends when it lifts; between frames the dabs are spaced along the finger's path on screen, so
-// a fast drag leaves no gaps. OnStrokeBegin (after the first dab) and OnStrokeEnd (after the last
+// and ends when it lifts; the dabs are spaced along the finger's path on screen through every
+// position it reported, so neither a fast drag nor a long frame leaves gaps or cuts corners. OnStrokeBegin (after the first dab) and OnStrokeEnd (after the last
 // segment) report the stroke.
 #pragma once
 
@@ -14,6 +14,7 @@
 namespace gx {
 class Camera;
 class DecalBrush;
+struct Finger;
 class PaintableSurface;
 struct RaycastHit;
 
@@ -42,7 +43,8 @@ class DragPainter : public ComponentOf<DragPainter> {
   PaintableSurface* Hit(Vector2 screen, RaycastHit& hit) const;
   Dab MakeDab(const RaycastHit& hit) const;
   static float UvReach(const RaycastHit& hit, float radius);
-  void PaintTo(Vector2 screen);
+  void PaintAlong(const Finger& finger);
+  void PaintTo(Vector2 screen, float step);
   void Flush();
   void EndStroke();
 

@@ -12,6 +12,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/PackagedData.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Texture.h"
@@ -234,7 +235,18 @@ Routine SlimeList::BuildList() {
     }
 
     auto texture = std::make_shared<Texture2D>(2, 2, TextureFormat::RGBA32, false);
-    if (!e.icon->error().empty()) {
+    if (!e.icon->error().empty() && PackagedData::arriving()) {
+      // The icon comes with the rest of the data: the blank picture shows until it is in.
+      PackagedData::WhenComplete([weak = std::weak_ptr<Texture2D>(texture), path = e.iconPath] {
+        auto t = weak.lock();
+        if (!t) return;
+        auto bytes = Files::ReadAll(path);
+        if (bytes && t->LoadImage(*bytes))
+          t->Apply(false);
+        else
+          Log::Warning("Error loading icon file - " + path + ": " + (bytes ? "the picture could not be decoded" : "it is missing"));
+      });
+    } else if (!e.icon->error().empty()) {
       Log::Warning("Error loading icon file - " + e.iconPath + ": " + e.icon->error());
     } else if (!texture->LoadImage(e.icon->bytes())) {
       Log::Warning("Error loading icon file - " + e.iconPath + ": the picture could not be decoded");

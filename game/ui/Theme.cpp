@@ -8,6 +8,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/PackagedData.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Sprite.h"
 
@@ -83,17 +84,37 @@ std::shared_ptr<Sprite> Load(const std::string& name, Vector4 border) {
     slot->name = name;
     return slot;
   }
-  auto tex = Assets::Load<Texture2D>("UI/" + name);
-  if ((!tex || tex->width() <= 2) && StillToCome(name)) {
+  auto picture = [name, border]() -> std::shared_ptr<Sprite> {
+    auto tex = Assets::Load<Texture2D>("UI/" + name);
+    if (!tex || tex->width() <= 2) return nullptr;
+    tex->wrapMode = TextureWrapMode::Clamp;
+    return Sprite::Create(tex, tex->width(), tex->height(), border);
+  };
+  const auto missing = [name] {
+    Log::Warning("Interface picture UI/" + name + " is missing or damaged, using a plain rounded box");
+  };
+  slot = picture();
+  if (!slot && StillToCome(name)) {
     cache.erase(name);
     return Sprite::Create(FallbackTexture(), 64, 64, {26, 26, 26, 26});
   }
-  if (!tex || tex->width() <= 2) {
-    Log::Warning("Interface picture UI/" + name + " is missing or damaged, using a plain rounded box");
+  if (!slot) {
     slot = Sprite::Create(FallbackTexture(), 64, 64, {26, 26, 26, 26});
-  } else {
-    tex->wrapMode = TextureWrapMode::Clamp;
-    slot = Sprite::Create(tex, tex->width(), tex->height(), border);
+    // A picture that comes with the rest of the data takes the box's place once it is in: the
+    // sprite is shared by everything that shows it, so they all change with it.
+    if (PackagedData::arriving())
+      PackagedData::WhenComplete([weak = std::weak_ptr<Sprite>(slot), picture, missing, name] {
+        auto s = weak.lock();
+        if (!s) return;
+        if (auto arrived = picture()) {
+          *s = *arrived;
+          s->name = name;
+        } else {
+          missing();
+        }
+      });
+    else
+      missing();
   }
   slot->name = name;
   return slot;

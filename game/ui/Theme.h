@@ -49,7 +49,9 @@ struct Theme {
 const Theme& theme();
 
 // Packaged interface sprites ("UI/<name>"), loaded once. A missing or damaged picture logs one
-// line and gives a plain white rounded box, so the interface still shows.
+// line and gives a plain white rounded box, so the interface still shows. While the rest of the
+// packaged data is on its way the box shows without a word and the same sprite takes the picture
+// once the data has landed (the line comes then if it is still missing).
 std::shared_ptr<Sprite> UISprite(const std::string& name);
 // Pictures under these folders ("Bases/", ...) are still being made by the running program (the
 // content build renders them from the very scene that shows them): a missing one is not reported

@@ -1,5 +1,6 @@
 // The base and decoration lists: names from the text list, the first start's unlock files, prices,
-// buying and video unlocks, damaged files, the testing toggle and refreshes that never stack.
+// buying and video unlocks, damaged files, the testing toggle, refreshes that never stack, and tiles
+// whose pictures come with a later part of the data.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,10 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/PackagedData.h"
+#include "engine/gfx/GfxAssets.h"
+#include "engine/gfx/Texture.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,6 +19,7 @@
 #include "game/common/Utilities.h"
 #include "game/create/UnlockableData.h"
 #include "game/shell/GameManager.h"
+#include "game/ui/Theme.h"
 #include "tests/core/CoreFixture.h"
 
 namespace gx::test {
@@ -273,6 +279,31 @@ TEST_F(UnlockListsTest, NamesWithoutAPackagedSlimeAreLeftOut) {
   Make("Water\nJelly\nGlossy\nNowhere\nCloud");
   EXPECT_EQ(cr->entries.size(), 4u);
   EXPECT_EQ(Entry(cr, "Cloud").Cost, 600);  // still priced from its own line
+}
+
+// The tiles' pictures may come with the second part of the data: a box until then, without a
+// warning, then the picture in the same sprite, or the warning for one that did not come.
+TEST_F(UnlockListsTest, TilesStillOnTheirWayShowABoxUntilTheDataLands) {
+  struct Complete {
+    ~Complete() { PackagedData::Reset(); }
+  } complete;
+  GfxAssets::Register();
+  PackagedData::SetArriving();
+  LogCapture log;
+  auto later = ui::UISprite("Bases/ComesLater.jpg");
+  auto never = ui::UISprite("Bases/NeverComes.jpg");
+  ASSERT_TRUE(later && never);
+  const auto box = later->texture;
+  EXPECT_FALSE(log.ContainsSubstring("Interface picture"));
+  fs::create_directories(packaged_ / "UI" / "Bases");
+  Files::WriteAtomic((packaged_ / "UI" / "Bases" / "ComesLater.jpg").string(), Texture2D(8, 8).EncodeToJPG());
+  PackagedData::Arrived();
+  EXPECT_NE(later->texture, box);
+  EXPECT_EQ(later->textureWidth, 8);
+  EXPECT_EQ(later->name, "Bases/ComesLater.jpg");
+  EXPECT_EQ(ui::UISprite("Bases/ComesLater.jpg"), later);
+  EXPECT_FALSE(log.ContainsSubstring("ComesLater"));
+  EXPECT_TRUE(log.ContainsSubstring("Interface picture UI/Bases/NeverComes.jpg is missing"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Strokes land on the texture exactly along the finger's path, without gaps however fast the
-// finger moves, and are reported as they start and end.
+// finger moves or however long the frames are, and are reported as they start and end.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Scene.h"
@@ -46,6 +47,42 @@ TEST_F(DragPainterTest, AFastDragPaintsItsWholePathAndNothingElse) {
   EXPECT_EQ(strays, 0) << "paint away from the path";
   // The shared material never sees the paint.
   EXPECT_EQ(shared->mainTexture(), picture);
+}
+
+// A long frame brings several of the finger's positions at once (the touch-down among them, or
+// not): the paint goes round the corner the finger went, from where it touched down, and never
+// along the straight line between the frames' end points.
+TEST_F(DragPainterTest, ALongFramePaintsTheWayTheFingerWent) {
+  const Vector2 a{8, 10}, b{56, 10}, c{56, 54};
+  for (const bool downInItsOwnFrame : {true, false}) {
+    SCOPED_TRACE(downInItsOwnFrame ? "touch-down in its own frame" : "touch-down in the long frame");
+    texture->Clear();
+    Input::PushEvent({.type = InputEvent::Type::FingerDown, .finger = 1, .x = a.x, .y = a.y});
+    if (downInItsOwnFrame) host.Frame();
+    for (float x = a.x + 6; x <= b.x; x += 6) Input::PushEvent({.type = InputEvent::Type::FingerMove, .finger = 1, .x = x, .y = a.y});
+    Input::PushEvent({.type = InputEvent::Type::FingerMove, .finger = 1, .x = c.x, .y = c.y});
+    host.Frame();
+    Up(c.x, c.y);
+    EXPECT_FALSE(painter->isPainting());
+
+    auto pic = Painted();
+    int onPath = 0, strays = 0, gaps = 0;
+    for (int y = 0; y < kScreen; ++y)
+      for (int x = 0; x < kScreen; ++x) {
+        const Vector2 p{x + 0.5f, y + 0.5f};
+        const float d = std::min(DistanceToSegment(p, a, b), DistanceToSegment(p, b, c));
+        const Color col = pic->GetPixel(x, y);
+        if (d < 1.0f) {
+          ++onPath;
+          if (!IsPaint(col)) ++gaps;
+        } else if (d > 4.5f && !IsBlank(col)) {
+          ++strays;
+        }
+      }
+    EXPECT_GT(onPath, 100);
+    EXPECT_EQ(gaps, 0) << "the stroke has holes";
+    EXPECT_EQ(strays, 0) << "paint off the finger's way (a corner cut)";
+  }
 }
 
 TEST_F(DragPainterTest, TouchesOffTheSurfaceOrOverTheInterfaceStartNoStroke) {

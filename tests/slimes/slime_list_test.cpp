@@ -1,11 +1,12 @@
 // The staged list build on a small catalogue in a scratch packaged folder: placement in racks,
 // lock and use values, the badge, deletable user slimes, a second build ending the first, bad
-// input (no catalogue, a broken icon), and deleting a user slime.
+// input (no catalogue, a broken icon), icons that come later, and deleting a user slime.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/PackagedData.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"
@@ -162,6 +163,28 @@ TEST_F(SlimeListTest, ABrokenIconWarnsAndLeavesABlankPicture) {
   ASSERT_EQ(list->slimeListElems.size(), 2u);
   EXPECT_EQ(list->Find("Moon")->texture->width(), 2);
   EXPECT_TRUE(log.ContainsSubstring("Error loading icon file - " + (packaged_ / "Icons" / "Moon.jpg").string()));
+  EXPECT_TRUE(log.ContainsSubstring("Error loading icon file - " + (packaged_ / "Icons" / "Ghost.jpg").string()));
+}
+
+// Icons that come with a later part of the data: a blank picture and no warning until the data has
+// landed, then the picture, or the warning for one that did not come.
+TEST_F(SlimeListTest, IconsStillOnTheirWayShowBlankUntilTheDataLands) {
+  struct Complete {
+    ~Complete() { PackagedData::Reset(); }
+  } complete;
+  WriteCatalogue("--->Plain<---\nMoon;0\nGhost;0\nMars;0\n");
+  std::filesystem::remove(packaged_ / "Icons" / "Moon.jpg");
+  PackagedData::SetArriving();
+  LogCapture log;
+  StartList();
+  ASSERT_EQ(list->slimeListElems.size(), 3u);
+  EXPECT_EQ(list->Find("Moon")->texture->width(), 2);
+  EXPECT_EQ(list->Find("Mars")->texture->width(), 8);
+  EXPECT_FALSE(log.ContainsSubstring("Error loading icon file"));
+  Files::WriteAtomic((packaged_ / "Icons" / "Moon.jpg").string(), jpeg_);
+  PackagedData::Arrived();
+  EXPECT_EQ(list->Find("Moon")->texture->width(), 8);
+  EXPECT_FALSE(log.ContainsSubstring("Moon.jpg"));
   EXPECT_TRUE(log.ContainsSubstring("Error loading icon file - " + (packaged_ / "Icons" / "Ghost.jpg").string()));
 }
 

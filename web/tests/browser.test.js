@@ -37,17 +37,24 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
-  // Packaged files the game looked for and did not find, from its first moment on.
+  const warnings = [];
+  page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+  // Packaged files the game looked for and did not find, from its first moment on, and those it
+  // opened once the rest of the data was in.
   await page.addInitScript(() => {
     let module;
     Object.defineProperty(window, 'Module', { configurable: true, get: () => module, set: (m) => {
       module = m;
       (m.preRun = m.preRun || []).push(() => {
         const missed = window.gloopixMissed = new Set();
+        const openedLater = window.gloopixOpenedLater = new Set();
         for (const name of ['stat', 'open']) {
           const real = m.FS[name];
           m.FS[name] = function(p, ...rest) {
-            try { return real.call(this, p, ...rest); } catch (e) { if (String(p).startsWith('/assets/')) missed.add(String(p)); throw e; }
+            let r;
+            try { r = real.call(this, p, ...rest); } catch (e) { if (String(p).startsWith('/assets/')) missed.add(String(p)); throw e; }
+            if (name === 'open' && window.gloopixMoreDataMs) openedLater.add(String(p));
+            return r;
           };
         }
       });
@@ -56,8 +63,17 @@ test('loads without console errors and draws to a canvas of device pixels', { ti
   const cold = await openGame(page, mainUrl());
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => window.gloopixMoreDataMs, null, { timeout: 20000 });
+  // What the first screen looked for before its download had it (the slime list's icons, the
+  // creator's tiles) shows a stand-in, and is taken in once the rest of the data is there.
   const late = await page.evaluate(() => [...window.gloopixMissed].filter((p) => Module.FS.analyzePath(p).exists));
-  assert.deepEqual(late, [], 'the first screen finds every file it opens in the first download');
+  assert.ok(late.some((p) => p.startsWith('/assets/Icons/')), 'the list icons come with the second download');
+  const notTaken = () => page.evaluate(() => [...window.gloopixMissed].filter((p) => Module.FS.analyzePath(p).exists &&
+                                                                               !window.gloopixOpenedLater.has(p)));
+  await page.waitForFunction(() => [...window.gloopixMissed].every((p) => !Module.FS.analyzePath(p).exists ||
+                                                                         window.gloopixOpenedLater.has(p)),
+                             null, { timeout: 20000 }).catch(() => {});
+  assert.deepEqual(await notTaken(), [], 'every file looked for too early is taken in once the rest of the data is in');
+  assert.deepEqual(warnings.filter((w) => /missing|Error loading/.test(w)), [], 'no picture is reported missing');
   const warm = await openGame(page);
   console.log(`first frame: ${cold.toFixed(0)} ms on the first visit, ${warm.toFixed(0)} ms with a warm cache`);
 
@@ -106,9 +122,9 @@ test('the game runs under its content security policy without a violation', { ti
 
 // The module without wasm SIMD runs the sheet's scalar code: forced, it draws and the slime gives
 // under a finger; unforced, a browser with SIMD gets the other one.
-test('each module runs when forced, and a browser with wasm SIMD gets that module', { timeout: 60000 }, async () => {
-  for (const [query, module] of [['?scene=Main', 'simd'], ['?module=scalar&scene=Main', 'scalar'],
-                                 ['?module=simd&scene=Main', 'simd']]) {
+test('each module runs when forced, and a browser with wasm SIMD gets that module', { timeout: 120000 }, async () => {
+  for (const [query, module, runs] of [['?scene=Main', 'simd', false], ['?module=scalar&scene=Main', 'scalar', true],
+                                       ['?module=simd&scene=Main', 'simd', true]]) {
     const context = await phone(browser);
     const page = await context.newPage();
     const errors = watchErrors(page);
@@ -117,6 +133,11 @@ test('each module runs when forced, and a browser with wasm SIMD gets that modul
     await openGame(page, server.base + query);
     assert.equal(await page.evaluate(() => window.gloopixModule), module, query);
     assert.deepEqual(fetched, [module === 'simd' ? 'gloopix.wasm' : 'gloopix-scalar.wasm'], query);
+    if (!runs) {  // the chosen module is the forced one below: drawing it once is enough
+      assert.deepEqual(errors, [], query);
+      await context.close();
+      continue;
+    }
     await showBowl(context, page);
     const { touch, frames } = await touchScreen(context, page);
     await sleep(500);
@@ -207,7 +228,7 @@ test('touches, the mouse and keys arrive as input events in framebuffer pixels',
 
 // A finger dragged across the slime with touch events: the surface under the path changes while it
 // is held and, once it lifts, creeps back: it keeps moving for a while, less and less.
-test('a touch drag dents and pulls the slime under its path, which then creeps back', { timeout: 60000 }, async () => {
+test('a touch drag dents and pulls the slime under its path, which then creeps back', { timeout: 120000 }, async () => {
   const context = await phone(browser);
   const page = await context.newPage();
   const errors = watchErrors(page);
@@ -221,6 +242,8 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
   const change = (a, b) =>
     path.reduce((sum, [px, py]) => sum + colourDistance(meanAround(a, px, py, 4), meanAround(b, px, py, 4)), 0) / path.length;
 
+  // The rest of the data lands first: taking its pictures in is a long frame of its own.
+  await page.waitForFunction(() => window.gloopixMoreDataMs, null, { timeout: 30000 });
   await sleep(1500);
   const before = await shot(page);
   await touch('touchStart', [{ x: x0, y, id: 1 }]);
@@ -264,19 +287,24 @@ test('sound starts with the first touch and holds while the page is hidden', { t
     Object.defineProperty(document, 'visibilityState', { value: '${hidden ? 'hidden' : 'visible'}', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   })()`);
-  const settle = () => sleep(150);
+  // The sound device follows the page within a frame or two, however long those take.
+  const until = async (expression, what) => {
+    for (let i = 0; i < 400; i++) {
+      if (await peek(expression)) return;
+      await sleep(25);
+    }
+    assert.fail(what);
+  };
+  const soundIs = (state) => `JSON.stringify(Object.values(AL.contexts).map((c) => c.audioCtx.state)) === '["${state}"]'`;
   assert.deepEqual(await states(), ['suspended'], 'silent until the player touches the page');
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 100, y: 100 }] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await settle();
-  assert.deepEqual(await states(), ['running'], 'the first touch starts it');
+  await until(soundIs('running'), 'the first touch starts it');
   await setHidden(true);
-  await settle();
-  assert.deepEqual(await states(), ['suspended'], 'hidden: silent');
-  assert.ok((await page.evaluate(() => Module.gloopix.events())).some((e) => e.type === 'focus' && !e.focused));
+  await until(soundIs('suspended'), 'hidden: silent');
+  await until("Module.gloopix.events().some((e) => e.type === 'focus' && !e.focused)", 'hidden: the game loses focus');
   await setHidden(false);
-  await settle();
-  assert.deepEqual(await states(), ['running'], 'shown again: sound again');
+  await until(soundIs('running'), 'shown again: sound again');
   assert.deepEqual(errors, []);
   await context.close();
 });

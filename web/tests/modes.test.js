@@ -23,7 +23,6 @@ after(async () => {
 });
 
 const shot = async (page) => decodePng(await page.screenshot());
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // A small PNG (w × h, left half orange, right half blue) for the file input.
 function writePng(file, w, h) {
@@ -76,26 +75,38 @@ test('painting by touch, the picture shared as a PNG file, a picked picture on t
   const errors = watchErrors(page);
   await openGame(page, server.url + '?scene=Main');  // the main scene, past the start-up scene
   const { touch, frames } = await touchScreen(context, page);
+  const frame = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
   const state = () => page.evaluate(() => Module.gloopix.state());
+  // Where a named object shows (CSS pixels), once it has stopped sliding: the same place two frames
+  // running. Panels animate over a number of frames, however long the frames are.
+  const steadyAt = async (name) => {
+    let last = null;
+    for (let i = 0; i < 600; i++) {
+      const at = await page.evaluate((n) => {
+        const c = Module.gloopix.uiCenter(n);
+        if (!c) return null;
+        const r = Module.canvas.getBoundingClientRect();
+        return { x: r.left + c[0] * r.width, y: r.top + c[1] * r.height };
+      }, name);
+      if (at && last && Math.abs(at.x - last.x) < 0.5 && Math.abs(at.y - last.y) < 0.5) return at;
+      last = at;
+      await frames();
+    }
+    assert.fail(`${name} did not come to rest on screen`);
+  };
   const tap = async (name) => {
-    const at = await page.evaluate((n) => {
-      const share = Module.gloopix.uiCenter(n);
-      if (!share) return null;
-      const r = Module.canvas.getBoundingClientRect();
-      return { x: r.left + share[0] * r.width, y: r.top + share[1] * r.height };
-    }, name);
-    assert.ok(at, `${name} is on screen`);
+    const at = await steadyAt(name);
     await touch('touchStart', [{ x: at.x, y: at.y, id: 7 }]);
     await frames();
     await touch('touchEnd', []);
     await frames();
   };
+  const until = (fn, what) => page.waitForFunction(fn, null, { timeout: 30000 }).catch(() => assert.fail(what));
 
-  await sleep(2500);  // the slime list slides in and its list sweeps up to the top
   await tap('PaintModeTab');
   await tap('StartPaintingButton');
-  await sleep(800);
-  assert.equal((await state()).slimeName, 'PRIVATE_painting_slime');
+  await until(() => Module.gloopix.state().slimeName === 'PRIVATE_painting_slime', 'the painting slime comes');
+  await steadyAt('PaintDoneButton');
 
   // A stroke across the bowl's middle (CSS pixels); the paint stays where the finger went.
   const y = 330, x0 = 110, x1 = 250;
@@ -103,26 +114,31 @@ test('painting by touch, the picture shared as a PNG file, a picked picture on t
   for (let x = x0 + 10; x <= x1 - 10; x += 10) pathPoints.push([2 * x, 2 * y]);
   const before = await shot(page);
   await touch('touchStart', [{ x: x0, y, id: 1 }]);
+  // One move a frame: the game sees every one, and the stroke takes few frames, since the paint
+  // softens away with time (slow frames would otherwise leave its start faded before the check).
   for (let i = 1; i <= 16; i++) {
     await touch('touchMove', [{ x: x0 + ((x1 - x0) * i) / 16, y, id: 1 }]);
-    await frames();
+    await frame();
   }
   await touch('touchEnd', []);
-  await sleep(1200);  // the slime settles; the paint stays
+  await steadyAt('PaintDoneButton');  // the painter's buttons come back once the stroke has ended
   const afterPng = await page.screenshot();
   if (process.env.GLOOPIX_KEEP_SHOTS) fs.writeFileSync(path.join(process.env.GLOOPIX_KEEP_SHOTS, 'web-painted.png'), afterPng);
   const after = decodePng(afterPng);
-  // Red paint in every column of the stroke, within a little of the finger's line (the jelly moves).
+  // Red paint at every point of the stroke, within a little of where the finger went: the jelly
+  // moves, and the finger pulls it along the stroke (more so in long frames), so the paint laid at
+  // the touch-down is carried some pixels on. The spot has turned red where it was the slime's own
+  // colour before.
   const red = (c) => c[0] - c[1] > 60 && c[0] - c[2] > 40;
   const painted = pathPoints.filter(([px, py]) => {
-    for (let dy = -24; dy <= 24; dy += 4)
-      if (red(meanAround(after, px, py + dy, 2)) && !red(meanAround(before, px, py + dy, 2))) return true;
+    for (let dx = -24; dx <= 24; dx += 8)
+      for (let dy = -24; dy <= 24; dy += 4)
+        if (red(meanAround(after, px + dx, py + dy, 2)) && !red(meanAround(before, px + dx, py + dy, 2))) return true;
     return false;
   }).length;
   assert.ok(painted >= pathPoints.length * 0.8, `paint along the stroke (${painted} of ${pathPoints.length} columns)`);
 
   await tap('PaintDoneButton');
-  await sleep(1000);
   await tap('ShareButton');
   await page.waitForFunction(() => window.gloopixShared.length > 0, null, { timeout: 10000 });
   const [shared] = await page.evaluate(() => window.gloopixShared);
@@ -134,9 +150,7 @@ test('painting by touch, the picture shared as a PNG file, a picked picture on t
 
   // Back to the slime list and into camera mode; the picture comes through the file input.
   await tap('DonePanelClose');
-  await sleep(900);
   await tap('OpenSlimeSelectorButton');
-  await sleep(2500);
   await tap('CameraModeTab');
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'gloopix-pick-')), 'holiday.png');
   writePng(file, 96, 64);

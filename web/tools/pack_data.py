@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Packs the packaged data folder for the browser in two downloads:
   gloopix.data      what the first screen needs (the default slime, the bowl, the start-up sounds, the
-                    interface's art and font, the slime list's icons, the creator's tiles, and every
-                    small file: records, catalogue texts, materials, meshes);
-  gloopix-more.data the rest (other slimes' textures, the low-quality set, other sounds), fetched
-                    once the first frame is drawn.
+                    interface's art and font, and every small file: records, catalogue texts,
+                    materials, meshes);
+  gloopix-more.data the rest (the slime list's icons, the creator's tiles, other slimes' textures, the
+                    low-quality set, other sounds), fetched once the first frame is drawn; the game
+                    shows a stand-in for a list icon or tile until its picture is in.
 Each comes with its loader (.data.js, written by Emscripten's file packager). Sounds are packed as
 Ogg Vorbis (sox), which the game reads in place of a WAV of the same name; the originals stay in the
 native folder. Conversions are kept in the staging folder and redone only for changed files.
@@ -20,15 +21,11 @@ import sys
 
 # Folders whose files are big and mostly wanted later; files outside them always go first.
 LATER_FOLDERS = {"Icons", "Textures", "Textures-Low", "UI"}
-# What the first screen opens from those folders (the default slime in its bowl and the interface's
-# own art, and the creator's base and decoration tiles). A name missing here still
-# loads once the second download is in; the browser tests name any the first screen looked for too
-# early.
-FIRST_SCREEN = ["Textures/BowlFloor.*", "Textures/Bumps_Normal.*", "Textures/Grain_Normal.*", "Textures/Jelly.*",
-                # The game opens on the slime list, which shows every catalogue slime's icon (about 1 MB).
-                "Icons/*",
-                # The creator's tiles are built with the main scene (their pictures are small).
-                "UI/Bases/*", "UI/Decorations/*"]
+# What the first frame draws from those folders: the default slime in its bowl and the interface's
+# own art. The slime list's icons (about 1 MB) and the creator's tiles come later: the list and the
+# tiles show stand-ins that take the pictures once the second download is in. A name missing here
+# still loads then; the browser tests name any the first screen looked for too early.
+FIRST_SCREEN = ["Textures/BowlFloor.*", "Textures/Bumps_Normal.*", "Textures/Grain_Normal.*", "Textures/Jelly.*"]
 # Small files the first screen does not open: other slimes' sounds, the bold font. (The wheel's sounds
 # go first: the gift panel loads them when the main scene is built.)
 LATER_FILES = ["Fonts/Comfortaa-Bold.ttf", "Audio/Crunchy*", "Audio/Fluffy*", "Audio/Jelly*", "Audio/Sticky*",

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PackagedData.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
 
@@ -46,6 +47,11 @@ EM_JS(void, gx_web_safe_insets, (double* out), {
 EM_JS(void, gx_web_no_webgl2, (), {
   if (Module.gloopixNoWebGL2) Module.gloopixNoWebGL2();
 });
+
+// The page's shell fetches the rest of the data after the first frame (see shell.js): it says so,
+// and marks when the download has landed or failed.
+EM_JS(int, gx_web_more_data_coming, (), { return Module.gloopixMoreData ? 1 : 0; });
+EM_JS(int, gx_web_more_data_done, (), { return window.gloopixMoreDataMs || window.gloopixMoreDataFailed ? 1 : 0; });
 
 EM_JS(void, gx_web_first_frame, (), {
   if (Module.gloopixFirstFrame) Module.gloopixFirstFrame();
@@ -156,6 +162,7 @@ void StepThunk(void* host) { static_cast<WebHost*>(host)->StepFrame(); }
 extern "C" EMSCRIPTEN_KEEPALIVE void gloopix_page_hide() { EnterBackground(); }
 
 WebHost::WebHost(HostDesc desc) : desc_(std::move(desc)) {
+  if (gx_web_more_data_coming()) PackagedData::SetArriving();
   EmscriptenWebGLContextAttributes attrs;
   emscripten_webgl_init_context_attributes(&attrs);
   attrs.majorVersion = 2;
@@ -245,6 +252,7 @@ void WebHost::StepFrame() {
                                 : static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, 1.0 / 3.0));
   lastFrameMs_ = now;
   FollowSize();
+  if (PackagedData::arriving() && gx_web_more_data_done()) PackagedData::Arrived();
   std::vector<InputEvent> events;
   events.swap(queued_);
   for (const InputEvent& e : events) {
