@@ -2,39 +2,21 @@
 // canvas, not into any other picture of the slime's material.
 #include <gtest/gtest.h>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
-#include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Texture.h"
 #include "engine/paint/PaintPass.h"
 #include "engine/paint/PaintableTexture.h"
 #include "game/modes/PainterTools.h"
-#include "game/scenes/MainScene.h"
 #include "game/shell/GameManager.h"
 #include "game/sim/SlimePhysics.h"
-#include "tests/core/PackagedAssets.h"
-#include "tests/gfx/GfxFixture.h"
+#include "tests/icons/MainSceneGfxFixture.h"
 
 namespace gx::test {
 namespace {
 
-class PaintingFade : public GfxFixture {
+class PaintingFade : public MainSceneGfxFixture {
  protected:
-  void SetUp() override {
-    GfxFixture::SetUp();
-    DataFolders::SetPackaged(PackagedAssetsDir());
-    GfxAssets::Register();
-    Audio::RegisterClipLoader();
-    MainScene::Register();
-    SceneManager::LoadScene(MainScene::kName);
-    for (int i = 0; i < 5; ++i) host.Frame();
-    ASSERT_TRUE(GameManager::Instance && SlimePhysics::Instance);
-  }
-  void TearDown() override {
-    SlimePhysics::Records() = {};
-    GfxFixture::TearDown();
-  }
   // The paint target as it is on the device.
   static std::unique_ptr<Texture2D> ReadBack(RenderTexture& rt) {
     auto pic = std::make_unique<Texture2D>(rt.width(), rt.height(), TextureFormat::RGBA32, false);
@@ -46,9 +28,10 @@ class PaintingFade : public GfxFixture {
 };
 
 TEST_F(PaintingFade, PaintFadesBackIntoTheCanvas) {
+  ASSERT_TRUE(GameManager::Instance);
   GameManager::Instance->OpenSlimePainterPanel();
   host.RunSeconds(0.3f);
-  SlimePhysics* slime = SlimePhysics::Instance;
+  slime = SlimePhysics::Instance;  // painting brings its own slime
   ASSERT_EQ(slime->slimeName, "PRIVATE_painting_slime");
   GameObject* brush = GameObject::Find("FingerBrush");
   ASSERT_TRUE(brush && brush->activeInHierarchy());

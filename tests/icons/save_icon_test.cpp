@@ -2,39 +2,16 @@
 // a 256 × 256 JPEG and is hidden again afterwards.
 #include <gtest/gtest.h>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
-#include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Texture.h"
-#include "game/scenes/MainScene.h"
-#include "game/sim/SlimePhysics.h"
-#include "tests/core/PackagedAssets.h"
-#include "tests/gfx/GfxFixture.h"
+#include "tests/icons/MainSceneGfxFixture.h"
 
 namespace gx::test {
 namespace {
 
-class SaveIcon : public GfxFixture {
- protected:
-  void SetUp() override {
-    GfxFixture::SetUp();
-    DataFolders::SetPackaged(PackagedAssetsDir());
-    GfxAssets::Register();
-    Audio::RegisterClipLoader();
-    MainScene::Register();
-    SceneManager::LoadScene(MainScene::kName);
-    for (int i = 0; i < 5; ++i) host.Frame();
-    slime = SlimePhysics::Instance;
-    ASSERT_TRUE(slime);
-  }
-  void TearDown() override {
-    SlimePhysics::Records() = {};
-    GfxFixture::TearDown();
-  }
-  SlimePhysics* slime = nullptr;
-};
+using SaveIcon = MainSceneGfxFixture;
 
 TEST_F(SaveIcon, WritesTheSlimeInItsBowlAsA256Jpeg) {
   ASSERT_EQ(slime->slimeName, "DefaultGoo");
