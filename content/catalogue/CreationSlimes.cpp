@@ -48,8 +48,8 @@ TilePreview Pieces(float pieceScale, int pieceCount, Color slime = Color(1.75f, 
 }  // namespace
 
 std::vector<SlimeRecipe> CreationBases() {
-  // The first three are unlocked from the start. "Water" keeps its own hue when poured; the others
-  // are tinted by the creation flow, so their records are light and only their tiles show colour.
+  // The first three are unlocked from the start. "Water" keeps its own hue when poured; the others'
+  // textures are light, so the creation flow's hue tint leaves them to their colour.
   SlimeRecipe water = Slime("Water", ClearLook(Color(0.8f, 0.92f, 1.0f, 0.35f)), "Water");
   water.refraction = 0.7f;
   water.bubbles = 0.7f;
@@ -101,7 +101,12 @@ std::vector<SlimeRecipe> CreationBases() {
   SlimeRecipe chrome = Slime("Chrome", Metal(Jelly(Hex(0xffffff)), 0.75f, 0.98f), "Goo");
   chrome.refraction = 0.05f;
   chrome.tile = Tinted(Color(1.7f, 1.8f, 2.1f, 1));
-  return {water, jelly, glossy, cloud, butter, crystal, glitter, foam, glow, clay, pearl, chrome};
+  std::vector<SlimeRecipe> bases{water, jelly, glossy, cloud, butter, crystal, glitter, foam, glow, clay, pearl, chrome};
+  // What is poured looks like the tile that was tapped (the clear ones keep their own see-through
+  // colour); a dripped colour mixes over it, and keeping the slime clear keeps it.
+  for (SlimeRecipe& base : bases)
+    if (base.primary.material != "SlimeClear" && base.tile) base.primary.color = base.tile->color;
+  return bases;
 }
 
 std::vector<SlimeRecipe> DecorationSources() {
