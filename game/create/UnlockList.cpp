@@ -10,6 +10,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/slimes/SlimeStorage.h"
+#include "game/ui/Kit.h"
 #include "game/ui/Theme.h"
 
 namespace gx {
@@ -93,8 +94,7 @@ void UnlockEntry::OnClickLockedDeco() {
     Log::Warning("No unlock dialog for " + Name);
     return;
   }
-  if (GameObject* title = Utilities::FindRootedObject(panel, "Title"))
-    if (Text* t = title->GetComponentInChildren<Text>(true)) t->text = Replace0(manager->kind().title, Name);
+  ui::SetPanelTitle(Utilities::FindRootedObject(panel, "Title"), Replace0(manager->kind().title, Name));
   // The dialog's own picture first: its buttons carry glyphs named "Icon" too.
   if (GameObject* icon = Part(panel, "LockIcon", "Icon"))
     if (Image* img = icon->GetComponent<Image>(); img && Icon) img->sprite = Icon->sprite;

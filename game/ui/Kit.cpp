@@ -26,6 +26,10 @@ namespace {
 
 bool IsZero(Color c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0; }
 Color Or(Color c, Color fallback) { return IsZero(c) ? fallback : c; }
+// One line between a frame's corners (the close control sits in one): long titles get smaller.
+float TitleSize(float width, const std::string& text) {
+  return std::min(theme().titleSize, width * 1.55f / static_cast<float>(std::max<size_t>(text.size(), 1)));
+}
 
 RectTransform* Apply(GameObject* go, Place p, Vector2 defaultSize) {
   RectTransform* rt = PlaceAt(go, p.anchor, p.pos, {p.size.x > 0 ? p.size.x : defaultSize.x, p.size.y > 0 ? p.size.y : defaultSize.y});
@@ -97,13 +101,18 @@ GameObject* PanelFrame(GameObject* parent, const std::string& name, const PanelD
   Apply(go, d.rect, {900, 1100});
   AddImage(go, PanelSprite(), Or(d.color, th.panel), true, true);
   if (!d.title.empty()) {
-    // One line between the corners (the close control sits in one): long titles get smaller.
     const float width = RectOf(go)->sizeDelta.x - 280;
-    const float fits = width * 1.7f / static_cast<float>(std::max<size_t>(d.title.size(), 1));
     GameObject* title = Node(go, "Title", {.anchor = {0.5f, 1}, .pos = {0, -40}, .size = {width, 110}, .pivot = {0.5f, 1}});
-    AddText(title, d.title, std::min(th.titleSize, fits), th.ink, TextAnchor::MiddleCenter);
+    AddText(title, d.title, TitleSize(width, d.title), th.ink, TextAnchor::MiddleCenter);
   }
   return go;
+}
+
+void SetPanelTitle(GameObject* title, const std::string& text) {
+  Text* t = title ? title->GetComponentInChildren<Text>(true) : nullptr;
+  if (!t) return;
+  t->text = text;
+  if (const RectTransform* r = RectOf(title)) t->fontSize = TitleSize(r->sizeDelta.x, text);
 }
 
 gx::Button* Button(GameObject* parent, const std::string& name, const ButtonDesc& d) {

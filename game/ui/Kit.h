@@ -73,6 +73,8 @@ struct PanelDesc {
 };
 // The 9-sliced panel frame (the object itself is the frame), with an optional title.
 GameObject* PanelFrame(GameObject* parent, const std::string& name, const PanelDesc& d);
+// Gives a frame's "Title" another text, sized to stay on one line as at build.
+void SetPanelTitle(GameObject* title, const std::string& text);
 
 struct ButtonDesc {
   Place rect{};        // zero size: the theme's button size
