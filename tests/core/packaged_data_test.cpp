@@ -27,5 +27,21 @@ TEST(PackagedDataTest, CallsWaitForTheDataOnlyWhileSomeIsOnItsWay) {
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
 }
 
+TEST(PackagedDataTest, ALandingCanBeSpreadOverCalls) {
+  PackagedData::Reset();
+  PackagedData::SetArriving();
+  std::vector<int> ran;
+  for (int i = 0; i < 5; ++i) PackagedData::WhenComplete([&ran, i] { ran.push_back(i); });
+  PackagedData::Arrived(2);
+  EXPECT_EQ(ran, (std::vector<int>{0, 1}));
+  EXPECT_FALSE(PackagedData::arriving());
+  EXPECT_TRUE(PackagedData::landing());
+  PackagedData::WhenComplete([&ran] { ran.push_back(9); });  // the data is in: at once
+  PackagedData::Arrived(2);
+  PackagedData::Arrived(2);
+  EXPECT_EQ(ran, (std::vector<int>{0, 1, 9, 2, 3, 4}));
+  EXPECT_FALSE(PackagedData::landing());
+}
+
 }  // namespace
 }  // namespace gx::test

@@ -17,6 +17,9 @@ namespace gx {
 
 namespace {
 
+// Waiting calls run per frame once the second download is in (each may decode a picture).
+constexpr size_t kLandingsPerFrame = 4;
+
 // The canvas' top left corner in the page's client coordinates (for mouse events on the window).
 EM_JS(void, gx_web_canvas_origin, (const char* selector, double* out), {
   var c = document.querySelector(UTF8ToString(selector));
@@ -252,7 +255,8 @@ void WebHost::StepFrame() {
                                 : static_cast<float>(std::clamp((now - lastFrameMs_) / 1000.0, 0.0, 1.0 / 3.0));
   lastFrameMs_ = now;
   FollowSize();
-  if (PackagedData::arriving() && gx_web_more_data_done()) PackagedData::Arrived();
+  // A few pictures a frame, so taking in the second download's is no long frame of its own.
+  if ((PackagedData::arriving() && gx_web_more_data_done()) || PackagedData::landing()) PackagedData::Arrived(kLandingsPerFrame);
   std::vector<InputEvent> events;
   events.swap(queued_);
   for (const InputEvent& e : events) {
