@@ -40,13 +40,7 @@ Text* Label(Scene& scene, const std::string& name, Transform* parent, const std:
             TextAnchor align = TextAnchor::MiddleCenter) {
   GameObject* go = NewUIObject(scene, name, parent);
   RectOf(go)->Stretch();
-  Text* t = go->AddComponent<Text>();
-  t->text = text;
-  t->fontSize = size;
-  t->color = c;
-  t->alignment = align;
-  t->raycastTarget = false;
-  return t;
+  return ui::AddText(go, text, size, c, align);
 }
 
 GameObject* Rack(Scene& scene, const std::string& name, int bowls) {

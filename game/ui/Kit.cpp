@@ -56,6 +56,8 @@ void Pressable(Selectable* s, Graphic* target) {
   s->gameObject()->AddComponent<PressFeedback>()->control = s;
 }
 
+}  // namespace
+
 Text* AddText(GameObject* go, const std::string& text, float size, Color c, TextAnchor align) {
   Text* t = go->AddComponent<Text>();
   t->text = text;
@@ -65,8 +67,6 @@ Text* AddText(GameObject* go, const std::string& text, float size, Color c, Text
   t->raycastTarget = false;
   return t;
 }
-
-}  // namespace
 
 GameObject* Node(GameObject* parent, const std::string& name, Place rect) {
   GameObject* go = New(parent, name);

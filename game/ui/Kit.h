@@ -44,6 +44,8 @@ RectTransform* PlaceAt(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size
 GameObject* Node(GameObject* parent, const std::string& name, Place rect);
 // The same stretched over the parent.
 GameObject* FillNode(GameObject* parent, const std::string& name, Insets insets = {});
+// A text on an existing object that lets touches through, in the given size, colour and alignment.
+Text* AddText(GameObject* go, const std::string& text, float size, Color c, TextAnchor align);
 
 struct LabelDesc {
   Place rect{};
