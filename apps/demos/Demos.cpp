@@ -14,14 +14,27 @@ namespace gx::Demos {
 namespace {
 const std::map<std::string, std::function<void(Scene&)>>& Table() {
   static const std::map<std::string, std::function<void(Scene&)>> t = {
-      {"sheet", [](Scene& s) { UIBlur::SetEnabled(false); BuildSheet(s); }},
-      {"ui", [](Scene& s) { UIBlur::SetEnabled(false); BuildUI(s); }},
-      {"blur", [](Scene& s) {
+      {"sheet",
+       [](Scene& s) {
+         UIBlur::SetEnabled(false);
+         BuildSheet(s);
+       }},
+      {"ui",
+       [](Scene& s) {
+         UIBlur::SetEnabled(false);
+         BuildUI(s);
+       }},
+      {"blur",
+       [](Scene& s) {
          BuildSheet(s);
          UIBlur::SetEnabled(true);
          UIBlur::SetStrength(0.6f);
        }},
-      {"particles", [](Scene& s) { UIBlur::SetEnabled(false); BuildParticles(s); }},
+      {"particles",
+       [](Scene& s) {
+         UIBlur::SetEnabled(false);
+         BuildParticles(s);
+       }},
   };
   return t;
 }

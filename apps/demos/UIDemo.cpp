@@ -9,12 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
-#include "game/ui/Kit.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/ui/Kit.h"
 
 namespace gx {
 
@@ -122,18 +120,24 @@ void BuildUI(Scene& scene) {
   bg->GetComponent<Image>()->raycastTarget = false;
 
   // Text at several sizes.
-  GameObject* header = ui::Node(canvasGo, "Header", {.anchor = {0.5f, 1}, .pos = {0, -40}, .size = {1000, 330}, .pivot = {0.5f, 1}});
+  GameObject* header =
+      ui::Node(canvasGo, "Header", {.anchor = {0.5f, 1}, .pos = {0, -40}, .size = {1000, 330}, .pivot = {0.5f, 1}});
   Label(header, "Title", "Gloopix", 120, TextAnchor::UpperCenter);
   Text* sub = Label(header, "Subtitle", "Squish, stretch and poke a glossy slime", 44, TextAnchor::MiddleCenter);
   RectOf(sub->gameObject())->Stretch(0, 60, 0, 150);
-  Text* small = Label(header, "Small", "Text at 120, 44 and 30 canvas units, wrapped inside its box when it is too long for one line.",
+  Text* small = Label(header, "Small",
+                      "Text at 120, 44 and 30 canvas units, wrapped inside its box when it is too long for one line.",
                       30, TextAnchor::LowerCenter, Color(0.45f, 0.4f, 0.5f, 1));
   RectOf(small->gameObject())->Stretch(80, 0, 80, 0);
 
-  ctl->openButton = ui::Button(canvasGo, "OpenButton", {.rect = {.anchor = {0.5f, 1}, .pos = {-250, -440}, .size = {440, 130}},
-                                                       .text = "Open panel", .tone = ui::Tone::Pink});
-  ctl->topButton = ui::Button(canvasGo, "TopButton", {.rect = {.anchor = {0.5f, 1}, .pos = {250, -440}, .size = {440, 130}},
-                                                     .text = "To the top", .tone = ui::Tone::Green});
+  ctl->openButton = ui::Button(canvasGo, "OpenButton",
+                               {.rect = {.anchor = {0.5f, 1}, .pos = {-250, -440}, .size = {440, 130}},
+                                .text = "Open panel",
+                                .tone = ui::Tone::Pink});
+  ctl->topButton = ui::Button(canvasGo, "TopButton",
+                              {.rect = {.anchor = {0.5f, 1}, .pos = {250, -440}, .size = {440, 130}},
+                               .text = "To the top",
+                               .tone = ui::Tone::Green});
 
   // The scroll list of 200 entries.
   GameObject* view = ui("List", canvasGo);
@@ -207,11 +211,13 @@ void BuildUI(Scene& scene) {
   RectOf(pt->gameObject())->Stretch(0, 0, 0, 50);
 
   // Toggle.
-  ctl->toggle = ui::Toggle(box, "SoundToggle", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -230}, .size = {700, 0}}, .text = "Sounds",
-                                                .labelWidth = 480});
+  ctl->toggle = ui::Toggle(
+      box, "SoundToggle",
+      {.rect = {.anchor = {0.5f, 1}, .pos = {0, -230}, .size = {700, 0}}, .text = "Sounds", .labelWidth = 480});
 
   // Slider with a value label.
-  Slider* slider = ui::Slider(box, "TightnessSlider", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -400}, .size = {700, 0}}, .fill = kPink});
+  Slider* slider = ui::Slider(box, "TightnessSlider",
+                              {.rect = {.anchor = {0.5f, 1}, .pos = {0, -400}, .size = {700, 0}}, .fill = kPink});
   ctl->slider = slider;
   GameObject* vlbl = ui::Node(box, "Value", {.anchor = {0.5f, 1}, .pos = {0, -315}, .size = {700, 60}});
   ctl->valueLabel = Label(vlbl, "ValueText", "0.60", 40, TextAnchor::MiddleRight);
@@ -241,8 +247,9 @@ void BuildUI(Scene& scene) {
   bf->color = kPink;
   ctl->barFill = bf;
 
-  ctl->closeButton = ui::Button(box, "CloseButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {420, 130}},
-                                                     .text = "Close", .tone = ui::Tone::Blue});
+  ctl->closeButton = ui::Button(
+      box, "CloseButton",
+      {.rect = {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {420, 130}}, .text = "Close", .tone = ui::Tone::Blue});
   slider->SetValueWithoutNotify(0.6f);
   rf->fillAmount = bf->fillAmount = 0.6f;
   panelRoot->SetActive(false);

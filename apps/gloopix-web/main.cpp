@@ -9,31 +9,29 @@
 #include <string>
 
 #include "apps/demos/Demos.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
-#include "engine/core/Scene.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "engine/services/ServiceQueue.h"
-#include "engine/services/Vibration.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/web/WebConsole.h"
 #include "engine/platform/web/WebStorage.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/services/ServiceQueue.h"
+#include "engine/services/Vibration.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "game/scenes/IntroScene.h"
 #include "game/scenes/GameStateJson.h"
+#include "game/scenes/IntroScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/GameManager.h"
@@ -66,7 +64,9 @@ EM_JS(void, gx_web_ui_install, (), {
   Module['gloopix'].uiCenter = function(name) {
     return JSON.parse(ccall('gloopix_ui_center', 'string', ['string'], [String(name)]));
   };
-  Module['gloopix'].uiToggle = function(name) { return ccall('gloopix_ui_toggle', 'number', ['string'], [String(name)]); };
+  Module['gloopix'].uiToggle = function(name) {
+    return ccall('gloopix_ui_toggle', 'number', ['string'], [String(name)]);
+  };
 });
 
 EM_JS(char*, gx_web_demo_param, (), {
@@ -163,9 +163,9 @@ int main() {
   GfxAssets::Register();
   Renderer::Install();
   Input::Install();
-  Physics::Install();  // the sensor step, after the input hook
+  Physics::Install();   // the sensor step, after the input hook
   Services::Install();  // device answers and camera frames
-  Audio::Init();       // sound waits for the first touch (the page resumes it)
+  Audio::Init();        // sound waits for the first touch (the page resumes it)
   Audio::Install();
   Vibration::Start();
   GameConfig::Load();

@@ -21,17 +21,17 @@
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Host.h"
 #include "engine/services/ServiceQueue.h"
 #include "engine/services/Vibration.h"
-#include "engine/platform/Host.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
 #include "game/scenes/GameStateJson.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainScene.h"
-#include "game/startup/AdvertSetup.h"
 #include "game/shell/GameConfig.h"
+#include "game/startup/AdvertSetup.h"
 
 namespace {
 
@@ -68,15 +68,18 @@ int main(int argc, char** argv) {
   DataFolders::PrepareWritable();
   Settings::Load();
   // A player sees new bubbles and pieces each time; offscreen runs repeat themselves exactly.
-  if (opts->seed) Random::InitState(*opts->seed);
-  else if (!opts->offscreen) Random::InitState(std::random_device{}());
+  if (opts->seed)
+    Random::InitState(*opts->seed);
+  else if (!opts->offscreen)
+    Random::InitState(std::random_device{}());
 
   const std::string& demo = opts->demo;
   MainScene::Register();
   IntroScene::Register();
   const std::string scene = opts->scene.empty() ? IntroScene::kName : opts->scene;
   if (demo.empty() && !SceneManager::HasScene(scene)) {
-    std::fprintf(stderr, "gloopix: no scene called %s; there are: %s %s\n", scene.c_str(), IntroScene::kName, MainScene::kName);
+    std::fprintf(stderr, "gloopix: no scene called %s; there are: %s %s\n", scene.c_str(), IntroScene::kName,
+                 MainScene::kName);
     return 2;
   }
   if (!demo.empty() && !Demos::Has(demo)) {
@@ -97,9 +100,9 @@ int main(int argc, char** argv) {
   GfxAssets::Register();
   Renderer::Install();
   Input::Install();
-  Physics::Install();  // the sensor step, after the input hook
+  Physics::Install();   // the sensor step, after the input hook
   Services::Install();  // device answers and camera frames
-  Audio::Init();  // no device: the game plays silently
+  Audio::Init();        // no device: the game plays silently
   Audio::Install();
   Vibration::Start();
   GameConfig::Load();

@@ -150,8 +150,10 @@ ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, ScriptHooks hook
     : commands_(std::move(commands)), hooks_(std::move(hooks)) {}
 
 void ScriptRunner::Install() {
-  Engine::AddHook(FramePhase::Input, [this] { InputPhase(); }, HookOrder::ScriptInput);
-  Engine::AddHook(FramePhase::EndOfFrame, [this] { EndOfFramePhase(); }, HookOrder::ScriptEndOfFrame);
+  Engine::AddHook(
+      FramePhase::Input, [this] { InputPhase(); }, HookOrder::ScriptInput);
+  Engine::AddHook(
+      FramePhase::EndOfFrame, [this] { EndOfFramePhase(); }, HookOrder::ScriptEndOfFrame);
 }
 
 void ScriptRunner::Push(InputEvent::Type type, int id, float x, float y) {
@@ -192,12 +194,8 @@ void ScriptRunner::InputPhase() {
 bool ScriptRunner::Execute(const ScriptCommand& c) {
   using Op = ScriptCommand::Op;
   switch (c.op) {
-    case Op::Wait:
-      waitFrames_ = c.frames;
-      return c.frames == 0;
-    case Op::WaitSec:
-      waitUntil_ = Time::time() + c.a;
-      return false;
+    case Op::Wait: waitFrames_ = c.frames; return c.frames == 0;
+    case Op::WaitSec: waitUntil_ = Time::time() + c.a; return false;
     case Op::Down: Push(InputEvent::Type::FingerDown, c.id, c.a, c.b); return true;
     case Op::Move: Push(InputEvent::Type::FingerMove, c.id, c.a, c.b); return true;
     case Op::Up: Push(InputEvent::Type::FingerUp, c.id, 0, 0); return true;
@@ -227,9 +225,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
       if (hooks_.willCapture) hooks_.willCapture();
       endOfFrame_.push_back(c);
       return true;
-    case Op::State:
-      endOfFrame_.push_back(c);
-      return true;
+    case Op::State: endOfFrame_.push_back(c); return true;
     case Op::Camera: {
       if (c.text == "none") {
         TestCameraDesc none;
@@ -249,22 +245,17 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
       ImagePicker::QueueTestAnswer(c.text == "none" ? std::nullopt : std::optional<std::string>(c.text));
       return true;
     case Op::Share:
-      ShareSheet::QueueTestAnswer(c.text == "ok" ? ShareResult::Shared
+      ShareSheet::QueueTestAnswer(c.text == "ok"       ? ShareResult::Shared
                                   : c.text == "cancel" ? ShareResult::Cancelled
                                                        : ShareResult::Failed);
       return true;
-    case Op::Gallery:
-      Gallery::QueueTestAnswer(c.text == "ok");
-      return true;
-    case Op::Clock:
-      Clock::AdvanceTestClock(static_cast<double>(c.a) * 3600.0);
-      return true;
-    case Op::Quit:
-      Engine::Quit();
-      return false;
+    case Op::Gallery: Gallery::QueueTestAnswer(c.text == "ok"); return true;
+    case Op::Clock: Clock::AdvanceTestClock(static_cast<double>(c.a) * 3600.0); return true;
+    case Op::Quit: Engine::Quit(); return false;
     case Op::Game:
       if (!hooks_.gameCommand || !hooks_.gameCommand(c.text, c.args))
-        Log::Error("Script line " + std::to_string(c.line) + ": the game could not do '" + c.text + " " + c.args + "' now");
+        Log::Error("Script line " + std::to_string(c.line) + ": the game could not do '" + c.text + " " + c.args +
+                   "' now");
       return true;
   }
   return true;
@@ -272,7 +263,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
 
 void ScriptRunner::EndOfFramePhase() {
   for (const ScriptCommand& c : endOfFrame_) {
-    if (c.op == ScriptCommand::Op::State) WriteState(c.text);
+    if (c.op == ScriptCommand::Op::State)
+      WriteState(c.text);
     else if (!hooks_.screenshot || !hooks_.screenshot(c.text))
       Log::Error("Script line " + std::to_string(c.line) + ": couldn't write the screenshot '" + c.text + "'");
   }
@@ -288,15 +280,17 @@ void ScriptRunner::WriteState(const std::string& path) {
   for (const std::string& k : Settings::Keys()) {
     w.Key(k);
     std::string kind = Settings::KindOf(k);
-    if (kind == "int") w.Value(Settings::GetInt(k));
-    else if (kind == "float") w.Value(Settings::GetFloat(k));
-    else w.Value(Settings::GetString(k));
+    if (kind == "int")
+      w.Value(Settings::GetInt(k));
+    else if (kind == "float")
+      w.Value(Settings::GetFloat(k));
+    else
+      w.Value(Settings::GetString(k));
   }
   w.EndObject();
   if (hooks_.writeState) hooks_.writeState(w);
   w.EndObject();
-  if (!Files::WriteAtomic(path, w.str() + "\n"))
-    Log::Error("Couldn't write the state file '" + path + "'");
+  if (!Files::WriteAtomic(path, w.str() + "\n")) Log::Error("Couldn't write the state file '" + path + "'");
 }
 
 }  // namespace gx

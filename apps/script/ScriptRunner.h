@@ -32,7 +32,25 @@
 namespace gx {
 
 struct ScriptCommand {
-  enum class Op { Wait, WaitSec, Down, Move, Up, Drag, Tap, Key, Screenshot, State, Camera, Pick, Share, Gallery, Clock, Quit, Game } op;
+  enum class Op {
+    Wait,
+    WaitSec,
+    Down,
+    Move,
+    Up,
+    Drag,
+    Tap,
+    Key,
+    Screenshot,
+    State,
+    Camera,
+    Pick,
+    Share,
+    Gallery,
+    Clock,
+    Quit,
+    Game
+  } op;
   int line = 0;
   int id = 0;
   float a = 0, b = 0, c = 0, d = 0;  // coordinates or seconds
@@ -45,8 +63,8 @@ struct ScriptCommand {
 struct ScriptHooks {
   std::function<void(const InputEvent&)> pushEvent;
   std::function<std::optional<Vector2>(const std::string& name)> findTapTarget;  // screen pixels
-  std::function<bool(const std::string& path)> screenshot;  // called after the frame is drawn
-  std::function<void()> willCapture;  // before that frame is drawn: it must be drawn, changed or not
+  std::function<bool(const std::string& path)> screenshot;                       // called after the frame is drawn
+  std::function<void()> willCapture;            // before that frame is drawn: it must be drawn, changed or not
   std::function<void(JsonWriter&)> writeState;  // adds the game's fields to the open object
   // A game command ("advert close", "reward 3"); false when the game cannot do it now.
   std::function<bool(const std::string& verb, const std::string& args)> gameCommand;

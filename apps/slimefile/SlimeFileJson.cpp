@@ -71,7 +71,8 @@ bool Dump(std::span<const uint8_t> file, std::string& out, std::string& error) {
     const nrbf::Object& root = graph.objects[graph.root];
     std::string_view name =
         root.kind == nrbf::ObjectKind::Class ? graph.TextOf(graph.classes[root.classIndex].name) : "";
-    if (name == CreationSlimeUnlockableData::ClassName) return DumpUnlocks<CreationSlimeUnlockableData>(file, out, error);
+    if (name == CreationSlimeUnlockableData::ClassName)
+      return DumpUnlocks<CreationSlimeUnlockableData>(file, out, error);
     if (name == DecUnlockableData::ClassName) return DumpUnlocks<DecUnlockableData>(file, out, error);
     error = "the stream's root is '" + std::string(name) + "', not an unlock-state record";
     return false;
@@ -130,7 +131,8 @@ bool BuildSlime(const JsonValue& json, std::vector<uint8_t>& file, std::string& 
 bool BuildUnlocks(const JsonValue& json, std::vector<uint8_t>& file, std::string& error) {
   if (json.kind == JsonValue::Kind::Object && json.members.size() == 1) {
     const auto& [key, value] = json.members[0];
-    if (key == CreationSlimeUnlockableData::ClassName) return BuildUnlockRecord<CreationSlimeUnlockableData>(value, file, error);
+    if (key == CreationSlimeUnlockableData::ClassName)
+      return BuildUnlockRecord<CreationSlimeUnlockableData>(value, file, error);
     if (key == DecUnlockableData::ClassName) return BuildUnlockRecord<DecUnlockableData>(value, file, error);
   }
   error = "the document must be {\"CreationSlimeUnlockableData\": {...}} or {\"DecUnlockableData\": {...}}";

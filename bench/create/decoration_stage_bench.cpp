@@ -36,16 +36,15 @@ void DecorationStageFrame(benchmark::State& state) {
   Input::Install();
   HeadlessHost host;
   SlimePhysics* slime = nullptr;
-  SceneManager::Register("decoration-stage", [&](Scene& scene) {
-    slime = bench::AddBenchSlime(scene);
-  });
+  SceneManager::Register("decoration-stage", [&](Scene& scene) { slime = bench::AddBenchSlime(scene); });
   SceneManager::LoadScene("decoration-stage");
   host.Frame();
   auto star = std::make_shared<Mesh>();
   star->name = "Star";
   slime->DecorationObjs = star;
-  slime->DecorationMaterials = std::vector<std::shared_ptr<Material>>{
-      std::make_shared<Material>(Shader::Find("Gloopix/Slime")), std::make_shared<Material>(Shader::Find("Gloopix/Slime"))};
+  slime->DecorationMaterials =
+      std::vector<std::shared_ptr<Material>>{std::make_shared<Material>(Shader::Find("Gloopix/Slime")),
+                                             std::make_shared<Material>(Shader::Find("Gloopix/Slime"))};
   slime->DecorationCount = kPieces;
   slime->sheet->ApplyFixedPhysicsValues();
   slime->Init();
@@ -62,7 +61,10 @@ void DecorationStageFrame(benchmark::State& state) {
   int frame = 0;
   for (auto _ : state) {
     const float a = 0.25f * static_cast<float>(frame++);
-    Input::PushEvent({.type = InputEvent::Type::FingerMove, .finger = 1, .x = 270 + 150 * std::cos(a), .y = 480 + 150 * std::sin(a)});
+    Input::PushEvent({.type = InputEvent::Type::FingerMove,
+                      .finger = 1,
+                      .x = 270 + 150 * std::cos(a),
+                      .y = 480 + 150 * std::sin(a)});
     host.Frame();
     benchmark::ClobberMemory();
   }

@@ -71,7 +71,11 @@ void BM_DecorationPieces(benchmark::State& state) {
 }
 // finish:0 is the submission (what the game's thread spends), finish:1 waits for the pixels too
 // (Mesa's software rasteriser here: a phone's GPU draws them in a fraction of that).
-BENCHMARK(BM_DecorationPieces)->ArgNames({"shared", "finish", "tiny"})->ArgsProduct({{1, 0}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DecorationPieces)
+    ->ArgNames({"shared", "finish", "tiny"})
+    ->ArgsProduct({{1, 0}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace
 }  // namespace gx

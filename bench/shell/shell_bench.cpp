@@ -27,15 +27,23 @@ namespace {
 
 // One entry as the list shows it: a card with the slime's round icon, its name and its price.
 void Entry(GameObject* list, int i) {
-  GameObject* card = ui::Picture(list, "Entry" + std::to_string(i), {.rect = {.size = {980, 220}}, .sliced = true,
-                                                                    .touchable = true})->gameObject();
+  GameObject* card =
+      ui::Picture(list, "Entry" + std::to_string(i), {.rect = {.size = {980, 220}}, .sliced = true, .touchable = true})
+          ->gameObject();
   card->AddComponent<LayoutElement>()->preferredHeight = 220;
-  ui::Picture(card, "Icon", {.rect = {.anchor = {0, 0.5f}, .pos = {130, 0}, .size = {180, 180}}, .sprite = "Disc",
-                             .color = Color::HSVToRGB((i % 12) / 12.0f, 0.4f, 1)});
-  ui::Label(card, "Name", {.rect = {.anchor = {0, 0.5f}, .pos = {480, 30}, .size = {500, 80}}, .text = "Slime " + std::to_string(i + 1),
-                           .align = TextAnchor::MiddleLeft});
-  ui::Label(card, "Price", {.rect = {.anchor = {0, 0.5f}, .pos = {480, -40}, .size = {500, 60}}, .text = std::to_string(150 * (i % 9 + 1)),
-                            .size = ui::theme().smallSize, .align = TextAnchor::MiddleLeft});
+  ui::Picture(card, "Icon",
+              {.rect = {.anchor = {0, 0.5f}, .pos = {130, 0}, .size = {180, 180}},
+               .sprite = "Disc",
+               .color = Color::HSVToRGB((i % 12) / 12.0f, 0.4f, 1)});
+  ui::Label(card, "Name",
+            {.rect = {.anchor = {0, 0.5f}, .pos = {480, 30}, .size = {500, 80}},
+             .text = "Slime " + std::to_string(i + 1),
+             .align = TextAnchor::MiddleLeft});
+  ui::Label(card, "Price",
+            {.rect = {.anchor = {0, 0.5f}, .pos = {480, -40}, .size = {500, 60}},
+             .text = std::to_string(150 * (i % 9 + 1)),
+             .size = ui::theme().smallSize,
+             .align = TextAnchor::MiddleLeft});
 }
 
 void BM_MainSceneFrameWithTheListOpen(benchmark::State& state) {
@@ -58,7 +66,8 @@ void BM_MainSceneFrameWithTheListOpen(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) Entry(plain, i);
   host.RunSeconds(2);  // the list has swept to its top
   for (auto _ : state) host.Frame();
-  state.counters["drawCalls"] = static_cast<double>(UISystem::canvasBatch().draws.size() + UISystem::guiBatch().draws.size());
+  state.counters["drawCalls"] =
+      static_cast<double>(UISystem::canvasBatch().draws.size() + UISystem::guiBatch().draws.size());
   state.counters["quads"] = static_cast<double>(UISystem::canvasBatch().quads.size());
   SceneManager::UnloadAll();
   Engine::ClearHooks();

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
-#include <utility>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench/BenchMain.h"
-#include "bench/sim/SlimeBenchScene.h"
 #include "bench/sim/CountingAllocator.h"
 #include "bench/sim/SheetScenarios.h"
+#include "bench/sim/SlimeBenchScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -34,15 +34,14 @@ SlimePhysics& DecoratedSlime(int pieces, bool tilt) {
   SceneManager::UnloadAll();
   Screen::Set(540, 960);
   SlimePhysics* slime = nullptr;
-  SceneManager::Register("riders", [&](Scene& scene) {
-    slime = bench::AddBenchSlime(scene);
-  });
+  SceneManager::Register("riders", [&](Scene& scene) { slime = bench::AddBenchSlime(scene); });
   SceneManager::LoadScene("riders");
   auto bead = std::make_shared<Mesh>();
   bead->name = "Bead";
   slime->DecorationObjs = bead;
-  slime->DecorationMaterials = std::vector<std::shared_ptr<Material>>{
-      std::make_shared<Material>(Shader::Find("Gloopix/Slime")), std::make_shared<Material>(Shader::Find("Gloopix/Slime"))};
+  slime->DecorationMaterials =
+      std::vector<std::shared_ptr<Material>>{std::make_shared<Material>(Shader::Find("Gloopix/Slime")),
+                                             std::make_shared<Material>(Shader::Find("Gloopix/Slime"))};
   slime->DecorationCount = pieces;
   slime->Allow3DRotationOfDecoration = tilt;
   slime->sheet->ApplyFixedPhysicsValues();

@@ -31,10 +31,7 @@ void FrameStep(benchmark::State& state) {
   state.counters["vertices"] = limitX * limitY;
   if (allocs != 0) bench::Fail(state, "the frame step allocated");
 }
-BENCHMARK(FrameStep)
-    ->ArgNames({"x", "y", "finger"})
-    ->Apply(OnEveryGrid)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameStep)->ArgNames({"x", "y", "finger"})->Apply(OnEveryGrid)->Unit(benchmark::kMicrosecond);
 
 // The sheet's own relaxation: in groups of four (what the step runs; the argument keeps its
 // earlier name `waves`, so results compare) or vertex by vertex from the middle outward (the
@@ -45,18 +42,17 @@ void Relaxation(benchmark::State& state) {
   Dent(sheet);
   const bool waves = state.range(2) != 0;
   for (auto _ : state) {
-    if (waves) sheet.Relax();
-    else sheet.RelaxInPlainOrder();
+    if (waves)
+      sheet.Relax();
+    else
+      sheet.RelaxInPlainOrder();
     benchmark::ClobberMemory();
   }
   const double springs = static_cast<double>(sheet.Springs().size());
   state.counters["springs"] = springs;
   state.counters["per_spring"] = bench::TimePerItem(springs, state);
 }
-BENCHMARK(Relaxation)
-    ->ArgNames({"x", "y", "waves"})
-    ->Apply(OnEveryGrid)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Relaxation)->ArgNames({"x", "y", "waves"})->Apply(OnEveryGrid)->Unit(benchmark::kMicrosecond);
 
 // The same springs one at a time from a flat list, in the fixed order or shuffled: the gap
 // between the two is the cost of the chain of springs that share vertices.
@@ -72,11 +68,7 @@ void SpringsFlat(benchmark::State& state) {
   }
   state.counters["per_spring"] = bench::TimePerItem(static_cast<double>(springs.size()), state);
 }
-BENCHMARK(SpringsFlat)
-    ->ArgName("shuffled")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(SpringsFlat)->ArgName("shuffled")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gx

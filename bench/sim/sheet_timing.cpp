@@ -51,8 +51,10 @@ std::vector<Scenario> Scenarios() {
                         Prepare(*s, g.x, g.y);
                         Dent(*s);
                         return std::function<void()>([s, waves] {
-                          if (waves) s->Relax();
-                          else s->RelaxInPlainOrder();
+                          if (waves)
+                            s->Relax();
+                          else
+                            s->RelaxInPlainOrder();
                           g_sink = (*s->newPos)[0].z;
                         });
                       }});
@@ -111,9 +113,12 @@ int Main(int argc, char** argv) {
   for (int k = 1; k < argc; ++k) {
     const std::string_view a = argv[k];
     if (a.starts_with("--checksum=")) return RunChecksum(std::atoi(argv[k] + 11));
-    if (a.starts_with("--filter=")) filter = a.substr(9);
-    else if (a.starts_with("--seconds=")) seconds = std::max(0.01, std::atof(argv[k] + 10));
-    else if (a.starts_with("--repetitions=")) repetitions = std::max(1, std::atoi(argv[k] + 14));
+    if (a.starts_with("--filter="))
+      filter = a.substr(9);
+    else if (a.starts_with("--seconds="))
+      seconds = std::max(0.01, std::atof(argv[k] + 10));
+    else if (a.starts_with("--repetitions="))
+      repetitions = std::max(1, std::atoi(argv[k] + 14));
     else {
       std::fprintf(stderr, "usage: %s [--filter=TEXT] [--seconds=S] [--repetitions=N] | --checksum=N\n", argv[0]);
       return 2;

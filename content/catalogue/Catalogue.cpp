@@ -19,7 +19,9 @@ std::vector<CatalogueEntry> ListedSlimes() {
   std::vector<std::string> order;
   for (const CatalogueEntry& e : all)
     if (std::find(order.begin(), order.end(), e.category) == order.end()) order.push_back(e.category);
-  auto rank = [&](const CatalogueEntry& e) { return std::find(order.begin(), order.end(), e.category) - order.begin(); };
+  auto rank = [&](const CatalogueEntry& e) {
+    return std::find(order.begin(), order.end(), e.category) - order.begin();
+  };
   std::stable_sort(all.begin(), all.end(), [&](const CatalogueEntry& a, const CatalogueEntry& b) {
     return rank(a) != rank(b) ? rank(a) < rank(b) : a.price < b.price;
   });

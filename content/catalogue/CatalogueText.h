@@ -9,6 +9,6 @@ namespace gx::content {
 
 std::string ElementsText();
 std::string CreationBaseListText();  // "CreationSlimes.txt"
-std::string DecorationListText();  // "Decorations.txt"
+std::string DecorationListText();    // "Decorations.txt"
 
 }  // namespace gx::content

@@ -101,7 +101,8 @@ std::vector<SlimeRecipe> CreationBases() {
   SlimeRecipe chrome = Slime("Chrome", Metal(Jelly(Hex(0xffffff)), 0.75f, 0.98f), "Goo");
   chrome.refraction = 0.05f;
   chrome.tile = Tinted(Color(1.7f, 1.8f, 2.1f, 1));
-  std::vector<SlimeRecipe> bases{water, jelly, glossy, cloud, butter, crystal, glitter, foam, glow, clay, pearl, chrome};
+  std::vector<SlimeRecipe> bases{water,   jelly, glossy, cloud, butter, crystal,
+                                 glitter, foam,  glow,   clay,  pearl,  chrome};
   // What is poured looks like the tile that was tapped (the clear ones keep their own see-through
   // colour); a dripped colour mixes over it, and keeping the slime clear keeps it.
   for (SlimeRecipe& base : bases)
@@ -112,33 +113,43 @@ std::vector<SlimeRecipe> CreationBases() {
 std::vector<SlimeRecipe> DecorationSources() {
   auto source = [](const char* name, const char* prefab, int count, float scale, std::vector<MaterialLook> materials,
                    float speed, const char* sound, TilePreview tile) {
-    SlimeRecipe r = WithDecorations(Slime(name, Jelly(Hex(0xf3ecff)), sound), prefab, count, scale, std::move(materials));
+    SlimeRecipe r =
+        WithDecorations(Slime(name, Jelly(Hex(0xf3ecff)), sound), prefab, count, scale, std::move(materials));
     r.speed = speed;
     r.tile = tile;
     return r;
   };
   return {
-      source("Beads", "Sphere", 30, 0.62f, {Piece(Hex(0xff5f8f)), Piece(Hex(0x5fc8ff)), Piece(Hex(0xffe14d)), Piece(Hex(0x7dff8a))},
-             0.3f, "Crunchy", Pieces(1.8f, 30)),
-      source("Stars", "Star", 18, 1.0f, {Piece(Hex(0xffe14d), 0.4f), Piece(Hex(0xff9ad5), 0.4f)}, 0.33f, "Jelly", Pieces(1.7f, 44)),
-      source("Hearts", "Heart", 16, 0.8f, {Piece(Hex(0xff3d6e)), Piece(Hex(0xff9ab8))}, 0.33f, "Jelly", Pieces(1.9f, 44)),
+      source("Beads", "Sphere", 30, 0.62f,
+             {Piece(Hex(0xff5f8f)), Piece(Hex(0x5fc8ff)), Piece(Hex(0xffe14d)), Piece(Hex(0x7dff8a))}, 0.3f, "Crunchy",
+             Pieces(1.8f, 30)),
+      source("Stars", "Star", 18, 1.0f, {Piece(Hex(0xffe14d), 0.4f), Piece(Hex(0xff9ad5), 0.4f)}, 0.33f, "Jelly",
+             Pieces(1.7f, 44)),
+      source("Hearts", "Heart", 16, 0.8f, {Piece(Hex(0xff3d6e)), Piece(Hex(0xff9ab8))}, 0.33f, "Jelly",
+             Pieces(1.9f, 44)),
       source("Sprinkles", "Capsule", 50, 0.6f,
-             {Piece(Hex(0xff4f8b)), Piece(Hex(0x5fd3c4)), Piece(Hex(0xffe066)), Piece(Hex(0xa46bff)), Piece(Hex(0xffffff))}, 0.3f,
-             "Crunchy", Pieces(1.7f, 40)),
-      source("FoamBalls", "Sphere", 40, 0.5f, {Piece(Hex(0xffffff), 0, 0.3f), Piece(Hex(0xffd6ea), 0, 0.3f), Piece(Hex(0xd6f0ff), 0, 0.3f)},
-             0.28f, "Crunchy", Pieces(2.0f, 40, Color(0.7f, 0.85f, 1.4f, 1))),
-      source("Pearls", "Sphere", 24, 0.62f, {Piece(Hex(0xfaf3ea), 0.6f, 0.95f), Piece(Hex(0xf5e6f0), 0.6f, 0.95f)}, 0.32f, "Sticky",
-             Pieces(1.9f, 24, Color(1.2f, 0.7f, 1.0f, 1))),
-      source("Glitter", "Disc", 80, 0.32f, {Piece(Hex(0xffd700), 0.5f, 0.95f), Piece(Hex(0xe0e6ff), 0.5f, 0.95f), Piece(Hex(0xff9ad5), 0.5f, 0.95f)},
+             {Piece(Hex(0xff4f8b)), Piece(Hex(0x5fd3c4)), Piece(Hex(0xffe066)), Piece(Hex(0xa46bff)),
+              Piece(Hex(0xffffff))},
+             0.3f, "Crunchy", Pieces(1.7f, 40)),
+      source("FoamBalls", "Sphere", 40, 0.5f,
+             {Piece(Hex(0xffffff), 0, 0.3f), Piece(Hex(0xffd6ea), 0, 0.3f), Piece(Hex(0xd6f0ff), 0, 0.3f)}, 0.28f,
+             "Crunchy", Pieces(2.0f, 40, Color(0.7f, 0.85f, 1.4f, 1))),
+      source("Pearls", "Sphere", 24, 0.62f, {Piece(Hex(0xfaf3ea), 0.6f, 0.95f), Piece(Hex(0xf5e6f0), 0.6f, 0.95f)},
+             0.32f, "Sticky", Pieces(1.9f, 24, Color(1.2f, 0.7f, 1.0f, 1))),
+      source("Glitter", "Disc", 80, 0.32f,
+             {Piece(Hex(0xffd700), 0.5f, 0.95f), Piece(Hex(0xe0e6ff), 0.5f, 0.95f), Piece(Hex(0xff9ad5), 0.5f, 0.95f)},
              0.34f, "Crunchy", Pieces(2.6f, 120)),
-      source("Gems", "Gem", 14, 0.7f, {Piece(Color(0.6f, 0.85f, 1.0f, 0.9f), 0.5f, 0.98f), Piece(Color(1.0f, 0.5f, 0.75f, 0.9f), 0.5f, 0.98f)},
+      source("Gems", "Gem", 14, 0.7f,
+             {Piece(Color(0.6f, 0.85f, 1.0f, 0.9f), 0.5f, 0.98f), Piece(Color(1.0f, 0.5f, 0.75f, 0.9f), 0.5f, 0.98f)},
              0.32f, "Crunchy", Pieces(2.0f, 40)),
-      source("Confetti", "Disc", 40, 0.5f, {Piece(Hex(0xff5f8f)), Piece(Hex(0x5fc8ff)), Piece(Hex(0xffe14d)), Piece(Hex(0x9d7bff))}, 0.33f,
-             "Jelly", Pieces(2.0f, 60)),
-      source("Coins", "Coin", 16, 0.75f, {Piece(Hex(0xffc93c), 0.85f, 0.9f), Piece(Hex(0xffe07a), 0.85f, 0.9f)}, 0.32f, "Crunchy",
-             Pieces(1.9f, 40, Color(0.85f, 0.7f, 1.3f, 1))),
-      source("Flowers", "Flower", 16, 0.85f, {Piece(Hex(0xff7eb6)), Piece(Hex(0xffffff)), Piece(Hex(0xffd23f)), Piece(Hex(0xb28dff))}, 0.33f,
-             "Jelly", Pieces(1.8f, 40, Color(0.8f, 1.35f, 0.9f, 1))),
+      source("Confetti", "Disc", 40, 0.5f,
+             {Piece(Hex(0xff5f8f)), Piece(Hex(0x5fc8ff)), Piece(Hex(0xffe14d)), Piece(Hex(0x9d7bff))}, 0.33f, "Jelly",
+             Pieces(2.0f, 60)),
+      source("Coins", "Coin", 16, 0.75f, {Piece(Hex(0xffc93c), 0.85f, 0.9f), Piece(Hex(0xffe07a), 0.85f, 0.9f)}, 0.32f,
+             "Crunchy", Pieces(1.9f, 40, Color(0.85f, 0.7f, 1.3f, 1))),
+      source("Flowers", "Flower", 16, 0.85f,
+             {Piece(Hex(0xff7eb6)), Piece(Hex(0xffffff)), Piece(Hex(0xffd23f)), Piece(Hex(0xb28dff))}, 0.33f, "Jelly",
+             Pieces(1.8f, 40, Color(0.8f, 1.35f, 0.9f, 1))),
       source("Snow", "Disc", 60, 0.4f, {Piece(Hex(0xffffff), 0, 0.6f), Piece(Hex(0xe6f4ff), 0, 0.6f)}, 0.3f, "Crunchy",
              Pieces(2.2f, 60, Color(0.55f, 0.8f, 1.4f, 1))),
   };

@@ -78,7 +78,8 @@ SlimeRecipe Slime(std::string name, MaterialLook primary, std::string sound) {
   return r;
 }
 
-SlimeRecipe WithDecorations(SlimeRecipe r, std::string prefab, int count, float scale, std::vector<MaterialLook> materials) {
+SlimeRecipe WithDecorations(SlimeRecipe r, std::string prefab, int count, float scale,
+                            std::vector<MaterialLook> materials) {
   r.decoration = std::move(prefab);
   r.decorationCount = count;
   r.decorationScale = scale;

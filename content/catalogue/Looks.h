@@ -24,6 +24,7 @@ MaterialLook Piece(Color color, float metallic = 0.0f, float glossiness = 0.85f)
 
 // A slime record with the usual light, sounds and physics around a primary material.
 SlimeRecipe Slime(std::string name, MaterialLook primary, std::string sound = "Goo");
-SlimeRecipe WithDecorations(SlimeRecipe r, std::string prefab, int count, float scale, std::vector<MaterialLook> materials);
+SlimeRecipe WithDecorations(SlimeRecipe r, std::string prefab, int count, float scale,
+                            std::vector<MaterialLook> materials);
 
 }  // namespace gx::content

@@ -6,8 +6,9 @@ namespace gx::content {
 
 void AddSpecialSlimes(std::vector<CatalogueEntry>& out) {
   auto add = [&](int price, SlimeRecipe r) { out.push_back({"Special", price, std::move(r)}); };
-  SlimeRecipe glitter = WithDecorations(Slime("GlitterBomb", Metal(Textured("Glitter"), 0.4f, 0.9f), "Crunchy"), "Disc", 60,
-                                        0.4f, {Piece(Hex(0xffd1f5), 0.5f), Piece(Hex(0xc2f0ff), 0.5f), Piece(Hex(0xfff3a6), 0.5f)});
+  SlimeRecipe glitter =
+      WithDecorations(Slime("GlitterBomb", Metal(Textured("Glitter"), 0.4f, 0.9f), "Crunchy"), "Disc", 60, 0.4f,
+                      {Piece(Hex(0xffd1f5), 0.5f), Piece(Hex(0xc2f0ff), 0.5f), Piece(Hex(0xfff3a6), 0.5f)});
   glitter.blinkMetallic = {true, 0.3f, 0.95f, 1.5f};
   glitter.secondary = SparkleOverlay(Color(1, 1, 1, 1), 2);
   add(6000, glitter);
@@ -33,8 +34,8 @@ void AddSpecialSlimes(std::vector<CatalogueEntry>& out) {
 
 void AddGemSlimes(std::vector<CatalogueEntry>& out) {
   auto add = [&](int gems, SlimeRecipe r) { out.push_back({"GemUnlocks", gems, std::move(r)}); };
-  SlimeRecipe diamond = WithDecorations(Slime("DiamondDust", Metal(Textured("Diamond"), 0.3f, 0.98f), "Crunchy"), "Gem", 18,
-                                        0.6f, {Piece(Color(0.85f, 0.95f, 1.0f, 0.9f), 0.6f, 0.98f)});
+  SlimeRecipe diamond = WithDecorations(Slime("DiamondDust", Metal(Textured("Diamond"), 0.3f, 0.98f), "Crunchy"), "Gem",
+                                        18, 0.6f, {Piece(Color(0.85f, 0.95f, 1.0f, 0.9f), 0.6f, 0.98f)});
   diamond.blinkMetallic = {true, 0.5f, 1.0f, 1.2f};
   diamond.secondary = SparkleOverlay(Color(0.8f, 0.95f, 1, 1));
   add(150, diamond);

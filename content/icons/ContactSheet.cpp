@@ -12,7 +12,8 @@ namespace gx::content {
 
 namespace {
 
-void DrawText(Image& img, const stbtt_fontinfo& font, const std::string& text, int cx, int baseline, float px, int maxWidth) {
+void DrawText(Image& img, const stbtt_fontinfo& font, const std::string& text, int cx, int baseline, float px,
+              int maxWidth) {
   auto measure = [&](float scale) {
     int width = 0;
     for (unsigned char ch : text) {
@@ -46,7 +47,8 @@ void DrawText(Image& img, const stbtt_fontinfo& font, const std::string& text, i
 
 }  // namespace
 
-Image ContactSheet(const std::vector<std::pair<std::string, Image>>& icons, int columns, int cell, const std::string& fontFile) {
+Image ContactSheet(const std::vector<std::pair<std::string, Image>>& icons, int columns, int cell,
+                   const std::string& fontFile) {
   int rows = int((icons.size() + columns - 1) / columns);
   int label = cell / 6;
   Image sheet(columns * cell, rows * (cell + label), Color(1, 1, 1, 1));
@@ -59,7 +61,8 @@ Image ContactSheet(const std::vector<std::pair<std::string, Image>>& icons, int 
     Image small = Resize(icons[k].second, cell - 8, cell - 8);
     for (int y = 0; y < small.height; ++y)
       for (int x = 0; x < small.width; ++x) sheet.at(ox + 4 + x, oy + 4 + y) = small.at(x, y);
-    if (haveFont) DrawText(sheet, font, icons[k].first, ox + cell / 2, oy + cell + label * 2 / 3, float(label) * 0.75f, cell - 8);
+    if (haveFont)
+      DrawText(sheet, font, icons[k].first, ox + cell / 2, oy + cell + label * 2 / 3, float(label) * 0.75f, cell - 8);
   }
   return sheet;
 }

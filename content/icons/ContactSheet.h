@@ -11,6 +11,7 @@
 namespace gx::content {
 
 // `fontFile`: a TrueType font for the labels (no labels when it cannot be read).
-Image ContactSheet(const std::vector<std::pair<std::string, Image>>& icons, int columns, int cell, const std::string& fontFile);
+Image ContactSheet(const std::vector<std::pair<std::string, Image>>& icons, int columns, int cell,
+                   const std::string& fontFile);
 
 }  // namespace gx::content

@@ -16,7 +16,8 @@ Color Albedo(const MaterialLook& look, const std::map<std::string, Image>& textu
   auto it = textures.find(look.albedo);
   if (it != textures.end()) {
     // The icon shows the middle two thirds of the sheet, as the bowl does.
-    Color t = it->second.Sample((0.15f + 0.7f * u) * look.tiling.x + look.offset.x, (0.15f + 0.7f * v) * look.tiling.y + look.offset.y);
+    Color t = it->second.Sample((0.15f + 0.7f * u) * look.tiling.x + look.offset.x,
+                                (0.15f + 0.7f * v) * look.tiling.y + look.offset.y);
     c = Color(t.r * c.r, t.g * c.g, t.b * c.b, c.a);
   }
   return c;
@@ -26,7 +27,8 @@ Color Albedo(const MaterialLook& look, const std::map<std::string, Image>& textu
 Vector2 Ripple(const MaterialLook& look, const std::map<std::string, Image>& textures, float u, float v) {
   auto it = textures.find(look.normal);
   if (it == textures.end()) return {0, 0};
-  Color n = it->second.Sample((0.15f + 0.7f * u) * look.tiling.x + look.offset.x, (0.15f + 0.7f * v) * look.tiling.y + look.offset.y);
+  Color n = it->second.Sample((0.15f + 0.7f * u) * look.tiling.x + look.offset.x,
+                              (0.15f + 0.7f * v) * look.tiling.y + look.offset.y);
   float k = 1.2f * std::max(0.3f, look.normalScale);
   return {(n.r - 0.5f) * k, (n.g - 0.5f) * k};
 }
@@ -63,8 +65,9 @@ Image PaintIcon(const SlimeRecipe& r, const std::map<std::string, Image>& textur
     int count = std::min(r.decorationCount, 30);
     for (int i = 0; i < count; ++i) {
       float a = rng.Range(0, 6.2831853f), d = std::sqrt(rng.Unit()) * slimeR * 0.8f;
-      dots.push_back({cx + d * std::cos(a), cy + d * std::sin(a) * 0.9f, std::clamp(r.decorationScale, 0.1f, 0.5f) * 0.11f,
-                      rng.Range(0, 3.14159265f), r.decorationMaterials[size_t(i) % r.decorationMaterials.size()].color});
+      dots.push_back({cx + d * std::cos(a), cy + d * std::sin(a) * 0.9f,
+                      std::clamp(r.decorationScale, 0.1f, 0.5f) * 0.11f, rng.Range(0, 3.14159265f),
+                      r.decorationMaterials[size_t(i) % r.decorationMaterials.size()].color});
     }
   }
 
@@ -116,12 +119,18 @@ Image PaintIcon(const SlimeRecipe& r, const std::map<std::string, Image>& textur
           float ca = std::cos(dot.angle), sa = std::sin(dot.angle);
           float rx = px * ca - py * sa, ry = px * sa + py * ca;
           float sdf;
-          if (r.decoration == "Star") sdf = StarSdf(px, py, 0, 0, size * 1.3f, 0.45f, 5);
-          else if (r.decoration == "Heart") sdf = HeartSdf(px, py, 0, -size * 0.1f, size * 2.2f);
-          else if (r.decoration == "Capsule") sdf = RoundRectSdf(rx, ry, 0, 0, size * 1.2f, size * 0.35f, size * 0.35f);
-          else if (r.decoration == "Gem") sdf = (std::fabs(rx) + std::fabs(ry)) * 0.7071f - size * 0.8f;
-          else if (r.decoration == "Disc") sdf = RoundRectSdf(rx, ry, 0, 0, size * 0.8f, size * 0.5f, size * 0.45f);
-          else sdf = dd * n - size * 0.9f;
+          if (r.decoration == "Star")
+            sdf = StarSdf(px, py, 0, 0, size * 1.3f, 0.45f, 5);
+          else if (r.decoration == "Heart")
+            sdf = HeartSdf(px, py, 0, -size * 0.1f, size * 2.2f);
+          else if (r.decoration == "Capsule")
+            sdf = RoundRectSdf(rx, ry, 0, 0, size * 1.2f, size * 0.35f, size * 0.35f);
+          else if (r.decoration == "Gem")
+            sdf = (std::fabs(rx) + std::fabs(ry)) * 0.7071f - size * 0.8f;
+          else if (r.decoration == "Disc")
+            sdf = RoundRectSdf(rx, ry, 0, 0, size * 0.8f, size * 0.5f, size * 0.45f);
+          else
+            sdf = dd * n - size * 0.9f;
           float cover = std::clamp(0.5f - sdf, 0.0f, 1.0f);
           if (cover <= 0) continue;
           float shade = 0.8f + 0.3f * (1 - dd / dot.size) - 0.25f * ddy / dot.size;

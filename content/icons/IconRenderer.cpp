@@ -18,11 +18,11 @@
 #include "engine/platform/Host.h"
 #include "game/modes/DeviceCamera.h"
 #include "game/scenes/MainScene.h"
-#include "game/ui/Theme.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimeLoading.h"
 #include "game/startup/AdvertManager.h"
+#include "game/ui/Theme.h"
 
 namespace gx::content {
 

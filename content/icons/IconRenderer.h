@@ -12,7 +12,7 @@
 namespace gx {
 class Host;
 class SlimePhysics;
-}
+}  // namespace gx
 
 namespace gx::content {
 

@@ -52,7 +52,8 @@ Image Resize(const Image& src, int w, int h) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       float fx = (x + 0.5f) * from->width / w - 0.5f, fy = (y + 0.5f) * from->height / h - 0.5f;
-      int x0 = std::clamp(int(std::floor(fx)), 0, from->width - 1), y0 = std::clamp(int(std::floor(fy)), 0, from->height - 1);
+      int x0 = std::clamp(int(std::floor(fx)), 0, from->width - 1),
+          y0 = std::clamp(int(std::floor(fy)), 0, from->height - 1);
       int x1 = std::min(x0 + 1, from->width - 1), y1 = std::min(y0 + 1, from->height - 1);
       float tx = std::clamp(fx - x0, 0.0f, 1.0f), ty = std::clamp(fy - y0, 0.0f, 1.0f);
       Color a = Color::Lerp(from->at(x0, y0), from->at(x1, y0), tx);

@@ -13,7 +13,8 @@ namespace {
 
 // Our pictures run from the top row down; the engine's textures from the bottom row up.
 std::unique_ptr<Texture2D> ToTexture(const Image& image, bool alpha) {
-  auto t = std::make_unique<Texture2D>(image.width, image.height, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, false);
+  auto t = std::make_unique<Texture2D>(image.width, image.height, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24,
+                                       false);
   std::vector<Color32> pixels(image.pixels.size());
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x)
@@ -26,7 +27,9 @@ std::unique_ptr<Texture2D> ToTexture(const Image& image, bool alpha) {
 
 std::vector<uint8_t> EncodePng(const Image& image, bool alpha) { return ToTexture(image, alpha)->EncodeToPNG(); }
 
-std::vector<uint8_t> EncodeJpeg(const Image& image, int quality) { return ToTexture(image, false)->EncodeToJPG(quality); }
+std::vector<uint8_t> EncodeJpeg(const Image& image, int quality) {
+  return ToTexture(image, false)->EncodeToJPG(quality);
+}
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::error_code ec;

@@ -38,7 +38,7 @@ class Palette {
 
 // Colour helpers.
 Color Hex(unsigned rgb, float a = 1);
-Color Mix(Color a, Color b, float t);  // unclamped alpha kept from a/b blend
+Color Mix(Color a, Color b, float t);       // unclamped alpha kept from a/b blend
 float Smooth(float e0, float e1, float x);  // smoothstep
 
 }  // namespace gx::content

@@ -13,7 +13,9 @@ uint32_t Hash(uint32_t x) {
   return x;
 }
 
-uint32_t Hash(int x, int y, uint32_t seed) { return Hash(uint32_t(x) * 0x8da6b343u ^ Hash(uint32_t(y) * 0xd8163841u ^ seed)); }
+uint32_t Hash(int x, int y, uint32_t seed) {
+  return Hash(uint32_t(x) * 0x8da6b343u ^ Hash(uint32_t(y) * 0xd8163841u ^ seed));
+}
 
 float HashUnit(int x, int y, uint32_t seed) { return (Hash(x, y, seed) >> 8) * (1.0f / 16777216.0f); }
 

@@ -21,9 +21,9 @@ float Ridged(float u, float v, int period, int octaves, uint32_t seed);
 
 // Cellular noise: one feature point per cell of a `period` x `period` grid.
 struct Cells {
-  float f1 = 0;  // distance to the nearest point, in cell units
-  float f2 = 0;  // to the second nearest
-  uint32_t id = 0;  // hash of the nearest point's cell (for per-cell colours)
+  float f1 = 0;          // distance to the nearest point, in cell units
+  float f2 = 0;          // to the second nearest
+  uint32_t id = 0;       // hash of the nearest point's cell (for per-cell colours)
   float dx = 0, dy = 0;  // offset from the nearest point, in cell units
 };
 Cells Worley(float u, float v, int period, uint32_t seed, float jitter = 0.9f);

@@ -58,7 +58,8 @@ std::vector<MaterialFile> PackagedMaterials(bool high) {
     m.Float("_BumpScale", 0.6f).Float("_Parallax", high ? 0.02f : 0.0f).Float("_OcclusionStrength", high ? 1.0f : 0.5f);
     m.ColorValue("_Color", Color(1, 1, 1, 1));
     m.Texture("_MainTex", "Jelly").Texture("_BumpMap", "Bumps_Normal");
-    if (high) m.Texture("_DetailNormalMap", "Grain_Normal").Float("_DetailNormalMapScale", 0.3f).Keyword("_DETAIL_MULX2");
+    if (high)
+      m.Texture("_DetailNormalMap", "Grain_Normal").Float("_DetailNormalMapScale", 0.3f).Keyword("_DETAIL_MULX2");
     return m;
   };
   std::vector<MaterialFile> all;
@@ -67,7 +68,9 @@ std::vector<MaterialFile> PackagedMaterials(bool high) {
   // See-through: drawn after the opaque things (the bowl's floor comes before both) so they show.
   clear.queue = 3000;
   clear.Keyword("_ALPHAPREMULTIPLY_ON");
-  clear.Texture("_MainTex", "Clear").Texture("_BumpMap", "Dimples_Normal").ColorValue("_Color", Color(0.85f, 0.95f, 1, 0.45f));
+  clear.Texture("_MainTex", "Clear")
+      .Texture("_BumpMap", "Dimples_Normal")
+      .ColorValue("_Color", Color(0.85f, 0.95f, 1, 0.45f));
   all.push_back(clear);
   MaterialFile glow = slime("SlimeGlow");
   glow.ColorValue("_EmissionColor", Color(0.3f, 0.3f, 0.3f, 1)).Keyword("_EMISSION");
@@ -103,16 +106,23 @@ std::vector<MaterialFile> PackagedMaterials(bool high) {
   auto piece = [&](const char* name, float metallic, float gloss) {
     MaterialFile m;
     m.name = name;
-    m.Float("_Metallic", metallic).Float("_Glossiness", gloss).Float("_GlossMapScale", 1).Float("_Shininess", high ? gloss : gloss * 0.7f);
+    m.Float("_Metallic", metallic)
+        .Float("_Glossiness", gloss)
+        .Float("_GlossMapScale", 1)
+        .Float("_Shininess", high ? gloss : gloss * 0.7f);
     m.ColorValue("_Color", Color(1, 1, 1, 1));
     return m;
   };
   all.push_back(piece("Decoration", 0, 0.85f));
   MaterialFile coin = piece("Coin", 0.95f, 0.85f);
-  coin.ColorValue("_Color", Color(1.0f, 0.78f, 0.2f, 1)).ColorValue("_EmissionColor", Color(0.4f, 0.3f, 0.05f, 1)).Keyword("_EMISSION");
+  coin.ColorValue("_Color", Color(1.0f, 0.78f, 0.2f, 1))
+      .ColorValue("_EmissionColor", Color(0.4f, 0.3f, 0.05f, 1))
+      .Keyword("_EMISSION");
   all.push_back(coin);
   MaterialFile gem = piece("Gem", 0.4f, 0.98f);
-  gem.ColorValue("_Color", Color(0.35f, 0.85f, 1.0f, 1)).ColorValue("_EmissionColor", Color(0.1f, 0.3f, 0.45f, 1)).Keyword("_EMISSION");
+  gem.ColorValue("_Color", Color(0.35f, 0.85f, 1.0f, 1))
+      .ColorValue("_EmissionColor", Color(0.1f, 0.3f, 0.45f, 1))
+      .Keyword("_EMISSION");
   all.push_back(gem);
   return all;
 }

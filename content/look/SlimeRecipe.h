@@ -14,7 +14,7 @@ namespace gx::content {
 // One rendering material: a packaged material and the values the record overrides it with.
 struct MaterialLook {
   std::string material = "Slime";  // under Materials/ and Materials-Low/
-  std::string albedo;  // texture names (under Textures/ and Textures-Low/); empty: none
+  std::string albedo;              // texture names (under Textures/ and Textures-Low/); empty: none
   std::string normal;
   std::string detailNormal;
   std::string occlusion;

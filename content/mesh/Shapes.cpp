@@ -66,7 +66,8 @@ Mesh Lathe(const std::vector<Vector2>& profile, int segments, bool flat) {
         m.vertices.push_back({point(s, r), {}, {float(s) / segments, float(r) / (rows - 1)}});
     for (int r = 0; r + 1 < rows; ++r)
       for (int s = 0; s < segments; ++s) {
-        uint16_t a = uint16_t(r * (segments + 1) + s), b = uint16_t(a + 1), c = uint16_t(a + segments + 1), d = uint16_t(c + 1);
+        uint16_t a = uint16_t(r * (segments + 1) + s), b = uint16_t(a + 1), c = uint16_t(a + segments + 1),
+                 d = uint16_t(c + 1);
         Vector3 out = outward(s + 0.5f, r);
         m.Triangle(a, c, b, out);
         m.Triangle(b, c, d, out);
@@ -82,7 +83,8 @@ Mesh Lathe(const std::vector<Vector2>& profile, int segments, bool flat) {
       Vector3 out = outward(s + 0.5f, r);
       Vector3 n = Normalized(out);
       uint16_t base = uint16_t(m.vertices.size());
-      for (int k = 0; k < 4; ++k) m.vertices.push_back({p[k], n, {float(s + (k & 1)) / segments, float(r + (k >> 1)) / (rows - 1)}});
+      for (int k = 0; k < 4; ++k)
+        m.vertices.push_back({p[k], n, {float(s + (k & 1)) / segments, float(r + (k >> 1)) / (rows - 1)}});
       auto area = [&](int a, int b, int c) {
         Vector3 x = Cross(p[b] - p[a], p[c] - p[a]);
         return std::sqrt(x.x * x.x + x.y * x.y + x.z * x.z);
@@ -133,8 +135,8 @@ Mesh Disc(float thickness, int segments) {
 Mesh Coin(int segments) {
   // A raised rim around a slightly sunken face, on both sides.
   float t = 0.07f;
-  std::vector<Vector2> p = {{0, -t + 0.015f}, {0.40f, -t + 0.015f}, {0.44f, -t}, {0.5f, -t + 0.02f},
-                            {0.5f, t - 0.02f}, {0.44f, t}, {0.40f, t - 0.015f}, {0, t - 0.015f}};
+  std::vector<Vector2> p = {{0, -t + 0.015f},  {0.40f, -t + 0.015f}, {0.44f, -t},         {0.5f, -t + 0.02f},
+                            {0.5f, t - 0.02f}, {0.44f, t},           {0.40f, t - 0.015f}, {0, t - 0.015f}};
   return Lathe(p, segments, true);
 }
 

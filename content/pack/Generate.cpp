@@ -66,11 +66,11 @@ bool WriteSounds(Package& pkg) {
 bool WriteMeshes(Package& pkg) {
   const std::pair<const char*, Mesh> meshes[] = {
       {"Sphere", Sphere(16, 10)}, {"Star", Star(5, 0.45f)}, {"Heart", Heart(40)}, {"Capsule", Capsule(1.0f, 0.2f, 12)},
-      {"Disc", Disc(0.08f, 20)},  {"Coin", Coin(28)},       {"Gem", Gem(8)},
-      {"Flower", Flower(5, 60)},
+      {"Disc", Disc(0.08f, 20)},  {"Coin", Coin(28)},       {"Gem", Gem(8)},      {"Flower", Flower(5, 60)},
   };
   bool ok = true;
-  for (const auto& [name, mesh] : meshes) ok = pkg.Write(std::string("Prefabs/") + name + ".mesh", EncodeMesh(mesh)) && ok;
+  for (const auto& [name, mesh] : meshes)
+    ok = pkg.Write(std::string("Prefabs/") + name + ".mesh", EncodeMesh(mesh)) && ok;
   return ok;
 }
 
@@ -109,7 +109,8 @@ Image RoundTile(const Image& icon) {
 // (a machine without Mesa's software renderer), so such a build still has every icon.
 class IconSource {
  public:
-  IconSource(const std::string& packagedDir, const std::string& scratchDir, const std::map<std::string, Image>& textures)
+  IconSource(const std::string& packagedDir, const std::string& scratchDir,
+             const std::map<std::string, Image>& textures)
       : renderer_(IconRenderer::Open(packagedDir, scratchDir)), textures_(textures) {
     if (!renderer_) Log::Warning("Icons are painted from the recipes instead of rendered");
   }
@@ -123,7 +124,8 @@ class IconSource {
  private:
   // The painter knows no tile preview beyond its tint.
   static SlimeRecipe Painted(SlimeRecipe r) {
-    if (r.tile && (r.tile->color.r != 0 || r.tile->color.g != 0 || r.tile->color.b != 0)) r.primary.color = r.tile->color;
+    if (r.tile && (r.tile->color.r != 0 || r.tile->color.g != 0 || r.tile->color.b != 0))
+      r.primary.color = r.tile->color;
     return r;
   }
   std::unique_ptr<IconRenderer> renderer_;

@@ -8,8 +8,8 @@ namespace gx::content {
 struct GenerateOptions {
   std::string outDir;
   std::string contactSheet;  // empty: none
-  std::string fontDir;  // the Comfortaa .ttf files
-  std::string fontDocDir;  // their package's licence texts
+  std::string fontDir;       // the Comfortaa .ttf files
+  std::string fontDocDir;    // their package's licence texts
 };
 
 bool Generate(const GenerateOptions& options);

@@ -15,10 +15,10 @@ constexpr int Rate = 22050;
 struct Family {
   const char* name;
   float low, high;  // band of the squelch sweeps, Hz
-  float q;  // narrow bands ring wetter
+  float q;          // narrow bands ring wetter
   float perSecond;  // squelches per second in the loop
-  float bubbles;  // share of events that are bubbles
-  float crackle;  // clicks per second (beads, glitter, crunch)
+  float bubbles;    // share of events that are bubbles
+  float crackle;    // clicks per second (beads, glitter, crunch)
   uint32_t seed;
 };
 
@@ -69,7 +69,8 @@ Wave Start(const Family& f) {
   Squelch(w, {0.0f, 1.0f}, 0.3f, f.high, f.low, f.q, rng);
   Squelch(w, {0.05f, 0.6f}, 0.25f, f.high * 0.8f, f.low * 0.9f, f.q, rng);
   if (f.bubbles > 0.2f) Bubble(w, {0.12f, 0.4f}, 0.08f, f.low * 1.5f, f.low * 3);
-  for (int c = 0; c < int(f.crackle * 0.3f); ++c) Click(w, {rng.Range(0.0f, 0.3f), 0.3f}, rng.Range(2000, 5000), 0.004f, rng);
+  for (int c = 0; c < int(f.crackle * 0.3f); ++c)
+    Click(w, {rng.Range(0.0f, 0.3f), 0.3f}, rng.Range(2000, 5000), 0.004f, rng);
   w.Normalize(0.8f);
   w.Fade(0.002f, 0.05f);
   return w;
@@ -81,7 +82,8 @@ Wave Stop(const Family& f) {
   Rng rng(300 + f.seed);
   Squelch(w, {0.0f, 0.9f}, 0.22f, f.low, f.high * 0.9f, f.q, rng);
   Bubble(w, {0.16f, 0.5f}, 0.06f, f.low * 2, f.low * 4);
-  for (int c = 0; c < int(f.crackle * 0.2f); ++c) Click(w, {rng.Range(0.0f, 0.25f), 0.3f}, rng.Range(2000, 5000), 0.004f, rng);
+  for (int c = 0; c < int(f.crackle * 0.2f); ++c)
+    Click(w, {rng.Range(0.0f, 0.25f), 0.3f}, rng.Range(2000, 5000), 0.004f, rng);
   w.Normalize(0.75f);
   w.Fade(0.002f, 0.05f);
   return w;

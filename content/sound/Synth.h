@@ -34,8 +34,8 @@ void Bubble(Wave& w, At at, float length, float f0, float f1);
 void Click(Wave& w, At at, float freq, float decay, Rng& rng);
 // A tone with `harmonics` partials falling off as 1/k^brightness and an exponential decay: plucks,
 // bells (inharmonic when `stretch` > 1) and chimes.
-void Tone(Wave& w, At at, float length, float freq, int harmonics, float brightness, float decay,
-          float stretch = 1.0f, float attack = 0.004f);
+void Tone(Wave& w, At at, float length, float freq, int harmonics, float brightness, float decay, float stretch = 1.0f,
+          float attack = 0.004f);
 // Noise through a band-pass whose centre moves from f0 to f1 with a bell-shaped loudness: swooshes,
 // pours and cymbal washes.
 void NoiseSweep(Wave& w, At at, float length, float f0, float f1, float q, Rng& rng);

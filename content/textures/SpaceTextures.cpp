@@ -106,7 +106,9 @@ void AddSpaceTextures(std::vector<TextureRecipe>& out) {
   out.push_back(Painted("PlanetNeptune", Neptune));
   out.push_back(Painted("PlanetSun", Sun));
   out.push_back({"Craters_Height", TextureKind::Gray, [](int size) {
-                   return Field(size, [](float u, float v) { return 0.5f * Craters(u, v, 5, 101) + 0.5f * Craters(u, v, 11, 102); });
+                   return Field(size, [](float u, float v) {
+                     return 0.5f * Craters(u, v, 5, 101) + 0.5f * Craters(u, v, 11, 102);
+                   });
                  }});
 }
 

@@ -69,7 +69,11 @@ Color Aurora(float u, float v) {
 Color Unicorn(float u, float v) {
   float w = Fbm(u, v, 2, 5, 551);
   float t = Frac(2 * u + v + 1.2f * w);
-  static const Palette p{{0.0f, Hex(0xffc2e2)}, {0.25f, Hex(0xd9c2ff)}, {0.5f, Hex(0xb9f3ff)}, {0.75f, Hex(0xfff2b3)}, {1.0f, Hex(0xffc2e2)}};
+  static const Palette p{{0.0f, Hex(0xffc2e2)},
+                         {0.25f, Hex(0xd9c2ff)},
+                         {0.5f, Hex(0xb9f3ff)},
+                         {0.75f, Hex(0xfff2b3)},
+                         {1.0f, Hex(0xffc2e2)}};
   return Mix(p(t), Color(1, 1, 1, 1), Sparkle(u, v, 20, 552, 0.35f));
 }
 

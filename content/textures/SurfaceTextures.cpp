@@ -46,14 +46,15 @@ void AddSurfaceTextures(std::vector<TextureRecipe>& out) {
   out.push_back(Derived("Dimples_Occlusion", Dimples, TextureKind::Gray, 3));
   out.push_back(Derived("Grain_Normal", Grain, TextureKind::Normal, 5));
   out.push_back(Derived("Canvas_Normal", Canvas, TextureKind::Normal, 3));
-  out.push_back(Derived("Craters_Normal",
-                        [](float u, float v) {
-                          Cells c = Worley(u, v, 5, 101, 0.8f);
-                          float r = 0.25f + 0.2f * float(c.id % 97) / 97.0f;
-                          float bowl = c.f1 < r ? -(1 - (c.f1 / r) * (c.f1 / r)) : 0;
-                          return 0.5f + 0.35f * bowl + 0.25f * std::exp(-std::pow((c.f1 - r) / 0.06f, 2.0f));
-                        },
-                        TextureKind::Normal, 14));
+  out.push_back(Derived(
+      "Craters_Normal",
+      [](float u, float v) {
+        Cells c = Worley(u, v, 5, 101, 0.8f);
+        float r = 0.25f + 0.2f * float(c.id % 97) / 97.0f;
+        float bowl = c.f1 < r ? -(1 - (c.f1 / r) * (c.f1 / r)) : 0;
+        return 0.5f + 0.35f * bowl + 0.25f * std::exp(-std::pow((c.f1 - r) / 0.06f, 2.0f));
+      },
+      TextureKind::Normal, 14));
 }
 
 }  // namespace gx::content

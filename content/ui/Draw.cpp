@@ -28,7 +28,8 @@ void FillShape(Image& img, const Sdf& shape, Color fill, const std::function<Col
 }
 
 void Outline(Image& img, const Sdf& shape, float width, Color color) {
-  FillShape(img, [&](float x, float y) { return std::fabs(shape(x, y)) - width / 2; }, color);
+  FillShape(
+      img, [&](float x, float y) { return std::fabs(shape(x, y)) - width / 2; }, color);
 }
 
 float CircleSdf(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
@@ -47,7 +48,8 @@ float StarSdf(float x, float y, float cx, float cy, float r, float inner, int po
   for (int i = 0; i < n; ++i) {
     float a0 = -pi / 2 + pi * i / points, a1 = -pi / 2 + pi * (i + 1) / points;
     float r0 = i % 2 ? r * inner : r, r1 = (i + 1) % 2 ? r * inner : r;
-    float x0 = cx + r0 * std::cos(a0), y0 = cy + r0 * std::sin(a0), x1 = cx + r1 * std::cos(a1), y1 = cy + r1 * std::sin(a1);
+    float x0 = cx + r0 * std::cos(a0), y0 = cy + r0 * std::sin(a0), x1 = cx + r1 * std::cos(a1),
+          y1 = cy + r1 * std::sin(a1);
     float ex = x1 - x0, ey = y1 - y0, wx = x - x0, wy = y - y0;
     float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
     best = std::min(best, std::hypot(wx - ex * t, wy - ey * t));

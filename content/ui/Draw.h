@@ -11,7 +11,8 @@ namespace gx::content {
 using Sdf = std::function<float(float x, float y)>;  // x, y in pixels from the top left
 
 // Paints `fill` where the shape is, over what the image holds; `shade(x, y)` may vary the colour.
-void FillShape(Image& img, const Sdf& shape, Color fill, const std::function<Color(Color, float, float)>& shade = nullptr);
+void FillShape(Image& img, const Sdf& shape, Color fill,
+               const std::function<Color(Color, float, float)>& shade = nullptr);
 void Outline(Image& img, const Sdf& shape, float width, Color color);
 
 float CircleSdf(float x, float y, float cx, float cy, float r);

@@ -60,29 +60,37 @@ Image Brush(int kind) {
         }
       break;
     case 1:  // hard round
-      FillShape(img, [&](float x, float y) { return CircleSdf(x, y, c, c, c - 4); }, white);
+      FillShape(
+          img, [&](float x, float y) { return CircleSdf(x, y, c, c, c - 4); }, white);
       break;
     case 2:  // star
-      FillShape(img, [&](float x, float y) { return StarSdf(x, y, c, c + 4, c - 4, 0.45f, 5); }, white);
+      FillShape(
+          img, [&](float x, float y) { return StarSdf(x, y, c, c + 4, c - 4, 0.45f, 5); }, white);
       break;
     case 3:  // heart
-      FillShape(img, [&](float x, float y) { return HeartSdf(x, y, c, c - 6, n - 20); }, white);
+      FillShape(
+          img, [&](float x, float y) { return HeartSdf(x, y, c, c - 6, n - 20); }, white);
       break;
     case 4: {  // splat: a blob with droplets
-      FillShape(img, [&](float x, float y) {
-        float a = std::atan2(y - c, x - c);
-        float r = c * 0.55f * (1 + 0.18f * std::sin(a * 7) + 0.08f * std::sin(a * 13 + 1));
-        return std::hypot(x - c, y - c) - r;
-      }, white);
+      FillShape(
+          img,
+          [&](float x, float y) {
+            float a = std::atan2(y - c, x - c);
+            float r = c * 0.55f * (1 + 0.18f * std::sin(a * 7) + 0.08f * std::sin(a * 13 + 1));
+            return std::hypot(x - c, y - c) - r;
+          },
+          white);
       Rng rng(77);
       for (int i = 0; i < 7; ++i) {
         float a = rng.Range(0, 2 * Pi), d = rng.Range(0.7f, 0.9f) * c, r = rng.Range(3, 8);
-        FillShape(img, [&](float x, float y) { return CircleSdf(x, y, c + d * std::cos(a), c + d * std::sin(a), r); }, white);
+        FillShape(
+            img, [&](float x, float y) { return CircleSdf(x, y, c + d * std::cos(a), c + d * std::sin(a), r); }, white);
       }
       break;
     }
     default:  // rounded square
-      FillShape(img, [&](float x, float y) { return RoundRectSdf(x, y, c, c, c - 10, c - 10, 16); }, white);
+      FillShape(
+          img, [&](float x, float y) { return RoundRectSdf(x, y, c, c, c - 10, c - 10, 16); }, white);
   }
   return img;
 }
@@ -91,9 +99,12 @@ Image CoinSprite() {
   const int n = 128;
   Image img = Clear(n);
   float c = n / 2.0f;
-  FillShape(img, [&](float x, float y) { return CircleSdf(x, y, c, c, c - 4); }, Hex(0xe0a21a), Glossy(4, n - 4, n));
-  FillShape(img, [&](float x, float y) { return CircleSdf(x, y, c, c, c - 16); }, Hex(0xffc93c), Glossy(16, n - 16, n));
-  FillShape(img, [&](float x, float y) { return StarSdf(x, y, c, c + 3, 30, 0.45f, 5); }, Hex(0xfff1b0));
+  FillShape(
+      img, [&](float x, float y) { return CircleSdf(x, y, c, c, c - 4); }, Hex(0xe0a21a), Glossy(4, n - 4, n));
+  FillShape(
+      img, [&](float x, float y) { return CircleSdf(x, y, c, c, c - 16); }, Hex(0xffc93c), Glossy(16, n - 16, n));
+  FillShape(
+      img, [&](float x, float y) { return StarSdf(x, y, c, c + 3, 30, 0.45f, 5); }, Hex(0xfff1b0));
   return img;
 }
 
@@ -112,36 +123,50 @@ Image GemSprite() {
   FillShape(img, gem, Hex(0x2fb7ff), Glossy(20, 110, n));
   // Facet lines.
   for (float fx : {-28.0f, 0.0f, 28.0f})
-    FillShape(img, [&](float x, float y) {
-      float d = std::fabs((x - 64 - fx * (1 - (y - 26) / 90)) );
-      return (y > 26 && y < 112 && gem(x, y) < -2) ? d - 1.2f : 1e9f;
-    }, Color(1, 1, 1, 0.45f));
-  FillShape(img, [&](float x, float y) { return (gem(x, y) < -2) ? std::fabs(y - 44) - 1.2f : 1e9f; }, Color(1, 1, 1, 0.5f));
+    FillShape(
+        img,
+        [&](float x, float y) {
+          float d = std::fabs((x - 64 - fx * (1 - (y - 26) / 90)));
+          return (y > 26 && y < 112 && gem(x, y) < -2) ? d - 1.2f : 1e9f;
+        },
+        Color(1, 1, 1, 0.45f));
+  FillShape(
+      img, [&](float x, float y) { return (gem(x, y) < -2) ? std::fabs(y - 44) - 1.2f : 1e9f; }, Color(1, 1, 1, 0.5f));
   return img;
 }
 
 Image LockSprite() {
   const int n = 128;
   Image img = Clear(n);
-  Outline(img, [](float x, float y) { return y > 62 ? 1e9f : CircleSdf(x, y, 64, 58, 26); }, 12, Hex(0xb7b9c9));
-  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 84, 40, 32, 10); }, Hex(0xf2b632), Glossy(52, 116, n));
-  FillShape(img, [](float x, float y) { return std::min(CircleSdf(x, y, 64, 80, 8), RoundRectSdf(x, y, 64, 94, 3.5f, 12, 3)); },
-            Hex(0x6b4a10));
+  Outline(
+      img, [](float x, float y) { return y > 62 ? 1e9f : CircleSdf(x, y, 64, 58, 26); }, 12, Hex(0xb7b9c9));
+  FillShape(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 64, 84, 40, 32, 10); }, Hex(0xf2b632), Glossy(52, 116, n));
+  FillShape(
+      img,
+      [](float x, float y) { return std::min(CircleSdf(x, y, 64, 80, 8), RoundRectSdf(x, y, 64, 94, 3.5f, 12, 3)); },
+      Hex(0x6b4a10));
   return img;
 }
 
 Image ButtonSprite(Color color) {
   Image img(256, 96, Color(0, 0, 0, 0));
-  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 128, 50, 124, 42, 40); }, color * 0.75f);
-  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 128, 45, 124, 41, 40); }, color, Glossy(4, 88, 96));
+  FillShape(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 128, 50, 124, 42, 40); }, color * 0.75f);
+  FillShape(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 128, 45, 124, 41, 40); }, color, Glossy(4, 88, 96));
   return img;
 }
 
 Image PanelSprite() {
   Image img(256, 256, Color(0, 0, 0, 0));
-  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 128, 130, 124, 122, 36); }, Color(0.45f, 0.3f, 0.7f, 0.35f));
-  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 128, 126, 122, 120, 34); }, Hex(0xfbf7ff));
-  Outline(img, [](float x, float y) { return RoundRectSdf(x, y, 128, 126, 114, 112, 28); }, 3, Hex(0xe3d6fb));
+  FillShape(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 128, 130, 124, 122, 36); },
+      Color(0.45f, 0.3f, 0.7f, 0.35f));
+  FillShape(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 128, 126, 122, 120, 34); }, Hex(0xfbf7ff));
+  Outline(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 128, 126, 114, 112, 28); }, 3, Hex(0xe3d6fb));
   return img;
 }
 
@@ -150,36 +175,51 @@ Image TabSprite(int mode) {
   const int n = 128;
   Image img = Clear(n);
   static const unsigned colours[4] = {0x7be35a, 0xa46bff, 0xff8fc8, 0x5fb4ff};
-  FillShape(img, [](float x, float y) { return CircleSdf(x, y, 64, 64, 60); }, Hex(colours[mode]), Glossy(4, 124, n));
+  FillShape(
+      img, [](float x, float y) { return CircleSdf(x, y, 64, 64, 60); }, Hex(colours[mode]), Glossy(4, 124, n));
   Color w(1, 1, 1, 1);
   switch (mode) {
     case 0:
       // A squished blob of slime with two drips.
-      FillShape(img, [](float x, float y) {
-        float u = (x - 64) / 40, v = (y - 62) / 26;
-        float blob = (std::sqrt(u * u + v * v) - 1) * 26;
-        return std::min({blob, CircleSdf(x, y, 46, 90, 8), CircleSdf(x, y, 80, 94, 7)});
-      }, w);
-      FillShape(img, [](float x, float y) { return std::min(CircleSdf(x, y, 52, 58, 5), CircleSdf(x, y, 76, 58, 5)); },
-                Hex(colours[mode]));
+      FillShape(
+          img,
+          [](float x, float y) {
+            float u = (x - 64) / 40, v = (y - 62) / 26;
+            float blob = (std::sqrt(u * u + v * v) - 1) * 26;
+            return std::min({blob, CircleSdf(x, y, 46, 90, 8), CircleSdf(x, y, 80, 94, 7)});
+          },
+          w);
+      FillShape(
+          img, [](float x, float y) { return std::min(CircleSdf(x, y, 52, 58, 5), CircleSdf(x, y, 76, 58, 5)); },
+          Hex(colours[mode]));
       break;
     case 1:
-      FillShape(img, [](float x, float y) {
-        return std::min(RoundRectSdf(x, y, 64, 76, 24, 26, 10), RoundRectSdf(x, y, 64, 42, 9, 12, 3));
-      }, w);
+      FillShape(
+          img,
+          [](float x, float y) {
+            return std::min(RoundRectSdf(x, y, 64, 76, 24, 26, 10), RoundRectSdf(x, y, 64, 42, 9, 12, 3));
+          },
+          w);
       break;
     case 2:
-      FillShape(img, [](float x, float y) {
-        // A diagonal brush: handle and a rounded tip.
-        float u = (x - 64) * 0.7071f + (y - 64) * 0.7071f, v = -(x - 64) * 0.7071f + (y - 64) * 0.7071f;
-        return std::min(RoundRectSdf(u, v, -12, 0, 30, 6, 6), CircleSdf(u, v, 26, 0, 13));
-      }, w);
+      FillShape(
+          img,
+          [](float x, float y) {
+            // A diagonal brush: handle and a rounded tip.
+            float u = (x - 64) * 0.7071f + (y - 64) * 0.7071f, v = -(x - 64) * 0.7071f + (y - 64) * 0.7071f;
+            return std::min(RoundRectSdf(u, v, -12, 0, 30, 6, 6), CircleSdf(u, v, 26, 0, 13));
+          },
+          w);
       break;
     default:
-      FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 70, 36, 24, 8); }, w);
-      FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 52, 44, 10, 5, 3); }, w);
-      FillShape(img, [](float x, float y) { return CircleSdf(x, y, 64, 70, 14); }, Hex(colours[mode]));
-      FillShape(img, [](float x, float y) { return CircleSdf(x, y, 64, 70, 8); }, w);
+      FillShape(
+          img, [](float x, float y) { return RoundRectSdf(x, y, 64, 70, 36, 24, 8); }, w);
+      FillShape(
+          img, [](float x, float y) { return RoundRectSdf(x, y, 52, 44, 10, 5, 3); }, w);
+      FillShape(
+          img, [](float x, float y) { return CircleSdf(x, y, 64, 70, 14); }, Hex(colours[mode]));
+      FillShape(
+          img, [](float x, float y) { return CircleSdf(x, y, 64, 70, 8); }, w);
   }
   return img;
 }
@@ -200,25 +240,31 @@ Image StarSprite(bool filled) {
 Image GiftSprite() {
   const int n = 128;
   Image img = Clear(n);
-  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 82, 46, 38, 8); }, Hex(0xff5f8f), Glossy(44, 120, n));
-  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 46, 52, 12, 6); }, Hex(0xff7aa3), Glossy(34, 58, n));
-  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 80, 9, 42, 2); }, Hex(0xffe066));
-  FillShape(img, [](float x, float y) {
-    return std::min(CircleSdf(x, y, 48, 26, 14) + 0 * y, CircleSdf(x, y, 80, 26, 14));
-  }, Hex(0xffe066));
+  FillShape(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 64, 82, 46, 38, 8); }, Hex(0xff5f8f), Glossy(44, 120, n));
+  FillShape(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 64, 46, 52, 12, 6); }, Hex(0xff7aa3), Glossy(34, 58, n));
+  FillShape(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 64, 80, 9, 42, 2); }, Hex(0xffe066));
+  FillShape(
+      img, [](float x, float y) { return std::min(CircleSdf(x, y, 48, 26, 14) + 0 * y, CircleSdf(x, y, 80, 26, 14)); },
+      Hex(0xffe066));
   return img;
 }
 
 Image WheelSegment(unsigned color) {
   // One 45-degree slice of the reward wheel, pointing up, its centre at the bottom middle.
   Image img(256, 256, Color(0, 0, 0, 0));
-  FillShape(img, [](float x, float y) {
-    float u = x - 128, v = 250 - y;
-    float r = std::hypot(u, v) - 244;
-    float a = std::atan2(u, v);
-    float wedge = (std::fabs(a) - Pi / 8) * std::hypot(u, v);
-    return std::max(r, wedge);
-  }, Hex(color), Glossy(6, 250, 256));
+  FillShape(
+      img,
+      [](float x, float y) {
+        float u = x - 128, v = 250 - y;
+        float r = std::hypot(u, v) - 244;
+        float a = std::atan2(u, v);
+        float wedge = (std::fabs(a) - Pi / 8) * std::hypot(u, v);
+        return std::max(r, wedge);
+      },
+      Hex(color), Glossy(6, 250, 256));
   return img;
 }
 
@@ -236,21 +282,28 @@ Image HelpHand() {
   auto hand = [](float x, float y) {
     const float finger = CapsuleSdf(x, y, 96, 36, 96, 130, 22);
     const float palm = RoundRectSdf(x, y, 132, 170, 56, 52, 34);
-    const float knuckles = std::min({CircleSdf(x, y, 136, 124, 20), CircleSdf(x, y, 164, 128, 19), CircleSdf(x, y, 188, 140, 16)});
+    const float knuckles =
+        std::min({CircleSdf(x, y, 136, 124, 20), CircleSdf(x, y, 164, 128, 19), CircleSdf(x, y, 188, 140, 16)});
     const float thumb = CapsuleSdf(x, y, 88, 176, 58, 140, 19);
     return std::min({finger, palm, knuckles, thumb});
   };
   const Color ink = Hex(0x3b2a57);
   // A soft shadow down and to the right lifts the hand off the slime.
-  FillShape(img, [&](float x, float y) { return hand(x - 8, y - 10) - 4; }, Color(0.1f, 0.05f, 0.2f, 0.28f));
+  FillShape(
+      img, [&](float x, float y) { return hand(x - 8, y - 10) - 4; }, Color(0.1f, 0.05f, 0.2f, 0.28f));
   FillShape(img, hand, Color(1, 1, 1, 1), Glossy(14, 230, n));
   // The curled fingers' creases and the nail.
   for (float cx : {150.0f, 177.0f})
-    FillShape(img, [&](float x, float y) { return CapsuleSdf(x, y, cx, 118, cx + 2, 140, 3.5f); }, ink);
-  Outline(img, [](float x, float y) { return RoundRectSdf(x, y, 96, 40, 11, 13, 9); }, 3, Color(0.72f, 0.68f, 0.8f, 1));
-  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 134, 226, 46, 14, 10); }, Hex(0xff8fc8), Glossy(212, 240, n));
+    FillShape(
+        img, [&](float x, float y) { return CapsuleSdf(x, y, cx, 118, cx + 2, 140, 3.5f); }, ink);
+  Outline(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 96, 40, 11, 13, 9); }, 3, Color(0.72f, 0.68f, 0.8f, 1));
+  FillShape(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 134, 226, 46, 14, 10); }, Hex(0xff8fc8),
+      Glossy(212, 240, n));
   Outline(img, hand, 7, ink);
-  Outline(img, [](float x, float y) { return RoundRectSdf(x, y, 134, 226, 46, 14, 10); }, 5, ink);
+  Outline(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 134, 226, 46, 14, 10); }, 5, ink);
   return img;
 }
 
@@ -259,12 +312,13 @@ Image WheelRim() {
   const int n = 512;
   Image img = Clear(n);
   const float c = n / 2.0f;
-  FillShape(img, [&](float x, float y) {
-    return std::max(CircleSdf(x, y, c, c, c - 4), -CircleSdf(x, y, c, c, c - 34));
-  }, Hex(0xf2b630), Glossy(4, n - 4, n));
+  FillShape(
+      img, [&](float x, float y) { return std::max(CircleSdf(x, y, c, c, c - 4), -CircleSdf(x, y, c, c, c - 34)); },
+      Hex(0xf2b630), Glossy(4, n - 4, n));
   for (int k = 0; k < 16; ++k) {
     const float a = 2 * Pi * k / 16, sx = c + std::sin(a) * (c - 19), sy = c - std::cos(a) * (c - 19);
-    FillShape(img, [&](float x, float y) { return CircleSdf(x, y, sx, sy, 7); }, Hex(0xfff4c8));
+    FillShape(
+        img, [&](float x, float y) { return CircleSdf(x, y, sx, sy, 7); }, Hex(0xfff4c8));
   }
   return img;
 }
@@ -273,71 +327,89 @@ Image WheelRim() {
 // drawn on round buttons.
 Image RoundedWhite() {
   Image img(128, 128, Color(0, 0, 0, 0));
-  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 64, 62, 62, 40); }, Color(1, 1, 1, 1));
+  FillShape(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 64, 64, 62, 62, 40); }, Color(1, 1, 1, 1));
   return img;
 }
 
 Image DiscWhite() {
   Image img = Clear(128);
-  FillShape(img, [](float x, float y) { return CircleSdf(x, y, 64, 64, 62); }, Color(1, 1, 1, 1));
+  FillShape(
+      img, [](float x, float y) { return CircleSdf(x, y, 64, 64, 62); }, Color(1, 1, 1, 1));
   return img;
 }
 
 // A glossy round button face with a darker rim under it, white so that it takes any colour.
 Image RoundButton() {
   Image img = Clear(128);
-  FillShape(img, [](float x, float y) { return CircleSdf(x, y, 64, 67, 60); }, Color(0.72f, 0.72f, 0.72f, 1));
-  FillShape(img, [](float x, float y) { return CircleSdf(x, y, 64, 62, 59); }, Color(1, 1, 1, 1), Glossy(3, 121, 128));
+  FillShape(
+      img, [](float x, float y) { return CircleSdf(x, y, 64, 67, 60); }, Color(0.72f, 0.72f, 0.72f, 1));
+  FillShape(
+      img, [](float x, float y) { return CircleSdf(x, y, 64, 62, 59); }, Color(1, 1, 1, 1), Glossy(3, 121, 128));
   return img;
 }
 
 Image GearIcon() {
   Image img = Clear(128);
-  FillShape(img, [](float x, float y) {
-    float a = std::atan2(y - 64, x - 64);
-    float teeth = std::clamp(std::cos(a * 8) * 3.0f, -1.0f, 1.0f);
-    float r = 42 + 9 * teeth;
-    return std::max(std::hypot(x - 64, y - 64) - r, 17 - std::hypot(x - 64, y - 64));
-  }, Color(1, 1, 1, 1));
+  FillShape(
+      img,
+      [](float x, float y) {
+        float a = std::atan2(y - 64, x - 64);
+        float teeth = std::clamp(std::cos(a * 8) * 3.0f, -1.0f, 1.0f);
+        float r = 42 + 9 * teeth;
+        return std::max(std::hypot(x - 64, y - 64) - r, 17 - std::hypot(x - 64, y - 64));
+      },
+      Color(1, 1, 1, 1));
   return img;
 }
 
 Image CloseIcon() {
   Image img = Clear(128);
-  FillShape(img, [](float x, float y) {
-    float u = (x - 64) * 0.7071f, v = (y - 64) * 0.7071f;
-    float a = RoundRectSdf(u + v, v - u, 0, 0, 44, 9, 9);
-    float b = RoundRectSdf(u - v, u + v, 0, 0, 44, 9, 9);
-    return std::min(a, b);
-  }, Color(1, 1, 1, 1));
+  FillShape(
+      img,
+      [](float x, float y) {
+        float u = (x - 64) * 0.7071f, v = (y - 64) * 0.7071f;
+        float a = RoundRectSdf(u + v, v - u, 0, 0, 44, 9, 9);
+        float b = RoundRectSdf(u - v, u + v, 0, 0, 44, 9, 9);
+        return std::min(a, b);
+      },
+      Color(1, 1, 1, 1));
   return img;
 }
 
 Image BagIcon() {
   // A shopping bag: rounded body and a handle.
   Image img = Clear(128);
-  Outline(img, [](float x, float y) { return y > 52 ? 1e9f : CircleSdf(x, y, 64, 50, 20); }, 9, Color(1, 1, 1, 1));
-  FillShape(img, [](float x, float y) { return RoundRectSdf(x, y, 64, 80, 38, 32, 10); }, Color(1, 1, 1, 1));
+  Outline(
+      img, [](float x, float y) { return y > 52 ? 1e9f : CircleSdf(x, y, 64, 50, 20); }, 9, Color(1, 1, 1, 1));
+  FillShape(
+      img, [](float x, float y) { return RoundRectSdf(x, y, 64, 80, 38, 32, 10); }, Color(1, 1, 1, 1));
   return img;
 }
 
 Image PlayIcon() {
   Image img = Clear(128);
-  FillShape(img, [](float x, float y) {
-    float u = x - 54, v = std::fabs(y - 64);
-    return std::max({-u - 24, (u * 0.5f + v * 0.866f) - 22});
-  }, Color(1, 1, 1, 1));
+  FillShape(
+      img,
+      [](float x, float y) {
+        float u = x - 54, v = std::fabs(y - 64);
+        return std::max({-u - 24, (u * 0.5f + v * 0.866f) - 22});
+      },
+      Color(1, 1, 1, 1));
   return img;
 }
 
 Image BoltIcon() {
   Image img = Clear(128);
-  FillShape(img, [](float x, float y) {
-    // Two slanted slabs meeting in the middle: a lightning bolt.
-    float top = std::max({RoundRectSdf(x - (y - 40) * 0.5f, y, 70, 40, 14, 30, 3), y - 66});
-    float bottom = std::max({RoundRectSdf(x - (y - 88) * 0.5f, y, 58, 88, 14, 30, 3), 62 - y});
-    return std::min(top, bottom);
-  }, Color(1, 1, 1, 1));
+  FillShape(
+      img,
+      [](float x, float y) {
+        // Two slanted slabs meeting in the middle: a lightning bolt.
+        float top = std::max({RoundRectSdf(x - (y - 40) * 0.5f, y, 70, 40, 14, 30, 3), y - 66});
+        float bottom = std::max({RoundRectSdf(x - (y - 88) * 0.5f, y, 58, 88, 14, 30, 3), 62 - y});
+        return std::min(top, bottom);
+      },
+      Color(1, 1, 1, 1));
   return img;
 }
 
@@ -347,15 +419,18 @@ Image SlidersIcon() {
   const float knobs[3] = {44, 82, 58};
   for (int i = 0; i < 3; ++i) {
     float y = 34 + i * 30.0f;
-    FillShape(img, [=](float x, float yy) { return RoundRectSdf(x, yy, 64, y, 42, 5, 5); }, Color(1, 1, 1, 1));
-    FillShape(img, [=](float x, float yy) { return CircleSdf(x, yy, knobs[i], y, 12); }, Color(1, 1, 1, 1));
+    FillShape(
+        img, [=](float x, float yy) { return RoundRectSdf(x, yy, 64, y, 42, 5, 5); }, Color(1, 1, 1, 1));
+    FillShape(
+        img, [=](float x, float yy) { return CircleSdf(x, yy, knobs[i], y, 12); }, Color(1, 1, 1, 1));
   }
   return img;
 }
 
 Image HeartIcon() {
   Image img = Clear(128);
-  FillShape(img, [](float x, float y) { return HeartSdf(x, y, 64, 58, 96); }, Color(1, 1, 1, 1));
+  FillShape(
+      img, [](float x, float y) { return HeartSdf(x, y, 64, 58, 96); }, Color(1, 1, 1, 1));
   return img;
 }
 
@@ -373,15 +448,21 @@ Image BowlFront(int kind) {
     return RoundRectSdf(x, y, c, c + 6, 112, 116, 58);
   };
   const Color card = Hex(0xfbf7ff);
-  FillShape(img, [&](float x, float y) { return -shape(x, y); }, card);
+  FillShape(
+      img, [&](float x, float y) { return -shape(x, y); }, card);
   const Color rim = kind == 1 ? Hex(0xf6c99a) : Hex(0xffffff, 0.9f);
   Outline(img, shape, kind == 1 ? 14 : 9, rim);
-  Outline(img, [&](float x, float y) { return shape(x, y) + 10; }, 3, Color(0.35f, 0.2f, 0.5f, 0.18f));
+  Outline(
+      img, [&](float x, float y) { return shape(x, y) + 10; }, 3, Color(0.35f, 0.2f, 0.5f, 0.18f));
   // Gloss: a soft crescent at the top left.
-  FillShape(img, [&](float x, float y) {
-    return std::max(CircleSdf(x, y, c - 30, c - 34, 84), -CircleSdf(x, y, c - 12, c - 14, 84));
-  }, Color(1, 1, 1, 0.32f));
-  FillShape(img, [&](float x, float y) { return CircleSdf(x, y, c - 70, c - 62, 9); }, Color(1, 1, 1, 0.7f));
+  FillShape(
+      img,
+      [&](float x, float y) {
+        return std::max(CircleSdf(x, y, c - 30, c - 34, 84), -CircleSdf(x, y, c - 12, c - 14, 84));
+      },
+      Color(1, 1, 1, 0.32f));
+  FillShape(
+      img, [&](float x, float y) { return CircleSdf(x, y, c - 70, c - 62, 9); }, Color(1, 1, 1, 0.7f));
   return img;
 }
 
@@ -407,7 +488,8 @@ std::vector<std::pair<std::string, Image>> InterfaceArt() {
   art.emplace_back("UI/Gift.png", GiftSprite());
   art.emplace_back("UI/HelpHand.png", HelpHand());
   static const unsigned segments[4] = {0xff6fae, 0xffd04a, 0x5fc8ff, 0x8be36a};
-  for (int i = 0; i < 4; ++i) art.emplace_back("UI/WheelSegment" + std::to_string(i) + ".png", WheelSegment(segments[i]));
+  for (int i = 0; i < 4; ++i)
+    art.emplace_back("UI/WheelSegment" + std::to_string(i) + ".png", WheelSegment(segments[i]));
   art.emplace_back("UI/WheelRim.png", WheelRim());
   art.emplace_back("UI/ButtonWhite.png", ButtonSprite(Color(1, 1, 1, 1)));
   art.emplace_back("UI/RoundedWhite.png", RoundedWhite());
@@ -459,7 +541,8 @@ Atlas KitAtlas(const std::vector<std::pair<std::string, Image>>& art) {
     if (image.width > 256 || image.height > 256) continue;  // big pictures keep a texture of their own
     items.emplace_back(name, &image);
   }
-  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.second->height > b.second->height; });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const auto& a, const auto& b) { return a.second->height > b.second->height; });
   Atlas atlas{Image(kSize, kSize, Color(0, 0, 0, 0)), ""};
   int x = kGap, y = kGap, rowHeight = 0;
   for (const auto& [name, img] : items) {

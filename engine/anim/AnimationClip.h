@@ -21,16 +21,27 @@
 namespace gx {
 
 enum class AnimProperty {
-  PositionX, PositionY, PositionZ,  // localPosition
-  RotationX, RotationY, RotationZ,  // local Euler angles, degrees
-  ScaleX, ScaleY, ScaleZ,           // localScale
-  ColorR, ColorG, ColorB, ColorA,   // the object's graphic colour
-  GroupAlpha,                       // the object's canvas group opacity
-  Active,                           // the object's active flag (> 0.5 is on)
-  FillAmount,                       // the object's image fill
-  AnchoredX, AnchoredY,             // interface offsets: anchored position
-  SizeX, SizeY,                     // and size delta
-  CameraZoom,                       // the object's camera: orthographicZoom
+  PositionX,
+  PositionY,
+  PositionZ,  // localPosition
+  RotationX,
+  RotationY,
+  RotationZ,  // local Euler angles, degrees
+  ScaleX,
+  ScaleY,
+  ScaleZ,  // localScale
+  ColorR,
+  ColorG,
+  ColorB,
+  ColorA,      // the object's graphic colour
+  GroupAlpha,  // the object's canvas group opacity
+  Active,      // the object's active flag (> 0.5 is on)
+  FillAmount,  // the object's image fill
+  AnchoredX,
+  AnchoredY,  // interface offsets: anchored position
+  SizeX,
+  SizeY,       // and size delta
+  CameraZoom,  // the object's camera: orthographicZoom
 };
 
 enum class Interp { Smooth, Linear, Step };
@@ -58,9 +69,18 @@ class AnimationClip {
   static AnimationClip Make(std::string name, float length, bool loop = false);
   std::shared_ptr<AnimationClip> Share() const { return std::make_shared<AnimationClip>(*this); }
 
-  AnimationClip& Linear() { next_ = Interp::Linear; return *this; }
-  AnimationClip& Step() { next_ = Interp::Step; return *this; }
-  AnimationClip& Smooth() { next_ = Interp::Smooth; return *this; }
+  AnimationClip& Linear() {
+    next_ = Interp::Linear;
+    return *this;
+  }
+  AnimationClip& Step() {
+    next_ = Interp::Step;
+    return *this;
+  }
+  AnimationClip& Smooth() {
+    next_ = Interp::Smooth;
+    return *this;
+  }
 
   AnimationClip& Curve(const std::string& path, AnimProperty p, std::vector<Keyframe> keys);
   AnimationClip& Position(const std::string& path, std::initializer_list<std::pair<float, Vector3>> keys);

@@ -74,9 +74,7 @@ void ApplyTo(Transform* t, const Pose& p) {
 
 int Animator::layerCount() const { return controller ? static_cast<int>(controller->layers.size()) : 0; }
 
-bool Animator::Stale() const {
-  return playing_ != controller || layers_.size() != static_cast<size_t>(layerCount());
-}
+bool Animator::Stale() const { return playing_ != controller || layers_.size() != static_cast<size_t>(layerCount()); }
 
 void Animator::ResetToDefaults() {
   playing_ = controller;
@@ -87,7 +85,8 @@ void Animator::ResetToDefaults() {
     values_[p.name] = p.type == AnimParameter::Type::Bool ? p.defaultBool : false;
   for (size_t i = 0; i < controller->layers.size(); ++i) {
     const AnimLayer& l = controller->layers[i];
-    const AnimState* s = l.defaultState.empty() ? (l.states.empty() ? nullptr : &l.states.front()) : l.Find(l.defaultState);
+    const AnimState* s =
+        l.defaultState.empty() ? (l.states.empty() ? nullptr : &l.states.front()) : l.Find(l.defaultState);
     layers_[i] = {s, 0};
   }
 }
@@ -195,10 +194,12 @@ void Animator::Evaluate(float dt) {
         continue;
       }
       for (const AnimCondition& c : t.conditions)
-        if (const AnimParameter* p = controller->FindParameter(c.parameter); p && p->type == AnimParameter::Type::Trigger)
+        if (const AnimParameter* p = controller->FindParameter(c.parameter);
+            p && p->type == AnimParameter::Type::Trigger)
           values_[c.parameter] = false;
       // The time past the exit carries into the next state, so a chain of states keeps its rhythm.
-      float carry = t.hasExitTime ? std::max(0.0f, ls.time - t.exitTime * (ls.state->clip ? ls.state->clip->length : 0)) : 0;
+      float carry =
+          t.hasExitTime ? std::max(0.0f, ls.time - t.exitTime * (ls.state->clip ? ls.state->clip->length : 0)) : 0;
       Enter(i, to, carry, t.duration);
       break;
     }

@@ -50,7 +50,7 @@ class Animator : public ComponentOf<Animator> {
  private:
   struct LayerState {
     const AnimState* state = nullptr;
-    float time = 0;  // seconds into the state
+    float time = 0;                   // seconds into the state
     const AnimState* from = nullptr;  // the state blending out, during a transition with a duration
     float fromTime = 0;
     float fade = 0, fadeLength = 0;

@@ -30,9 +30,9 @@ struct AnimTransition {
   std::string to;
   std::vector<AnimCondition> conditions;
   bool hasExitTime = false;
-  float exitTime = 1;  // normalized time of `from`
+  float exitTime = 1;                // normalized time of `from`
   bool canTransitionToSelf = false;  // any-state transitions only
-  float duration = 0;  // seconds over which the old state blends into the new one
+  float duration = 0;                // seconds over which the old state blends into the new one
 };
 
 struct AnimState {

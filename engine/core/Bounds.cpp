@@ -19,8 +19,7 @@ Bounds Bounds::Transformed(const Matrix4x4& m) const {
   Vector3 e = extents();
   // Half extents of the mapped box: the absolute matrix applied to the local half extents.
   Vector3 h;
-  for (int r = 0; r < 3; ++r)
-    h[r] = std::fabs(m(r, 0)) * e.x + std::fabs(m(r, 1)) * e.y + std::fabs(m(r, 2)) * e.z;
+  for (int r = 0; r < 3; ++r) h[r] = std::fabs(m(r, 0)) * e.x + std::fabs(m(r, 1)) * e.y + std::fabs(m(r, 2)) * e.z;
   return {c - h, c + h};
 }
 

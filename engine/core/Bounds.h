@@ -14,8 +14,8 @@ struct Bounds {
   Vector3 extents() const { return (max - min) * 0.5f; }
   Vector3 size() const { return max - min; }
   bool Intersects(const Bounds& o) const {
-    return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
-           min.z <= o.max.z && max.z >= o.min.z;
+    return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
+           max.z >= o.min.z;
   }
   // The smallest box around the points; an empty list gives the zero box.
   static Bounds Around(std::span<const Vector3> points);

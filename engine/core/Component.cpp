@@ -26,7 +26,8 @@ void Component::SetEnabled(bool on) {
   if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
   Scene* s = gameObject_->scene();
   if (!s || !s->running() || s->building()) return;
-  if (on) s->Activate(this);
+  if (on)
+    s->Activate(this);
   else if (enabledCalled_) {
     enabledCalled_ = false;
     OnDisable();

@@ -50,7 +50,8 @@ Files::ReadResult Files::Read(const std::string& path, size_t limit) {
     return r;
   };
   auto tooLarge = [&](long long size) {
-    return fail(ReadFailure::TooLarge, std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " allowed");
+    return fail(ReadFailure::TooLarge,
+                std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " allowed");
   };
   // Look before opening: opening a FIFO blocks, and a device never ends.
   struct stat st {};

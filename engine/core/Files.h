@@ -17,7 +17,7 @@ namespace gx {
 
 namespace Files {
 // Read limits by kind of file, checked before a byte is read.
-inline constexpr size_t kAssetLimit = 64u << 20;     // packaged meshes, sounds, fonts, pictures
+inline constexpr size_t kAssetLimit = 64u << 20;      // packaged meshes, sounds, fonts, pictures
 inline constexpr size_t kPlayerFileLimit = 4u << 20;  // slime files, unlock files
 inline constexpr size_t kSettingsLimit = 4u << 20;
 

@@ -29,8 +29,10 @@ void GameObject::SetActive(bool active) {
 void GameObject::PropagateActive(bool wasActive) {
   bool now = activeInHierarchy();
   if (now == wasActive || !scene_ || !scene_->running() || scene_->building()) return;
-  if (now) scene_->ActivateHierarchy(this);
-  else scene_->DeactivateHierarchy(this);
+  if (now)
+    scene_->ActivateHierarchy(this);
+  else
+    scene_->DeactivateHierarchy(this);
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> c) {

@@ -19,8 +19,8 @@ struct JsonValue {
   enum class Kind { Null, Bool, Number, String, Array, Object };
   Kind kind = Kind::Null;
   bool boolean = false;
-  std::string text;  // Number: its literal; String: the decoded text
-  std::vector<JsonValue> items;  // Array
+  std::string text;                 // Number: its literal; String: the decoded text
+  std::vector<JsonValue> items;     // Array
   std::vector<JsonMember> members;  // Object, in document order
 
   static JsonValue Null();

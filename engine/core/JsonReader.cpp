@@ -180,10 +180,14 @@ class Parser {
     for (int i = 0; i < 4; ++i) {
       char c = t_[p_++];
       out <<= 4;
-      if (c >= '0' && c <= '9') out |= uint32_t(c - '0');
-      else if (c >= 'a' && c <= 'f') out |= uint32_t(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') out |= uint32_t(c - 'A' + 10);
-      else return Fail("bad escape");
+      if (c >= '0' && c <= '9')
+        out |= uint32_t(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        out |= uint32_t(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F')
+        out |= uint32_t(c - 'A' + 10);
+      else
+        return Fail("bad escape");
     }
     return true;
   }

@@ -1,9 +1,9 @@
 #include "engine/core/Json.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 
 #include "engine/core/Utf8.h"
 

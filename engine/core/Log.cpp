@@ -87,7 +87,8 @@ bool LogCapture::ContainsSubstring(std::string_view text) const {
                      [&](const LogLine& l) { return l.text.find(text) != std::string::npos; });
 }
 int LogCapture::Count(LogLevel level) const {
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level; }));
+  return static_cast<int>(
+      std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level; }));
 }
 
 }  // namespace gx

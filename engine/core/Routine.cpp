@@ -44,8 +44,10 @@ struct Scheduler {
     --depth;
   }
   void RequestStop(Entry& e) {
-    if (e.running) e.stopRequested = true;
-    else Kill(e);
+    if (e.running)
+      e.stopRequested = true;
+    else
+      Kill(e);
   }
   // Resumes one routine until it suspends again; finished or stopped ones are destroyed.
   void Resume(size_t index) {
@@ -113,9 +115,7 @@ void Routine::promise_type::unhandled_exception() {
     throw;
   } catch (const std::exception& ex) {
     Log::Error(std::string("Routine stopped by an error: ") + ex.what());
-  } catch (...) {
-    Log::Error("Routine stopped by an unknown error");
-  }
+  } catch (...) { Log::Error("Routine stopped by an unknown error"); }
 }
 
 using K = Routine::Wait::Kind;

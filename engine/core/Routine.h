@@ -23,12 +23,20 @@ namespace gx {
 
 class Component;
 
-struct WaitForSeconds { float seconds; };          // game time
-struct WaitForSecondsRealtime { float seconds; };  // real time
+struct WaitForSeconds {
+  float seconds;
+};  // game time
+struct WaitForSecondsRealtime {
+  float seconds;
+};  // real time
 struct NextFrame {};
 struct WaitForEndOfFrame {};
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+struct WaitUntil {
+  std::function<bool()> condition;
+};
+struct WaitWhile {
+  std::function<bool()> condition;
+};
 
 // Identifies a started routine; empty when default-constructed, stopped or finished.
 struct RoutineHandle {
@@ -95,7 +103,9 @@ template <class F>
 class ScopeExit {
  public:
   explicit ScopeExit(F f) : f_(std::move(f)) {}
-  ~ScopeExit() { if (armed_) f_(); }
+  ~ScopeExit() {
+    if (armed_) f_();
+  }
   ScopeExit(const ScopeExit&) = delete;
   void Dismiss() { armed_ = false; }
 

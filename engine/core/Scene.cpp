@@ -28,8 +28,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
 }
 
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
-  GameObject* go =
-      Adopt(std::unique_ptr<GameObject>(new GameObject(this, std::move(name), std::move(transform))));
+  GameObject* go = Adopt(std::unique_ptr<GameObject>(new GameObject(this, std::move(name), std::move(transform))));
   if (parent) {
     assert(parent->gameObject()->scene() == this && "CreateGameObject: the parent belongs to another scene");
     go->transform_->parent_ = parent;
@@ -150,8 +149,10 @@ void Scene::ApplyDestroys() {
 
 void Scene::DestroyNow(Component* c) {
   if (c->destroyed_) return;
-  if (running_ && c->gameObject_->activeInHierarchy()) Deactivate(c);
-  else c->StopAllRoutines();
+  if (running_ && c->gameObject_->activeInHierarchy())
+    Deactivate(c);
+  else
+    c->StopAllRoutines();
   c->destroyed_ = true;
   if (running_ && c->awoken_) c->OnDestroy();
   auto& list = c->gameObject_->components_;
@@ -172,8 +173,10 @@ void Scene::DestroyNow(GameObject* go) {
   for (GameObject* g : doomed) {
     bool active = g->activeInHierarchy();
     for (auto& c : g->components_) {
-      if (running_ && active) Deactivate(c.get());
-      else c->StopAllRoutines();
+      if (running_ && active)
+        Deactivate(c.get());
+      else
+        c->StopAllRoutines();
     }
   }
   for (GameObject* g : doomed)

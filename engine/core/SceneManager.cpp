@@ -35,8 +35,10 @@ void Register(const std::string& name, Builder builder) { S().builders[name] = s
 bool HasScene(const std::string& name) { return S().builders.count(name) > 0; }
 
 void LoadScene(const std::string& name) {
-  if (S().inFrame) S().pending = name;
-  else LoadNow(name);
+  if (S().inFrame)
+    S().pending = name;
+  else
+    LoadNow(name);
 }
 
 Scene* ActiveScene() { return S().active.get(); }

@@ -137,8 +137,8 @@ void Load() {
   }
   if (bad > 0) {
     s.keepAside = true;
-    Log::Warning("Settings file '" + FilePath() + "': " + std::to_string(bad) + " damaged line(s) skipped (first: line " +
-                 std::to_string(firstBad) + "), the other keys are kept");
+    Log::Warning("Settings file '" + FilePath() + "': " + std::to_string(bad) +
+                 " damaged line(s) skipped (first: line " + std::to_string(firstBad) + "), the other keys are kept");
   }
 }
 
@@ -162,7 +162,8 @@ bool Save() {
   std::string out = std::string(kHeader) + "\n";
   char num[64];
   for (auto& [k, v] : S().values) {
-    if (auto* i = std::get_if<int>(&v)) out += "i\t" + Escape(k) + "\t" + std::to_string(*i) + "\n";
+    if (auto* i = std::get_if<int>(&v))
+      out += "i\t" + Escape(k) + "\t" + std::to_string(*i) + "\n";
     else if (auto* f = std::get_if<float>(&v)) {
       std::snprintf(num, sizeof num, "%.9g", static_cast<double>(*f));
       out += "f\t" + Escape(k) + "\t" + num + "\n";

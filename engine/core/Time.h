@@ -2,11 +2,11 @@
 #pragma once
 
 namespace gx::Time {
-float deltaTime();              // game seconds of this frame (scaled)
-float unscaledDeltaTime();      // real seconds of this frame
-float time();                   // game seconds since start
+float deltaTime();          // game seconds of this frame (scaled)
+float unscaledDeltaTime();  // real seconds of this frame
+float time();               // game seconds since start
 float unscaledTime();
-float realtimeSinceStartup();   // real seconds since start
+float realtimeSinceStartup();  // real seconds since start
 int frameCount();
 float timeScale();
 void SetTimeScale(float scale);

@@ -8,7 +8,10 @@
 namespace gx {
 
 Transform::Transform(const Transform& o)
-    : ComponentOf<Transform>(o), localPosition(o.localPosition), localRotation(o.localRotation), localScale(o.localScale) {}
+    : ComponentOf<Transform>(o),
+      localPosition(o.localPosition),
+      localRotation(o.localRotation),
+      localScale(o.localScale) {}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
@@ -30,8 +33,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     scene->RemoveRoot(this);
   }
   parent_ = newParent;
-  if (parent_) parent_->children_.push_back(this);
-  else if (scene) scene->AddRoot(this);
+  if (parent_)
+    parent_->children_.push_back(this);
+  else if (scene)
+    scene->AddRoot(this);
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);

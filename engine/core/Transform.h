@@ -30,7 +30,7 @@ class Transform : public ComponentOf<Transform> {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
-  bool IsChildOf(const Transform* other) const;  // true for itself too
+  bool IsChildOf(const Transform* other) const;       // true for itself too
   Transform* Find(std::string_view childName) const;  // direct child by name
 
   Vector3 position() const;

@@ -16,10 +16,20 @@ size_t DecodeUtf8At(std::string_view text, size_t at, uint32_t& cp) {
   }
   size_t n;
   uint32_t v, min;
-  if ((c & 0xE0) == 0xC0) { n = 1; v = c & 0x1F; min = 0x80; }
-  else if ((c & 0xF0) == 0xE0) { n = 2; v = c & 0x0F; min = 0x800; }
-  else if ((c & 0xF8) == 0xF0) { n = 3; v = c & 0x07; min = 0x10000; }
-  else return 0;
+  if ((c & 0xE0) == 0xC0) {
+    n = 1;
+    v = c & 0x1F;
+    min = 0x80;
+  } else if ((c & 0xF0) == 0xE0) {
+    n = 2;
+    v = c & 0x0F;
+    min = 0x800;
+  } else if ((c & 0xF8) == 0xF0) {
+    n = 3;
+    v = c & 0x07;
+    min = 0x10000;
+  } else
+    return 0;
   if (left <= n) return 0;
   for (size_t i = 1; i <= n; ++i) {
     if ((p[i] & 0xC0) != 0x80) return 0;
@@ -65,8 +75,10 @@ std::string ToValidUtf8(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     uint32_t cp;
     size_t n = DecodeUtf8At(text, i, cp);
-    if (n) out.append(text.substr(i, n));
-    else AppendUtf8(out, kReplacementCharacter);
+    if (n)
+      out.append(text.substr(i, n));
+    else
+      AppendUtf8(out, kReplacementCharacter);
     i += n ? n : 1;
   }
   return out;

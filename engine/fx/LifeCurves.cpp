@@ -17,7 +17,8 @@ V EvaluateKeys(const std::vector<K>& keys, float t, V none, V K::*field, Lerp le
 }  // namespace
 
 Color Evaluate(const std::vector<ColorKey>& keys, float t) {
-  return EvaluateKeys(keys, t, Color::white(), &ColorKey::color, [](Color a, Color b, float s) { return Color::Lerp(a, b, s); });
+  return EvaluateKeys(keys, t, Color::white(), &ColorKey::color,
+                      [](Color a, Color b, float s) { return Color::Lerp(a, b, s); });
 }
 
 float Evaluate(const std::vector<FloatKey>& keys, float t) {

@@ -65,8 +65,8 @@ class ParticleEmitter : public ComponentOf<ParticleEmitter> {
   Space simulationSpace = Space::Local;
 
   // Life
-  Vector3 gravity;  // world units per second², e.g. {0, -9.81f, 0}
-  float drag = 0;   // share of the speed lost per second
+  Vector3 gravity;                          // world units per second², e.g. {0, -9.81f, 0}
+  float drag = 0;                           // share of the speed lost per second
   std::vector<ColorKey> colorOverLifetime;  // multiplies the start colour
   std::vector<FloatKey> sizeOverLifetime;   // multiplies the start size
 
@@ -95,8 +95,8 @@ class ParticleEmitter : public ComponentOf<ParticleEmitter> {
 
   std::vector<Particle> particles_;
   bool emitting_ = false;
-  float cycleTime_ = 0;     // seconds into the current cycle
-  float rateCarry_ = 0;     // fractions of particles owed by the rates
+  float cycleTime_ = 0;  // seconds into the current cycle
+  float rateCarry_ = 0;  // fractions of particles owed by the rates
   bool hasLastPos_ = false;
   Vector3 lastPos_;
 };

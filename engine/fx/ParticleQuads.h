@@ -29,6 +29,7 @@ struct ParticleQuads {
 
 // Appends the emitter's particles as seen by a camera at `cameraPosition` whose rotation is
 // `cameraRotation` (its right and up axes span the quads).
-void AppendParticleQuads(const ParticleEmitter& emitter, Vector3 cameraPosition, Quaternion cameraRotation, ParticleQuads& out);
+void AppendParticleQuads(const ParticleEmitter& emitter, Vector3 cameraPosition, Quaternion cameraRotation,
+                         ParticleQuads& out);
 
 }  // namespace gx

@@ -24,7 +24,8 @@ class ParticleRenderer : public ComponentOf<ParticleRenderer> {
   Ref<Camera> camera;
 
   ParticleRenderer() = default;
-  ParticleRenderer(const ParticleRenderer& o) : ComponentOf<ParticleRenderer>(o), material(o.material), camera(o.camera) {}
+  ParticleRenderer(const ParticleRenderer& o)
+      : ComponentOf<ParticleRenderer>(o), material(o.material), camera(o.camera) {}
 
   void Awake() override;
   void LateUpdate() override;

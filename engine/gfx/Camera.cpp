@@ -16,10 +16,18 @@ std::vector<Camera*>& Registry() {
 }  // namespace
 
 Camera::Camera(const Camera& o)
-    : ComponentOf<Camera>(o), orthographic(o.orthographic), orthographicSize(o.orthographicSize),
-      orthographicZoom(o.orthographicZoom), fieldOfView(o.fieldOfView), nearClipPlane(o.nearClipPlane),
-      farClipPlane(o.farClipPlane), cullingMask(o.cullingMask), clearFlags(o.clearFlags),
-      backgroundColor(o.backgroundColor), targetTexture(o.targetTexture), depth(o.depth) {}
+    : ComponentOf<Camera>(o),
+      orthographic(o.orthographic),
+      orthographicSize(o.orthographicSize),
+      orthographicZoom(o.orthographicZoom),
+      fieldOfView(o.fieldOfView),
+      nearClipPlane(o.nearClipPlane),
+      farClipPlane(o.farClipPlane),
+      cullingMask(o.cullingMask),
+      clearFlags(o.clearFlags),
+      backgroundColor(o.backgroundColor),
+      targetTexture(o.targetTexture),
+      depth(o.depth) {}
 
 Camera::~Camera() { OnDisable(); }
 

@@ -23,7 +23,7 @@ class Camera : public ComponentOf<Camera> {
   // Scales the orthographic view's height on top of orthographicSize, so an animation can zoom
   // without touching the size that someone else fitted to the screen.
   float orthographicZoom = 1.0f;
-  float fieldOfView = 60.0f;      // vertical, degrees
+  float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   int cullingMask = LayerMask::Everything;

@@ -69,9 +69,7 @@ void Present() {
 
 bool presented() { return frameTarget && RenderTexture::screenFramebuffer() == 0; }
 
-float interfaceScale() {
-  return frameTarget && resW > 0 ? static_cast<float>(drawW) / static_cast<float>(resW) : 1.0f;
-}
+float interfaceScale() { return frameTarget && resW > 0 ? static_cast<float>(drawW) / static_cast<float>(resW) : 1.0f; }
 
 void SetVSyncCount(int count) { vsync = count > 0 ? 1 : 0; }
 int vSyncCount() { return vsync; }

@@ -80,20 +80,26 @@ std::shared_ptr<Material> ParseMaterial(const std::string& text, const std::stri
         warn("unknown shader '" + shaderName + "'");
         continue;
       }
-      if (m) warn("shader must come first");
-      else m = std::make_shared<Material>(s);
+      if (m)
+        warn("shader must come first");
+      else
+        m = std::make_shared<Material>(s);
       continue;
     }
     ensure();
     if (kind == "keyword") {
-      if (ls >> prop) m->EnableKeyword(prop);
-      else warn("keyword without a name");
+      if (ls >> prop)
+        m->EnableKeyword(prop);
+      else
+        warn("keyword without a name");
       continue;
     }
     if (kind == "queue") {
       int q = 0;
-      if (ls >> q) m->renderQueue = q;
-      else warn("queue needs a number");
+      if (ls >> q)
+        m->renderQueue = q;
+      else
+        warn("queue needs a number");
       continue;
     }
     if (!(ls >> prop)) {
@@ -102,28 +108,37 @@ std::shared_ptr<Material> ParseMaterial(const std::string& text, const std::stri
     }
     if (kind == "float") {
       float v = 0;
-      if (ls >> v) m->SetFloat(prop, v);
-      else warn("float needs a number");
+      if (ls >> v)
+        m->SetFloat(prop, v);
+      else
+        warn("float needs a number");
     } else if (kind == "color" || kind == "vector") {
       float v[4] = {0, 0, 0, kind == "color" ? 1.0f : 0.0f};
       int n = 0;
       while (n < 4 && ls >> v[n]) ++n;
-      if (n < 3) warn(kind + " needs 3 or 4 numbers");
-      else if (kind == "color") m->SetColor(prop, {v[0], v[1], v[2], v[3]});
-      else m->SetVector(prop, {v[0], v[1], v[2], v[3]});
+      if (n < 3)
+        warn(kind + " needs 3 or 4 numbers");
+      else if (kind == "color")
+        m->SetColor(prop, {v[0], v[1], v[2], v[3]});
+      else
+        m->SetVector(prop, {v[0], v[1], v[2], v[3]});
     } else if (kind == "texture") {
       std::string tex, word;
       if (!(ls >> tex)) {
         warn("texture needs a path");
         continue;
       }
-      if (auto t = Assets::Load<Texture2D>(tex)) m->SetTexture(prop, t);
-      else Log::Warning("Material " + name + ": texture " + tex + " not found");
+      if (auto t = Assets::Load<Texture2D>(tex))
+        m->SetTexture(prop, t);
+      else
+        Log::Warning("Material " + name + ": texture " + tex + " not found");
       while (ls >> word) {
         float x = 0, y = 0;
         if ((word == "offset" || word == "scale") && (ls >> x >> y)) {
-          if (word == "offset") m->SetTextureOffset(prop, {x, y});
-          else m->SetTextureScale(prop, {x, y});
+          if (word == "offset")
+            m->SetTextureOffset(prop, {x, y});
+          else
+            m->SetTextureScale(prop, {x, y});
         } else {
           warn("texture takes 'offset X Y' and 'scale X Y'");
           break;
@@ -133,9 +148,14 @@ std::shared_ptr<Material> ParseMaterial(const std::string& text, const std::stri
       // Wrap is the picture's own setting (shared by every material that uses it).
       std::string mode;
       Texture* t = m->GetTexture(prop).get();
-      if (!(ls >> mode) || (mode != "repeat" && mode != "clamp" && mode != "mirror")) warn("wrap takes repeat, clamp or mirror");
-      else if (!t) warn("wrap of an empty texture slot");
-      else t->wrapMode = mode == "clamp" ? TextureWrapMode::Clamp : mode == "mirror" ? TextureWrapMode::Mirror : TextureWrapMode::Repeat;
+      if (!(ls >> mode) || (mode != "repeat" && mode != "clamp" && mode != "mirror"))
+        warn("wrap takes repeat, clamp or mirror");
+      else if (!t)
+        warn("wrap of an empty texture slot");
+      else
+        t->wrapMode = mode == "clamp"    ? TextureWrapMode::Clamp
+                      : mode == "mirror" ? TextureWrapMode::Mirror
+                                         : TextureWrapMode::Repeat;
     } else {
       warn("unknown entry '" + kind + "'");
     }

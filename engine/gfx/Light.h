@@ -23,7 +23,11 @@ class Light : public ComponentOf<Light> {
   Light() = default;
   explicit Light(LightType t) : type(t) {}
   Light(const Light& o)
-      : ComponentOf<Light>(o), type(o.type), color(o.color), intensity(o.intensity), range(o.range),
+      : ComponentOf<Light>(o),
+        type(o.type),
+        color(o.color),
+        intensity(o.intensity),
+        range(o.range),
         cullingMask(o.cullingMask) {}
   ~Light() override;
 

@@ -12,8 +12,16 @@ namespace gx {
 Mesh::~Mesh() { ReleaseGpu(); }
 
 Mesh::Mesh(const Mesh& o)
-    : name(o.name), vertices_(o.vertices_), normals_(o.normals_), tangents_(o.tangents_), uv_(o.uv_),
-      colors_(o.colors_), triangles_(o.triangles_), bounds_(o.bounds_), maxIndex_(o.maxIndex_), dynamic_(o.dynamic_) {
+    : name(o.name),
+      vertices_(o.vertices_),
+      normals_(o.normals_),
+      tangents_(o.tangents_),
+      uv_(o.uv_),
+      colors_(o.colors_),
+      triangles_(o.triangles_),
+      bounds_(o.bounds_),
+      maxIndex_(o.maxIndex_),
+      dynamic_(o.dynamic_) {
   dirty_.fill(true);
   Touch();
 }

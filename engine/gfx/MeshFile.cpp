@@ -15,7 +15,9 @@ constexpr char Magic[] = "GXMESH1\n";
 constexpr size_t HeaderSize = 8 + 4 + 4 + 24, VertexSize = 32;
 constexpr uint32_t MaxVertices = 65536;  // indices are 16-bit
 
-uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t U32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 float F32(const uint8_t* p) {
   uint32_t v = U32(p);
   float f;

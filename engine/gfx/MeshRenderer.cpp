@@ -24,8 +24,10 @@ MeshRenderer::MeshRenderer(const MeshRenderer& o) : ComponentOf<MeshRenderer>(o)
 MeshRenderer::~MeshRenderer() { OnDisable(); }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> m) {
-  if (sharedMaterials.empty()) sharedMaterials.push_back(std::move(m));
-  else sharedMaterials[0] = std::move(m);
+  if (sharedMaterials.empty())
+    sharedMaterials.push_back(std::move(m));
+  else
+    sharedMaterials[0] = std::move(m);
   ownsFirst_ = false;
 }
 

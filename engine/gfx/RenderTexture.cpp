@@ -85,12 +85,13 @@ void RenderTexture::CreateMultisampled(int samples) {
   if (depth_ > 0) {
     glGenRenderbuffers(1, &depthRb_);
     glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, depth_ > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
-                                     width_, height_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples,
+                                     depth_ > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16, width_, height_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
   }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-    Log::Error("Multisampled render target " + std::to_string(width_) + "x" + std::to_string(height_) + " is incomplete");
+    Log::Error("Multisampled render target " + std::to_string(width_) + "x" + std::to_string(height_) +
+               " is incomplete");
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
@@ -156,8 +157,10 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& rt) {
   // Keep a few idle targets for the next one-off render; drop the rest.
   size_t idle = 0;
   for (auto it = pool.begin(); it != pool.end();) {
-    if (!it->inUse && ++idle > 4) it = pool.erase(it);
-    else ++it;
+    if (!it->inUse && ++idle > 4)
+      it = pool.erase(it);
+    else
+      ++it;
   }
 }
 

@@ -20,7 +20,7 @@ class RenderTexture : public Texture {
   // Makes the GL objects now (they are also made on first use). False on the null device.
   bool Create();
   unsigned BindId() override;
-  unsigned framebuffer();  // Renderer use: the framebuffer to draw into
+  unsigned framebuffer();      // Renderer use: the framebuffer to draw into
   unsigned readFramebuffer();  // the one holding the texture (the same without anti-aliasing)
   // Copies the multisampled buffers into the texture; nothing to do without anti-aliasing.
   void ResolveAntiAliasing();

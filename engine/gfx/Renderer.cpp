@@ -63,7 +63,8 @@ void DrawInstanced(const Mesh& mesh, std::span<const Draw> run) {
     std::copy(m.data(), m.data() + 16, b.matrices.begin() + static_cast<std::ptrdiff_t>(k * 16));
   }
   b.Bind();
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.matrices.size() * sizeof(float)), b.matrices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.matrices.size() * sizeof(float)), b.matrices.data(),
+               GL_STREAM_DRAW);
   for (GLuint c = 0; c < 4; ++c) {
     glEnableVertexAttribArray(kInstanceAttribute + c);
     glVertexAttribPointer(kInstanceAttribute + c, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
@@ -84,15 +85,19 @@ void SetBlend(BlendMode mode) {
     return;
   }
   glEnable(GL_BLEND);
-  if (mode == BlendMode::Additive) glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-  else if (mode == BlendMode::Premultiplied) glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (mode == BlendMode::Additive)
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  else if (mode == BlendMode::Premultiplied)
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  else
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 // The shader's blending, unless the material's keywords ask for another one the shader offers.
 BlendMode BlendFor(const Material& m) {
   const Shader& s = *m.shader;
-  if (s.HasKeyword("_ALPHAPREMULTIPLY_ON") && m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) return BlendMode::Premultiplied;
+  if (s.HasKeyword("_ALPHAPREMULTIPLY_ON") && m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"))
+    return BlendMode::Premultiplied;
   if (s.desc().blend != BlendMode::Opaque && m.IsKeywordEnabled("_ADDITIVE")) return BlendMode::Additive;
   return s.desc().blend;
 }
@@ -161,17 +166,28 @@ void BindMaterial(const Shader::Variant& v, Material& m) {
 namespace Renderer {
 
 void Install() {
-  Engine::AddHook(FramePhase::Render, [] {
-    if (SceneChange::Differs()) Redraw::Request();
-    Redraw::Check();
-    if (Redraw::drawing()) SceneChange::Remember();
-  }, HookOrder::RedrawCheck);
-  Engine::AddHook(FramePhase::Render, [] {
-    if (!Redraw::drawing()) return;
-    Display::BeginScene();
-    RenderFrame();
-  }, HookOrder::Scene);
-  Engine::AddHook(FramePhase::Render, [] { if (Redraw::drawing()) Display::Present(); }, HookOrder::Present);
+  Engine::AddHook(
+      FramePhase::Render,
+      [] {
+        if (SceneChange::Differs()) Redraw::Request();
+        Redraw::Check();
+        if (Redraw::drawing()) SceneChange::Remember();
+      },
+      HookOrder::RedrawCheck);
+  Engine::AddHook(
+      FramePhase::Render,
+      [] {
+        if (!Redraw::drawing()) return;
+        Display::BeginScene();
+        RenderFrame();
+      },
+      HookOrder::Scene);
+  Engine::AddHook(
+      FramePhase::Render,
+      [] {
+        if (Redraw::drawing()) Display::Present();
+      },
+      HookOrder::Present);
 }
 
 int drawCalls() { return lastDrawCalls; }
@@ -187,8 +203,8 @@ void RenderFrame() {
 void RenderCamera(Camera& cam) {
   if (!Graphics::hasDevice()) return;
   int w = cam.pixelWidth(), h = cam.pixelHeight();
-  glBindFramebuffer(GL_FRAMEBUFFER, cam.targetTexture ? cam.targetTexture->framebuffer()
-                                                       : RenderTexture::screenFramebuffer());
+  glBindFramebuffer(GL_FRAMEBUFFER,
+                    cam.targetTexture ? cam.targetTexture->framebuffer() : RenderTexture::screenFramebuffer());
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -261,8 +277,10 @@ void RenderCamera(Camera& cam) {
     if (!v || !d.mesh->Bind()) continue;
     SetBlend(BlendFor(*d.material));
     glDepthMask(sd.depthWrite ? GL_TRUE : GL_FALSE);
-    if (sd.cull) glEnable(GL_CULL_FACE);
-    else glDisable(GL_CULL_FACE);
+    if (sd.cull)
+      glEnable(GL_CULL_FACE);
+    else
+      glDisable(GL_CULL_FACE);
 
     Matrix4x4 model = d.renderer->transform()->localToWorldMatrix();
     Matrix4x4 normal = model.inverse().transpose();
@@ -278,8 +296,10 @@ void RenderCamera(Camera& cam) {
       glUniform1f(l, d.mesh->tangents().size() == d.mesh->vertices().size() ? 1.0f : 0.0f);
     BindMaterial(*v, *d.material);
     if (instanced >= 0) glUniform1i(instanced, run.size() > 1 ? 1 : 0);
-    if (run.size() > 1) DrawInstanced(*d.mesh, run);
-    else glDrawElements(GL_TRIANGLES, d.mesh->indexCount(), GL_UNSIGNED_INT, nullptr);
+    if (run.size() > 1)
+      DrawInstanced(*d.mesh, run);
+    else
+      glDrawElements(GL_TRIANGLES, d.mesh->indexCount(), GL_UNSIGNED_INT, nullptr);
     ++lastDrawCalls;
   }
   glBindVertexArray(0);

@@ -9,13 +9,13 @@
 #include "engine/core/Transform.h"
 #include "engine/gfx/Blur.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Redraw.h"
-#include "engine/gfx/Display.h"
 #include "engine/gfx/Texture.h"
 
 namespace gx::SceneChange {
@@ -124,9 +124,11 @@ bool SameMesh(const Mesh& m, const MeshCopy& c) {
   if (m.version() == c.version) return true;
   return Close(m.vertices(), c.vertices, [](Vector3 a, Vector3 b) { return Near3(a, b, kPlace); }) &&
          Close(m.normals(), c.normals, [](Vector3 a, Vector3 b) { return Near3(a, b, kNormal); }) &&
-         Close(m.uv(), c.uv, [](Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) <= kUV && std::fabs(a.y - b.y) <= kUV; }) &&
+         Close(m.uv(), c.uv,
+               [](Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) <= kUV && std::fabs(a.y - b.y) <= kUV; }) &&
          m.colors() == c.colors && m.triangles() == c.triangles &&
-         Close(m.tangents(), c.tangents, [](Vector4 a, Vector4 b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; });
+         Close(m.tangents(), c.tangents,
+               [](Vector4 a, Vector4 b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; });
 }
 
 bool SamePlace(const Matrix4x4& a, const Matrix4x4& b) {

@@ -53,7 +53,8 @@ unsigned CompileStage(GLenum type, const std::string& name, const std::string& s
   if (!ok) {
     char log[2048] = {};
     glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    Log::Error("Shader " + name + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + " does not compile: " + log);
+    Log::Error("Shader " + name + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+               " does not compile: " + log);
     glDeleteShader(s);
     return 0;
   }
@@ -118,8 +119,8 @@ const Shader::Variant* Shader::Use(const std::vector<std::string>& enabledKeywor
   auto it = variants_.find(key);
   if (it == variants_.end()) {
     Variant v;
-    v.program = CompileProgram(desc_.name + (key.empty() ? "" : " [" + key + "]"),
-                               WithDefines(desc_.vertex, defines), WithDefines(desc_.fragment, defines));
+    v.program = CompileProgram(desc_.name + (key.empty() ? "" : " [" + key + "]"), WithDefines(desc_.vertex, defines),
+                               WithDefines(desc_.fragment, defines));
     if (v.program) {
       GLint count = 0;
       glGetProgramiv(v.program, GL_ACTIVE_UNIFORMS, &count);

@@ -17,8 +17,8 @@ enum class PropertyType { Float, Color, Vector, Texture };
 struct ShaderProperty {
   std::string name;
   PropertyType type = PropertyType::Float;
-  Vector4 value;                   // default of a float (x), colour or vector
-  std::string texture = "white";   // default texture: "white" or "bump"
+  Vector4 value;                  // default of a float (x), colour or vector
+  std::string texture = "white";  // default texture: "white" or "bump"
 };
 
 // Premultiplied: the colour already carries its alpha (ONE, ONE_MINUS_SRC_ALPHA); a material picks
@@ -34,7 +34,7 @@ struct ShaderDesc {
   int renderQueue = 2000;             // opaque 2000, transparent 3000: drawn in this order
   BlendMode blend = BlendMode::Opaque;
   bool depthWrite = true;
-  bool cull = true;                   // back faces culled
+  bool cull = true;  // back faces culled
 };
 
 class Shader {

@@ -283,15 +283,24 @@ ShaderDesc SlimeShaderDesc() {
   d.vertex = kVertex;
   d.fragment = kFragment;
   d.properties = {
-      C("_Color", {1, 1, 1, 1}),       T("_MainTex"),
-      T("_BumpMap", "bump"),           F("_BumpScale", 1),
-      T("_DetailAlbedoMap", "grey"),   T("_DetailNormalMap", "bump"),
-      F("_DetailNormalMapScale", 1),   T("_MetallicGlossMap"),
-      F("_Metallic", 0),               F("_Glossiness", 0.85f),
-      F("_GlossMapScale", 1),          F("_Shininess", 0.92f),
-      T("_OcclusionMap"),              F("_OcclusionStrength", 1),
-      T("_ParallaxMap", "grey"),       F("_Parallax", 0.02f),
-      C("_EmissionColor", {0, 0, 0, 1}), C("_EmisColor", {1, 1, 1, 1}),
+      C("_Color", {1, 1, 1, 1}),
+      T("_MainTex"),
+      T("_BumpMap", "bump"),
+      F("_BumpScale", 1),
+      T("_DetailAlbedoMap", "grey"),
+      T("_DetailNormalMap", "bump"),
+      F("_DetailNormalMapScale", 1),
+      T("_MetallicGlossMap"),
+      F("_Metallic", 0),
+      F("_Glossiness", 0.85f),
+      F("_GlossMapScale", 1),
+      F("_Shininess", 0.92f),
+      T("_OcclusionMap"),
+      F("_OcclusionStrength", 1),
+      T("_ParallaxMap", "grey"),
+      F("_Parallax", 0.02f),
+      C("_EmissionColor", {0, 0, 0, 1}),
+      C("_EmisColor", {1, 1, 1, 1}),
   };
   d.keywords = {"_DETAIL_MULX2", "_METALLICGLOSSMAP", "_EMISSION", "_ALPHAPREMULTIPLY_ON"};
   return d;

@@ -20,14 +20,15 @@ void Texture::ReleaseId() {
 
 void Texture::ApplySampler(bool hasMips) {
   if (samplerSet_ && appliedWrap_ == wrapMode && appliedFilter_ == filterMode) return;
-  GLint wrap = wrapMode == TextureWrapMode::Repeat ? GL_REPEAT
+  GLint wrap = wrapMode == TextureWrapMode::Repeat   ? GL_REPEAT
                : wrapMode == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT
-                                                      : GL_CLAMP_TO_EDGE;
+                                                     : GL_CLAMP_TO_EDGE;
   GLint mag = filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
   GLint min = mag;
-  if (hasMips) min = filterMode == FilterMode::Point      ? GL_NEAREST_MIPMAP_NEAREST
-                     : filterMode == FilterMode::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
-                                                          : GL_LINEAR_MIPMAP_LINEAR;
+  if (hasMips)
+    min = filterMode == FilterMode::Point      ? GL_NEAREST_MIPMAP_NEAREST
+          : filterMode == FilterMode::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                               : GL_LINEAR_MIPMAP_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);

@@ -82,7 +82,7 @@ class Texture2D : public Texture {
   // Wrong-sized arrays are refused with a warning.
   void SetPixels(std::span<const Color> pixels);
   void SetPixels32(std::span<const Color32> pixels);
-  Color GetPixel(int x, int y) const;  // clamped to the edges
+  Color GetPixel(int x, int y) const;    // clamped to the edges
   void SetPixel(int x, int y, Color c);  // outside: ignored
   // Copies a block of the active render target (the screen when none) into the pixels at (destX, destY).
   void ReadPixels(int x, int y, int w, int h, int destX, int destY);

@@ -42,8 +42,9 @@ void ScaleDown(const stbi_uc* src, int w, int h, std::vector<Color32>& out, int 
         for (int sx = x0; sx < x1; ++sx)
           for (int c = 0; c < 4; ++c) sum[c] += src[(static_cast<size_t>(sy) * w + sx) * 4 + c];
       const uint32_t n = static_cast<uint32_t>((y1 - y0) * (x1 - x0));
-      out[static_cast<size_t>(y) * tw + x] = Color32(static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
-                                                     static_cast<uint8_t>(sum[2] / n), static_cast<uint8_t>(sum[3] / n));
+      out[static_cast<size_t>(y) * tw + x] =
+          Color32(static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n), static_cast<uint8_t>(sum[2] / n),
+                  static_cast<uint8_t>(sum[3] / n));
     }
   }
 }

@@ -81,8 +81,7 @@ ShaderDesc UnlitShaderDesc() {
   d.name = "Gloopix/Unlit";
   d.vertex = kVertex;
   d.fragment = kFragment;
-  d.properties = {{"_Color", PropertyType::Color, {1, 1, 1, 1}, ""},
-                  {"_MainTex", PropertyType::Texture, {}, "white"}};
+  d.properties = {{"_Color", PropertyType::Color, {1, 1, 1, 1}, ""}, {"_MainTex", PropertyType::Texture, {}, "white"}};
   d.keywords = {"_ADDITIVE"};
   d.renderQueue = 3000;
   d.blend = BlendMode::Alpha;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
 
@@ -14,7 +14,7 @@ namespace {
 // Backend bookkeeping kept beside each finger of the public list.
 struct Tracking {
   int64_t id = 0;
-  bool bound = true;      // the backend's touch is still down; later events with its id land here
+  bool bound = true;  // the backend's touch is still down; later events with its id land here
   bool newThisFrame = true;
   bool liftNextFrame = false;  // touched and released within one frame: it lifts a frame later
 };
@@ -131,8 +131,7 @@ void Fingers::Apply(const InputEvent& e) {
       // The finger lifts where it was last seen: not every source gives an up its position.
       if (i >= 0) Release(static_cast<size_t>(i), e.type == T::FingerCancel);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

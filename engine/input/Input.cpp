@@ -25,21 +25,16 @@ void Update() {
       case T::FingerDown:
       case T::FingerMove:
       case T::FingerUp:
-      case T::FingerCancel:
-        Fingers::Apply(e);
-        break;
+      case T::FingerCancel: Fingers::Apply(e); break;
       case T::KeyDown:
-      case T::KeyUp:
-        Keys::Apply(e);
-        break;
+      case T::KeyUp: Keys::Apply(e); break;
       case T::Focus:
         if (!e.focused) {
           Fingers::LiftAll();
           Keys::ReleaseAll();
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -19,9 +19,7 @@ void DragPainter::Awake() {
 
 Camera* DragPainter::cam() const { return camera ? camera.get() : Camera::main(); }
 
-DecalBrush* DragPainter::activeBrush() const {
-  return brush ? brush.get() : gameObject()->GetComponent<DecalBrush>();
-}
+DecalBrush* DragPainter::activeBrush() const { return brush ? brush.get() : gameObject()->GetComponent<DecalBrush>(); }
 
 PaintableSurface* DragPainter::Hit(Vector2 screen, RaycastHit& hit) const {
   Camera* c = cam();

@@ -1,8 +1,8 @@
 // Paints strokes with a DecalBrush where a finger's ray from the camera hits a paintable surface's
 // collider. A stroke starts when a finger touches down on such a surface (not over the interface)
 // and ends when it lifts; the dabs are spaced along the finger's path on screen through every
-// position it reported, so neither a fast drag nor a long frame leaves gaps or cuts corners. OnStrokeBegin (after the first dab) and OnStrokeEnd (after the last
-// segment) report the stroke.
+// position it reported, so neither a fast drag nor a long frame leaves gaps or cuts corners. OnStrokeBegin (after the
+// first dab) and OnStrokeEnd (after the last segment) report the stroke.
 #pragma once
 
 #include <vector>

@@ -126,8 +126,8 @@ void Axes(const Dab& d, Vector3& u, Vector3& v) {
 
 }  // namespace
 
-void PaintPass::DrawDabs(RenderTexture& target, Mesh& mesh, const Matrix4x4& model, Vector4 uvTransform,
-                         Texture* decal, std::span<const Dab> dabs) {
+void PaintPass::DrawDabs(RenderTexture& target, Mesh& mesh, const Matrix4x4& model, Vector4 uvTransform, Texture* decal,
+                         std::span<const Dab> dabs) {
   if (!Graphics::hasDevice() || dabs.empty()) return;
   Programs& p = Get();
   if (!p.dab || !target.Create()) return;
@@ -138,8 +138,10 @@ void PaintPass::DrawDabs(RenderTexture& target, Mesh& mesh, const Matrix4x4& mod
   glUniformMatrix4fv(glGetUniformLocation(p.dab, "uModel"), 1, GL_FALSE, model.data());
   glUniform4f(glGetUniformLocation(p.dab, "uST"), uvTransform.x, uvTransform.y, uvTransform.z, uvTransform.w);
   glActiveTexture(GL_TEXTURE0);
-  if (decal) decal->BindId();
-  else WhiteTexture()->BindId();
+  if (decal)
+    decal->BindId();
+  else
+    WhiteTexture()->BindId();
   glUniform1i(glGetUniformLocation(p.dab, "uDecal"), 0);
   glUniform1f(glGetUniformLocation(p.dab, "uRound"), decal ? 0.0f : 1.0f);
   const int lCount = glGetUniformLocation(p.dab, "uCount");
@@ -212,8 +214,10 @@ void PaintPass::Fade(RenderTexture& target, Texture* picture, Color color, float
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glUseProgram(p.fade);
   glActiveTexture(GL_TEXTURE0);
-  if (picture) picture->BindId();
-  else WhiteTexture()->BindId();
+  if (picture)
+    picture->BindId();
+  else
+    WhiteTexture()->BindId();
   glUniform1i(glGetUniformLocation(p.fade, "uSource"), 0);
   glUniform4f(glGetUniformLocation(p.fade, "uColor"), color.r, color.g, color.b, color.a);
   glUniform1f(glGetUniformLocation(p.fade, "uAmount"), Mathf::Clamp01(amount));

@@ -30,8 +30,8 @@ namespace PaintPass {
 // Draws the dabs, in order, into `target` where the mesh's surface lies inside them. `uvTransform`
 // is the material's tiling (xy) and offset (zw); `decal` null paints round dabs. Nothing happens
 // on the null device.
-void DrawDabs(RenderTexture& target, Mesh& mesh, const Matrix4x4& model, Vector4 uvTransform,
-              Texture* decal, std::span<const Dab> dabs);
+void DrawDabs(RenderTexture& target, Mesh& mesh, const Matrix4x4& model, Vector4 uvTransform, Texture* decal,
+              std::span<const Dab> dabs);
 // Blends the whole target `amount` (0..1) of the way towards `picture` × `color` (white: the colour alone).
 void Fade(RenderTexture& target, Texture* picture, Color color, float amount);
 // Copies `source` into `target` (white when none).

@@ -13,8 +13,11 @@
 namespace gx {
 
 PaintableTexture::PaintableTexture(const PaintableTexture& o)
-    : ComponentOf<PaintableTexture>(o), textureName(o.textureName), materialIndex(o.materialIndex),
-      defaultSize(o.defaultSize), minimumSize(o.minimumSize) {}
+    : ComponentOf<PaintableTexture>(o),
+      textureName(o.textureName),
+      materialIndex(o.materialIndex),
+      defaultSize(o.defaultSize),
+      minimumSize(o.minimumSize) {}
 
 void PaintableTexture::Awake() {
   if (!gameObject()->GetComponent<PaintableSurface>()) gameObject()->AddComponent<PaintableSurface>();

@@ -8,7 +8,9 @@
 namespace gx {
 
 namespace {
-Vector3 HalfSize(Vector3 size) { return {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, std::fabs(size.z) * 0.5f}; }
+Vector3 HalfSize(Vector3 size) {
+  return {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, std::fabs(size.z) * 0.5f};
+}
 }  // namespace
 
 WorldBox BoxCollider::world() const {

@@ -64,16 +64,18 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> trian
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
     int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
     auto ok = [n](int k) { return k >= 0 && static_cast<size_t>(k) < n; };
-    if (ok(a) && ok(b) && ok(c)) triangles_.insert(triangles_.end(), {a, b, c});
-    else ++dropped;
+    if (ok(a) && ok(b) && ok(c))
+      triangles_.insert(triangles_.end(), {a, b, c});
+    else
+      ++dropped;
   }
   if (dropped > 0 || triangles.size() % 3 != 0)
     Log::Warning("MeshCollider on \"" + name() + "\": dropped " + std::to_string(dropped) +
                  " triangles with indices outside the " + std::to_string(n) + " vertices" +
                  (triangles.size() % 3 != 0 ? " and a trailing partial triangle" : ""));
   if (!uv.empty() && uv.size() != n) {
-    Log::Warning("MeshCollider on \"" + name() + "\": " + std::to_string(uv.size()) + " uvs for " +
-                 std::to_string(n) + " vertices; texture coordinates ignored");
+    Log::Warning("MeshCollider on \"" + name() + "\": " + std::to_string(uv.size()) + " uvs for " + std::to_string(n) +
+                 " vertices; texture coordinates ignored");
     uv.clear();
   }
   uv_ = std::move(uv);
@@ -82,8 +84,8 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> trian
 
 void MeshCollider::SetVertices(const std::vector<Vector3>& vertices) {
   if (!own_ || vertices.size() != vertices_.size()) {
-    Log::Warning("MeshCollider on \"" + name() + "\": " + std::to_string(vertices.size()) +
-                 " new positions for " + std::to_string(vertices_.size()) + " vertices; kept the old ones");
+    Log::Warning("MeshCollider on \"" + name() + "\": " + std::to_string(vertices.size()) + " new positions for " +
+                 std::to_string(vertices_.size()) + " vertices; kept the old ones");
     return;
   }
   vertices_ = vertices;
@@ -92,9 +94,7 @@ void MeshCollider::SetVertices(const std::vector<Vector3>& vertices) {
 
 void MeshCollider::UpdateLocalBounds() { local_ = Bounds::Around(vertices_); }
 
-Bounds MeshCollider::bounds() const {
-  return LocalBounds().Transformed(transform()->localToWorldMatrix());
-}
+Bounds MeshCollider::bounds() const { return LocalBounds().Transformed(transform()->localToWorldMatrix()); }
 
 bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
   const std::vector<Vector3>& verts = vertices();
@@ -119,7 +119,8 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) c
   // The vertices seen along the ray, on a plane across it: only a triangle that surrounds the ray
   // there can be hit, and that test is a few multiplications. A shared edge gives both triangles
   // the same value with opposite signs, so no ray slips between them.
-  const Vector3 across = std::fabs(r.direction.x) < 0.9f * r.direction.magnitude() ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
+  const Vector3 across =
+      std::fabs(r.direction.x) < 0.9f * r.direction.magnitude() ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
   const Vector3 ux = Vector3::Cross(r.direction, across), uy = Vector3::Cross(r.direction, ux);
   thread_local std::vector<Vector2> seen;
   seen.resize(verts.size());
@@ -132,7 +133,8 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) c
     auto out = [nv](int k) { return static_cast<unsigned>(k) >= static_cast<unsigned>(nv); };
     if (out(i0) || out(i1) || out(i2)) continue;  // a mesh part way through a change
     {
-      const Vector2 p0 = seen[static_cast<size_t>(i0)], p1 = seen[static_cast<size_t>(i1)], p2 = seen[static_cast<size_t>(i2)];
+      const Vector2 p0 = seen[static_cast<size_t>(i0)], p1 = seen[static_cast<size_t>(i1)],
+                    p2 = seen[static_cast<size_t>(i2)];
       const float w0 = p1.x * p2.y - p1.y * p2.x, w1 = p2.x * p0.y - p2.y * p0.x, w2 = p0.x * p1.y - p0.y * p1.x;
       if ((w0 < 0 || w1 < 0 || w2 < 0) && (w0 > 0 || w1 > 0 || w2 > 0)) continue;
     }
@@ -160,7 +162,8 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) c
   if (bestTri < 0) return false;
 
   size_t k = static_cast<size_t>(bestTri) * 3;
-  size_t i0 = static_cast<size_t>(tris[k]), i1 = static_cast<size_t>(tris[k + 1]), i2 = static_cast<size_t>(tris[k + 2]);
+  size_t i0 = static_cast<size_t>(tris[k]), i1 = static_cast<size_t>(tris[k + 1]),
+         i2 = static_cast<size_t>(tris[k + 2]);
   Vector3 n = NormalToWorld(w2l, Vector3::Cross(verts[i1] - verts[i0], verts[i2] - verts[i0]));
   if (Vector3::Dot(n, ray.direction) > 0) n = -n;
   hit = {};

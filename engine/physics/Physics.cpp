@@ -37,7 +37,8 @@ bool Raycast(const Camera& camera, Vector2 screenPoint, RaycastHit& hit, const R
 }
 
 void Install() {
-  Engine::AddHook(FramePhase::Input, [] { Sensors::Step(); }, HookOrder::Sensors);
+  Engine::AddHook(
+      FramePhase::Input, [] { Sensors::Step(); }, HookOrder::Sensors);
 }
 
 }  // namespace gx::Physics

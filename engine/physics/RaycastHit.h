@@ -9,9 +9,9 @@ class Collider;
 class Transform;
 
 struct RaycastHit {
-  Vector3 point;                  // world space
-  Vector3 normal;                 // world space, unit length, facing the ray's origin
-  float distance = 0;             // from the ray's origin, world units
+  Vector3 point;       // world space
+  Vector3 normal;      // world space, unit length, facing the ray's origin
+  float distance = 0;  // from the ray's origin, world units
   Collider* collider = nullptr;
   Vector3 barycentricCoordinate;  // weights of the hit triangle's corners (mesh colliders)
   Vector2 textureCoord;           // interpolated uv at the hit (mesh colliders with uvs)

@@ -35,8 +35,7 @@ bool MeshTouches(const MeshCollider& m, const Collider& other) {
       WorldBox b = static_cast<const BoxCollider&>(other).world();
       return m.AnyWorldTriangle([&](const Triangle& t) { return Overlap::BoxTriangle(b, t); });
     }
-    case Collider::Shape::Mesh:
-      return true;  // two meshes: their bounds touch, which is as far as we look
+    case Collider::Shape::Mesh: return true;  // two meshes: their bounds touch, which is as far as we look
   }
   return false;
 }
@@ -50,8 +49,10 @@ void Tell(Collider* self, Collider* other, bool enter) {
     if (!c || !c->isActiveAndEnabled()) continue;
     auto* l = dynamic_cast<SensorListener*>(c);
     if (!l) continue;
-    if (enter) l->OnSensorEnter(self, other);
-    else l->OnSensorExit(self, other);
+    if (enter)
+      l->OnSensorEnter(self, other);
+    else
+      l->OnSensorExit(self, other);
   }
 }
 
@@ -64,12 +65,14 @@ bool ShapesTouch(const Collider& a, const Collider& b) {
   if (sa == S::Mesh) return MeshTouches(static_cast<const MeshCollider&>(a), b);
   if (sb == S::Mesh) return MeshTouches(static_cast<const MeshCollider&>(b), a);
   if (sa == S::Sphere && sb == S::Sphere)
-    return Overlap::SphereSphere(static_cast<const SphereCollider&>(a).world(), static_cast<const SphereCollider&>(b).world());
+    return Overlap::SphereSphere(static_cast<const SphereCollider&>(a).world(),
+                                 static_cast<const SphereCollider&>(b).world());
   if (sa == S::Box && sb == S::Box)
     return Overlap::BoxBox(static_cast<const BoxCollider&>(a).world(), static_cast<const BoxCollider&>(b).world());
   const Collider& sphere = sa == S::Sphere ? a : b;
   const Collider& box = sa == S::Sphere ? b : a;
-  return Overlap::SphereBox(static_cast<const SphereCollider&>(sphere).world(), static_cast<const BoxCollider&>(box).world());
+  return Overlap::SphereBox(static_cast<const SphereCollider&>(sphere).world(),
+                            static_cast<const BoxCollider&>(box).world());
 }
 }  // namespace
 

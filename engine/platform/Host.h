@@ -13,7 +13,7 @@ namespace gx {
 
 struct HostDesc {
   std::string title = "Gloopix";
-  int width = 540;   // window size in points; the framebuffer may be larger on high-DPI screens
+  int width = 540;  // window size in points; the framebuffer may be larger on high-DPI screens
   int height = 960;
   bool offscreen = false;  // no window: a GL context on the offscreen driver (native only)
   // Every event, in order, before the frame that sees it (hand them to the input module here).
@@ -21,8 +21,8 @@ struct HostDesc {
 };
 
 struct RunDesc {
-  int maxFrames = 0;          // 0: until the game quits
-  float fixedStep = 0;        // seconds per frame; 0: real time
+  int maxFrames = 0;    // 0: until the game quits
+  float fixedStep = 0;  // seconds per frame; 0: real time
   // After each frame's drawing, before it is shown; gets the frame's number from 1.
   std::function<void(int frame)> afterFrame;
 };

@@ -48,9 +48,7 @@ std::string Guarded(const char* what, F&& f) {
   std::string error;
   try {
     f();
-  } catch (const std::exception& e) {
-    error = e.what();
-  } catch (...) {
+  } catch (const std::exception& e) { error = e.what(); } catch (...) {
     error = "unknown error";
   }
   if (!error.empty()) Log::Error(std::string("Advert ") + what + " failed: " + error);

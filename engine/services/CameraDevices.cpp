@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/services/PictureFile.h"
 #include "engine/gfx/Texture.h"
+#include "engine/services/PictureFile.h"
 
 namespace gx {
 namespace {
@@ -49,8 +49,9 @@ class TestStream : public CameraStream {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         const int band = ((x + y + static_cast<int>(t * 60)) / 40) % 4;
-        static const Color32 kBands[2][4] = {{{255, 120, 40, 255}, {250, 200, 60, 255}, {60, 170, 240, 255}, {120, 220, 120, 255}},
-                                             {{230, 80, 170, 255}, {140, 90, 230, 255}, {60, 200, 200, 255}, {250, 160, 200, 255}}};
+        static const Color32 kBands[2][4] = {
+            {{255, 120, 40, 255}, {250, 200, 60, 255}, {60, 170, 240, 255}, {120, 220, 120, 255}},
+            {{230, 80, 170, 255}, {140, 90, 230, 255}, {60, 200, 200, 255}, {250, 160, 200, 255}}};
         Color32 c = kBands[front_ ? 1 : 0][band];
         const float dx = x - cx, dy = y - cy;
         if (dx * dx + dy * dy < r2) c = {255, 255, 255, 255};

@@ -116,4 +116,3 @@ std::unique_ptr<CameraStream> PlatformOpen(const std::string& name, int w, int h
 }
 }  // namespace CameraDevices
 }  // namespace gx
-

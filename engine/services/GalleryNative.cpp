@@ -60,4 +60,3 @@ void PlatformSave(const std::string& existingPath, const std::string& album, con
 }
 
 }  // namespace gx::Gallery
-

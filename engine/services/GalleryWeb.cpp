@@ -34,4 +34,3 @@ void PlatformSave(const std::string& existingPath, const std::string& album, con
   Services::Post([answer, r] { answer(r); });
 }
 }  // namespace gx::Gallery
-

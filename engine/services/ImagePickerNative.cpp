@@ -31,4 +31,3 @@ void PlatformPick(Answer answer, const std::string& title, const std::string& mi
 }
 
 }  // namespace gx::ImagePicker
-

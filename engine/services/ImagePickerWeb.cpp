@@ -62,4 +62,3 @@ void PlatformPick(Answer answer, const std::string&, const std::string& mimeType
   gloopix_pick_file(id, mimeType.c_str());
 }
 }  // namespace gx::ImagePicker
-

@@ -73,7 +73,9 @@ struct Notify {
 
 class DesktopNotifications : public PushService {
  public:
-  std::string name() const override { return registered_ ? "the desktop's notification service" : "none (no notification service)"; }
+  std::string name() const override {
+    return registered_ ? "the desktop's notification service" : "none (no notification service)";
+  }
   void Initialize(const std::string&) override {
     // Without a session bus there is no notification service to ask (and asking could start one).
     if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
@@ -135,7 +137,8 @@ std::unique_ptr<VibrationDevice> PlatformServices::OpenVibrationDevice() {
   for (int i = 0; i < SDL_NumHaptics(); ++i) {
     SDL_Haptic* h = SDL_HapticOpen(i);
     if (!h) continue;
-    if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) return std::make_unique<SdlRumble>(h, SDL_HapticName(i));
+    if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0)
+      return std::make_unique<SdlRumble>(h, SDL_HapticName(i));
     SDL_HapticClose(h);
   }
   SDL_QuitSubSystem(SDL_INIT_HAPTIC);
@@ -161,8 +164,7 @@ bool PlatformServices::OpenURL(const std::string& url) {
   // The opener returns at once or soon; waiting for it on the side keeps no zombie behind.
   std::thread([pid, url] {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
     std::lock_guard lock(g_reportsMutex);
     g_reports.push_back("The desktop's address opener could not open " + url + " (exit status " +

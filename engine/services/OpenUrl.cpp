@@ -33,7 +33,8 @@ bool Application::IsOpenableURL(const std::string& url) {
 
 bool Application::OpenURL(const std::string& url) {
   if (!IsOpenableURL(url)) {
-    Log::Warning("Not opening the address \"" + url.substr(0, 200) + "\": only plain http, https and market addresses are opened");
+    Log::Warning("Not opening the address \"" + url.substr(0, 200) +
+                 "\": only plain http, https and market addresses are opened");
     return false;
   }
   bool ok = Opener() ? Opener()(url) : PlatformServices::OpenURL(url);

@@ -34,10 +34,13 @@ void Drain() {
 }
 
 void Install() {
-  Engine::AddHook(FramePhase::Input, [] {
-    Drain();
-    LiveCamera::UpdateAll();
-  }, HookOrder::Services);
+  Engine::AddHook(
+      FramePhase::Input,
+      [] {
+        Drain();
+        LiveCamera::UpdateAll();
+      },
+      HookOrder::Services);
 }
 
 }  // namespace gx::Services

@@ -11,17 +11,22 @@ namespace gx::ShareSheet {
 void PlatformShare(const ShareRequest& request, Answer answer) {
   ShareResult r = ShareResult::Failed;
   if (!request.filePath.empty()) {
-    if (!Files::Exists(request.filePath)) Log::Warning("Nothing to share: " + request.filePath + " is missing");
-    else if (!Spawn::OnPath("xdg-open")) Log::Warning("No desktop opener (xdg-open) to share " + request.filePath);
-    else if (Spawn::Detached({"xdg-open", request.filePath})) r = ShareResult::Opened;
+    if (!Files::Exists(request.filePath))
+      Log::Warning("Nothing to share: " + request.filePath + " is missing");
+    else if (!Spawn::OnPath("xdg-open"))
+      Log::Warning("No desktop opener (xdg-open) to share " + request.filePath);
+    else if (Spawn::Detached({"xdg-open", request.filePath}))
+      r = ShareResult::Opened;
   } else {
     const std::string& t = request.text;
-    if (t.rfind("https://", 0) != 0 && t.rfind("http://", 0) != 0) Log::Warning("Only web links are opened: " + t);
-    else if (Spawn::OnPath("xdg-open") && Spawn::Detached({"xdg-open", t})) r = ShareResult::Opened;
-    else Log::Warning("No desktop opener (xdg-open) for " + t);
+    if (t.rfind("https://", 0) != 0 && t.rfind("http://", 0) != 0)
+      Log::Warning("Only web links are opened: " + t);
+    else if (Spawn::OnPath("xdg-open") && Spawn::Detached({"xdg-open", t}))
+      r = ShareResult::Opened;
+    else
+      Log::Warning("No desktop opener (xdg-open) for " + t);
   }
   Services::Post([answer, r] { answer(r); });
 }
 
 }  // namespace gx::ShareSheet
-

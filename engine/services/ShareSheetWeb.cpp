@@ -69,4 +69,3 @@ void PlatformShare(const ShareRequest& request, Answer answer) {
   gloopix_share(id, request.filePath.c_str(), title.c_str(), request.text.c_str());
 }
 }  // namespace gx::ShareSheet
-

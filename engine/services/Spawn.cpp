@@ -68,11 +68,9 @@ std::optional<std::string> Capture(const std::vector<std::string>& argv) {
     if (n > 0) out.append(buf, static_cast<size_t>(n));
   close(fds[0]);
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return out;
 }
 
 }  // namespace gx::Spawn
-

@@ -11,8 +11,10 @@ void TestAdverts::SetPartnerConsent(const std::string& partner, const std::strin
 }
 
 void TestAdverts::Reply(Advert& ad) {
-  if (answer == Answer::Succeed) ad.NotifyLoaded();
-  else if (answer == Answer::Fail) ad.NotifyFailed(failMessage);
+  if (answer == Answer::Succeed)
+    ad.NotifyLoaded();
+  else if (answer == Answer::Fail)
+    ad.NotifyFailed(failMessage);
 }
 
 void TestAdverts::LoadInterstitial(InterstitialAd& ad) { Reply(ad); }

@@ -16,8 +16,10 @@ std::unique_ptr<VibrationDevice>& Device() {
 
 void Vibration::Start() {
   Device() = PlatformServices::OpenVibrationDevice();
-  if (Device()) Log::Info("Vibration: " + Device()->name());
-  else Log::Info("Vibration: this device cannot vibrate; vibrations do nothing");
+  if (Device())
+    Log::Info("Vibration: " + Device()->name());
+  else
+    Log::Info("Vibration: this device cannot vibrate; vibrations do nothing");
 }
 
 void Vibration::Stop() { Device().reset(); }

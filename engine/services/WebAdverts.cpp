@@ -18,27 +18,37 @@ std::shared_ptr<AdProvider> Create(const std::string&, std::shared_ptr<AdProvide
 
 namespace {
 
-EM_JS(int, gx_web_has_adbreak, (), { return typeof window.adBreak === 'function' ? 1 : 0; });
+EM_JS(int, gx_web_has_adbreak, (), { return typeof window.adBreak == = 'function' ? 1 : 0; });
 // kind 0: interstitial, 1: rewarded. The page's answers come back through gloopix_ad_event.
 EM_JS(void, gx_web_ad_break, (int id, int kind), {
-  var send = function(what) { try { ccall('gloopix_ad_event', null, ['number', 'number'], [id, what]); } catch (e) {} };
+  var send = function(what) {
+    try {
+      ccall('gloopix_ad_event', null, [ 'number', 'number' ], [ id, what ]);
+    } catch (e) {}
+  };
   try {
-    if (kind === 0) {
+    if (kind == = 0) {
       window.adBreak({type: 'next', name: 'interstitial',
-                      adBreakDone: function(info) { send(info && info.breakStatus === 'viewed' ? 1 : 0); }});
+                      adBreakDone: function(info) { send(info && info.breakStatus === 'viewed' ? 1 : 0);
+    }
+  });
     } else {
       window.adBreak({type: 'reward', name: 'rewarded',
                       beforeReward: function(showAdFn) { showAdFn(); },
-                      adDismissed: function() { send(3); },
-                      adViewed: function() { send(2); },
+                      adDismissed: function() {
+  send(3); },
+                      adViewed: function() {
+  send(2); },
                       adBreakDone: function(info) {
-                        var s = info && info.breakStatus;
-                        send(s === 'viewed' || s === 'dismissed' ? 1 : 0);
-                      }});
-    }
-  } catch (e) {
-    send(0);
-  }
+  var s = info && info.breakStatus;
+  send(s == = 'viewed' || s == = 'dismissed' ? 1 : 0);
+                      }
+});
+}
+}
+catch (e) {
+  send(0);
+}
 });
 
 class PlacementAdverts;
@@ -85,12 +95,16 @@ class PlacementAdverts : public AdProvider {
     pending_.erase(it);
     if (what == 0) {
       Log::Info("The web placement showed nothing: a house advert instead");
-      if (rewarded) fallback_->ShowRewarded(Adverts::Rewarded());
-      else if (auto* i = dynamic_cast<InterstitialAd*>(ad.get())) fallback_->ShowInterstitial(*i);
+      if (rewarded)
+        fallback_->ShowRewarded(Adverts::Rewarded());
+      else if (auto* i = dynamic_cast<InterstitialAd*>(ad.get()))
+        fallback_->ShowInterstitial(*i);
       return;
     }
-    if (rewarded) Adverts::Rewarded().NotifyClosed();
-    else if (auto* i = dynamic_cast<InterstitialAd*>(ad.get())) i->NotifyClosed();
+    if (rewarded)
+      Adverts::Rewarded().NotifyClosed();
+    else if (auto* i = dynamic_cast<InterstitialAd*>(ad.get()))
+      i->NotifyClosed();
   }
 
  private:
@@ -100,8 +114,10 @@ class PlacementAdverts : public AdProvider {
   };
   void Break(Advert& ad, int kind) {
     if (!gx_web_has_adbreak()) {
-      if (kind == 0) fallback_->ShowInterstitial(static_cast<InterstitialAd&>(ad));
-      else fallback_->ShowRewarded(static_cast<RewardedVideoAd&>(ad));
+      if (kind == 0)
+        fallback_->ShowInterstitial(static_cast<InterstitialAd&>(ad));
+      else
+        fallback_->ShowRewarded(static_cast<RewardedVideoAd&>(ad));
       return;
     }
     const int id = ++nextId_;

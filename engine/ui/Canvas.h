@@ -37,7 +37,9 @@ class Canvas : public ComponentOf<Canvas> {
   static const std::vector<Canvas*>& All();
   // The scale factor for a screen size.
   static float ScaleFor(Vector2 screen, Vector2 reference, ScreenMatchMode mode, float match);
-  float ScaleFor(Vector2 screen) const { return ScaleFor(screen, referenceResolution, screenMatchMode, matchWidthOrHeight); }
+  float ScaleFor(Vector2 screen) const {
+    return ScaleFor(screen, referenceResolution, screenMatchMode, matchWidthOrHeight);
+  }
 };
 
 // Fits every root canvas to the screen and lays out all enabled canvases (layout groups, fitters,

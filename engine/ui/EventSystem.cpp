@@ -10,7 +10,7 @@ namespace gx::EventSystem {
 namespace {
 struct State {
   std::map<int64_t, PointerEventData> pointers;
-  std::set<int64_t> overUI;       // fingers down now that started over the interface
+  std::set<int64_t> overUI;        // fingers down now that started over the interface
   std::set<int64_t> liftedOverUI;  // lifted this frame
 };
 State& S() {
@@ -49,16 +49,21 @@ void PointerDown(int64_t id, Vector2 p) {
   GameObject* top = TopHit(p);
   e.pointerEnter = top;
   s.liftedOverUI.erase(id);
-  if (top) s.overUI.insert(id);
-  else s.overUI.erase(id);
+  if (top)
+    s.overUI.insert(id);
+  else
+    s.overUI.erase(id);
   e.eligibleForClick = true;
   GameObject* press = GetEventHandler<IPointerDownHandler>(top);
-  if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
-  else press = GetEventHandler<IPointerClickHandler>(top);
+  if (press)
+    Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+  else
+    press = GetEventHandler<IPointerClickHandler>(top);
   e.pointerPress = press;
   if (GameObject* drag = GetEventHandler<IDragHandler>(top)) {
     e.pointerDrag = drag;
-    Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+    Execute<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
   }
 }
 

@@ -115,7 +115,8 @@ float Font::Kerning(uint32_t a, uint32_t b, float px) const {
   uint64_t key = (static_cast<uint64_t>(a) << 32) | b;
   auto it = kerning_.find(key);
   if (it == kerning_.end())
-    it = kerning_.emplace(key, stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(a), static_cast<int>(b))).first;
+    it = kerning_.emplace(key, stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(a), static_cast<int>(b)))
+             .first;
   return it->second * impl_->ScaleFor(px);
 }
 

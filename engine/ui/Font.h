@@ -39,10 +39,10 @@ class FontAtlas {
 
 struct Glyph {
   bool valid = false;
-  Rect uv;                   // in the atlas
-  float x0 = 0, y0 = 0;      // bitmap box relative to the pen on the baseline, pixels, y up
-  float w = 0, h = 0;        // bitmap size in pixels
-  float advance = 0;         // pixels
+  Rect uv;               // in the atlas
+  float x0 = 0, y0 = 0;  // bitmap box relative to the pen on the baseline, pixels, y up
+  float w = 0, h = 0;    // bitmap size in pixels
+  float advance = 0;     // pixels
 };
 
 class Font {
@@ -82,6 +82,5 @@ class Font {
   bool full_ = false;
   int fullFrame_ = 0;
 };
-
 
 }  // namespace gx

@@ -23,7 +23,9 @@ float H() { return static_cast<float>(Screen::height()); }
 // GUI rectangle (top left, y down) to screen pixels (bottom left, y up).
 Rect ToScreen(const Rect& r) { return Rect(r.x, H() - r.y - r.height, r.width, r.height); }
 Vector2 ToGUI(Vector2 p) { return {p.x, H() - p.y}; }
-bool Inside(const Rect& r, Vector2 p) { return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax(); }
+bool Inside(const Rect& r, Vector2 p) {
+  return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
+}
 }  // namespace
 
 namespace GUI {
@@ -36,7 +38,8 @@ void DrawTexture(Rect position, const Texture* texture, ScaleMode mode, bool, fl
   PassState& s = P();
   if (!s.batch || position.width <= 0 || position.height <= 0) return;
   float aspect = imageAspect;
-  if (aspect <= 0) aspect = texture && texture->height() > 0 ? static_cast<float>(texture->width()) / texture->height() : 1.0f;
+  if (aspect <= 0)
+    aspect = texture && texture->height() > 0 ? static_cast<float>(texture->width()) / texture->height() : 1.0f;
   float rectAspect = position.width / position.height;
   Rect r = position, uv(0, 0, 1, 1);
   if (mode == ScaleMode::ScaleToFit) {

@@ -39,11 +39,8 @@ void Image::Populate(UIMeshWriter& out, const Rect& rIn, float) {
         return;
       }
       break;
-    case Type::Filled:
-      Filled(out, r, c);
-      return;
-    case Type::Simple:
-      break;
+    case Type::Filled: Filled(out, r, c); return;
+    case Type::Simple: break;
   }
   out.RectQuad(r, sprite ? sprite->uvRect() : Rect(0, 0, 1, 1), c);
 }
@@ -117,7 +114,8 @@ void Image::Filled(UIMeshWriter& out, const Rect& r, Color c) const {
   std::vector<float> angles{start};
   // Corners lie at these angles from the centre; include those inside the sweep so edges stay straight.
   float cornerAngles[4] = {std::atan2(r.height, r.width) * Mathf::Rad2Deg, 0, 0, 0};
-  cornerAngles[1] = 180 - cornerAngles[0], cornerAngles[2] = 180 + cornerAngles[0], cornerAngles[3] = 360 - cornerAngles[0];
+  cornerAngles[1] = 180 - cornerAngles[0], cornerAngles[2] = 180 + cornerAngles[0],
+  cornerAngles[3] = 360 - cornerAngles[0];
   std::vector<float> inside;
   for (float ca : cornerAngles) {
     for (float k = -720; k <= 720; k += 360) {

@@ -67,8 +67,10 @@ void SetChildAlongAxis(RectTransform& child, const Rect&, int axis, float pos, f
   Axis(child.anchorMin, axis) = edge;
   Axis(child.anchorMax, axis) = edge;
   Axis(child.sizeDelta, axis) = size;
-  if (axis == 0) child.anchoredPosition.x = pos + size * child.pivot.x;
-  else child.anchoredPosition.y = -pos - size * (1.0f - child.pivot.y);
+  if (axis == 0)
+    child.anchoredPosition.x = pos + size * child.pivot.x;
+  else
+    child.anchoredPosition.y = -pos - size * (1.0f - child.pivot.y);
 }
 
 void LayoutTree(RectTransform& rt, const Rect& parentRect) {
@@ -80,16 +82,17 @@ void LayoutTree(RectTransform& rt, const Rect& parentRect) {
       if (mode == ContentSizeFitter::FitMode::Unconstrained) continue;
       Rect cur = rt.RectIn(parentRect);
       float other = axis == 0 ? cur.height : cur.width;
-      float size = mode == ContentSizeFitter::FitMode::MinSize ? MinSize(rt, axis, other) : PreferredSize(rt, axis, other);
-      Axis(rt.sizeDelta, axis) = size - Axis(parentRect.size(), axis) * (Axis(rt.anchorMax, axis) - Axis(rt.anchorMin, axis));
+      float size =
+          mode == ContentSizeFitter::FitMode::MinSize ? MinSize(rt, axis, other) : PreferredSize(rt, axis, other);
+      Axis(rt.sizeDelta, axis) =
+          size - Axis(parentRect.size(), axis) * (Axis(rt.anchorMax, axis) - Axis(rt.anchorMin, axis));
     }
   }
   if (AspectRatioFitter* a = On(rt.parts().aspectFitter); a && a->aspectRatio > 0) {
     using M = AspectRatioFitter::AspectMode;
     Rect cur = rt.RectIn(parentRect);
     switch (a->aspectMode) {
-      case M::None:
-        break;
+      case M::None: break;
       case M::WidthControlsHeight:
         rt.sizeDelta.y = cur.width / a->aspectRatio - parentRect.height * (rt.anchorMax.y - rt.anchorMin.y);
         break;
@@ -193,7 +196,8 @@ float HorizontalOrVerticalLayoutGroup::Preferred(RectTransform& self, int axis, 
 
 int GridLayoutGroup::Columns(RectTransform&, float width, int count) const {
   if (constraint == Constraint::FixedColumnCount) return std::max(1, constraintCount);
-  if (constraint == Constraint::FixedRowCount) return std::max(1, (count + std::max(1, constraintCount) - 1) / std::max(1, constraintCount));
+  if (constraint == Constraint::FixedRowCount)
+    return std::max(1, (count + std::max(1, constraintCount) - 1) / std::max(1, constraintCount));
   float inner = width - padding.horizontal();
   return std::max(1, static_cast<int>(std::floor((inner + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
 }

@@ -11,8 +11,8 @@ namespace gx {
 
 struct PointerEventData {
   int64_t pointerId = 0;
-  Vector2 position;       // screen pixels, origin bottom left
-  Vector2 delta;          // since the last event of this finger
+  Vector2 position;  // screen pixels, origin bottom left
+  Vector2 delta;     // since the last event of this finger
   Vector2 pressPosition;
   Ref<GameObject> pointerEnter;  // the topmost element under the finger at the last event
   Ref<GameObject> pointerPress;  // the element that took the press (it gets the release)

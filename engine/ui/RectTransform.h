@@ -75,8 +75,12 @@ class RectTransform : public ComponentOf<RectTransform, Transform> {
 
   RectTransform() = default;
   RectTransform(const RectTransform& o)
-      : ComponentOf<RectTransform, Transform>(o), anchorMin(o.anchorMin), anchorMax(o.anchorMax), pivot(o.pivot),
-        anchoredPosition(o.anchoredPosition), sizeDelta(o.sizeDelta) {}
+      : ComponentOf<RectTransform, Transform>(o),
+        anchorMin(o.anchorMin),
+        anchorMax(o.anchorMax),
+        pivot(o.pivot),
+        anchoredPosition(o.anchoredPosition),
+        sizeDelta(o.sizeDelta) {}
 
   // Corners in world space: bottom left, top left, top right, bottom right.
   void GetWorldCorners(Vector3 out[4]) const;

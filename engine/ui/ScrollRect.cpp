@@ -59,13 +59,17 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
   Bounds cb = ContentBounds(), vb = ViewBounds();
   if (horizontal) {
     float mn = cb.min.x + delta.x, mx = cb.max.x + delta.x;
-    if (mn > vb.min.x) offset.x = vb.min.x - mn;
-    else if (mx < vb.max.x) offset.x = vb.max.x - mx;
+    if (mn > vb.min.x)
+      offset.x = vb.min.x - mn;
+    else if (mx < vb.max.x)
+      offset.x = vb.max.x - mx;
   }
   if (vertical) {
     float mn = cb.min.y + delta.y, mx = cb.max.y + delta.y;
-    if (mx < vb.max.y) offset.y = vb.max.y - mx;
-    else if (mn > vb.min.y) offset.y = vb.min.y - mn;
+    if (mx < vb.max.y)
+      offset.y = vb.max.y - mx;
+    else if (mn > vb.min.y)
+      offset.y = vb.min.y - mn;
   }
   return offset;
 }

@@ -24,7 +24,7 @@ class ScrollRect : public ComponentOf<ScrollRect>,
   bool horizontal = false;
   bool vertical = true;
   MovementType movementType = MovementType::Elastic;
-  float elasticity = 0.1f;        // seconds the spring back takes, roughly
+  float elasticity = 0.1f;  // seconds the spring back takes, roughly
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the speed left after one second
   UIEvent<Vector2> onValueChanged;  // the normalized position

@@ -36,7 +36,8 @@ void Selectable::ApplyTint(bool instant) {
     // Pressed shows only while the finger is still over the control.
     auto it = EventSystem::Pointers().find(pressPointer_);
     RectTransform* rt = rectTransform();
-    bool inside = it != EventSystem::Pointers().end() && rt && rt->rect().Contains(rt->WorldToLocal(it->second.position));
+    bool inside =
+        it != EventSystem::Pointers().end() && rt && rt->rect().Contains(rt->WorldToLocal(it->second.position));
     if (inside) target = colors.pressedColor;
   }
   if (instant || colors.fadeDuration <= 0) {

@@ -38,8 +38,10 @@ void Slider::UpdateVisuals() {
   float n = normalizedValue();
   if (RectTransform* f = fillRect.get()) {
     Vector2 mn{0, 0}, mx{1, 1};
-    if (reverse) Axis(mn, axis) = 1 - n;
-    else Axis(mx, axis) = n;
+    if (reverse)
+      Axis(mn, axis) = 1 - n;
+    else
+      Axis(mx, axis) = n;
     f->anchorMin = mn, f->anchorMax = mx;
     f->Apply();
   }

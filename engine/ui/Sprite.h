@@ -15,13 +15,12 @@ class Texture;
 struct Sprite {
   std::shared_ptr<Texture> texture;
   int textureWidth = 1, textureHeight = 1;
-  Rect rect;           // pixels, origin bottom left
-  Vector4 border;      // x = left, y = bottom, z = right, w = top
+  Rect rect;       // pixels, origin bottom left
+  Vector4 border;  // x = left, y = bottom, z = right, w = top
   std::string name;
 
   // The whole texture as one sprite.
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, int width, int height,
-                                        Vector4 border = {}) {
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, int width, int height, Vector4 border = {}) {
     auto s = std::make_shared<Sprite>();
     s->texture = std::move(texture);
     s->textureWidth = width, s->textureHeight = height;

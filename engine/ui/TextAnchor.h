@@ -3,7 +3,17 @@
 
 namespace gx {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
+};
 
 // 0 left / bottom, 0.5 centre, 1 right / top.
 inline float AnchorX(TextAnchor a) { return static_cast<int>(a) % 3 * 0.5f; }

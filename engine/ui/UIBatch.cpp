@@ -52,7 +52,8 @@ void UIMeshWriter::Quad(const Vector2 pos[4], const Vector2 uv[4], Color c) {
 void UIMeshWriter::RectQuad(const Rect& r, const Rect& uv, Color c) {
   if (r.width == 0 || r.height == 0) return;
   const Vector2 pos[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
-  const Vector2 tex[4] = {{uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
+  const Vector2 tex[4] = {
+      {uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
   Quad(pos, tex, c);
 }
 

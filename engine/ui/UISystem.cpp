@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/gfx/Redraw.h"
 #include "engine/input/Fingers.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/GUI.h"
 #include "engine/ui/UIRaycast.h"
 #include "engine/ui/UIRender.h"
@@ -50,8 +50,10 @@ void FingersToEvents() {
       EventSystem::PointerMove(f.index, f.currentPos);
     }
     if (f.lifts()) {
-      if (f.canceled) EventSystem::PointerCancel(f.index);
-      else EventSystem::PointerUp(f.index, f.currentPos);
+      if (f.canceled)
+        EventSystem::PointerCancel(f.index);
+      else
+        EventSystem::PointerUp(f.index, f.currentPos);
     }
   }
 }
@@ -61,26 +63,35 @@ void SetDrawer(std::function<void(const UIBatch&, const UIBatch&)> draw) { S().d
 
 void Install() {
   Fingers::SetOverUITest([](Vector2 p) { return IsPointOverUI(p); });
-  Engine::AddHook(FramePhase::Input, [] {
-    EventSystem::BeginFrame();
-    ForceUpdateCanvases();
-    FingersToEvents();
-  }, HookOrder::UIEvents);
+  Engine::AddHook(
+      FramePhase::Input,
+      [] {
+        EventSystem::BeginFrame();
+        ForceUpdateCanvases();
+        FingersToEvents();
+      },
+      HookOrder::UIEvents);
   // Built before the scene is drawn, so the redraw check knows whether the interface changed; the
   // immediate-mode pass runs every frame (its buttons answer), drawn or not.
-  Engine::AddHook(FramePhase::Render, [] {
-    State& s = S();
-    BuildUIBatch(s.canvases);
-    s.gui.Clear();
-    ImmediateGUI::RunPass(s.gui);
-    Redraw::Note(Signature(s.canvases) ^ (Signature(s.gui) * 31));
-    // A finger on the screen may be painting or pressing where no signature looks.
-    if (!Fingers::current().empty()) Redraw::Request();
-  }, HookOrder::UIBuild);
-  Engine::AddHook(FramePhase::Render, [] {
-    State& s = S();
-    if (s.draw && Redraw::drawing()) s.draw(s.canvases, s.gui);
-  }, HookOrder::UI);
+  Engine::AddHook(
+      FramePhase::Render,
+      [] {
+        State& s = S();
+        BuildUIBatch(s.canvases);
+        s.gui.Clear();
+        ImmediateGUI::RunPass(s.gui);
+        Redraw::Note(Signature(s.canvases) ^ (Signature(s.gui) * 31));
+        // A finger on the screen may be painting or pressing where no signature looks.
+        if (!Fingers::current().empty()) Redraw::Request();
+      },
+      HookOrder::UIBuild);
+  Engine::AddHook(
+      FramePhase::Render,
+      [] {
+        State& s = S();
+        if (s.draw && Redraw::drawing()) s.draw(s.canvases, s.gui);
+      },
+      HookOrder::UI);
 }
 
 }  // namespace gx::UISystem

@@ -101,8 +101,8 @@ void WalkUI(const std::function<void(const UIVisit&)>& visit) {
   for (const Layer& l : layers) {
     // Pixels the interface is drawn at per canvas unit (text is made at that size).
     float ppu = l.canvas->scaleFactor() * Display::interfaceScale();
-    State st = l.canvas->isRootCanvas() ? State{Matrix4x4::identity(), 1, std::nullopt, true, ppu}
-                                        : Inherited(l.canvas, ppu);
+    State st =
+        l.canvas->isRootCanvas() ? State{Matrix4x4::identity(), 1, std::nullopt, true, ppu} : Inherited(l.canvas, ppu);
     if (!l.canvas->isRootCanvas() && !l.canvas->parentCanvas()->isActiveAndEnabled()) continue;
     RectTransform* rt = l.canvas->rectTransform();
     Walk(l.canvas->transform(), rt ? rt->ParentRect() : Rect(), st, l.canvas, visit);

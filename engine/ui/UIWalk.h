@@ -15,10 +15,10 @@ class Canvas;
 struct UIVisit {
   Graphic* graphic;
   const Matrix4x4& toScreen;
-  Rect rect;          // local
-  float alpha;        // groups' opacity
-  const Rect* clip;   // screen, or null
-  bool raycastable;   // no group above blocks touches
+  Rect rect;         // local
+  float alpha;       // groups' opacity
+  const Rect* clip;  // screen, or null
+  bool raycastable;  // no group above blocks touches
   float pixelsPerUnit;
 };
 

@@ -77,8 +77,10 @@ bool DecodeValue(DecodeContext& c, const Value& v, std::string_view name, F& out
 // new objects provide `Zeroed()`, because a decoded field the stream lacks must stay zero.
 template <class T>
 T NewDecoded() {
-  if constexpr (requires { T::Zeroed(); }) return T::Zeroed();
-  else return T{};
+  if constexpr (requires { T::Zeroed(); })
+    return T::Zeroed();
+  else
+    return T{};
 }
 
 template <class T>

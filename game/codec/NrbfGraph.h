@@ -34,10 +34,10 @@ struct Value {
 
 struct MemberInfo {
   Text name;
-  BinaryType binaryType = BinaryType::Object;  // Object when the record carries no member types
+  BinaryType binaryType = BinaryType::Object;     // Object when the record carries no member types
   PrimitiveType primitive = PrimitiveType::None;  // for Primitive and PrimitiveArray
-  Text className;  // for Class and SystemClass
-  int32_t libraryId = 0;  // for Class
+  Text className;                                 // for Class and SystemClass
+  int32_t libraryId = 0;                          // for Class
 };
 
 struct ClassInfo {
@@ -51,9 +51,9 @@ enum class ObjectKind : uint8_t { Class, String, PrimitiveArray, ObjectArray };
 
 struct Object {
   ObjectKind kind = ObjectKind::Class;
-  PrimitiveType elementType = PrimitiveType::None;  // PrimitiveArray
+  PrimitiveType elementType = PrimitiveType::None;    // PrimitiveArray
   BinaryType elementBinaryType = BinaryType::Object;  // ObjectArray
-  uint32_t classIndex = 0;  // Class: into Graph::classes
+  uint32_t classIndex = 0;                            // Class: into Graph::classes
   uint32_t first = 0;  // Class, ObjectArray: first value; String, PrimitiveArray: stream offset
   uint32_t count = 0;  // members, elements, or text bytes
 };
@@ -71,7 +71,7 @@ struct Graph {
   std::vector<MemberInfo> members;
   std::vector<Library> libraries;
   IdTable objectIds;  // object id -> index into objects
-  IdTable classIds;  // id of the record that described a class -> index into classes
+  IdTable classIds;   // id of the record that described a class -> index into classes
   uint32_t root = 0;
 
   // Member descriptions met in earlier streams read into this graph (their bytes, and the members
@@ -88,9 +88,7 @@ struct Graph {
   std::vector<KnownMembers> knownMembers;
   size_t nextKnownMembers = 0;
 
-  std::string_view TextOf(Text t) const {
-    return {reinterpret_cast<const char*>(bytes.data()) + t.offset, t.size};
-  }
+  std::string_view TextOf(Text t) const { return {reinterpret_cast<const char*>(bytes.data()) + t.offset, t.size}; }
   std::string_view LibraryName(int32_t libraryId) const;
 
   template <class T>

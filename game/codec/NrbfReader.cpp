@@ -15,7 +15,9 @@ namespace {
 class Reader {
  public:
   Reader(std::span<const uint8_t> bytes, Graph& graph, const Limits& limits)
-      : bytes_(bytes), g_(graph), limits_(limits),
+      : bytes_(bytes),
+        g_(graph),
+        limits_(limits),
         budget_(limits.memoryAllowance + bytes.size() * limits.memoryPerStreamByte) {}
 
   ReadResult Run() {
@@ -59,7 +61,8 @@ class Reader {
   // came before.
   template <class T>
   bool Room(std::vector<T>& v, size_t& charged, size_t extra) {
-    if (v.size() + extra <= charged) [[likely]] return true;
+    if (v.size() + extra <= charged) [[likely]]
+      return true;
     // Double the capacity, or take what the allowance has left; never creep up one by one.
     size_t want = std::max({charged * 2, v.size() + extra, size_t{16}});
     size_t fits = charged + (budget_ - used_) / sizeof(T);
@@ -119,8 +122,7 @@ class Reader {
 
   bool Count(int32_t& out, uint32_t cap, const char* what) {
     if (!I32(out)) return false;
-    if (out < 0 || uint32_t(out) > cap)
-      return Fail(std::string("bad ") + what + " " + std::to_string(out));
+    if (out < 0 || uint32_t(out) > cap) return Fail(std::string("bad ") + what + " " + std::to_string(out));
     return true;
   }
 
@@ -136,8 +138,8 @@ class Reader {
       length = bytes_[pos_++];
       if (length > limits_.maxStringBytes) return Fail("string of " + std::to_string(length) + " bytes is too long");
       if (!Need(length)) return false;
-      if (!IsAscii(bytes_.data() + pos_, length) && !IsValidUtf8(std::string_view(
-              reinterpret_cast<const char*>(bytes_.data()) + pos_, length)))
+      if (!IsAscii(bytes_.data() + pos_, length) &&
+          !IsValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes_.data()) + pos_, length)))
         return Fail("string is not valid UTF-8");
       out = {uint32_t(pos_), length};
       pos_ += length;
@@ -206,7 +208,8 @@ class Reader {
       if (v.kind != ValueKind::Reference) continue;
       uint32_t index = g_.objectIds.Find(int32_t(v.payload));
       if (index == IdTable::kMissing)
-        return Fail("reference to object id " + std::to_string(int32_t(v.payload)) + ", which the stream never defines");
+        return Fail("reference to object id " + std::to_string(int32_t(v.payload)) +
+                    ", which the stream never defines");
       v = {ValueKind::Object, PrimitiveType::None, index};
     }
     g_.root = g_.objectIds.Find(rootId);
@@ -273,7 +276,8 @@ class Reader {
       case RecordType::ArraySingleString: {
         int32_t id = 0, length = 0;
         if (!Id(id) || !Count(length, limits_.maxArrayLength, "array length")) return false;
-        BinaryType element = RecordType(type) == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
+        BinaryType element =
+            RecordType(type) == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
         return ElementArray(id, uint32_t(length), element, depth, index);
       }
       default: return Fail("unexpected record type " + std::to_string(type));
@@ -285,7 +289,8 @@ class Reader {
     if (!Id(id) || !I32(metadataId)) return false;
     uint32_t cls = g_.classIds.Find(metadataId);
     if (cls == IdTable::kMissing)
-      return Fail("class record refers to metadata id " + std::to_string(metadataId) + ", which is not defined before it");
+      return Fail("class record refers to metadata id " + std::to_string(metadataId) +
+                  ", which is not defined before it");
     return ClassValues(id, cls, depth, index);
   }
 
@@ -342,8 +347,8 @@ class Reader {
   void RememberMembers(const ClassInfo& info, bool withTypes, size_t start) {
     const size_t size = pos_ - start;
     if (size > Graph::kKnownMembersBytes) return;
-    Graph::KnownMembers k{info.memberCount, withTypes, 0,
-                          std::string(reinterpret_cast<const char*>(bytes_.data()) + start, size), {}};
+    Graph::KnownMembers k{
+        info.memberCount, withTypes, 0, std::string(reinterpret_cast<const char*>(bytes_.data()) + start, size), {}};
     for (MemberInfo m : g_.MembersOf(info)) {
       k.longestName = std::max({k.longestName, size_t(m.name.size), size_t(m.className.size)});
       m.name.offset -= uint32_t(start);
@@ -351,8 +356,10 @@ class Reader {
       k.members.push_back(m);
     }
     // A full list takes the newest in turn, so a stream of odd classes cannot lock the usual ones out.
-    if (g_.knownMembers.size() < Graph::kKnownMembersCount) g_.knownMembers.push_back(std::move(k));
-    else g_.knownMembers[g_.nextKnownMembers++ % Graph::kKnownMembersCount] = std::move(k);
+    if (g_.knownMembers.size() < Graph::kKnownMembersCount)
+      g_.knownMembers.push_back(std::move(k));
+    else
+      g_.knownMembers[g_.nextKnownMembers++ % Graph::kKnownMembersCount] = std::move(k);
   }
 
   bool MemberTypes(const ClassInfo& info) {
@@ -477,7 +484,8 @@ class Reader {
     if (!Count(length, limits_.maxArrayLength, "array length")) return false;
     if (arrayType >= uint8_t(BinaryArrayType::SingleOffset) && !I32(lowerBound)) return false;
     if (!U8(elementType)) return false;
-    if (elementType > uint8_t(BinaryType::PrimitiveArray)) return Fail("bad array element type " + std::to_string(elementType));
+    if (elementType > uint8_t(BinaryType::PrimitiveArray))
+      return Fail("bad array element type " + std::to_string(elementType));
     PrimitiveType prim = PrimitiveType::None;
     Text className;
     int32_t libraryId = 0;
@@ -499,8 +507,9 @@ class Reader {
         if (!PrimitiveValue(type, ignored)) return false;
       }
     }
-    return NewObject(id, {.kind = ObjectKind::PrimitiveArray, .elementType = type, .first = uint32_t(start), .count = length},
-                     index);
+    return NewObject(
+        id, {.kind = ObjectKind::PrimitiveArray, .elementType = type, .first = uint32_t(start), .count = length},
+        index);
   }
 
   bool ElementArray(int32_t id, uint32_t length, BinaryType element, uint32_t depth, uint32_t& index) {

@@ -75,8 +75,8 @@ const TypeInfo& TypeInfoOf();
 
 template <EnumRecord E>
 const TypeInfo& EnumTypeInfo() {
-  static const TypeInfo info{NrbfClassName(E{}), true, false,
-                             {{"value__", BinaryType::Primitive, PrimitiveType::Int32, {}}}};
+  static const TypeInfo info{
+      NrbfClassName(E{}), true, false, {{"value__", BinaryType::Primitive, PrimitiveType::Int32, {}}}};
   static const bool registered = (RegisterType(info), true);
   (void)registered;
   return info;

@@ -40,9 +40,12 @@ std::string RecordToJson(const T& record) {
 template <class F>
 void WriteJsonValue(JsonWriter& w, const F& value) {
   if constexpr (std::is_same_v<F, float>) {
-    if (std::isnan(value)) w.Value("NaN");
-    else if (std::isinf(value)) w.Value(value > 0 ? "Infinity" : "-Infinity");
-    else w.Value(value);
+    if (std::isnan(value))
+      w.Value("NaN");
+    else if (std::isinf(value))
+      w.Value(value > 0 ? "Infinity" : "-Infinity");
+    else
+      w.Value(value);
   } else if constexpr (std::is_same_v<F, int32_t>) {
     w.Value(int64_t{value});
   } else if constexpr (std::is_same_v<F, bool>) {
@@ -66,8 +69,10 @@ void WriteJsonValue(JsonWriter& w, const F& value) {
   } else if constexpr (nrbf::Record<F>) {
     WriteRecordJson(w, value);
   } else if constexpr (nrbf::IsOptionalT<F>::value && nrbf::Record<typename nrbf::IsOptionalT<F>::Inner>) {
-    if (value) WriteRecordJson(w, *value);
-    else w.Null();
+    if (value)
+      WriteRecordJson(w, *value);
+    else
+      w.Null();
   } else {
     if (!value) {
       w.Null();
@@ -75,8 +80,10 @@ void WriteJsonValue(JsonWriter& w, const F& value) {
     }
     w.BeginArray();
     for (const auto& item : *value) {
-      if (item) WriteRecordJson(w, *item);
-      else w.Null();
+      if (item)
+        WriteRecordJson(w, *item);
+      else
+        w.Null();
     }
     w.EndArray();
   }
@@ -161,9 +168,12 @@ bool FromJson(const JsonValue& json, std::string_view name, F& out, std::string&
     if (json.kind != JsonValue::Kind::Array) return fail("an array of strings and nulls");
     out.clear();
     for (const JsonValue& e : json.items) {
-      if (e.IsNull()) out.emplace_back();
-      else if (e.kind == JsonValue::Kind::String) out.emplace_back(e.text);
-      else return fail("an array of strings and nulls");
+      if (e.IsNull())
+        out.emplace_back();
+      else if (e.kind == JsonValue::Kind::String)
+        out.emplace_back(e.text);
+      else
+        return fail("an array of strings and nulls");
     }
   } else if constexpr (nrbf::EnumRecord<F>) {
     int32_t n = 0;

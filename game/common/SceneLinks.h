@@ -19,27 +19,41 @@ namespace gx {
 
 namespace links_detail {
 template <class T>
-void Map(CloneMap& map, Ref<T>& r) { map(r); }
+void Map(CloneMap& map, Ref<T>& r) {
+  map(r);
+}
 template <class T>
-void Map(CloneMap& map, T*& p) { map(p); }
+void Map(CloneMap& map, T*& p) {
+  map(p);
+}
 template <class T>
-void Map(CloneMap& map, std::vector<T>& v) { for (auto& e : v) Map(map, e); }
+void Map(CloneMap& map, std::vector<T>& v) {
+  for (auto& e : v) Map(map, e);
+}
 template <class T, size_t N>
-void Map(CloneMap& map, std::array<T, N>& v) { for (auto& e : v) Map(map, e); }
+void Map(CloneMap& map, std::array<T, N>& v) {
+  for (auto& e : v) Map(map, e);
+}
 
 template <class T>
-bool Wired(const Ref<T>& r) { return static_cast<bool>(r); }
+bool Wired(const Ref<T>& r) {
+  return static_cast<bool>(r);
+}
 template <class T>
-bool Wired(T* const& p) { return p != nullptr; }
+bool Wired(T* const& p) {
+  return p != nullptr;
+}
 template <class T>
 bool Wired(const std::vector<T>& v) {
   if (v.empty()) return false;
-  for (auto& e : v) if (!Wired(e)) return false;
+  for (auto& e : v)
+    if (!Wired(e)) return false;
   return true;
 }
 template <class T, size_t N>
 bool Wired(const std::array<T, N>& v) {
-  for (auto& e : v) if (!Wired(e)) return false;
+  for (auto& e : v)
+    if (!Wired(e)) return false;
   return true;
 }
 }  // namespace links_detail

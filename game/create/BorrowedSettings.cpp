@@ -6,8 +6,9 @@ namespace gx {
 
 BorrowedSettings BorrowedSettings::Take(const SlimePhysics& s) {
   const SlimeSheet& k = *s.sheet;
-  BorrowedSettings b{k.RelativeMovementFactor, k.SpeedOfPhysics, k.Tightness, k.TouchPressStrength, k.LevelOfRefraction,
-                     k.FixParticleAtTouchPoint, k.look.OverrideMaterialHue, k.look.MaterialHue};
+  BorrowedSettings b{k.RelativeMovementFactor,   k.SpeedOfPhysics,    k.Tightness,
+                     k.TouchPressStrength,       k.LevelOfRefraction, k.FixParticleAtTouchPoint,
+                     k.look.OverrideMaterialHue, k.look.MaterialHue};
   if (s.audioSlimeMove) b.pitchMove = s.audioSlimeMove->pitch;
   if (s.audioSlimeStart) b.pitchStart = s.audioSlimeStart->pitch;
   if (s.audioSlimeStop) b.pitchStop = s.audioSlimeStop->pitch;

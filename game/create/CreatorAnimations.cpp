@@ -28,7 +28,7 @@ constexpr float kWidestZoom = 1.12f;
 // falling speeds: a smooth key would stop the motion at every key.
 std::vector<Keyframe> Scroll(float x, float d, float overshoot, float end) {
   const float u = d / kScrollDistance;
-  return {{0, x},         {0.1f, x - 1.2f * u}, {0.2f, x - 3.6f * u},  {0.3f, x - 8 * u},       {kAway, x - d},
+  return {{0, x},         {0.1f, x - 1.2f * u}, {0.2f, x - 3.6f * u},  {0.3f, x - 8 * u},    {kAway, x - d},
           {kAway, x + d}, {0.44f, x + 6 * u},   {0.52f, x + 2.2f * u}, {0.6f, x + 0.4f * u}, {0.68f, x - overshoot},
           {end, x}};
 }
@@ -69,7 +69,9 @@ std::shared_ptr<const AnimatorController> BowlController(float distance) {
                   // A ring of sparkles comes round the arriving bowl, turns, and bursts out off the
                   // screen as it lands.
                   .Active(sparkles, {{0, false}, {kAway, true}})
-                  .Scale(sparkles, {{kAway, {0.85f, 0.85f, 1}}, {0.55f, {1.1f, 1.1f, 1}}, {0.7f, {1.15f, 1.15f, 1}},
+                  .Scale(sparkles, {{kAway, {0.85f, 0.85f, 1}},
+                                    {0.55f, {1.1f, 1.1f, 1}},
+                                    {0.7f, {1.15f, 1.15f, 1}},
                                     {0.86f, {2.4f, 2.4f, 1}}})
                   .Linear()
                   .Rotation(sparkles, {{kAway, {0, 0, 0}}, {0.84f, {0, 0, -110}}})
@@ -88,8 +90,11 @@ std::shared_ptr<const AnimatorController> SlimeController(float distance) {
                   .Linear()
                   .Curve("", AnimProperty::PositionX, Scroll(kSlimeRest.x, distance, 0.45f, 0.78f))
                   .Smooth()
-                  .Scale("", {{0, {1, 1, 1}}, {0.25f, {1.05f, 0.96f, 1}}, {0.5f, {1.05f, 0.96f, 1}},
-                              {0.66f, {0.97f, 1.03f, 1}}, {0.78f, {1, 1, 1}}})
+                  .Scale("", {{0, {1, 1, 1}},
+                              {0.25f, {1.05f, 0.96f, 1}},
+                              {0.5f, {1.05f, 0.96f, 1}},
+                              {0.66f, {0.97f, 1.03f, 1}},
+                              {0.78f, {1, 1, 1}}})
                   .Share();
   return Idling("Slime", kSlimeState, clip);
 }
@@ -130,8 +135,10 @@ void OpeningRig::FitScrollToScreen() const {
   Camera* cam = camera_.get();
   if (!cam) return;
   const float d = CreatorAnimations::ScrollDistanceFor(*cam);
-  if (Animator* a = bowl_ ? bowl_->GetComponent<Animator>() : nullptr) a->controller = CreatorAnimations::BowlController(d);
-  if (Animator* a = slime_ ? slime_->GetComponent<Animator>() : nullptr) a->controller = CreatorAnimations::SlimeController(d);
+  if (Animator* a = bowl_ ? bowl_->GetComponent<Animator>() : nullptr)
+    a->controller = CreatorAnimations::BowlController(d);
+  if (Animator* a = slime_ ? slime_->GetComponent<Animator>() : nullptr)
+    a->controller = CreatorAnimations::SlimeController(d);
 }
 
 void OpeningRig::StopSlime() const {

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Assets.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -18,8 +18,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/common/Utilities.h"
-#include "game/create/DecorationHue.h"
 #include "game/create/CreatorAnimations.h"
+#include "game/create/DecorationHue.h"
 #include "game/create/UnlockList.h"
 #include "game/economy/SlimeEconomy.h"
 #include "game/shell/GameManager.h"
@@ -42,7 +42,9 @@ SlimeCreator* SlimeCreator::Instance = nullptr;
 namespace {
 float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 Vector3 Lerp3(Vector3 a, Vector3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
-Color LerpC(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }
+Color LerpC(Color a, Color b, float t) {
+  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
 
 // Developers skip the stirring by holding left Shift on a desktop build; players never can.
 bool ShortcutHeld() {
@@ -217,7 +219,8 @@ void SlimeCreator::LeaveMode() {
   }
   if (slime) {
     slime->transform()->localPosition = {0, 0, 0};
-    if (slime->MainCamera && slime->initialCameraSize > 0) slime->MainCamera->orthographicSize = slime->initialCameraSize;
+    if (slime->MainCamera && slime->initialCameraSize > 0)
+      slime->MainCamera->orthographicSize = slime->initialCameraSize;
   }
   isCreatingSlimeModeActive = false;
   stage.clear();
@@ -583,7 +586,8 @@ Routine SlimeCreator::CreateDecorationsWithAnimation(int frames, bool autoColor)
     HideHelp();
     if (!s.children.empty()) {
       const int v = s.children.back().v;
-      if (v >= 0 && static_cast<size_t>(v) < k.VectorDataSet.size()) k.VectorDataSet[static_cast<size_t>(v)].velocity.z += kDripImpulse;
+      if (v >= 0 && static_cast<size_t>(v) < k.VectorDataSet.size())
+        k.VectorDataSet[static_cast<size_t>(v)].velocity.z += kDripImpulse;
     }
     SetProgress(static_cast<float>(step) / frames);
     if (isCreatingSlimeModeActive && !ShortcutHeld()) co_await NextFrame{};

@@ -99,7 +99,8 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
 
   std::optional<BorrowedSettings> atStart_;
   bool bowlWasOn_ = false;
-  float progress_ = 0;  // what the mixer bar shows  // play mode shows the bowl too; leaving creation puts it back as it was  // the slime as it was when creation started
+  float progress_ = 0;  // what the mixer bar shows  // play mode shows the bowl too; leaving creation puts it back as
+                        // it was  // the slime as it was when creation started
 };
 
 }  // namespace gx

@@ -32,8 +32,8 @@ std::string NormaliseName(std::string_view line) {
 int32_t Cost(int32_t entityNumber) { return entityNumber * 100 + 200; }
 
 std::string PathOf(Kind kind) {
-  return DataFolders::Writable() +
-         std::string(kind == Kind::CreationSlimes ? CreationSlimeUnlockableData::FileName : DecUnlockableData::FileName);
+  return DataFolders::Writable() + std::string(kind == Kind::CreationSlimes ? CreationSlimeUnlockableData::FileName
+                                                                            : DecUnlockableData::FileName);
 }
 
 namespace {

@@ -79,7 +79,8 @@ void UnlockEntry::CheckUIUnlock() {
   if (UnlockBox) UnlockBox->SetActive(!isUnlocked);
   if (lock) {
     lock->onClick.AddListener(Tap);
-    if (!isUnlocked) lock->onClick.AddListener([self] {
+    if (!isUnlocked)
+      lock->onClick.AddListener([self] {
         if (self) self->OnClickLockedDeco();
       });
   }
@@ -183,8 +184,10 @@ void UnlockEntry::RemapRefs(CloneMap& map) {
 std::vector<std::string> UnlockListManager::Lines() const {
   std::string text = text_;
   if (text.empty() && !txtFile.empty()) {
-    if (auto t = Files::ReadText(Files::Join(DataFolders::Packaged(), txtFile))) text = *t;
-    else Log::Warning("The list " + txtFile + " is missing; the list is empty");
+    if (auto t = Files::ReadText(Files::Join(DataFolders::Packaged(), txtFile)))
+      text = *t;
+    else
+      Log::Warning("The list " + txtFile + " is missing; the list is empty");
   }
   if (text.empty()) return {};
   return UnlockFile::TextAssetToList(text);
@@ -269,11 +272,13 @@ void DecorativesMainManager::OnDestroy() {
 }
 
 const ListKind& CreationSlimesMainManager::kind() const {
-  static const ListKind k{UnlockFile::Kind::CreationSlimes, "]", "Unlock {0} creation slime?", "New creation slime unlocked!", 5, "Bases"};
+  static const ListKind k{UnlockFile::Kind::CreationSlimes, "]", "Unlock {0} creation slime?",
+                          "New creation slime unlocked!",   5,   "Bases"};
   return k;
 }
 const ListKind& DecorativesMainManager::kind() const {
-  static const ListKind k{UnlockFile::Kind::Decorations, ")", "Unlock {0} decoration?", "New decoration unlocked!", 6, "Decorations"};
+  static const ListKind k{UnlockFile::Kind::Decorations, ")", "Unlock {0} decoration?",
+                          "New decoration unlocked!",    6,   "Decorations"};
   return k;
 }
 

@@ -27,8 +27,8 @@ struct ListKind {
   std::string recordPrefix;  // "]" bases, ")" decorations
   std::string title;         // the unlock dialog's title, {0}: the name
   std::string success;
-  int videoPurpose;          // the advert controller's purpose
-  std::string iconFolder;    // interface pictures "<folder>/<name>.png"
+  int videoPurpose;        // the advert controller's purpose
+  std::string iconFolder;  // interface pictures "<folder>/<name>.png"
 };
 
 // The hooks to the parts that are wired in by the scene: starting a stage with a record name, and
@@ -117,7 +117,9 @@ class CreationSlimesMainManager : public UnlockListManager {
   Ref<GameObject> lockedPanel() const override;
   void InitializeCrSlimes() { Initialize(); }
   void CheckUnlockedCreationSlimes() { CheckUnlocked(); }
-  static bool SerializeCrSaveData(const StringList& names) { return UnlockFile::Save(UnlockFile::Kind::CreationSlimes, names); }
+  static bool SerializeCrSaveData(const StringList& names) {
+    return UnlockFile::Save(UnlockFile::Kind::CreationSlimes, names);
+  }
 };
 
 class DecorativesMainManager : public UnlockListManager {
@@ -132,7 +134,9 @@ class DecorativesMainManager : public UnlockListManager {
   Ref<GameObject> lockedPanel() const override;
   void InitializeDecos() { Initialize(); }
   void CheckUnlockedDecorations() { CheckUnlocked(); }
-  static bool SerializeDecoSaveData(const StringList& names) { return UnlockFile::Save(UnlockFile::Kind::Decorations, names); }
+  static bool SerializeDecoSaveData(const StringList& names) {
+    return UnlockFile::Save(UnlockFile::Kind::Decorations, names);
+  }
 };
 
 }  // namespace gx

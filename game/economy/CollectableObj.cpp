@@ -49,8 +49,10 @@ Routine CollectableObj::Life() {
     }
   };
   co_await rise(0.8f);
-  if (type == CollectableType::Gem) EconomySounds::PlayGemSpawnSound();
-  else EconomySounds::PlayCoinSpawnSound();
+  if (type == CollectableType::Gem)
+    EconomySounds::PlayGemSpawnSound();
+  else
+    EconomySounds::PlayCoinSpawnSound();
   co_await rise(0.2f);
   if (SphereCollider* c = tapTarget()) c->SetEnabled(true);
   co_await rise(0.0f);
@@ -103,8 +105,10 @@ void CollectableObj::RewardCollectable() {
   StopRoutine(AutoDrownCR);
   StopRoutine(lifeCR_);
   phase = Phase::Collected;
-  if (type == CollectableType::Gem) EconomySounds::PlayGemPickupSound();
-  else EconomySounds::PlayCoinPickupSound();
+  if (type == CollectableType::Gem)
+    EconomySounds::PlayGemPickupSound();
+  else
+    EconomySounds::PlayCoinPickupSound();
   StartRoutine(Collect());
 }
 
@@ -155,8 +159,10 @@ Routine CollectableObj::Collect() {
   if (GameManager* gm = Wallet::Controller()) Wallet::SetGain(gem ? gm->UserGemAnim : gm->UserCoinAnim, true);
   for (int k = 0; k < RewardValue; ++k) {
     co_await WaitForSeconds{0.4f};
-    if (gem) Wallet::AddGems(1);
-    else Wallet::AddCoins(1);
+    if (gem)
+      Wallet::AddGems(1);
+    else
+      Wallet::AddCoins(1);
   }
   if (GameManager* gm = Wallet::Controller()) {
     Wallet::SetGain(gem ? gm->UserGemAnim : gm->UserCoinAnim, false);

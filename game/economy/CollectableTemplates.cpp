@@ -45,7 +45,8 @@ GameObject* Template(Scene& scene, bool gem) {
   visual->AddComponent<MeshFilter>(Assets::Load<Mesh>(std::string("Prefabs/") + name));
   // Its own copy: the glow pulses every coin of the slime together but leaves the packaged one alone.
   std::shared_ptr<Material> m;
-  if (auto packaged = Assets::Load<Material>(std::string("Materials/") + name)) m = std::make_shared<Material>(*packaged);
+  if (auto packaged = Assets::Load<Material>(std::string("Materials/") + name))
+    m = std::make_shared<Material>(*packaged);
   auto* r = visual->AddComponent<MeshRenderer>(m);
   c->childActualObj = visual->transform();
   c->renderer_ = r;
@@ -56,8 +57,8 @@ GameObject* Template(Scene& scene, bool gem) {
   c->RewardValue = gem ? 1 : 5;
   c->targetScale = {0.8f, 0.8f, 0.8f};
 
-  ParticleEmitter* burst = Effect(scene, "CollectBurst", visual->transform(), gem ? Color(0.5f, 0.9f, 1, 1) : Color(1, 0.9f, 0.3f, 1),
-                                  Color(1, 1, 1, 1));
+  ParticleEmitter* burst = Effect(scene, "CollectBurst", visual->transform(),
+                                  gem ? Color(0.5f, 0.9f, 1, 1) : Color(1, 0.9f, 0.3f, 1), Color(1, 1, 1, 1));
   burst->rateOverTime = 0;
   burst->looping = false;
   burst->bursts = {{.time = 0, .count = 24}};
@@ -68,8 +69,8 @@ GameObject* Template(Scene& scene, bool gem) {
   burst->startSize = {0.08f, 0.18f};
   c->CollectAnimationObjects = {burst->gameObject()};
 
-  ParticleEmitter* trail = Effect(scene, "trailObj", visual->transform(), gem ? Color(0.4f, 0.85f, 1, 1) : Color(1, 0.85f, 0.3f, 1),
-                                  Color(1, 1, 0.8f, 1));
+  ParticleEmitter* trail = Effect(scene, "trailObj", visual->transform(),
+                                  gem ? Color(0.4f, 0.85f, 1, 1) : Color(1, 0.85f, 0.3f, 1), Color(1, 1, 0.8f, 1));
   trail->simulationSpace = ParticleEmitter::Space::World;
   trail->rateOverTime = 0;
   trail->rateOverDistance = 20;

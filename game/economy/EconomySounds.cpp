@@ -43,18 +43,24 @@ void EconomySounds::PlayGemPickupSound() {
 }
 
 void EconomySounds::PlayBubbleSound() {
-  if (SoundManager* s = SoundManager::instance) s->PlayBubbleSound();
-  else Play("Bubble");
+  if (SoundManager* s = SoundManager::instance)
+    s->PlayBubbleSound();
+  else
+    Play("Bubble");
 }
 
 void EconomySounds::PlayBubbleDrownSound() {
-  if (SoundManager* s = SoundManager::instance) s->PlayBubbleDrownSound();
-  else Play("BubbleDrown");
+  if (SoundManager* s = SoundManager::instance)
+    s->PlayBubbleDrownSound();
+  else
+    Play("BubbleDrown");
 }
 
 void EconomySounds::PlayNotificationSound() {
-  if (SoundManager* s = SoundManager::instance) s->PlayNotificationSound();
-  else Play("Notification");
+  if (SoundManager* s = SoundManager::instance)
+    s->PlayNotificationSound();
+  else
+    Play("Notification");
 }
 
 void EconomySounds::Vibrate(int milliseconds) {

@@ -113,8 +113,7 @@ void FortuneWheel::RewardPlayer(int coin, int gem) {
 }
 
 std::string FortuneWheel::WinText(int coin, int gem) {
-  if (coin > 0 && gem > 0)
-    return "You won " + std::to_string(coin) + " Coins and " + std::to_string(gem) + " Gems!";
+  if (coin > 0 && gem > 0) return "You won " + std::to_string(coin) + " Coins and " + std::to_string(gem) + " Gems!";
   if (gem > 0) return "You won " + std::to_string(gem) + " Gems!";
   if (coin > 0) return "You won " + std::to_string(coin) + " Coins!";
   return {};

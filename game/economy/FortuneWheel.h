@@ -59,7 +59,7 @@ class FortuneWheel : public ComponentOf<FortuneWheel> {
   // Called by the pointer's sensor for the entering segment object.
   void PayFor(const GameObject& segment);
 
-  float angle() const;       // the disc's turn, degrees 0 .. 360
+  float angle() const;        // the disc's turn, degrees 0 .. 360
   std::string state() const;  // "rest", "spinning", "slowing" or "stopped"
 
   static constexpr const char* kComeBack = "Come back in 2 hours for another spin";

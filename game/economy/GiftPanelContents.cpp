@@ -74,13 +74,14 @@ void BuildSegment(Scene& scene, Transform* disc, FortuneWheel& wheel, int k) {
   const std::string name = "WheelSegment" + std::to_string(k);
   // The slice picture's centre lies at its bottom middle, 244 of its 256 pixels below the tip.
   const float side = kWheelRadius * 256 / 244;
-  Image* slice = Picture(scene, name + "Slice", disc, {0, 0}, {side, side}, SpriteOf("UI/WheelSegment" + std::to_string(k % 4)));
+  Image* slice =
+      Picture(scene, name + "Slice", disc, {0, 0}, {side, side}, SpriteOf("UI/WheelSegment" + std::to_string(k % 4)));
   slice->rectTransform()->pivot = {0.5f, 6.0f / 256};
   slice->transform()->localRotation = Quaternion::Euler(0, 0, turn);
   const SegmentReward r = kRewards[k];
   const bool both = r.coins > 0 && r.gems > 0;
-  const std::string amount = both ? std::to_string(r.coins) + "+" + std::to_string(r.gems)
-                                  : std::to_string(r.coins > 0 ? r.coins : r.gems);
+  const std::string amount =
+      both ? std::to_string(r.coins) + "+" + std::to_string(r.gems) : std::to_string(r.coins > 0 ? r.coins : r.gems);
   Label(scene, "Amount", slice->transform(), {0, side * 0.24f}, {230, 70}, both ? 46 : 58, amount, Color::white());
   Picture(scene, "Icon", slice->transform(), {0, side * 0.1f}, {70, 70}, SpriteOf(r.gems > 0 ? "UI/Gem" : "UI/Coin"));
 
@@ -104,13 +105,16 @@ void BuildSegment(Scene& scene, Transform* disc, FortuneWheel& wheel, int k) {
 // The backing behind the wheel: a bounce when the wheel stops on a win, then a slow gold flash.
 std::shared_ptr<const AnimatorController> BackingController() {
   auto rest = AnimationClip::Make("SpinWheelBackingRest", 0.1f).Scale("", {{0, {1, 1, 1}}});
-  auto win = AnimationClip::Make("SpinWheelBackingWin", 0.6f)
-                 .Scale("", {{0, {1, 1, 1}}, {0.15f, {1.07f, 1.07f, 1}}, {0.35f, {0.97f, 0.97f, 1}}, {0.6f, {1, 1, 1}}});
+  auto win =
+      AnimationClip::Make("SpinWheelBackingWin", 0.6f)
+          .Scale("", {{0, {1, 1, 1}}, {0.15f, {1.07f, 1.07f, 1}}, {0.35f, {0.97f, 0.97f, 1}}, {0.6f, {1, 1, 1}}});
   auto flash = AnimationClip::Make("SpinWheelBackingFlash", 1.2f, true)
                    .Tint("", {{0, Color::white()}, {0.6f, {1, 0.93f, 0.6f, 1}}, {1.2f, Color::white()}});
   auto c = std::make_shared<AnimatorController>();
   c->name = "SpinWheelBacking";
-  c->Layer().State("SpinWheelBackingRest", rest.Share()).State("SpinWheelBackingWin", win.Share())
+  c->Layer()
+      .State("SpinWheelBackingRest", rest.Share())
+      .State("SpinWheelBackingWin", win.Share())
       .State("SpinWheelBackingFlash", flash.Share());
   return c;
 }
@@ -174,19 +178,22 @@ GiftPanelParts BuildGiftPanelContents(GameObject* frame, std::function<void(cons
   auto* stars = sparkle->AddComponent<WinSparkle>();
   stars->radius = kWheelRadius + 40;
   for (int k = 0; k < 14; ++k)
-    stars->stars.push_back(ui::Picture(sparkle, "Star" + std::to_string(k), {.rect = {.size = {70, 70}}, .sprite = "Star"}));
+    stars->stars.push_back(
+        ui::Picture(sparkle, "Star" + std::to_string(k), {.rect = {.size = {70, 70}}, .sprite = "Star"}));
   sparkle->SetActive(false);
   wheel->WinParticleEffect = sparkle;
   wheel->onStop = [] { EconomySounds::Vibrate(700); };
 
-  gx::Button* spin = ui::Button(frame, "SpinButton", {.rect = {.pos = {0, -250}, .size = {440, 140}}, .text = "Spin!", .tone = ui::Tone::Pink});
+  gx::Button* spin = ui::Button(
+      frame, "SpinButton", {.rect = {.pos = {0, -250}, .size = {440, 140}}, .text = "Spin!", .tone = ui::Tone::Pink});
   spin->onClick.AddPersistentListener(wheel, [](FortuneWheel& w) {
     w.Reset();
     w.SpinWheel();
   });
   wheel->SpinButton = spin->gameObject();
-  Text* message = ui::Label(frame, "ComeBackText", {.rect = {.pos = {0, -250}, .size = {820, 120}}, .text = FortuneWheel::kComeBack,
-                                                    .color = ui::theme().inkSoft});
+  Text* message = ui::Label(
+      frame, "ComeBackText",
+      {.rect = {.pos = {0, -250}, .size = {820, 120}}, .text = FortuneWheel::kComeBack, .color = ui::theme().inkSoft});
   message->gameObject()->SetActive(false);
   wheel->ComeBackText = message->gameObject();
   wheel->ComeBackMessage = message;
@@ -195,15 +202,24 @@ GiftPanelParts BuildGiftPanelContents(GameObject* frame, std::function<void(cons
   auto* gifts = row->AddComponent<Gifts>();
   gifts->showMessage = std::move(showMessage);
   ui::Label(row, "GiftCaption", {.rect = {.pos = {0, 110}, .size = {780, 70}}, .text = "Daily gift"});
-  gx::Button* coins = ui::Button(row, "FreeCoinsGiftButton", {.rect = {.anchor = {0, 0.5f}, .pos = {195, 0}, .size = {370, 150}},
-                                                            .text = std::to_string(gifts->dailyFreeCoinsAmount), .tone = ui::Tone::Gold, .icon = "Coin"});
+  gx::Button* coins = ui::Button(row, "FreeCoinsGiftButton",
+                                 {.rect = {.anchor = {0, 0.5f}, .pos = {195, 0}, .size = {370, 150}},
+                                  .text = std::to_string(gifts->dailyFreeCoinsAmount),
+                                  .tone = ui::Tone::Gold,
+                                  .icon = "Coin"});
   coins->onClick.AddPersistentListener(gifts, [](Gifts& g) { g.GetFreeCoins(); });
-  gx::Button* gems = ui::Button(row, "FreeGemsGiftButton", {.rect = {.anchor = {1, 0.5f}, .pos = {-195, 0}, .size = {370, 150}},
-                                                          .text = std::to_string(gifts->dailyFreeGemsAmount), .tone = ui::Tone::Blue, .icon = "Gem"});
+  gx::Button* gems = ui::Button(row, "FreeGemsGiftButton",
+                                {.rect = {.anchor = {1, 0.5f}, .pos = {-195, 0}, .size = {370, 150}},
+                                 .text = std::to_string(gifts->dailyFreeGemsAmount),
+                                 .tone = ui::Tone::Blue,
+                                 .icon = "Gem"});
   gems->onClick.AddPersistentListener(gifts, [](Gifts& g) { g.GetFreeGems(); });
   gifts->FreeGiftAwardButtons = {coins, gems};
-  Text* wait = ui::Label(row, "WaitText", {.rect = {.pos = {0, -115}, .size = {780, 80}}, .text = "Your next gift is on its way",
-                                          .size = ui::theme().smallSize, .color = ui::theme().inkSoft});
+  Text* wait = ui::Label(row, "WaitText",
+                         {.rect = {.pos = {0, -115}, .size = {780, 80}},
+                          .text = "Your next gift is on its way",
+                          .size = ui::theme().smallSize,
+                          .color = ui::theme().inkSoft});
   gifts->WaitText = wait->gameObject();
   parts.gifts = gifts;
   return parts;

@@ -30,10 +30,11 @@ void Gifts::Claim(bool gems) {
   if (!areRewardsReady) return;
   TimeDifference::SaveCurrentTime(kGiftKey);
   const int amount = gems ? dailyFreeGemsAmount : dailyFreeCoinsAmount;
-  if (showMessage)
-    showMessage("You got a daily reward of " + std::to_string(amount) + (gems ? " gems!" : " coins!"));
-  if (gems) Wallet::AddGems(amount);
-  else Wallet::AddCoins(amount);
+  if (showMessage) showMessage("You got a daily reward of " + std::to_string(amount) + (gems ? " gems!" : " coins!"));
+  if (gems)
+    Wallet::AddGems(amount);
+  else
+    Wallet::AddCoins(amount);
   Wallet::SaveGame();
   PrepareGifts(false);
 }

@@ -14,8 +14,8 @@ namespace {
 // here, so the blur stays while it shows.
 // The slime panels show the slime's icon where the others show a lock, and name their buttons as
 // the unlocking looks them up.
-GameObject* Locked(GameObject* root, GameManager& gm, const std::string& name, const std::string& title, const std::string& currency,
-                   bool slime = false) {
+GameObject* Locked(GameObject* root, GameManager& gm, const std::string& name, const std::string& title,
+                   const std::string& currency, bool slime = false) {
   ui::PanelShell p = ui::Panel(root, name, {.rect = {.size = {860, 1000}}, .title = title, .uiBox = false});
   Ref<GameObject> panel = p.root;
   p.close->onClick.AddPersistentListener(&gm, [panel](GameManager& g) {
@@ -25,23 +25,36 @@ GameObject* Locked(GameObject* root, GameManager& gm, const std::string& name, c
   if (slime) {
     GameObject* icon = ui::Node(p.frame, "AvailableImage", {.anchor = {0.5f, 1}, .pos = {0, -310}, .size = {300, 300}});
     icon->AddComponent<RawImage>()->raycastTarget = false;
-    ui::Picture(p.frame, "LockIcon", {.rect = {.anchor = {0.5f, 1}, .pos = {120, -400}, .size = {110, 110}}, .sprite = "Lock"});
+    ui::Picture(p.frame, "LockIcon",
+                {.rect = {.anchor = {0.5f, 1}, .pos = {120, -400}, .size = {110, 110}}, .sprite = "Lock"});
   } else {
-    ui::Picture(p.frame, "LockIcon", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -300}, .size = {220, 220}}, .sprite = "Lock"});
+    ui::Picture(p.frame, "LockIcon",
+                {.rect = {.anchor = {0.5f, 1}, .pos = {0, -300}, .size = {220, 220}}, .sprite = "Lock"});
   }
-  ui::Picture(p.frame, "PriceIcon", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {-150, -70}, .size = {100, 100}}, .sprite = currency});
-  ui::Label(p.frame, "PriceText", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {90, -70}, .size = {340, 100}}, .text = "0",
-                                   .size = 64, .align = TextAnchor::MiddleLeft});
-  ui::Button(p.frame, slime ? "BuyButton" : name + "BuyButton", {.rect = {.anchor = {0.5f, 0}, .pos = {-190, 130}, .size = {340, 150}}, .text = "Unlock",
-                                          .tone = ui::Tone::Green});
-  ui::Button(p.frame, slime ? "AdUnlockButton" : name + "VideoButton", {.rect = {.anchor = {0.5f, 0}, .pos = {190, 130}, .size = {340, 150}}, .text = "Free",
-                                            .tone = ui::Tone::Blue, .icon = "IconPlay"});
+  ui::Picture(p.frame, "PriceIcon",
+              {.rect = {.anchor = {0.5f, 0.5f}, .pos = {-150, -70}, .size = {100, 100}}, .sprite = currency});
+  ui::Label(p.frame, "PriceText",
+            {.rect = {.anchor = {0.5f, 0.5f}, .pos = {90, -70}, .size = {340, 100}},
+             .text = "0",
+             .size = 64,
+             .align = TextAnchor::MiddleLeft});
+  ui::Button(p.frame, slime ? "BuyButton" : name + "BuyButton",
+             {.rect = {.anchor = {0.5f, 0}, .pos = {-190, 130}, .size = {340, 150}},
+              .text = "Unlock",
+              .tone = ui::Tone::Green});
+  ui::Button(p.frame, slime ? "AdUnlockButton" : name + "VideoButton",
+             {.rect = {.anchor = {0.5f, 0}, .pos = {190, 130}, .size = {340, 150}},
+              .text = "Free",
+              .tone = ui::Tone::Blue,
+              .icon = "IconPlay"});
   // Coins come from the store, over this panel; gems from the daily gift and the wheel, which take
   // the player there instead.
   const bool gems = currency == "Gem";
   auto* more = ui::Button(p.frame, name + (gems ? "GiftButton" : "StoreButton"),
                           {.rect = {.anchor = {0.5f, 0}, .pos = {0, 300}, .size = {520, 130}},
-                           .text = gems ? "Get more gems" : "Get more coins", .tone = ui::Tone::Plain, .textSize = 42});
+                           .text = gems ? "Get more gems" : "Get more coins",
+                           .tone = ui::Tone::Plain,
+                           .textSize = 42});
   if (gems)
     more->onClick.AddPersistentListener(&gm, [panel](GameManager& g) {
       if (panel) panel->SetActive(false);

@@ -24,7 +24,6 @@ void Offers::Awake() {
                              [this] { FullyHideDoubleCoinOffer(); }};
 }
 
-
 void Offers::OnDestroy() {
   if (Instance != this) return;
   Instance = nullptr;

@@ -2,18 +2,18 @@
 // sinking the oldest away, the probes the finger pass presses the sheet with, and the slime change.
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Fingers.h"
-#include "game/economy/CollectableObj.h"
 #include "game/common/Utilities.h"
+#include "game/economy/CollectableObj.h"
 #include "game/economy/SlimeEconomy.h"
 #include "game/shell/GameManager.h"
 #include "game/sim/SlimePhysics.h"
-#include "engine/anim/Animator.h"
 
 namespace gx {
 
@@ -66,7 +66,8 @@ Vector3 SlimeEconomy::counterWorld(bool gem) const {
   const float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
   const Vector2 fallback{w * (gem ? 0.8f : 0.2f), h * 0.95f};
   Vector2 screen = fallback;
-  if (counterScreenPoint) screen = counterScreenPoint(gem);
+  if (counterScreenPoint)
+    screen = counterScreenPoint(gem);
   else if (const GameManager* gm = GameManager::Instance) {
     // The counter the player sees: the bar in play, or the header bar over a panel.
     const Transform* icon = nullptr;
@@ -87,9 +88,10 @@ Vector3 SlimeEconomy::counterWorld(bool gem) const {
 void SlimeEconomy::Forget(int instanceID, CollectableType type) {
   if (SlimePhysics* s = slime()) {
     auto& riders = s->children;
-    riders.erase(std::remove_if(riders.begin(), riders.end(),
-                                [&](const Decorative& d) { return (d.isCoin || d.isGem) && d.instanceID == instanceID; }),
-                 riders.end());
+    riders.erase(
+        std::remove_if(riders.begin(), riders.end(),
+                       [&](const Decorative& d) { return (d.isCoin || d.isGem) && d.instanceID == instanceID; }),
+        riders.end());
   }
   auto& list = type == CollectableType::Gem ? gemsOnSlime : coinsOnSlime;
   list.erase(std::remove_if(list.begin(), list.end(),

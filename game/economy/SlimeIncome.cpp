@@ -5,9 +5,9 @@
 
 #include "engine/core/Time.h"
 #include "game/common/NumberFormat.h"
-#include "game/shell/GameManager.h"
 #include "game/economy/SlimeEconomy.h"
 #include "game/economy/Wallet.h"
+#include "game/shell/GameManager.h"
 #include "game/sim/SlimePhysics.h"
 
 namespace gx {

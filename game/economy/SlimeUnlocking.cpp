@@ -64,9 +64,7 @@ void SlimeUnlocking::OnLockedSlimeClick(const SlimeUIElement& entry, bool gemFla
 }
 
 void SlimeUnlocking::AfterUnlock() {
-  if (SlimeList* l = list()) {
-    l->CheckNewSlimeBadge();
-  }
+  if (SlimeList* l = list()) { l->CheckNewSlimeBadge(); }
 }
 
 void SlimeUnlocking::OnBuyWithCoinSlime(const SlimeUIElement& entry) {

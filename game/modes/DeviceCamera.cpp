@@ -20,8 +20,12 @@
 namespace gx {
 
 DeviceCamera::DeviceCamera(const DeviceCamera& o)
-    : ComponentOf<DeviceCamera>(o), CameraModePanel(o.CameraModePanel), background(o.background), fit(o.fit),
-      GM(o.GM), UnavailableMessageObject(o.UnavailableMessageObject) {}
+    : ComponentOf<DeviceCamera>(o),
+      CameraModePanel(o.CameraModePanel),
+      background(o.background),
+      fit(o.fit),
+      GM(o.GM),
+      UnavailableMessageObject(o.UnavailableMessageObject) {}
 
 DeviceCamera::~DeviceCamera() = default;
 
@@ -67,8 +71,10 @@ void DeviceCamera::Update() {
   const bool panel = CameraModePanel && CameraModePanel->activeInHierarchy();
   if (panel != panelShown_) {
     panelShown_ = panel;
-    if (panel && (BackCamAvailable || FrontCamAvailable)) PlayBackCam(!isFrontCameraPlayingNow);
-    else if (!panel) StopAllCams();
+    if (panel && (BackCamAvailable || FrontCamAvailable))
+      PlayBackCam(!isFrontCameraPlayingNow);
+    else if (!panel)
+      StopAllCams();
   }
   if (!panel || !(BackCamAvailable || FrontCamAvailable)) return;
   if (LiveCamera* s = shown(); s && s->failed() && !unavailableShown_) {
@@ -107,7 +113,8 @@ void DeviceCamera::setOrientation() {
   if (!s) return;
   Show(s);
   const bool front = s == frontCam.get();
-  if (AspectRatioFitter* f = fit.get()) f->aspectRatio = static_cast<float>(s->width()) / static_cast<float>(s->height());
+  if (AspectRatioFitter* f = fit.get())
+    f->aspectRatio = static_cast<float>(s->width()) / static_cast<float>(s->height());
   if (Image* img = background.get()) {
     img->transform()->localScale = {1, CameraPictures::LayoutScaleY(front, s->videoVerticallyMirrored()), 1};
     img->transform()->localRotation = Quaternion::Euler(0, 0, -static_cast<float>(s->videoRotationAngle()));
@@ -128,7 +135,8 @@ Routine DeviceCamera::TakePhoto() {
   }
   auto shot = std::make_shared<Texture2D>(s->width(), s->height());
   shot->SetPixels32(s->GetPixels32());
-  shot = s == frontCam.get() ? CameraPictures::rotateFrontTex90AntiClockwise(*shot) : CameraPictures::rotateRearTex270(*shot);
+  shot = s == frontCam.get() ? CameraPictures::rotateFrontTex90AntiClockwise(*shot)
+                             : CameraPictures::rotateRearTex270(*shot);
   shot->name = "CameraPhoto";
   shot->Apply();
   co_await WaitForEndOfFrame{};

@@ -26,17 +26,23 @@ void AddButton(GameObject* tab, ModesManagerUI* m, bool main, int value) {
   auto* mb = tab->AddComponent<ModeButton>();
   mb->ModesManager = m;
   mb->isMainModeButton = main;
-  if (main) mb->MainMode = static_cast<ModesManagerUI::AvailableMainModes>(value);
-  else mb->SlimeMode = static_cast<ModesManagerUI::AvailableSlimeModes>(value);
-  if (auto* b = tab->GetComponent<Button>()) b->onClick.AddPersistentListener(mb, [](ModeButton& x) { x.OnPressButton(); });
+  if (main)
+    mb->MainMode = static_cast<ModesManagerUI::AvailableMainModes>(value);
+  else
+    mb->SlimeMode = static_cast<ModesManagerUI::AvailableSlimeModes>(value);
+  if (auto* b = tab->GetComponent<Button>())
+    b->onClick.AddPersistentListener(mb, [](ModeButton& x) { x.OnPressButton(); });
 }
 
 void BuildPaintContent(GameObject* container, GameManager& gm) {
   if (Transform* hint = container->transform()->Find("EmptyPlaceholder")) hint->gameObject()->SetActive(false);
-  GameObject* card = ui::PanelFrame(container, "PaintCard", {.rect = {.size = {900, 420}}, .title = "Paint on a squishy slime!"});
+  GameObject* card =
+      ui::PanelFrame(container, "PaintCard", {.rect = {.size = {900, 420}}, .title = "Paint on a squishy slime!"});
   card->AddComponent<LayoutElement>()->preferredHeight = 420;
-  auto* start = ui::Button(card, "StartPaintingButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 110}, .size = {560, 150}},
-                                                        .text = "Start painting", .tone = ui::Tone::Pink});
+  auto* start = ui::Button(card, "StartPaintingButton",
+                           {.rect = {.anchor = {0.5f, 0}, .pos = {0, 110}, .size = {560, 150}},
+                            .text = "Start painting",
+                            .tone = ui::Tone::Pink});
   start->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.OpenSlimePainterPanel(); });
 }
 
@@ -75,7 +81,8 @@ void FillModeTabs(GameManager& gm, GameObject* mainCamera) {
   // The play buttons step aside while painting, with the top-left ones.
   if (auto* pm = dynamic_cast<SlimePaintGameManager*>(gm.SLPaintManager.get()); pm && gm.MainCanvas)
     for (const char* name : {"OpenSlimeSelectorButton", "SlimePropertiesButton"})
-      if (GameObject* go = Utilities::FindRootedObject(gm.MainCanvas.get(), name)) pm->GeneralGameUIElements.push_back(go);
+      if (GameObject* go = Utilities::FindRootedObject(gm.MainCanvas.get(), name))
+        pm->GeneralGameUIElements.push_back(go);
   m->ResetMainButtons();
   m->ResetSlimeButtons();
   if (!m->MainModeButtons.empty() && m->MainModeButtons[0]) m->MainModeButtons[0]->color = {1, 1, 1, 1};

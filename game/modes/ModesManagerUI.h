@@ -18,7 +18,15 @@ class Image;
 class ModesManagerUI : public ComponentOf<ModesManagerUI> {
  public:
   enum class AvailableMainModes : int32_t { Slimes = 0, Add = 1, Camera = 2, Paint = 3, GemUnlocks = 4 };
-  enum class AvailableSlimeModes : int32_t { Plain = 0, Animal = 1, Planet = 2, Designs = 3, Goo = 4, Special = 5, GemUnlocks = 6 };
+  enum class AvailableSlimeModes : int32_t {
+    Plain = 0,
+    Animal = 1,
+    Planet = 2,
+    Designs = 3,
+    Goo = 4,
+    Special = 5,
+    GemUnlocks = 6
+  };
   static std::string_view Name(AvailableMainModes m);
   static std::string_view Name(AvailableSlimeModes m);
   static constexpr Color32 kSelected{255, 255, 255, 255}, kUnselected{255, 255, 255, 100};

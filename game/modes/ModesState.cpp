@@ -23,10 +23,12 @@ void Write(JsonWriter& w) {
   w.Key("rearAvailable").Value(dc && dc->BackCamAvailable);
   w.Key("frontAvailable").Value(dc && dc->FrontCamAvailable);
   w.Key("frontShown").Value(dc && dc->isFrontCameraPlayingNow);
-  w.Key("playing").Value(dc && ((dc->backCam && dc->backCam->isPlaying()) || (dc->frontCam && dc->frontCam->isPlaying())));
-  w.Key("pictureOnSlime").Value(dc && dc->lastPicture() ? std::to_string(dc->lastPicture()->width()) + "x" +
-                                                              std::to_string(dc->lastPicture()->height())
-                                                        : std::string());
+  w.Key("playing").Value(dc &&
+                         ((dc->backCam && dc->backCam->isPlaying()) || (dc->frontCam && dc->frontCam->isPlaying())));
+  w.Key("pictureOnSlime")
+      .Value(dc && dc->lastPicture()
+                 ? std::to_string(dc->lastPicture()->width()) + "x" + std::to_string(dc->lastPicture()->height())
+                 : std::string());
   w.EndObject();
   if (auto r = ShareSheet::lastRequest()) {
     w.Key("lastShare").BeginObject();

@@ -25,8 +25,10 @@ std::shared_ptr<Sprite> Art(const std::string& path) {
   if (!tex) return cache[path] = nullptr;
   // Panels and buttons stretch with their rounded corners kept.
   Vector4 border{};
-  if (path == "UI/Panel") border = {80, 80, 80, 80};
-  else if (path.rfind("UI/Button", 0) == 0) border = {46, 46, 46, 46};
+  if (path == "UI/Panel")
+    border = {80, 80, 80, 80};
+  else if (path.rfind("UI/Button", 0) == 0)
+    border = {46, 46, 46, 46};
   return cache[path] = Sprite::Create(tex, tex->width(), tex->height(), border);
 }
 

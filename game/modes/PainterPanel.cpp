@@ -38,9 +38,10 @@ constexpr float kColourBarY = 180;  // above the wallet's bottom bar
 
 // The colour bar slides up from below into its place and brightens as it comes (its second layer).
 std::shared_ptr<const AnimatorController> ColourBarController() {
-  auto slide = AnimationClip::Make("SlimeColourBar", 0.35f)
-                   .Anchored("", {{0, {0, kColourBarY - 320}}, {0.28f, {0, kColourBarY + 22}}, {0.35f, {0, kColourBarY}}})
-                   .Share();
+  auto slide =
+      AnimationClip::Make("SlimeColourBar", 0.35f)
+          .Anchored("", {{0, {0, kColourBarY - 320}}, {0.28f, {0, kColourBarY + 22}}, {0.35f, {0, kColourBarY}}})
+          .Share();
   auto glow = AnimationClip::Make("SlimeColourBar", 0.35f).GroupAlpha("", {{0, 0.2f}, {0.3f, 1}}).Share();
   auto c = std::make_shared<AnimatorController>();
   c->name = "ColourBar";
@@ -82,8 +83,9 @@ void BuildColourRow(GameObject* bar, SlimePaintGameManager* pm) {
   scroll->vertical = false;
   for (int i = 0; i < n; ++i) {
     const auto& c = PaintColours::kColours[static_cast<size_t>(i)];
-    GameObject* ring = ModesStyle::Box(s, std::string("Ring") + c.name, content->transform(), {0, 0.5f},
-                                       {110 + i * kStep, 0}, {SlimePaintGameManager::kRingSize, SlimePaintGameManager::kRingSize});
+    GameObject* ring =
+        ModesStyle::Box(s, std::string("Ring") + c.name, content->transform(), {0, 0.5f}, {110 + i * kStep, 0},
+                        {SlimePaintGameManager::kRingSize, SlimePaintGameManager::kRingSize});
     ModesStyle::Picture(ring, "Brushes/Brush1", {1, 1, 1, 0.95f}, false);
     GameObject* swatch = ModesStyle::Box(s, c.name, ring->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150});
     Image* img = ModesStyle::Picture(swatch, "Brushes/Brush1", c.color);
@@ -108,19 +110,25 @@ void LeavePainter(GameManager& g, const Ref<SlimePaintGameManager>& pm) {
 void BuildDonePanel(GameObject* done, SlimePaintGameManager* pm, GameManager& gm) {
   ui::Picture(done, "Dim", {.color = {0.16f, 0.09f, 0.22f, 0.82f}, .touchable = true, .preserveAspect = false});
   RectOf(done->transform()->Find("Dim")->gameObject())->Stretch();
-  GameObject* card = ui::PanelFrame(done, "PictureCard", {.rect = {.pos = {0, 150}, .size = {860, 1280}}, .title = "Your slime!"});
+  GameObject* card =
+      ui::PanelFrame(done, "PictureCard", {.rect = {.pos = {0, 150}, .size = {860, 1280}}, .title = "Your slime!"});
   pm->Screenshot = ui::Picture(card, "Screenshot", {.rect = {.pos = {0, -40}, .size = {600, 600 * 1920.0f / 1080}}});
-  auto* share = ui::Button(done, "ShareButton", {.rect = {.anchor = {0.5f, 0}, .pos = {-240, 300}, .size = {420, 150}},
-                                                 .text = "Share", .tone = ui::Tone::Blue});
+  auto* share = ui::Button(
+      done, "ShareButton",
+      {.rect = {.anchor = {0.5f, 0}, .pos = {-240, 300}, .size = {420, 150}}, .text = "Share", .tone = ui::Tone::Blue});
   share->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.ShareImage(); });
-  auto* save = ui::Button(done, "GalleryButton", {.rect = {.anchor = {0.5f, 0}, .pos = {240, 300}, .size = {420, 150}},
-                                                  .text = "Save", .tone = ui::Tone::Green});
+  auto* save = ui::Button(
+      done, "GalleryButton",
+      {.rect = {.anchor = {0.5f, 0}, .pos = {240, 300}, .size = {420, 150}}, .text = "Save", .tone = ui::Tone::Green});
   save->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.SaveToGallery(); });
-  auto* again = ui::Button(done, "PaintAgainButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {520, 140}},
-                                                      .text = "Paint again", .tone = ui::Tone::Pink});
+  auto* again = ui::Button(done, "PaintAgainButton",
+                           {.rect = {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {520, 140}},
+                            .text = "Paint again",
+                            .tone = ui::Tone::Pink});
   again->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.ResetState(); });
   auto* close = ui::CloseButton(card, "DonePanel");
-  close->onClick.AddPersistentListener(&gm, [pmRef = Ref<SlimePaintGameManager>(pm)](GameManager& g) { LeavePainter(g, pmRef); });
+  close->onClick.AddPersistentListener(
+      &gm, [pmRef = Ref<SlimePaintGameManager>(pm)](GameManager& g) { LeavePainter(g, pmRef); });
 }
 
 // The one finger brush under the tool set; it paints and, slowly, fades.
@@ -177,25 +185,36 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
   pm->PainterSystem = BuildTools(s, pm);
 
   // Under the wallet header, which stays while painting.
-  GameObject* actions = ui::Node(controls, "PaintActions", {.anchor = {0.5f, 1}, .pos = {0, -200}, .size = {1080, 140}, .pivot = {0.5f, 1}});
-  auto* clear = ui::Button(actions, "PaintResetButton", {.rect = {.anchor = {0, 0.5f}, .pos = {190, 0}, .size = {300, 120}},
-                                                         .text = "Clear", .tone = ui::Tone::Blue});
+  GameObject* actions = ui::Node(controls, "PaintActions",
+                                 {.anchor = {0.5f, 1}, .pos = {0, -200}, .size = {1080, 140}, .pivot = {0.5f, 1}});
+  auto* clear = ui::Button(
+      actions, "PaintResetButton",
+      {.rect = {.anchor = {0, 0.5f}, .pos = {190, 0}, .size = {300, 120}}, .text = "Clear", .tone = ui::Tone::Blue});
   clear->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.ResetState(); });
-  auto* done = ui::Button(actions, "PaintDoneButton", {.rect = {.anchor = {1, 0.5f}, .pos = {-190, 0}, .size = {300, 120}},
-                                                       .text = "Done", .tone = ui::Tone::Green});
+  auto* done = ui::Button(
+      actions, "PaintDoneButton",
+      {.rect = {.anchor = {1, 0.5f}, .pos = {-190, 0}, .size = {300, 120}}, .text = "Done", .tone = ui::Tone::Green});
   done->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.DonePainting(); });
-  GameObject* brushBar = ui::PanelFrame(controls, "BrushBar", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -370}, .size = {1040, 200}, .pivot = {0.5f, 1}}});
+  GameObject* brushBar = ui::PanelFrame(
+      controls, "BrushBar", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -370}, .size = {1040, 200}, .pivot = {0.5f, 1}}});
   BuildBrushBar(brushBar, pm);
 
-  GameObject* bar = ui::PanelFrame(controls, "ColourBar", {.rect = {.anchor = {0.5f, 0}, .pos = {0, kColourBarY}, .size = {1040, 300}, .pivot = {0.5f, 0}}});
+  GameObject* bar =
+      ui::PanelFrame(controls, "ColourBar",
+                     {.rect = {.anchor = {0.5f, 0}, .pos = {0, kColourBarY}, .size = {1040, 300}, .pivot = {0.5f, 0}}});
   bar->AddComponent<CanvasGroup>();
   bar->AddComponent<Animator>()->controller = ColourBarController();
   BuildColourRow(bar, pm);
-  auto* close = ui::IconButton(bar, "SlimePainterPanelClose", {.rect = {.anchor = {1, 0.5f}, .pos = {-100, 0}, .size = {140, 140}},
-                                                                .icon = "IconClose", .tone = ui::Tone::Pink});
-  close->onClick.AddPersistentListener(&gm, [pmRef = Ref<SlimePaintGameManager>(pm)](GameManager& g) { LeavePainter(g, pmRef); });
-  auto* brushBox = ui::IconButton(bar, "OpenBrushBoxButton", {.rect = {.anchor = {0, 0.5f}, .pos = {110, 0}, .size = {150, 150}},
-                                                              .icon = "IconSliders", .tone = ui::Tone::Blue});
+  auto* close = ui::IconButton(bar, "SlimePainterPanelClose",
+                               {.rect = {.anchor = {1, 0.5f}, .pos = {-100, 0}, .size = {140, 140}},
+                                .icon = "IconClose",
+                                .tone = ui::Tone::Pink});
+  close->onClick.AddPersistentListener(
+      &gm, [pmRef = Ref<SlimePaintGameManager>(pm)](GameManager& g) { LeavePainter(g, pmRef); });
+  auto* brushBox = ui::IconButton(bar, "OpenBrushBoxButton",
+                                  {.rect = {.anchor = {0, 0.5f}, .pos = {110, 0}, .size = {150, 150}},
+                                   .icon = "IconSliders",
+                                   .tone = ui::Tone::Blue});
   brushBox->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBrushPropertiesBox(true); });
   ui::AddMotion(controls, ui::PopController("Close", "ColourBar"));
   pm->PainterUIElements = {actions, brushBar, bar};
@@ -216,13 +235,17 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
 }
 
 void BuildBrushBox(GameObject* root, GameManager& gm) {
-  ui::PanelShell p = ui::Panel(root, "PaintingBrushLiveChangeBox", {.rect = {.size = {900, 700}}, .title = "Brush", .uiBox = false});
+  ui::PanelShell p =
+      ui::Panel(root, "PaintingBrushLiveChangeBox", {.rect = {.size = {900, 700}}, .title = "Brush", .uiBox = false});
   p.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBrushPropertiesBox(false); });
   auto* pm = dynamic_cast<SlimePaintGameManager*>(gm.SLPaintManager.get());
   ui::Label(p.frame, "OpacityLabel", {.rect = {.pos = {0, 110}, .size = {700, 70}}, .text = "Opacity"});
-  Slider* opacity = ui::Slider(p.frame, "SliderOpacity", {.rect = {.pos = {0, 40}, .size = {700, 0}}, .min = 0.15f, .max = 1, .value = 1});
+  Slider* opacity = ui::Slider(p.frame, "SliderOpacity",
+                               {.rect = {.pos = {0, 40}, .size = {700, 0}}, .min = 0.15f, .max = 1, .value = 1});
   ui::Label(p.frame, "SizeLabel", {.rect = {.pos = {0, -80}, .size = {700, 70}}, .text = "Size"});
-  Slider* size = ui::Slider(p.frame, "BrushSizeSlider", {.rect = {.pos = {0, -150}, .size = {700, 0}}, .min = kMinRadius, .max = kMaxRadius, .value = kBrushRadius});
+  Slider* size = ui::Slider(
+      p.frame, "BrushSizeSlider",
+      {.rect = {.pos = {0, -150}, .size = {700, 0}}, .min = kMinRadius, .max = kMaxRadius, .value = kBrushRadius});
   if (pm) {
     pm->SliderOpacity = opacity;
     pm->SliderRadius = size;

@@ -58,8 +58,10 @@ Routine PainterToolSet::CheckTools() {
   for (int i = t->childCount() - 1; i >= 0; --i) {
     GameObject* child = t->GetChild(i)->gameObject();
     if (!child->activeSelf()) continue;
-    if (auto* fade = child->GetComponent<SlimeFade>()) fade->CheckSL();
-    else Log::Warning("Painting tool " + child->name + " has no fade");
+    if (auto* fade = child->GetComponent<SlimeFade>())
+      fade->CheckSL();
+    else
+      Log::Warning("Painting tool " + child->name + " has no fade");
   }
 }
 

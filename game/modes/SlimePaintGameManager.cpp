@@ -11,9 +11,9 @@
 #include "engine/paint/PaintableSurface.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/modes/PainterTools.h"
 #include "game/sim/SlimePhysics.h"
 
@@ -121,7 +121,8 @@ Routine SlimePaintGameManager::Reset() {
   GameObject* go = slime->gameObject();
   go->AddComponent<PaintableTexture>();
   go->AddComponent<MaterialCloner>();
-  if (auto* surface = go->GetComponent<PaintableSurface>()) surface->activation = PaintableSurface::Activation::OnFirstUse;
+  if (auto* surface = go->GetComponent<PaintableSurface>())
+    surface->activation = PaintableSurface::Activation::OnFirstUse;
   go->AddComponent<MeshCollider>();
   slime->ShowSliderValues();
   if (SlimePhysics::Graphics_Level == GraphicsLevel::Low) {

@@ -9,15 +9,15 @@
 #include "engine/gfx/Redraw.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/modes/ModesState.h"
 #include "game/create/SlimeCreator.h"
 #include "game/economy/EconomyState.h"
+#include "game/modes/ModesState.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
-#include "game/startup/AdvertSetup.h"
 #include "game/slimes/SlimeList.h"
+#include "game/startup/AdvertSetup.h"
 
 namespace gx::GameStateJson {
 

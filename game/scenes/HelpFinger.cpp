@@ -25,9 +25,9 @@ namespace gx::HelpFinger {
 
 namespace {
 
-constexpr float kHandSize = 3.6f;  // world units, the picture's side
+constexpr float kHandSize = 3.6f;                  // world units, the picture's side
 constexpr Vector2 kTip{96 / 256.0f, 14 / 256.0f};  // the fingertip in the picture, from its top left
-constexpr float kPressed = 0.9f;  // the animation's z-scale below this presses the slime
+constexpr float kPressed = 0.9f;                   // the animation's z-scale below this presses the slime
 const Color kInk{0.23f, 0.16f, 0.34f, 1};
 
 std::shared_ptr<Mesh> HandQuad() {

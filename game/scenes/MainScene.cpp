@@ -25,6 +25,7 @@
 #include "game/create/UnlockList.h"
 #include "game/economy/EconomyBuilder.h"
 #include "game/economy/EconomyPanels.h"
+#include "game/economy/Offers.h"
 #include "game/modes/ModesPanels.h"
 #include "game/scenes/BowlFraming.h"
 #include "game/scenes/BowlMeshes.h"
@@ -33,12 +34,11 @@
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
 #include "game/shell/GameManager.h"
-#include "game/slimes/SlimeList.h"
 #include "game/shell/ShellPanels.h"
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/DeletePanelBuilder.h"
-#include "game/economy/Offers.h"
+#include "game/slimes/SlimeList.h"
 #include "game/startup/AdvertManager.h"
 #include "game/startup/NativeAdCard.h"
 #include "game/startup/SlimePainterAds.h"
@@ -59,8 +59,7 @@ std::shared_ptr<Material> Unlit(const std::string& name) {
   return m;
 }
 
-GameObject* MeshObject(Scene& scene, const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh,
-                       float z) {
+GameObject* MeshObject(Scene& scene, const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh, float z) {
   GameObject* go = scene.CreateGameObject(name, parent);
   go->transform()->localPosition = {0, 0, z};
   go->AddComponent<MeshFilter>(std::move(mesh));
@@ -98,9 +97,9 @@ GameObject* BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
 // deepest press, inside the rim, and drawn before everything else, so an opaque slime covers it whole.
 void BuildBowlFloor(Scene& scene, Transform* bowl) {
   constexpr float kBeyondDeepestPress = 3.0f;
-  GameObject* floor = MeshObject(scene, "BowlFloor", bowl,
-                                 BowlMeshes::Disc(kBowlRadius, {1, 1, 1, 1}, {0.8f, 0.76f, 0.88f, 1}, 96),
-                                 kBeyondDeepestPress);
+  GameObject* floor =
+      MeshObject(scene, "BowlFloor", bowl, BowlMeshes::Disc(kBowlRadius, {1, 1, 1, 1}, {0.8f, 0.76f, 0.88f, 1}, 96),
+                 kBeyondDeepestPress);
   Material& m = *floor->GetComponent<MeshRenderer>()->sharedMaterial();
   m.SetMainTexture(Assets::Load<Texture2D>("Textures/BowlFloor"));
   m.SetMainTextureScale({2, 2});
@@ -124,12 +123,12 @@ void BuildIconCamera(Scene& scene, SlimeSceneLinks& links) {
 // Shown only while the bowl slides in at the start of creation: a ring of sparkles round the rim and
 // speed streaks trailing behind it along its top and bottom. They start hidden.
 void BuildScrollProps(Scene& scene, Transform* carrier) {
-  GameObject* sparkles = MeshObject(scene, CreatorAnimations::kSparkles, carrier,
-                                    BowlMeshes::Sparkles(kBowlRadius + 0.9f, 14, 0.7f, {1, 1, 1, 1}, {1, 0.84f, 0.96f, 0.85f}),
-                                    -1.3f);
-  GameObject* streaks = MeshObject(scene, CreatorAnimations::kStreaks, carrier,
-                                   BowlMeshes::Streaks(6, kBowlRadius + 0.9f, kBowlRadius + 2.2f, 3, {1, 1, 1, 0.8f}),
-                                   -1.2f);
+  GameObject* sparkles =
+      MeshObject(scene, CreatorAnimations::kSparkles, carrier,
+                 BowlMeshes::Sparkles(kBowlRadius + 0.9f, 14, 0.7f, {1, 1, 1, 1}, {1, 0.84f, 0.96f, 0.85f}), -1.3f);
+  GameObject* streaks =
+      MeshObject(scene, CreatorAnimations::kStreaks, carrier,
+                 BowlMeshes::Streaks(6, kBowlRadius + 0.9f, kBowlRadius + 2.2f, 3, {1, 1, 1, 0.8f}), -1.2f);
   for (GameObject* go : {sparkles, streaks}) go->SetActive(false);
 }
 
@@ -175,11 +174,13 @@ void BuildBowl(Scene& scene, SlimeSceneLinks& links, GameManager& gm) {
 std::shared_ptr<const AnimatorController> FingerSwipeController() {
   constexpr float kLength = 2.6f;
   const Vector3 from{-1.8f, -0.9f, -2}, to{1.8f, 0.9f, -2};
-  auto clip = AnimationClip::Make("FingerSwipe", kLength, true)
-                  .Position("HelpFinger", {{0, from}, {0.3f, from}, {1.45f, to}, {1.75f, to}, {kLength, from}})
-                  .Scale("HelpFinger", {{0, {1, 1, 1}}, {0.3f, {1, 1, 0.75f}}, {1.45f, {1, 1, 0.75f}},
-                                        {1.75f, {1, 1, 1}}, {kLength, {1, 1, 1}}})
-                  .Share();
+  auto clip =
+      AnimationClip::Make("FingerSwipe", kLength, true)
+          .Position("HelpFinger", {{0, from}, {0.3f, from}, {1.45f, to}, {1.75f, to}, {kLength, from}})
+          .Scale(
+              "HelpFinger",
+              {{0, {1, 1, 1}}, {0.3f, {1, 1, 0.75f}}, {1.45f, {1, 1, 0.75f}}, {1.75f, {1, 1, 1}}, {kLength, {1, 1, 1}}})
+          .Share();
   auto controller = std::make_shared<AnimatorController>();
   controller->name = "HelperItems";
   controller->Layer().State("FingerSwipe", clip);
@@ -266,7 +267,9 @@ void Build(Scene& scene) {
   gm->StartSlimeCreation = [c = Ref<SlimeCreator>(creator)] {
     if (c) c->OnCreateStart();
   };
-  CreatorHooks::calls().SaveUserSlime = [] { return SlimeList::Instance ? SlimeList::Instance->SaveUserSlime() : std::string(); };
+  CreatorHooks::calls().SaveUserSlime = [] {
+    return SlimeList::Instance ? SlimeList::Instance->SaveUserSlime() : std::string();
+  };
   CreatorHooks::calls().SelectNewSlime = [](const std::string& name) {
     // The list rebuilds over the next frames and may not hold the new slime yet; the bowl already
     // shows it, so the choice is stored now and the list selects it when it can.

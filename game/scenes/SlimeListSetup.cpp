@@ -65,7 +65,8 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   }
   if (gm.PlainParent) l.PlainParent = gm.PlainParent->gameObject();
   GameObject* goo = Utilities::FindRootedObject(selector.get(), "Goo");
-  if (goo && !Utilities::FindRootedObject(selector.get(), "Special")) gm.SlimeTypeParents.push_back(AddContainer(goo, "Special")->transform());
+  if (goo && !Utilities::FindRootedObject(selector.get(), "Special"))
+    gm.SlimeTypeParents.push_back(AddContainer(goo, "Special")->transform());
   for (const Ref<Transform>& t : gm.SlimeTypeParents) {
     if (!t) continue;
     l.SlimeTypeParents.push_back(t->gameObject());
@@ -73,7 +74,8 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   }
   // The catalogue column's own note stays for when the catalogue cannot be read.
   if (GameObject* column = l.PlainParent ? l.PlainParent->transform()->parent()->gameObject() : nullptr)
-    if (column->transform()->childCount() > 0 && column->transform()->GetChild(0)->gameObject()->name == "EmptyPlaceholder")
+    if (column->transform()->childCount() > 0 &&
+        column->transform()->GetChild(0)->gameObject()->name == "EmptyPlaceholder")
       l.EmptyListNote = column->transform()->GetChild(0)->gameObject();
 
   SlimeListView::BuildTemplates(scene, selector ? selector->transform() : nullptr, l, slimeLinks.hiddenAtStart);
@@ -90,12 +92,14 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   l.SlimeDeletePanel = gm.SlimeDeletePanel;
   // Choosing a slime closes the screen.
   for (const Ref<GameObject>& bowl : {l.SlimeListObj_Sphere, l.SlimeListObj_Box, l.SlimeListObj_Jar})
-    bowl->GetComponent<Button>()->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.CloseSlimeSelectorPanel(); });
+    bowl->GetComponent<Button>()->onClick.AddPersistentListener(&gm,
+                                                                [](GameManager& g) { g.CloseSlimeSelectorPanel(); });
 
   // A category tab jumps to its category and shows itself selected.
   std::vector<std::pair<std::string, Ref<Button>>> tabs;
   for (const char* c : {"Plain", "Animal", "Planet", "Designs", "Goo"})
-    if (Button* tab = Utilities::FindRootedComponent<Button>(selector.get(), std::string(c) + "CategoryTab")) tabs.emplace_back(c, tab);
+    if (Button* tab = Utilities::FindRootedComponent<Button>(selector.get(), std::string(c) + "CategoryTab"))
+      tabs.emplace_back(c, tab);
   for (const auto& entry : tabs)
     entry.second->onClick.AddPersistentListener(list, [category = entry.first, tabs](SlimeList& s) {
       s.OnChangeCategory(category);

@@ -15,9 +15,12 @@ namespace {
 
 // One row: a label on the left, the slider on the right.
 Slider* Row(GameObject* box, const std::string& name, const std::string& caption, float y, float min, float max) {
-  ui::Label(box, name + "Label", {.rect = {.anchor = {0.5f, 1}, .pos = {-235, y}, .size = {330, 100}}, .text = caption,
-                                  .align = TextAnchor::MiddleLeft});
-  return ui::Slider(box, name, {.rect = {.anchor = {0.5f, 1}, .pos = {165, y}, .size = {440, 0}}, .min = min, .max = max});
+  ui::Label(box, name + "Label",
+            {.rect = {.anchor = {0.5f, 1}, .pos = {-235, y}, .size = {330, 100}},
+             .text = caption,
+             .align = TextAnchor::MiddleLeft});
+  return ui::Slider(box, name,
+                    {.rect = {.anchor = {0.5f, 1}, .pos = {165, y}, .size = {440, 0}}, .min = min, .max = max});
 }
 
 }  // namespace
@@ -25,14 +28,15 @@ Slider* Row(GameObject* box, const std::string& name, const std::string& caption
 void Build(GameObject* root, GameManager& gm, SlimeSceneLinks& links) {
   ui::PanelShell p = ui::Panel(root, "SlimePropertiesLiveChangeBox",
                                {.rect = {.anchor = {0.5f, 0}, .pos = {0, 420}, .size = {960, 600}, .pivot = {0.5f, 0}},
-                                .title = "Your slime", .dim = false});
+                                .title = "Your slime",
+                                .dim = false});
   p.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelSlimePropertiesBox(false); });
   gm.SlimePropertiesLiveChangeBox = p.root;
   GameObject* box = p.frame;
-  links.SlimeProp_ReturnForceSlider = gm.SlimeProp_ReturnForceSlider = Row(box, "SlimeProp_ReturnForceSlider", "Bounce back", -200,
-                                                                    kReturnForce.min, kReturnForce.max);
-  links.SlimeProp_TightnessSlider = gm.SlimeProp_TightnessSlider = Row(box, "SlimeProp_TightnessSlider", "Tightness", -330,
-                                                                kTightness.min, kTightness.max);
+  links.SlimeProp_ReturnForceSlider = gm.SlimeProp_ReturnForceSlider =
+      Row(box, "SlimeProp_ReturnForceSlider", "Bounce back", -200, kReturnForce.min, kReturnForce.max);
+  links.SlimeProp_TightnessSlider = gm.SlimeProp_TightnessSlider =
+      Row(box, "SlimeProp_TightnessSlider", "Tightness", -330, kTightness.min, kTightness.max);
   links.SlimeProp_FingerStrengthSlider = gm.SlimeProp_FingerStrengthSlider =
       Row(box, "SlimeProp_FingerStrengthSlider", "Finger power", -460, kFingerStrength.min, kFingerStrength.max);
 }

@@ -14,7 +14,7 @@ namespace gx::ShellPanels {
 namespace {
 
 struct Entry {
-  const char* name;     // the button is "DevOpen" + name
+  const char* name;  // the button is "DevOpen" + name
   const char* caption;
   void (*open)(GameManager& g);
 };
@@ -26,7 +26,8 @@ void Show(const Ref<GameObject>& panel) {
 const Entry kEntries[] = {
     {"SlimeLockedPanelCoin", "Coin slime", [](GameManager& g) { g.SetUIBlur(true), Show(g.SlimeLockedPanelCoin); }},
     {"SlimeLockedPanelGem", "Gem slime", [](GameManager& g) { g.SetUIBlur(true), Show(g.SlimeLockedPanelGem); }},
-    {"CreationSlimeLockedPanel", "Locked base", [](GameManager& g) { g.SetUIBlur(true), Show(g.CreationSlimeLockedPanel); }},
+    {"CreationSlimeLockedPanel", "Locked base",
+     [](GameManager& g) { g.SetUIBlur(true), Show(g.CreationSlimeLockedPanel); }},
     {"DecorationLockedPanel", "Locked deco", [](GameManager& g) { g.SetUIBlur(true), Show(g.DecorationLockedPanel); }},
     {"SlimeDeletePanel", "Delete", [](GameManager& g) { Show(g.SlimeDeletePanel); }},
     {"SlimeCreatorPanel", "Creator", [](GameManager& g) { g.OpenSlimeCreatorPanel(), Show(g.SlimeCreatorPanel); }},
@@ -43,7 +44,8 @@ const Entry kEntries[] = {
 }  // namespace
 
 void BuildDevPanelGallery(GameObject* root, GameManager& gm, GameObject* settingsDevTools) {
-  ui::PanelShell p = ui::Panel(root, "DevPanelGallery", {.rect = {.size = {960, 1500}}, .title = "All panels", .uiBox = false});
+  ui::PanelShell p =
+      ui::Panel(root, "DevPanelGallery", {.rect = {.size = {960, 1500}}, .title = "All panels", .uiBox = false});
   Ref<GameObject> gallery = p.root;
   auto hide = [gallery] {
     if (gallery) gallery->SetActive(false);
@@ -54,7 +56,9 @@ void BuildDevPanelGallery(GameObject* root, GameManager& gm, GameObject* setting
   for (const Entry& e : kEntries) {
     float x = (i % kColumns - 0.5f) * 430, y = -230 - (i / kColumns) * 170.0f;
     auto* b = ui::Button(p.frame, std::string("DevOpen") + e.name,
-                         {.rect = {.anchor = {0.5f, 1}, .pos = {x, y}, .size = {400, 140}}, .text = e.caption, .tone = ui::Tone::Blue,
+                         {.rect = {.anchor = {0.5f, 1}, .pos = {x, y}, .size = {400, 140}},
+                          .text = e.caption,
+                          .tone = ui::Tone::Blue,
                           .textSize = 40});
     auto open = e.open;
     // The settings panel goes first: it lies over the panels of the play screen.
@@ -65,8 +69,9 @@ void BuildDevPanelGallery(GameObject* root, GameManager& gm, GameObject* setting
     });
     ++i;
   }
-  auto* opener = ui::Button(settingsDevTools, "DevPanelsButton",
-                            {.rect = {.anchor = {0.5f, 0.5f}, .size = {0, 0}}, .text = "Panels", .tone = ui::Tone::Gold, .textSize = 40});
+  auto* opener = ui::Button(
+      settingsDevTools, "DevPanelsButton",
+      {.rect = {.anchor = {0.5f, 0.5f}, .size = {0, 0}}, .text = "Panels", .tone = ui::Tone::Gold, .textSize = 40});
   RectOf(opener->gameObject())->sizeDelta = {200, 126};
   opener->onClick.AddPersistentListener([gallery] {
     if (gallery) gallery->SetActive(true);

@@ -138,7 +138,8 @@ void GameConfig::LoadFromText(const std::string& text, const std::string& source
     seen.insert(key);
   }
   for (const Entry& e : kEntries)
-    if (!seen.count(e.key)) Log::Warning("GameConfig: " + source + " has no " + e.key + "; using \"" + v.*(e.field) + "\"");
+    if (!seen.count(e.key))
+      Log::Warning("GameConfig: " + source + " has no " + e.key + "; using \"" + v.*(e.field) + "\"");
   Current() = v;
 }
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/ui/Toggle.h"
-#include "engine/ui/Slider.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -14,14 +12,14 @@
 #include "engine/gfx/Light.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/services/AppQuit.h"
 #include "engine/services/OpenUrl.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/GraphicsButtons.h"
 #include "game/shell/RateGame.h"
@@ -74,7 +72,8 @@ int LoadCount(const char* key, int firstTime, bool& stored) {
   }
   long long value = 0;
   bool damaged = kind != "int";
-  if (kind == "int") value = Settings::GetInt(key);
+  if (kind == "int")
+    value = Settings::GetInt(key);
   else if (kind == "float") {
     const float f = Settings::GetFloat(key);
     value = std::isfinite(f) && std::fabs(f) < 2.0e9f ? std::llround(f) : 0;
@@ -201,8 +200,10 @@ void GameManager::SetSlimeRenderer(bool enable, float delay) {
 }
 
 Routine GameManager::SlimeRendererSwitch(bool enable, float delay) {
-  if (delay > 0) co_await WaitForSeconds{delay};
-  else co_await NextFrame{};
+  if (delay > 0)
+    co_await WaitForSeconds{delay};
+  else
+    co_await NextFrame{};
   if (MeshRenderer* r = slimePhysicsRenderer.get()) r->SetEnabled(enable);
 }
 
@@ -258,7 +259,8 @@ void GameManager::CancelClose(GameObject* panel) {
   pendingClose_.erase(it);
 }
 
-void GameManager::Reopen(GameObject* panel, Animator* animator, const std::string& trigger, const std::string& openState) {
+void GameManager::Reopen(GameObject* panel, Animator* animator, const std::string& trigger,
+                         const std::string& openState) {
   if (!panel) return;
   CancelClose(panel);
   // A panel switched on afresh starts its motion over by itself; one still showing (closing)

@@ -3,9 +3,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/Canvas.h"
 #include "game/common/Utilities.h"
 #include "game/shell/GameManager.h"
 

@@ -36,8 +36,10 @@ void GameManager::ShareGame() {
   ShareSheet::Share(req, [self](ShareResult r) {
     GameManager* g = self.get();
     if (!g) return;
-    if (r == ShareResult::Copied) g->ShowMessage(PictureTexts::kLinkCopied);
-    else if (r == ShareResult::Failed) g->ShowMessage(PictureTexts::kLinkNotShared);
+    if (r == ShareResult::Copied)
+      g->ShowMessage(PictureTexts::kLinkCopied);
+    else if (r == ShareResult::Failed)
+      g->ShowMessage(PictureTexts::kLinkNotShared);
   });
 }
 

@@ -17,8 +17,8 @@ std::string GameManager::SendAfterText(std::time_t utcSeconds) {
   static const char* days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
   static const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
                                  "July",    "August",   "September", "October", "November", "December"};
-  std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d", days[tm.tm_wday % 7], tm.tm_mday, months[tm.tm_mon % 12],
-                tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
+  std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d", days[tm.tm_wday % 7], tm.tm_mday,
+                months[tm.tm_mon % 12], tm.tm_year + 1900, tm.tm_hour, tm.tm_min, tm.tm_sec);
   return buf;
 }
 
@@ -38,9 +38,10 @@ void GameManager::TestPushLocalNotif() {
     Push::PostNotification(
         w.str(),
         [](const std::string& response) {
-          Log::Info(std::string("Notification posted successful! Delayed by about 7 secounds to give you time to press the "
-                                "home button to see a notification vs an in-app alert.\n") +
-                    response);
+          Log::Info(
+              std::string("Notification posted successful! Delayed by about 7 secounds to give you time to press the "
+                          "home button to see a notification vs an in-app alert.\n") +
+              response);
         },
         [](const std::string& response) { Log::Info("Notification failed to post:\n" + response); });
   });

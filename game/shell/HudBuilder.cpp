@@ -1,9 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/Image.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/RateGame.h"
 #include "game/shell/ShellPanels.h"
@@ -39,45 +39,59 @@ void BuildHud(GameObject* root, GameManager& gm) {
   });
   for (gx::Button* b : {settings, gift, store, rate}) gm.TopLeftUIButtonsGeneral.push_back(b->gameObject());
 
-  auto* list = ui::IconButton(root, "OpenSlimeSelectorButton",
-                              {.rect = {.anchor = {0, 0}, .pos = {120, 300}, .size = {170, 170}}, .icon = "TabPlay", .plainIcon = true});
+  auto* list = ui::IconButton(
+      root, "OpenSlimeSelectorButton",
+      {.rect = {.anchor = {0, 0}, .pos = {120, 300}, .size = {170, 170}}, .icon = "TabPlay", .plainIcon = true});
   list->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.OpenSlimeSelectorPanel(); });
   auto* props = ui::IconButton(root, "SlimePropertiesButton",
-                               {.rect = {.anchor = {1, 0}, .pos = {-120, 300}, .size = {150, 150}}, .icon = "IconSliders",
+                               {.rect = {.anchor = {1, 0}, .pos = {-120, 300}, .size = {150, 150}},
+                                .icon = "IconSliders",
                                 .tone = ui::Tone::Pink});
   props->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelSlimePropertiesBox(true); });
   auto* create = ui::IconButton(root, "CreateSlimeButton",
-                                {.rect = {.anchor = {0, 0}, .pos = {120, 480}, .size = {150, 150}}, .icon = "TabCreate", .tone = ui::Tone::Green});
+                                {.rect = {.anchor = {0, 0}, .pos = {120, 480}, .size = {150, 150}},
+                                 .icon = "TabCreate",
+                                 .tone = ui::Tone::Green});
   create->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.OpenSlimeCreatorPanel(); });
   gm.TopLeftUIButtonsGeneral.push_back(create->gameObject());
 
   // Offer buttons on the right edge, shown by the offers when they run.
   auto* boost = ui::IconButton(root, "BoostOfferMainButton",
-                               {.rect = {.anchor = {1, 0.5f}, .pos = {-110, 560}, .size = {160, 160}}, .icon = "IconBolt",
+                               {.rect = {.anchor = {1, 0.5f}, .pos = {-110, 560}, .size = {160, 160}},
+                                .icon = "IconBolt",
                                 .tone = ui::Tone::Gold});
   boost->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBoosterOffer(true); });
   GameObject* b = boost->gameObject();
   gm.BoostOfferMainButton = b;
   gm.BoostOfferClaimTimeLeftCircularFiller = [&] {
-    Image* ring = ui::Picture(b, "BoostOfferClaimTimeLeftCircularFiller", {.rect = {.size = {176, 176}}, .sprite = "Disc",
-                                                                          .color = {1, 1, 1, 0.45f}});
+    Image* ring = ui::Picture(b, "BoostOfferClaimTimeLeftCircularFiller",
+                              {.rect = {.size = {176, 176}}, .sprite = "Disc", .color = {1, 1, 1, 0.45f}});
     ring->type = Image::Type::Filled;
     ring->fillMethod = Image::FillMethod::Radial360;
     ring->fillOrigin = Image::Origin360Top;
     ring->transform()->SetSiblingIndex(0);
     return ring;
   }();
-  gm.CoinIconBtnObj = ui::Picture(b, "CoinIconBtnObj", {.rect = {.anchor = {1, 0}, .pos = {-10, 20}, .size = {64, 64}}, .sprite = "Coin"})->gameObject();
-  gm.GemIconBtnObj = ui::Picture(b, "GemIconBtnObj", {.rect = {.anchor = {1, 0}, .pos = {-10, 20}, .size = {64, 64}}, .sprite = "Gem"})->gameObject();
+  gm.CoinIconBtnObj = ui::Picture(b, "CoinIconBtnObj",
+                                  {.rect = {.anchor = {1, 0}, .pos = {-10, 20}, .size = {64, 64}}, .sprite = "Coin"})
+                          ->gameObject();
+  gm.GemIconBtnObj =
+      ui::Picture(b, "GemIconBtnObj", {.rect = {.anchor = {1, 0}, .pos = {-10, 20}, .size = {64, 64}}, .sprite = "Gem"})
+          ->gameObject();
   b->SetActive(false);
 
   auto* dbl = ui::Button(root, "DoubleOfferMainButton",
-                         {.rect = {.anchor = {1, 0.5f}, .pos = {-130, 380}, .size = {220, 130}}, .text = "x3", .tone = ui::Tone::Pink,
+                         {.rect = {.anchor = {1, 0.5f}, .pos = {-130, 380}, .size = {220, 130}},
+                          .text = "x3",
+                          .tone = ui::Tone::Pink,
                           .icon = "Coin"});
   GameObject* d = dbl->gameObject();
   gm.DoubleOfferMainButton = d;
-  gm.DoubleOfferOnIndicator = ui::Picture(d, "DoubleOfferOnIndicator", {.rect = {.anchor = {1, 1}, .pos = {-10, -10}, .size = {44, 44}},
-                                                                        .sprite = "Disc", .color = ui::theme().green})->gameObject();
+  gm.DoubleOfferOnIndicator = ui::Picture(d, "DoubleOfferOnIndicator",
+                                          {.rect = {.anchor = {1, 1}, .pos = {-10, -10}, .size = {44, 44}},
+                                           .sprite = "Disc",
+                                           .color = ui::theme().green})
+                                  ->gameObject();
   gm.DoubleOfferOnIndicator->SetActive(false);
   GameObject* sparkle = ui::Node(d, "DoubleOfferPS", {});
   auto* ps = sparkle->AddComponent<ParticleEmitter>();

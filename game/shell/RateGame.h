@@ -20,7 +20,7 @@ class RateGame : public ComponentOf<RateGame> {
   static constexpr int kStoreStars = 4;  // fewer stars open the feedback panel
 
   int remindRatingCount = 3;
-  Ref<GameObject> RaycastBlocker;  // full-screen catcher behind the prompt
+  Ref<GameObject> RaycastBlocker;       // full-screen catcher behind the prompt
   std::vector<Ref<Button>> starButton;  // first to last; a star's children are its filled look
   Ref<GameObject> mainStarsPanel;
   Ref<Button> acceptButton;

@@ -1,15 +1,14 @@
-#include "engine/ui/RectMask2D.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SetViewportTop.h"
 #include "game/shell/ShellPanels.h"
@@ -20,8 +19,8 @@ namespace gx::ShellPanels {
 
 namespace {
 
-constexpr float kTop = 200;      // under the header bar and the close control
-constexpr float kTabRow = 160;   // one row of tabs with its gap
+constexpr float kTop = 200;     // under the header bar and the close control
+constexpr float kTabRow = 160;  // one row of tabs with its gap
 
 struct ModeTab {
   const char* mode;
@@ -29,8 +28,10 @@ struct ModeTab {
   const char* icon;
 };
 // The main modes in their order, then the catalogue's categories.
-constexpr ModeTab kModes[] = {{"Slimes", "Slimes", "TabPlay"}, {"Add", "My slimes", "TabCreate"},
-                              {"Camera", "Camera", "TabCamera"}, {"Paint", "Paint", "TabPaint"},
+constexpr ModeTab kModes[] = {{"Slimes", "Slimes", "TabPlay"},
+                              {"Add", "My slimes", "TabCreate"},
+                              {"Camera", "Camera", "TabCamera"},
+                              {"Paint", "Paint", "TabPaint"},
                               {"GemUnlocks", "Gems", "Gem"}};
 constexpr const char* kCategories[] = {"Plain", "Animal", "Planet", "Designs", "Goo"};
 
@@ -62,19 +63,27 @@ void BuildSelectorPanel(GameObject* root, GameManager& gm) {
 
   auto* close = ui::IconButton(panel, "SlimeSelectorPanelClose",
                                {.rect = {.anchor = {1, 1}, .pos = {-40, -40}, .size = {140, 140}, .pivot = {1, 1}},
-                                .icon = "IconClose", .tone = ui::Tone::Pink});
+                                .icon = "IconClose",
+                                .tone = ui::Tone::Pink});
   close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.CloseSlimeSelectorPanel(); });
 
   // The two tab rows: the main modes, then (in the catalogue only) the categories.
-  GameObject* modes = ui::Node(panel, "MainModeTabs", {.anchor = {0.5f, 1}, .pos = {0, -kTop}, .size = {1020, 150}, .pivot = {0.5f, 1}});
+  GameObject* modes = ui::Node(panel, "MainModeTabs",
+                               {.anchor = {0.5f, 1}, .pos = {0, -kTop}, .size = {1020, 150}, .pivot = {0.5f, 1}});
   for (int i = 0; i < 5; ++i)
     ui::Tab(modes, std::string(kModes[i].mode) + "ModeTab",
-            {.rect = {.anchor = {0, 0.5f}, .pos = {102 + i * 204.0f, 0}, .size = {192, 150}}, .text = kModes[i].caption,
-             .icon = kModes[i].icon, .selected = i == 0});
-  GameObject* cats = ui::Node(panel, "SlimeModesElements", {.anchor = {0.5f, 1}, .pos = {0, -kTop - kTabRow - 10}, .size = {1020, 126}, .pivot = {0.5f, 1}});
+            {.rect = {.anchor = {0, 0.5f}, .pos = {102 + i * 204.0f, 0}, .size = {192, 150}},
+             .text = kModes[i].caption,
+             .icon = kModes[i].icon,
+             .selected = i == 0});
+  GameObject* cats =
+      ui::Node(panel, "SlimeModesElements",
+               {.anchor = {0.5f, 1}, .pos = {0, -kTop - kTabRow - 10}, .size = {1020, 126}, .pivot = {0.5f, 1}});
   for (int i = 0; i < 5; ++i)
     ui::Tab(cats, std::string(kCategories[i]) + "CategoryTab",
-            {.rect = {.anchor = {0, 0.5f}, .pos = {102 + i * 204.0f, 0}, .size = {192, 126}}, .text = kCategories[i], .selected = i == 0});
+            {.rect = {.anchor = {0, 0.5f}, .pos = {102 + i * 204.0f, 0}, .size = {192, 126}},
+             .text = kCategories[i],
+             .selected = i == 0});
 
   // The list: a scrolling well under the tabs down to the screen's bottom edge.
   GameObject* view = ui::FillNode(panel, "SlimeListView", {30, 110, 30, kTop + 2 * kTabRow + 10});
@@ -106,7 +115,8 @@ void BuildSelectorPanel(GameObject* root, GameManager& gm) {
   if (Transform* note = add->transform()->Find("EmptyPlaceholder")) {
     if (auto* el = note->gameObject()->GetComponent<LayoutElement>()) el->preferredHeight = 480;
     auto* make = ui::Button(note->gameObject(), "MakeSlimeListButton",
-                            {.rect = {.anchor = {0.5f, 0}, .pos = {0, 80}, .size = {560, 150}}, .text = "Make a slime",
+                            {.rect = {.anchor = {0.5f, 0}, .pos = {0, 80}, .size = {560, 150}},
+                             .text = "Make a slime",
                              .tone = ui::Tone::Green});
     make->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.OpenSlimeCreatorPanel(); });
   }
@@ -117,7 +127,9 @@ void BuildSelectorPanel(GameObject* root, GameManager& gm) {
     c->SetActive(false);
 
   Text* count = ui::Label(panel, "SlimeAvailableCountText",
-                          {.rect = {.anchor = {0.5f, 0}, .pos = {0, 55}, .size = {900, 70}}, .text = "", .size = th.smallSize,
+                          {.rect = {.anchor = {0.5f, 0}, .pos = {0, 55}, .size = {900, 70}},
+                           .text = "",
+                           .size = th.smallSize,
                            .color = th.inkSoft});
   gm.SlimeAvailableCountText = count;
 }

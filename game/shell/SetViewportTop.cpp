@@ -15,11 +15,16 @@ void HideBanner() {
 }  // namespace
 
 bool SetViewportTop::SweepStep(float& y) {
-  if (y >= 700) y -= 80;
-  else if (y >= 100) y -= 50;
-  else if (y >= 10) y -= 20;
-  else if (y >= 0.02f) y -= 1.01f;
-  else return false;
+  if (y >= 700)
+    y -= 80;
+  else if (y >= 100)
+    y -= 50;
+  else if (y >= 10)
+    y -= 20;
+  else if (y >= 0.02f)
+    y -= 1.01f;
+  else
+    return false;
   return true;
 }
 

@@ -1,10 +1,9 @@
 #include "engine/core/GameObject.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GraphicsButtons.h"
 #include "game/shell/HiddenGesture.h"
@@ -23,7 +22,8 @@ void BuildSettingsPanel(GameObject* root, GameManager& gm, SoundManager* sound) 
 
   auto* sounds = ui::Toggle(f, "SoundsToggle", {.rect = row(-230), .text = "Sounds", .labelWidth = 550});
   auto* music = ui::Toggle(f, "MusicToggle", {.rect = row(-370), .text = "Music", .isOn = false, .labelWidth = 550});
-  auto* vibration = ui::Toggle(f, "VibrationsToggle", {.rect = row(-510), .text = "Vibration", .isOn = false, .labelWidth = 550});
+  auto* vibration =
+      ui::Toggle(f, "VibrationsToggle", {.rect = row(-510), .text = "Vibration", .isOn = false, .labelWidth = 550});
   if (sound) WireSoundToggles(*sound, sounds, vibration, music);
 
   // Each graphics button offers the other level; the controller shows one of them.
@@ -36,29 +36,46 @@ void BuildSettingsPanel(GameObject* root, GameManager& gm, SoundManager* sound) 
   GraphicsButtons::Wire(gm.LowGraphicsButton.get(), gm.HighGraphicsButton.get());
 
   auto* privacy = ui::Button(f, "PrivacyPolicyButton",
-                             {.rect = {.anchor = {0.5f, 1}, .pos = {0, -810}, .size = {640, 130}}, .text = "Privacy policy",
-                              .tone = ui::Tone::Plain, .textSize = 44});
+                             {.rect = {.anchor = {0.5f, 1}, .pos = {0, -810}, .size = {640, 130}},
+                              .text = "Privacy policy",
+                              .tone = ui::Tone::Plain,
+                              .textSize = 44});
   privacy->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.VisitPrivacyURL(); });
-  auto* exit = ui::Button(f, "ExitGameButton", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -960}, .size = {640, 140}},
-                                                .text = "Exit game", .tone = ui::Tone::Pink});
+  auto* exit = ui::Button(f, "ExitGameButton",
+                          {.rect = {.anchor = {0.5f, 1}, .pos = {0, -960}, .size = {640, 140}},
+                           .text = "Exit game",
+                           .tone = ui::Tone::Pink});
   exit->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.ExitGame(); });
 
   // Developer switches, behind five quick taps on the version line: a card standing on the panel
   // (the native advert hangs under it).
-  GameObject* dev = ui::PanelFrame(f, "DevTools", {.rect = {.anchor = {0.5f, 1}, .pos = {0, 16}, .size = {800, 300}, .pivot = {0.5f, 0}},
-                                                  .color = ui::theme().well});
-  auto* unlock = ui::Toggle(dev, "UnlockAllSlimesToggle", {.rect = {.anchor = {0, 0.5f}, .pos = {205, 60}, .size = {370, 130}},
-                                                          .text = "God mode", .isOn = false, .labelWidth = 180, .textSize = 36});
+  GameObject* dev =
+      ui::PanelFrame(f, "DevTools",
+                     {.rect = {.anchor = {0.5f, 1}, .pos = {0, 16}, .size = {800, 300}, .pivot = {0.5f, 0}},
+                      .color = ui::theme().well});
+  auto* unlock = ui::Toggle(dev, "UnlockAllSlimesToggle",
+                            {.rect = {.anchor = {0, 0.5f}, .pos = {205, 60}, .size = {370, 130}},
+                             .text = "God mode",
+                             .isOn = false,
+                             .labelWidth = 180,
+                             .textSize = 36});
   unlock->onValueChanged.AddPersistentListener(&gm, [](GameManager& g, bool on) { g.onDevTestUnlockAllSlimes(on); });
-  auto* ads = ui::Toggle(dev, "ShowAdsToggle", {.rect = {.anchor = {1, 0.5f}, .pos = {-205, 60}, .size = {370, 130}},
-                                                .text = "Adverts", .isOn = true, .labelWidth = 180, .textSize = 36});
+  auto* ads = ui::Toggle(dev, "ShowAdsToggle",
+                         {.rect = {.anchor = {1, 0.5f}, .pos = {-205, 60}, .size = {370, 130}},
+                          .text = "Adverts",
+                          .isOn = true,
+                          .labelWidth = 180,
+                          .textSize = 36});
   ads->onValueChanged.AddPersistentListener(&gm, [](GameManager& g, bool on) { g.onSetShowAds(on); });
   BuildDevPanelGallery(root, gm, dev);
   RectOf(dev->transform()->Find("DevPanelsButton")->gameObject())->anchoredPosition = {0, -65};
   dev->SetActive(false);
 
-  auto* secret = ui::Button(f, "DevToolsSecretTap", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 95}, .size = {500, 126}},
-                                                     .text = "Gloopix version 1.4", .tone = ui::Tone::Plain, .textSize = 32});
+  auto* secret = ui::Button(f, "DevToolsSecretTap",
+                            {.rect = {.anchor = {0.5f, 0}, .pos = {0, 95}, .size = {500, 126}},
+                             .text = "Gloopix version 1.4",
+                             .tone = ui::Tone::Plain,
+                             .textSize = 32});
   secret->targetGraphic.get()->color = {1, 1, 1, 0};
   auto* gesture = secret->gameObject()->AddComponent<HiddenGesture>();
   gesture->target = dev;

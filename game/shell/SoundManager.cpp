@@ -105,7 +105,8 @@ void SoundManager::Vibrate(int64_t durationInMs) {
 
 SoundManager* AddSoundManager(GameObject& host) {
   auto makeSource = [&](const char* name) {
-    GameObject* go = host.scene() ? host.scene()->CreateGameObject(name, host.transform()) : NewGameObject(name, host.transform());
+    GameObject* go =
+        host.scene() ? host.scene()->CreateGameObject(name, host.transform()) : NewGameObject(name, host.transform());
     return go->AddComponent<AudioSource>();
   };
   AudioSource* effects = makeSource("SFXSource");
@@ -142,10 +143,14 @@ void WireSoundToggles(SoundManager& sound, Toggle* effects, Toggle* vibration, T
   SetToggle(sound.m_Toggle, Settings::GetInt(kSoundsKey, 1) == 1);
   SetToggle(sound.Vib_Toggle, sound.VibrationsEnabled);
   SetToggle(sound.mus_Toggle, sound.music_src && sound.music_src->volume > 0);
-  if (effects) effects->onValueChanged.AddPersistentListener(&sound, [](SoundManager& s, bool on) { s.ToggleValueChanged(on); });
+  if (effects)
+    effects->onValueChanged.AddPersistentListener(&sound, [](SoundManager& s, bool on) { s.ToggleValueChanged(on); });
   if (vibration)
-    vibration->onValueChanged.AddPersistentListener(&sound, [](SoundManager& s, bool on) { s.ToggleValueChangedVibrations(on); });
-  if (music) music->onValueChanged.AddPersistentListener(&sound, [](SoundManager& s, bool on) { s.ToggleValueChangedMusic(on); });
+    vibration->onValueChanged.AddPersistentListener(
+        &sound, [](SoundManager& s, bool on) { s.ToggleValueChangedVibrations(on); });
+  if (music)
+    music->onValueChanged.AddPersistentListener(&sound,
+                                                [](SoundManager& s, bool on) { s.ToggleValueChangedMusic(on); });
 }
 
 }  // namespace gx

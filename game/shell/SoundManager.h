@@ -27,16 +27,15 @@ class SoundManager : public ComponentOf<SoundManager> {
   static constexpr int kVibrationAmplitude = 50;
   static constexpr int64_t kVibrationSampleMs = 250;
 
-  Ref<Toggle> m_Toggle;    // sound effects
-  Ref<Toggle> Vib_Toggle;  // vibration
-  Ref<Toggle> mus_Toggle;  // music
+  Ref<Toggle> m_Toggle;        // sound effects
+  Ref<Toggle> Vib_Toggle;      // vibration
+  Ref<Toggle> mus_Toggle;      // music
   Ref<AudioSource> this_;      // every effect, one-shot
   Ref<AudioSource> music_src;  // the background music loop
   std::shared_ptr<AudioMixer> MasterSFXMixer;
 
-  std::shared_ptr<AudioClip> Tap, Back, Purchase, ScreenshotSound, CameraClickSound, SwooshSound, Bubble,
-      BubbleDrown, GemSpawn, CoinSpawn, CoinPickup, GemPickup, Notification, DoubleOfferStart, BoostOfferStart,
-      SlimeReady;
+  std::shared_ptr<AudioClip> Tap, Back, Purchase, ScreenshotSound, CameraClickSound, SwooshSound, Bubble, BubbleDrown,
+      GemSpawn, CoinSpawn, CoinPickup, GemPickup, Notification, DoubleOfferStart, BoostOfferStart, SlimeReady;
 
   bool VibrationsEnabled = false;
 

@@ -3,8 +3,8 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellPanels.h"
@@ -35,7 +35,11 @@ std::shared_ptr<const AnimatorController> GainController(const std::string& name
   auto c = std::make_shared<AnimatorController>();
   c->name = name;
   c->Bool("Gain");
-  c->Layer().State("Idle", idle.Share()).State("Gain", gain.Share()).OnBool("Idle", "Gain", true, "Gain").OnBool("Gain", "Gain", false, "Idle");
+  c->Layer()
+      .State("Idle", idle.Share())
+      .State("Gain", gain.Share())
+      .OnBool("Idle", "Gain", true, "Gain")
+      .OnBool("Gain", "Gain", false, "Idle");
   return c;
 }
 
@@ -45,12 +49,16 @@ struct Counter {
 };
 
 // One pill: the icon overlapping its left end and the count.
-Counter Pill(GameObject* bar, const std::string& textName, const std::string& icon, float x, bool animated, float width = 300) {
-  GameObject* pill = ui::Node(bar, icon + "Pill", {.anchor = {0, 0.5f}, .pos = {x, 0}, .size = {width, 96}, .pivot = {0, 0.5f}});
+Counter Pill(GameObject* bar, const std::string& textName, const std::string& icon, float x, bool animated,
+             float width = 300) {
+  GameObject* pill =
+      ui::Node(bar, icon + "Pill", {.anchor = {0, 0.5f}, .pos = {x, 0}, .size = {width, 96}, .pivot = {0, 0.5f}});
   ui::Picture(pill, "Back", {.rect = {.size = {width, 96}}, .color = ui::theme().bar, .sliced = true});
-  Text* t = ui::Label(pill, textName, {.text = "0", .size = 50, .align = TextAnchor::MiddleCenter, .stretch = true,
-                                       .insets = {70, 0, 16, 0}});
-  Image* iconImg = ui::Picture(pill, icon + "Icon", {.rect = {.anchor = {0, 0.5f}, .pos = {10, 4}, .size = {110, 110}}, .sprite = icon});
+  Text* t = ui::Label(
+      pill, textName,
+      {.text = "0", .size = 50, .align = TextAnchor::MiddleCenter, .stretch = true, .insets = {70, 0, 16, 0}});
+  Image* iconImg = ui::Picture(pill, icon + "Icon",
+                               {.rect = {.anchor = {0, 0.5f}, .pos = {10, 4}, .size = {110, 110}}, .sprite = icon});
   Animator* anim = nullptr;
   if (animated) {
     anim = iconImg->gameObject()->AddComponent<Animator>();
@@ -66,7 +74,8 @@ void BuildWalletBars(GameObject* root, GameManager& gm) {
   group->AddComponent<CanvasGroup>()->blocksRaycasts = false;
   gm.CoinGemTopInfoHeaderBar = group->GetComponent<CanvasGroup>();
 
-  GameObject* header = ui::Node(group, "HeaderCoin", {.anchor = {0, 1}, .pos = {40, -110}, .size = {680, 110}, .pivot = {0, 0.5f}});
+  GameObject* header =
+      ui::Node(group, "HeaderCoin", {.anchor = {0, 1}, .pos = {40, -110}, .size = {680, 110}, .pivot = {0, 0.5f}});
   Counter hc = Pill(header, "Coins_Text_Main_H", "Coin", 40, false);
   Counter hg = Pill(header, "Gems_Text_Main_H", "Gem", 400, false);
   gm.HeaderCoin = header;

@@ -145,7 +145,6 @@ void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
   }
 }
 
-
 void SlimeSheet::CalculateFingerTouch(const SimFinger& finger, int i, Vector3 pos, Vector3 fingerPos,
                                       Vector3 fingerDistance, TouchEffects& fx) {
   std::vector<Vector3>& prev = *prevPos;

@@ -78,7 +78,9 @@ using F4 = v128_t;
 [[gnu::always_inline]] inline F4 Xor(F4 a, F4 b) { return wasm_v128_xor(a, b); }
 [[gnu::always_inline]] inline F4 Select(F4 mask, F4 a, F4 b) { return wasm_v128_bitselect(a, b, mask); }
 [[gnu::always_inline]] inline F4 Greater(F4 a, F4 b) { return wasm_f32x4_gt(a, b); }
-[[gnu::always_inline]] inline F4 AnyBits(F4 a, F4 mask) { return wasm_i32x4_ne(wasm_v128_and(a, mask), wasm_i32x4_splat(0)); }
+[[gnu::always_inline]] inline F4 AnyBits(F4 a, F4 mask) {
+  return wasm_i32x4_ne(wasm_v128_and(a, mask), wasm_i32x4_splat(0));
+}
 [[gnu::always_inline]] inline bool AllSet(F4 mask) { return wasm_i32x4_all_true(mask); }
 [[gnu::always_inline]] inline void Transpose(F4& a, F4& b, F4& c, F4& d) {
   const v128_t ab0 = wasm_i32x4_shuffle(a, b, 0, 4, 1, 5), ab1 = wasm_i32x4_shuffle(a, b, 2, 6, 3, 7);

@@ -11,13 +11,13 @@
 namespace gx {
 
 struct RidingSpot {
-  int32_t v = 0;                 // the triangle's first corner (column + row × row length)
+  int32_t v = 0;                             // the triangle's first corner (column + row × row length)
   float rPart1 = 1, rPart2 = 0, rPart3 = 0;  // corner weights, each >= 0, summing to 1
-  float zdelta = 0;              // extra depth, -0.05 .. 0
-  float zrotation = 0;           // spin about the depth axis, degrees
-  int32_t p2IndexDelta = 1;      // second corner: next in the row, or the row length (next row)
-  int32_t p3IndexDelta = 1;      // third corner: row length + 1
-  bool allow3dRotation = false;  // tilt with the surface
+  float zdelta = 0;                          // extra depth, -0.05 .. 0
+  float zrotation = 0;                       // spin about the depth axis, degrees
+  int32_t p2IndexDelta = 1;                  // second corner: next in the row, or the row length (next row)
+  int32_t p3IndexDelta = 1;                  // third corner: row length + 1
+  bool allow3dRotation = false;              // tilt with the surface
 
   // Riders float this far in front of the surface, toward the viewer.
   static constexpr float kLift = 0.2f;

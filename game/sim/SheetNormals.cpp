@@ -9,7 +9,8 @@ namespace {
 void NormalizeAll(std::span<Vector3> normals) {
   size_t i = 0;
 #if defined(__wasm_simd128__)
-  for (; i + 4 <= normals.size(); i += 4) lanes::StoreFour(&normals[i], lanes::Normalized(lanes::LoadFour(&normals[i])));
+  for (; i + 4 <= normals.size(); i += 4)
+    lanes::StoreFour(&normals[i], lanes::Normalized(lanes::LoadFour(&normals[i])));
 #endif
   for (; i < normals.size(); ++i) normals[i].Normalize();
 }
@@ -27,9 +28,9 @@ void ComputeVertexNormals(std::span<const Vector3> positions, std::span<const in
     const v128_t pa = lanes::Load(positions[a]);
     const v128_t u = wasm_f32x4_sub(lanes::Load(positions[b]), pa), v = wasm_f32x4_sub(lanes::Load(positions[c]), pa);
     // Cross(u, v), lane by lane: u.yzx * v.zxy - u.zxy * v.yzx.
-    const v128_t face = wasm_f32x4_sub(
-        wasm_f32x4_mul(wasm_i32x4_shuffle(u, u, 1, 2, 0, 3), wasm_i32x4_shuffle(v, v, 2, 0, 1, 3)),
-        wasm_f32x4_mul(wasm_i32x4_shuffle(u, u, 2, 0, 1, 3), wasm_i32x4_shuffle(v, v, 1, 2, 0, 3)));
+    const v128_t face =
+        wasm_f32x4_sub(wasm_f32x4_mul(wasm_i32x4_shuffle(u, u, 1, 2, 0, 3), wasm_i32x4_shuffle(v, v, 2, 0, 1, 3)),
+                       wasm_f32x4_mul(wasm_i32x4_shuffle(u, u, 2, 0, 1, 3), wasm_i32x4_shuffle(v, v, 1, 2, 0, 3)));
     for (size_t k : {a, b, c}) lanes::Store(normals[k], wasm_f32x4_add(lanes::Load(normals[k]), face));
 #else
     const Vector3& pa = positions[a];

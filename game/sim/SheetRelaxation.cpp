@@ -78,7 +78,8 @@ void SlimeSheet::BuildSprings(const std::vector<Constraint>& slots, const std::v
       const size_t us = static_cast<size_t>(s);
       springs_[placed] = slots[slotOf[us]];
       placedAt[us] = &springs_[placed];
-      group.from[k] = vertexAt(plain[us].from), group.to[k] = vertexAt(plain[us].to), group.spring[k] = springAt(placed);
+      group.from[k] = vertexAt(plain[us].from), group.to[k] = vertexAt(plain[us].to),
+      group.spring[k] = springAt(placed);
       ++placed;
     }
   }
@@ -87,7 +88,8 @@ void SlimeSheet::BuildSprings(const std::vector<Constraint>& slots, const std::v
   size_t listed = 0;
   for (int v : relaxOrder_) {
     const size_t count = static_cast<size_t>(counts[static_cast<size_t>(v)]);
-    VectorDataSet[static_cast<size_t>(v)].constraints = std::span<Constraint* const>(springLists_.data() + listed, count);
+    VectorDataSet[static_cast<size_t>(v)].constraints =
+        std::span<Constraint* const>(springLists_.data() + listed, count);
     listed += count;
   }
   sweepVertices_.assign(static_cast<size_t>(n) + 2, spring::SweepVertex());
@@ -125,8 +127,10 @@ void SlimeSheet::Relax() {
   Vector3* out = newPos->data();
   for (size_t v = 0; v < n; ++v) {
 #if defined(GX_FLOAT4)
-    if (v + 1 < n) f4::StoreUnaligned(&out[v], f4::Load(&s[v].position.x));
-    else f4::StoreXYZ(out[v], f4::Load(&s[v].position.x));
+    if (v + 1 < n)
+      f4::StoreUnaligned(&out[v], f4::Load(&s[v].position.x));
+    else
+      f4::StoreXYZ(out[v], f4::Load(&s[v].position.x));
     if (s[v].IsFree()) f4::StoreXYZ(data[v].velocity, f4::Load(&s[v].velocity.x));
 #else
     out[v] = {s[v].position.x, s[v].position.y, s[v].position.z};

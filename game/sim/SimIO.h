@@ -29,8 +29,8 @@ inline constexpr int kLastFeedbackFingerIndex = 249;
 // A coin or gem lying on the sheet, as seen this frame.
 struct CollectableProbe {
   bool exists = true;
-  float childLocalZ = 0;   // depth of the visible coin inside its holder
-  Vector2 screenPoint;     // screen point of the visible coin's world position
+  float childLocalZ = 0;  // depth of the visible coin inside its holder
+  Vector2 screenPoint;    // screen point of the visible coin's world position
 };
 
 // An audio source as plain numbers: the component copies isPlaying in before the step and
@@ -39,12 +39,21 @@ struct SoundCue {
   bool isPlaying = false;
   float volume = 1;
   float pitch = 1;
-  int plays = 0;     // Play() calls this frame
+  int plays = 0;  // Play() calls this frame
   bool stopped = false;
 
-  void Play() { isPlaying = true; ++plays; }
-  void Stop() { isPlaying = false; stopped = true; }
-  void ClearRequests() { plays = 0; stopped = false; }
+  void Play() {
+    isPlaying = true;
+    ++plays;
+  }
+  void Stop() {
+    isPlaying = false;
+    stopped = true;
+  }
+  void ClearRequests() {
+    plays = 0;
+    stopped = false;
+  }
 };
 
 struct SlimeSounds {
@@ -59,8 +68,8 @@ struct FrameInput {
   bool playMode = true;
   bool resetKeyHeld = false;
   bool coinOfferActive = false;
-  bool helperItemsActive = false;   // the tutorial overlay is shown
-  float helpFingerScaleZ = 1;       // the animated finger presses while below 0.9
+  bool helperItemsActive = false;  // the tutorial overlay is shown
+  float helpFingerScaleZ = 1;      // the animated finger presses while below 0.9
   Vector2 helpFingerScreenPoint;
   std::span<const SimFinger> fingers;
   std::span<const CollectableProbe> gemsOnSlime, coinsOnSlime;

@@ -87,8 +87,7 @@ Routine SlimePhysics::CreateChildObjects(int frameCount) {
 
 void SlimePhysics::CreateAllChildObjects() {
   Routine run = CreateChildObjects(0);
-  while (run.Step()) {
-  }
+  while (run.Step()) {}
 }
 
 int SlimePhysics::ChooseDecorationVertex() const {
@@ -117,7 +116,8 @@ bool SlimePhysics::SpawnChild(const std::shared_ptr<Mesh>& shape,
   GameObject* piece = gameObject()->scene()->CreateGameObject(shape->name, transform());
   piece->layer = gameObject()->layer;
   piece->AddComponent<MeshFilter>(shape);
-  piece->AddComponent<MeshRenderer>(materials[static_cast<size_t>(Random::Range(0, static_cast<int>(materials.size())))]);
+  piece->AddComponent<MeshRenderer>(
+      materials[static_cast<size_t>(Random::Range(0, static_cast<int>(materials.size())))]);
   Decorative d(piece, vertex, sheet->LimitX, DecorationSize, Allow3DRotationOfDecoration);
   if (sheet->newPos) d.Follow(*sheet->newPos);
   children.push_back(std::move(d));

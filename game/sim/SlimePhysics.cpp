@@ -2,11 +2,12 @@
 // one-second reset and slime changes.
 #include "game/sim/SlimePhysics.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
@@ -17,14 +18,13 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Fingers.h"
 #include "engine/input/Keys.h"
-#include "engine/anim/Animator.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "engine/paint/MaterialCloner.h"
 #include "engine/paint/PaintableSurface.h"
 #include "engine/paint/PaintableTexture.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/common/Utilities.h"
 #include "game/sim/SlimeSceneHooks.h"
 
@@ -38,13 +38,19 @@ SlimeRecordHooks& SlimePhysics::Records() {
   return hooks;
 }
 
-SlimePhysics::SlimePhysics() : sheet(std::make_unique<SlimeSheet>()), hooks_(std::make_unique<SlimeSceneHooks>(*this)) {}
+SlimePhysics::SlimePhysics()
+    : sheet(std::make_unique<SlimeSheet>()), hooks_(std::make_unique<SlimeSceneHooks>(*this)) {}
 
 SlimePhysics::SlimePhysics(const SlimePhysics& o)
-    : ComponentOf<SlimePhysics>(o), sheet(std::make_unique<SlimeSheet>()), links(o.links), SlimeLight(o.SlimeLight),
-      DecorationObjs(o.DecorationObjs), DecorationMaterials(o.DecorationMaterials),
+    : ComponentOf<SlimePhysics>(o),
+      sheet(std::make_unique<SlimeSheet>()),
+      links(o.links),
+      SlimeLight(o.SlimeLight),
+      DecorationObjs(o.DecorationObjs),
+      DecorationMaterials(o.DecorationMaterials),
       DecorationCount(o.DecorationCount),
-      DecorationSize(o.DecorationSize), Allow3DRotationOfDecoration(o.Allow3DRotationOfDecoration),
+      DecorationSize(o.DecorationSize),
+      Allow3DRotationOfDecoration(o.Allow3DRotationOfDecoration),
       hooks_(std::make_unique<SlimeSceneHooks>(*this)) {
   sheet->LimitX = o.sheet->LimitX;
   sheet->LimitY = o.sheet->LimitY;
@@ -57,8 +63,8 @@ SlimePhysics::~SlimePhysics() {
 }
 
 void SlimePhysics::RemapRefs(CloneMap& map) {
-  for (Ref<GameObject>* r : {&links.HelperItems, &links.HelpFinger, &links.SlimeSelectorPanel, &links.SavePanel,
-                             &links.BowlBlockers})
+  for (Ref<GameObject>* r :
+       {&links.HelperItems, &links.HelpFinger, &links.SlimeSelectorPanel, &links.SavePanel, &links.BowlBlockers})
     map(*r);
   map(links.PointLight);
   map(links.DirectionalLight);
@@ -107,8 +113,8 @@ void SlimePhysics::OnEnable() {
 
 void SlimePhysics::OnDisable() {
   // Every listener code added goes, not only ours; the scene's own wiring stays.
-  for (Ref<Slider>* r : {&links.SlimeProp_ReturnForceSlider, &links.SlimeProp_TightnessSlider,
-                         &links.SlimeProp_FingerStrengthSlider})
+  for (Ref<Slider>* r :
+       {&links.SlimeProp_ReturnForceSlider, &links.SlimeProp_TightnessSlider, &links.SlimeProp_FingerStrengthSlider})
     if (Slider* s = r->get()) s->onValueChanged.RemoveAllListeners();
 }
 

@@ -44,7 +44,7 @@ struct SlimeSceneLinks {
   Ref<GameObject> BowlBlockers;
   Ref<Light> PointLight;
   Ref<Light> DirectionalLight;
-  Ref<Camera> TxCamera;  // renders slime icons; off except while one is taken
+  Ref<Camera> TxCamera;          // renders slime icons; off except while one is taken
   Ref<Animator> HelperAnimator;  // plays "FingerSwipe" on the overlay
   Ref<Slider> SlimeProp_ReturnForceSlider;
   Ref<Slider> SlimeProp_TightnessSlider;

@@ -79,7 +79,8 @@ void SlimeSheet::Init() {
     for (int x = 0; x < LimitX; ++x) {
       const size_t i = static_cast<size_t>(vindex(x, y));
       const float gx = static_cast<float>(x - MidPointX), gy = static_cast<float>(y - MidPointY);
-      const float z = -0.01f * xSize * std::sqrt(std::max(0.0f, dome * dome - gx * gx - gy * gy)) / static_cast<float>(LimitX);
+      const float z =
+          -0.01f * xSize * std::sqrt(std::max(0.0f, dome * dome - gx * gx - gy * gy)) / static_cast<float>(LimitX);
       PositionOriginal[i] = {static_cast<float>(x) / static_cast<float>(LimitX - 1) * xSize - xSize / 2,
                              static_cast<float>(y) / static_cast<float>(LimitY - 1) * ySize - ySize / 2, z};
       GridUVs[i] = {static_cast<float>(x) / static_cast<float>(LimitX - 1),

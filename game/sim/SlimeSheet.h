@@ -58,8 +58,8 @@ class SlimeSheet {
   std::vector<Vector2> AllUVs;
   std::vector<Color> AllColors;
   std::vector<int> tris;
-  std::vector<Vector2> GridUVs;   // the plain grid texture coordinates the mesh starts with
-  std::vector<Vector3> normals;   // of newPos, facing the viewer, written by RecalculateNormals
+  std::vector<Vector2> GridUVs;  // the plain grid texture coordinates the mesh starts with
+  std::vector<Vector3> normals;  // of newPos, facing the viewer, written by RecalculateNormals
 
   // Relaxation and speed
   float velocityDecayFactor = 0.01f;
@@ -69,7 +69,7 @@ class SlimeSheet {
   ReverseTriFixLevel reverseTriFixLevel = ReverseTriFixLevel::None;
   float currentPhysicsSpeed = 1;
   float physicsStrength = 0;
-  bool isResettingPhysics = false;   // the component's one-second reset routine sets it
+  bool isResettingPhysics = false;  // the component's one-second reset routine sets it
 
   // Fingers
   float TouchRadius = 1;
@@ -118,11 +118,11 @@ class SlimeSheet {
                             TouchEffects& fx);
   void MakeBubbles(SimHooks& hooks, SoundCue& bubble);
   float Integrate();
-  void Relax();               // every spring once, in groups that keep the plain order's results
-  void RelaxInPlainOrder();   // the same, vertex by vertex from the middle outward
+  void Relax();                      // every spring once, in groups that keep the plain order's results
+  void RelaxInPlainOrder();          // the same, vertex by vertex from the middle outward
   void ApplyMaterialStretch(int i);  // the springs stored on vertex i, in their order
-  bool RecalculateNormals();   // normals of newPos, then the refraction pass; true when AllUVs changed
-  bool CheckRefractionUV();    // true when AllUVs were written
+  bool RecalculateNormals();         // normals of newPos, then the refraction pass; true when AllUVs changed
+  bool CheckRefractionUV();          // true when AllUVs were written
   void UpdateMovementVolume(SoundCue& move) const;
   void UpdatePhysicsSpeed(float deltaTime);
   void ApplyResetBoost(bool resetKeyHeld);
@@ -143,16 +143,16 @@ class SlimeSheet {
   void TouchFinger(const SimFinger& finger, TouchEffects& fx);
 
   static constexpr int kMaxSpringsPerVertex = 6;
-  std::vector<int> relaxOrder_;           // vertices from the middle outward
-  std::vector<Constraint> springs_;       // every spring, in the order the sweep runs them, then a spare
-  size_t springCount_ = 0;                // the spare not counted
-  std::vector<Constraint*> springLists_;  // each vertex's springs, behind its `constraints`
+  std::vector<int> relaxOrder_;                  // vertices from the middle outward
+  std::vector<Constraint> springs_;              // every spring, in the order the sweep runs them, then a spare
+  size_t springCount_ = 0;                       // the spare not counted
+  std::vector<Constraint*> springLists_;         // each vertex's springs, behind its `constraints`
   std::vector<spring::SweepGroup> sweepGroups_;  // the sweep: four springs that share no vertex at a time
   // The sweep's copies of the vertices, filled at its start and copied back at its end, then two
   // spare vertices for spare lanes.
   std::vector<spring::SweepVertex> sweepVertices_;
-  std::vector<SimFinger> fingers_;    // this frame's finger list, storage reused
-  GridNormals gridNormals_;          // what the web build computes the normals with
+  std::vector<SimFinger> fingers_;  // this frame's finger list, storage reused
+  GridNormals gridNormals_;         // what the web build computes the normals with
 };
 
 }  // namespace gx

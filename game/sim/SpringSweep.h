@@ -116,8 +116,8 @@ struct Half {
 // Every group in turn. Neighbouring groups share no vertex, so the next group's first half runs
 // before this one's second half: the square roots and divisions of one overlap the stores of the
 // other. `groups` ends with a spare group that only feeds that overlap.
-inline void Sweep(SweepVertex* s, std::span<const SweepGroup> groups, const Constraint* springs, float scale,
-                  float ps, float st) {
+inline void Sweep(SweepVertex* s, std::span<const SweepGroup> groups, const Constraint* springs, float scale, float ps,
+                  float st) {
   using namespace f4;
   const F4 scale4 = Splat(scale), ps4 = Splat(ps), st4 = Splat(st);
   detail::Half current = detail::Begin(s, groups[0], springs, scale4, ps4, st4);
@@ -128,8 +128,8 @@ inline void Sweep(SweepVertex* s, std::span<const SweepGroup> groups, const Cons
   }
 }
 #else
-inline void Sweep(SweepVertex* s, std::span<const SweepGroup> groups, const Constraint* springs, float scale,
-                  float ps, float st) {
+inline void Sweep(SweepVertex* s, std::span<const SweepGroup> groups, const Constraint* springs, float scale, float ps,
+                  float st) {
   for (const SweepGroup& g : groups)
     for (int k = 0; k < 4; ++k) RelaxOne(s, g, k, springs, scale, ps, st);
 }

@@ -66,8 +66,10 @@ bool SlimeLook::HueFollowUp() {
 bool SlimeLook::UpdateTextureHueAndSaturation(float hue, float saturation) {
   if (!hasMainTexture) return false;
   float shift = hue - defaultTextureHue;
-  if (shift > 1.0f) shift -= 1.0f;
-  else if (shift < 0.0f) shift += 1.0f;
+  if (shift > 1.0f)
+    shift -= 1.0f;
+  else if (shift < 0.0f)
+    shift += 1.0f;
   for (size_t i = 0; i < DefaultHSValues.size() && i < ReusablePixels.size(); ++i) {
     float h = DefaultHSValues[i][0], s = DefaultHSValues[i][1];
     const float v = DefaultHSValues[i][2];

@@ -38,7 +38,7 @@ struct SlimeLook {
   float materialEmissionVal = 0;
   Color finalColor_MaterialEmission{0, 0, 0, 0};
   Color AmbientLightingColor{0, 0, 0, 0};
-  float MaterialHue = 0;           // -1: keep every texel's own hue
+  float MaterialHue = 0;  // -1: keep every texel's own hue
   bool OverrideMaterialHue = false;
   float defaultTextureHue = 0;
   float currentTextureHue = 0;

@@ -11,9 +11,7 @@
 namespace gx::lanes {
 
 // Twelve bytes only: a 16-byte load could run past the end of the buffer.
-inline v128_t Load(const Vector3& v) {
-  return wasm_v128_load32_lane(&v.z, wasm_v128_load64_zero(&v.x), 2);
-}
+inline v128_t Load(const Vector3& v) { return wasm_v128_load32_lane(&v.z, wasm_v128_load64_zero(&v.x), 2); }
 inline void Store(Vector3& v, v128_t a) {
   wasm_v128_store64_lane(&v.x, a, 0);
   wasm_v128_store32_lane(&v.z, a, 2);
@@ -34,8 +32,8 @@ inline Four LoadFour(const Vector3* v) {
 }
 inline void StoreFour(Vector3* v, Four s) {
   float* f = &v->x;
-  const v128_t xy = wasm_i32x4_shuffle(s.x, s.y, 0, 4, 1, 5);  // x0 y0 x1 y1
-  const v128_t a = wasm_i32x4_shuffle(xy, s.z, 0, 1, 4, 2);     // x0 y0 z0 x1
+  const v128_t xy = wasm_i32x4_shuffle(s.x, s.y, 0, 4, 1, 5);                                      // x0 y0 x1 y1
+  const v128_t a = wasm_i32x4_shuffle(xy, s.z, 0, 1, 4, 2);                                        // x0 y0 z0 x1
   const v128_t b = wasm_i32x4_shuffle(wasm_i32x4_shuffle(s.y, s.z, 1, 5, 2, 6), s.x, 0, 1, 6, 2);  // y1 z1 x2 y2
   const v128_t c = wasm_i32x4_shuffle(wasm_i32x4_shuffle(s.z, s.x, 2, 7, 3, 3), s.y, 0, 1, 7, 3);  // z2 x3 y3 z3
   wasm_v128_store(f, a);

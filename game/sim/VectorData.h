@@ -12,9 +12,9 @@
 namespace gx {
 
 struct Constraint {
-  int i = 0;                // the vertex at the other end
-  float restDistance = 0;   // distance of the two ends in the resting shape
-  float strength = 1;       // 1, or 0.7 for the springs that skip a vertex
+  int i = 0;               // the vertex at the other end
+  float restDistance = 0;  // distance of the two ends in the resting shape
+  float strength = 1;      // 1, or 0.7 for the springs that skip a vertex
   bool isActive = true;
 
   Constraint() = default;
@@ -25,8 +25,8 @@ struct Constraint {
 using BubbleRing = std::array<int, 8>;
 
 struct VectorData {
-  bool isFixed = false;      // the border ring, for the sheet's whole life
-  bool isCurFixed = false;   // under a finger this frame, or part of a standing bubble
+  bool isFixed = false;     // the border ring, for the sheet's whole life
+  bool isCurFixed = false;  // under a finger this frame, or part of a standing bubble
   bool isLastFixed = false;
   bool isFlipped = false;
   bool isBubble = false;

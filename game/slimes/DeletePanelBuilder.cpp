@@ -10,7 +10,8 @@
 namespace gx::DeletePanelBuilder {
 
 void Build(GameObject* root, GameManager& gm) {
-  ui::PanelShell p = ui::Panel(root, "SlimeDeletePanel", {.rect = {.size = {860, 940}}, .title = "Delete this slime?", .uiBox = false});
+  ui::PanelShell p = ui::Panel(root, "SlimeDeletePanel",
+                               {.rect = {.size = {860, 940}}, .title = "Delete this slime?", .uiBox = false});
   gm.SlimeDeletePanel = p.root;
   Ref<GameObject> panel = p.root;
   // Asking switched the blur on; declining switches it off again.
@@ -21,12 +22,16 @@ void Build(GameObject* root, GameManager& gm) {
   p.close->onClick.AddPersistentListener(&gm, hide);
   GameObject* icon = ui::Node(p.frame, "DeleteImage", {.anchor = {0.5f, 1}, .pos = {0, -370}, .size = {280, 280}});
   icon->AddComponent<RawImage>()->raycastTarget = false;
-  ui::Label(p.frame, "DeleteText", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -600}, .size = {740, 120}},
-                                    .text = "It is gone for good, and you get 100 coins back."});
-  ui::Button(p.frame, "YesButton", {.rect = {.anchor = {0.5f, 0}, .pos = {-190, 130}, .size = {340, 150}}, .text = "Delete",
-                                                   .tone = ui::Tone::Pink});
-  auto* keep = ui::Button(p.frame, "KeepSlimeButton", {.rect = {.anchor = {0.5f, 0}, .pos = {190, 130}, .size = {340, 150}}, .text = "Keep",
-                                                       .tone = ui::Tone::Green});
+  ui::Label(p.frame, "DeleteText",
+            {.rect = {.anchor = {0.5f, 1}, .pos = {0, -600}, .size = {740, 120}},
+             .text = "It is gone for good, and you get 100 coins back."});
+  ui::Button(p.frame, "YesButton",
+             {.rect = {.anchor = {0.5f, 0}, .pos = {-190, 130}, .size = {340, 150}},
+              .text = "Delete",
+              .tone = ui::Tone::Pink});
+  auto* keep = ui::Button(
+      p.frame, "KeepSlimeButton",
+      {.rect = {.anchor = {0.5f, 0}, .pos = {190, 130}, .size = {340, 150}}, .text = "Keep", .tone = ui::Tone::Green});
   keep->onClick.AddPersistentListener(&gm, hide);
 }
 

@@ -15,8 +15,8 @@ struct CategoryPlacement {
   Container container = Container::Named;  // Named: the container whose name holds the category
   bool singleRacks = false;                // a rack of its own for every slime
   BowlKind bowl = BowlKind::Sphere;
-  bool gems = false;   // prices in gems
-  int counter = 0;     // which pairing counter a double-rack category uses
+  bool gems = false;  // prices in gems
+  int counter = 0;    // which pairing counter a double-rack category uses
 };
 
 CategoryPlacement PlacementFor(std::string_view category);

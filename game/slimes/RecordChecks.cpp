@@ -22,7 +22,9 @@ template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
 template <class T>
-concept HasFields = requires { T::ClassName; };
+concept HasFields = requires {
+  T::ClassName;
+};
 
 struct CollectFloats {
   std::vector<float> out;

@@ -24,7 +24,8 @@ struct SerializableColor {
   constexpr SerializableColor() = default;
   constexpr SerializableColor(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
   constexpr SerializableColor(Color c) : r(c.r), g(c.g), b(c.b), a(c.a) {}
-  constexpr SerializableColor(Color32 c) : SerializableColor(Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f)) {}
+  constexpr SerializableColor(Color32 c)
+      : SerializableColor(Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f)) {}
   constexpr operator Color() const { return {r, g, b, a}; }
   constexpr bool operator==(const SerializableColor&) const = default;
 

@@ -114,7 +114,8 @@ SlimeProperties CaptureSlimeProperties(const SlimePhysics& slime) {
   r.DecorationObj = slime.DecorationObjs ? Utilities::CleanObjName(slime.DecorationObjs->name) : std::string();
   if (slime.DecorationMaterials && !slime.DecorationMaterials->empty()) {
     r.DecorationMaterials.emplace();
-    for (const auto& m : *slime.DecorationMaterials) r.DecorationMaterials->push_back(CaptureMaterialProperties(m.get()));
+    for (const auto& m : *slime.DecorationMaterials)
+      r.DecorationMaterials->push_back(CaptureMaterialProperties(m.get()));
   }
 
   r.DecorationCount = slime.DecorationCount;

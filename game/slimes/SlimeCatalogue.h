@@ -14,9 +14,9 @@ namespace gx {
 struct CatalogueLine {
   enum class Kind { Skip, Header, Entry };
   Kind kind = Kind::Skip;
-  std::string text;      // the category of a header, the bare slime name of an entry
-  int32_t price = 0;     // an entry's price; 0 is free
-  bool badPrice = false; // the price field was not a whole number of zero or more
+  std::string text;       // the category of a header, the bare slime name of an entry
+  int32_t price = 0;      // an entry's price; 0 is free
+  bool badPrice = false;  // the price field was not a whole number of zero or more
 };
 
 namespace SlimeCatalogue {

@@ -17,9 +17,9 @@
 #include "engine/core/Transform.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Text.h"
+#include "game/common/Utilities.h"
 #include "game/shell/GameManager.h"
 #include "game/sim/SlimePhysics.h"
-#include "game/common/Utilities.h"
 #include "game/slimes/SlimeCatalogue.h"
 #include "game/slimes/SlimeListView.h"
 #include "game/slimes/SlimeStorage.h"
@@ -59,9 +59,12 @@ void DestroyChildren(GameObject* container, int keep) {
 }  // namespace
 
 SlimeList::SlimeList(const SlimeList& o)
-    : ComponentOf<SlimeList>(o), links(o.links), services(o.services),
+    : ComponentOf<SlimeList>(o),
+      links(o.links),
+      services(o.services),
       AllSlimesUnlockedForTesting(o.AllSlimesUnlockedForTesting),
-      iconsAhead(o.iconsAhead), frameBudgetMs(o.frameBudgetMs) {}
+      iconsAhead(o.iconsAhead),
+      frameBudgetMs(o.frameBudgetMs) {}
 
 SlimeList::~SlimeList() {
   if (Instance == this) Instance = nullptr;
@@ -81,10 +84,10 @@ void SlimeList::OnDestroy() {
 }
 
 void SlimeList::RemapRefs(CloneMap& map) {
-  for (Ref<GameObject>* r : {&links.AddSlimeParent, &links.PlainParent, &links.SlimeBowlRack_Single,
-                             &links.SlimeBowlRack_Dual, &links.SlimeListObj_Sphere, &links.SlimeListObj_Box,
-                             &links.SlimeListObj_Jar, &links.NewSlimeBadge, &links.SlimeDeletePanel,
-                             &links.EmptyListNote})
+  for (Ref<GameObject>* r :
+       {&links.AddSlimeParent, &links.PlainParent, &links.SlimeBowlRack_Single, &links.SlimeBowlRack_Dual,
+        &links.SlimeListObj_Sphere, &links.SlimeListObj_Box, &links.SlimeListObj_Jar, &links.NewSlimeBadge,
+        &links.SlimeDeletePanel, &links.EmptyListNote})
     map(*r);
   for (auto& r : links.SlimeTypeParents) map(r);
   map(links.SlimeAvailableCountText);
@@ -192,8 +195,8 @@ Routine SlimeList::BuildList() {
 
   for (PlannedEntry& e : plan) {
     e.deletable = IsDeletableUserSlime(e.name);
-    e.iconPath = e.deletable ? SlimeStorage::GetPersistentIconFname(e.name)
-                             : SlimeStorage::GetAssetIconFilenameWithPath(e.name);
+    e.iconPath =
+        e.deletable ? SlimeStorage::GetPersistentIconFname(e.name) : SlimeStorage::GetAssetIconFilenameWithPath(e.name);
   }
   for (const std::string& c : categories)
     if (GameObject* container = ContainerFor(c, PlacementFor(c))) slimeTypes[Lower(c)] = container;
@@ -244,7 +247,8 @@ Routine SlimeList::BuildList() {
         if (bytes && t->LoadImage(*bytes))
           t->Apply(false);
         else
-          Log::Warning("Error loading icon file - " + path + ": " + (bytes ? "the picture could not be decoded" : "it is missing"));
+          Log::Warning("Error loading icon file - " + path + ": " +
+                       (bytes ? "the picture could not be decoded" : "it is missing"));
       });
     } else if (!e.icon->error().empty()) {
       Log::Warning("Error loading icon file - " + e.iconPath + ": " + e.icon->error());

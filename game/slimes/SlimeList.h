@@ -27,8 +27,8 @@ struct Sprite;
 
 // Scene objects of the list, set by the scene builder.
 struct SlimeListLinks {
-  Ref<GameObject> AddSlimeParent;  // user slimes; its first child (the "make a slime" entry) stays
-  Ref<GameObject> PlainParent;     // the scrolled content holding every container
+  Ref<GameObject> AddSlimeParent;                 // user slimes; its first child (the "make a slime" entry) stays
+  Ref<GameObject> PlainParent;                    // the scrolled content holding every container
   std::vector<Ref<GameObject>> SlimeTypeParents;  // one container per category
   Ref<GameObject> SlimeBowlRack_Single, SlimeBowlRack_Dual;
   Ref<GameObject> SlimeListObj_Sphere, SlimeListObj_Box, SlimeListObj_Jar;

@@ -68,7 +68,8 @@ Routine SlimeList::DelayLoadSlime() {
 
 void SlimeList::OnChangeCategory(const std::string& category) {
   std::string key = category;
-  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(key.begin(), key.end(), key.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   auto it = slimeTypes.find(key);
   if (it == slimeTypes.end() || !it->second) {
     Log::Warning("Unable to locate category: " + category);

@@ -68,7 +68,7 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
   RectOf(bowl)->sizeDelta = {kBowl, kBowl};
   auto* el = bowl->AddComponent<LayoutElement>();
   el->preferredWidth = el->preferredHeight = kBowl;
-  const Color tint = kind == BowlKind::Box ? Color(1, 0.93f, 0.82f, 1)
+  const Color tint = kind == BowlKind::Box   ? Color(1, 0.93f, 0.82f, 1)
                      : kind == BowlKind::Jar ? Color(0.86f, 0.95f, 1, 1)
                                              : kCard;
   AddImage(bowl, panel, tint, true);

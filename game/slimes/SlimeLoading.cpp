@@ -17,7 +17,8 @@ bool LoadSlime(const std::string& name, SlimePhysics& slime) {
 }
 
 void EnsureUserFolders() {
-  for (const std::string& file : {SlimeStorage::GetPersistentFname("dummy"), SlimeStorage::GetPersistentIconFname("dummy")}) {
+  for (const std::string& file :
+       {SlimeStorage::GetPersistentFname("dummy"), SlimeStorage::GetPersistentIconFname("dummy")}) {
     const std::string folder = std::filesystem::path(file).parent_path().string();
     if (folder.empty()) continue;
     // A failure is logged by CreateDirectories (or once at start for an unusable data folder).

@@ -46,7 +46,8 @@ std::string SlimeList::SaveUserSlime() {
   // Names count seconds: a second save within the same second must not replace the first.
   auto now = std::chrono::system_clock::now();
   std::string name = SlimeStorage::CreateUserFname(now);
-  while (Files::Exists(SlimeStorage::GetPersistentFname(name)) || Files::Exists(SlimeStorage::GetPersistentIconFname(name))) {
+  while (Files::Exists(SlimeStorage::GetPersistentFname(name)) ||
+         Files::Exists(SlimeStorage::GetPersistentIconFname(name))) {
     now += std::chrono::seconds(1);
     name = SlimeStorage::CreateUserFname(now);
   }

@@ -44,8 +44,12 @@ std::string SlimeStorage::GetPersistentIconFname(std::string_view name) {
 std::string SlimeStorage::GetAssetIconFilenameWithPath(std::string_view name) {
   return Join(DataFolders::Packaged(), ICON_PATH, name, ".jpg");
 }
-std::string SlimeStorage::GetPersistentFilePath() { return Files::Join(DataFolders::Writable(), std::string(SLIME_PATH)); }
-std::string SlimeStorage::GetPersistentIconPath() { return Files::Join(DataFolders::Writable(), std::string(ICON_PATH)); }
+std::string SlimeStorage::GetPersistentFilePath() {
+  return Files::Join(DataFolders::Writable(), std::string(SLIME_PATH));
+}
+std::string SlimeStorage::GetPersistentIconPath() {
+  return Files::Join(DataFolders::Writable(), std::string(ICON_PATH));
+}
 
 std::string SlimeStorage::SolveSlimeFilename(std::string_view name) {
   std::string user = GetPersistentFname(name);

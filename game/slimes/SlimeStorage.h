@@ -55,7 +55,7 @@ class SlimeStorage {
 
   struct HeaderResult {
     std::optional<std::array<uint8_t, 3>> version;  // none: wrong identifier (or no bytes)
-    bool readError = false;  // the file ended inside the version; `version` holds what was read
+    bool readError = false;                         // the file ended inside the version; `version` holds what was read
   };
   // Checks the identifier at the start of `file` and reads the version after it.
   static HeaderResult RetrievePropertyFileVersion(std::span<const uint8_t> file,

@@ -21,8 +21,13 @@ void AddClick(const Ref<GameObject>& go, std::function<void()> fn) {
 SlimeUIElement::SlimeUIElement(std::string name_, GameObject* bowl, std::shared_ptr<Texture2D> icon, int32_t cost_,
                                bool isGemUnlock_, std::shared_ptr<Sprite> buyButtonIcon,
                                std::shared_ptr<Sprite> priceIcon, const std::string* priceText)
-    : name(std::move(name_)), cost(cost_), SlimeBowlListButton(bowl), texture(std::move(icon)),
-      isGemUnlock(isGemUnlock_), buyingButtonIcon_(std::move(buyButtonIcon)), buyingElementIcon_(std::move(priceIcon)) {
+    : name(std::move(name_)),
+      cost(cost_),
+      SlimeBowlListButton(bowl),
+      texture(std::move(icon)),
+      isGemUnlock(isGemUnlock_),
+      buyingButtonIcon_(std::move(buyButtonIcon)),
+      buyingElementIcon_(std::move(priceIcon)) {
   if (!bowl) return;
   bowl->name = name;
   Transform* t = bowl->transform();

@@ -126,7 +126,8 @@ void AdvertManager::Start() {
   RequestNativeAd();
   RequestInterstitial();
   for (const Ref<Button>& b : InterstitialButtons)
-    if (b) b->onClick.AddListener([self] {
+    if (b)
+      b->onClick.AddListener([self] {
         if (self) self->IncrementInterstitialCounter();
       });
 }
@@ -151,8 +152,10 @@ void AdvertManager::PrepareAndShowRewardedVideoType(int identifier) {
 
 void AdvertManager::ShowVideoAd() {
   RewardedVideoAd& video = Adverts::Rewarded();
-  if (video.IsLoaded()) video.Show();
-  else RequestVideo();
+  if (video.IsLoaded())
+    video.Show();
+  else
+    RequestVideo();
 }
 
 Routine AdvertManager::RewardDispatch(TypeOfRewardAd type) {
@@ -181,8 +184,7 @@ void AdvertManager::Grant(TypeOfRewardAd type) {
       gm->ShowMessage("You've been awarded 500 coins!");
       break;
     case TypeOfRewardAd::CoinBoosterOffer:
-    case TypeOfRewardAd::GemBoosterOffer:
-      return;
+    case TypeOfRewardAd::GemBoosterOffer: return;
     case TypeOfRewardAd::DoubleGainOffer:
       if (!rewardHandlers[index]) return;
       after();  // the scene controller's StartDoubleCoinsOffer
@@ -236,8 +238,10 @@ void AdvertManager::IncrementInterstitialCounter() {
 
 void AdvertManager::ShowInterstitialAd() {
   if (!showAds || !interstitial) return;
-  if (interstitial->IsLoaded()) interstitial->Show();
-  else RequestInterstitial();
+  if (interstitial->IsLoaded())
+    interstitial->Show();
+  else
+    RequestInterstitial();
 }
 
 // Banner

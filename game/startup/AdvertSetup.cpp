@@ -17,8 +17,10 @@ namespace gx::AdvertSetup {
 void Install() {
   auto house = std::make_shared<HouseAdverts>();
   const std::string& publisher = GameConfig::values().AdPublisherId;
-  if (auto web = WebAdverts::Create(publisher, house)) Adverts::SetProvider(web);
-  else Adverts::SetProvider(house);
+  if (auto web = WebAdverts::Create(publisher, house))
+    Adverts::SetProvider(web);
+  else
+    Adverts::SetProvider(house);
 }
 
 bool RunScriptCommand(const std::string& verb, const std::string& args) {
@@ -31,14 +33,18 @@ bool RunScriptCommand(const std::string& verb, const std::string& args) {
     }
     auto* test = dynamic_cast<TestAdverts*>(&Adverts::provider());
     if (!test) return false;
-    if (sub == "ok") test->answer = TestAdverts::Answer::Succeed;
-    else if (sub == "never") test->answer = TestAdverts::Answer::Never;
+    if (sub == "ok")
+      test->answer = TestAdverts::Answer::Succeed;
+    else if (sub == "never")
+      test->answer = TestAdverts::Answer::Never;
     else if (sub == "fail") {
       test->answer = TestAdverts::Answer::Fail;
       const size_t sp = args.find(' ');
       test->failMessage = sp == std::string::npos ? "No fill" : args.substr(sp + 1);
-    } else if (sub == "close") return test->CloseShown();
-    else if (sub == "complete") return test->CompleteVideo();
+    } else if (sub == "close")
+      return test->CloseShown();
+    else if (sub == "complete")
+      return test->CompleteVideo();
     return true;
   }
   if (verb == "reward") {
@@ -58,8 +64,10 @@ bool RunScriptCommand(const std::string& verb, const std::string& args) {
   }
   if (verb == "banner") {
     if (!ads) return false;
-    if (args == "on") ads->ShowBanner();
-    else ads->HideBanner();
+    if (args == "on")
+      ads->ShowBanner();
+    else
+      ads->HideBanner();
     return true;
   }
   if (verb == "pushtest") {

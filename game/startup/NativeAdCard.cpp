@@ -16,16 +16,27 @@ GameObject* Build(GameObject* panelFrame, AdvertManager& ads) {
   ui::Picture(card, "Back", {.rect = {.size = {900, 220}}, .color = {1, 1, 1, 0.96f}, .sliced = true});
   auto* icon = ui::Picture(card, "iconNative", {.rect = {.anchor = {0, 0.5f}, .pos = {110, 0}, .size = {160, 160}}});
   auto* main = ui::Picture(card, "mainTex", {.rect = {.anchor = {1, 0.5f}, .pos = {-150, 0}, .size = {240, 170}}});
-  auto* choices = ui::Picture(card, "adChoicesLogoTex", {.rect = {.anchor = {1, 1}, .pos = {-24, -24}, .size = {40, 40}}});
-  auto* headline = ui::Label(card, "headlineText", {.rect = {.anchor = {0, 1}, .pos = {420, -50}, .size = {420, 70}}, .size = t.bodySize - 4,
-                                                    .align = TextAnchor::MiddleLeft});
-  auto* store = ui::Label(card, "storeText", {.rect = {.anchor = {0, 0.5f}, .pos = {420, 0}, .size = {420, 50}}, .size = t.smallSize - 4,
-                                              .color = t.inkSoft, .align = TextAnchor::MiddleLeft});
-  auto* cta = ui::Label(card, "callToActionText", {.rect = {.anchor = {0, 0}, .pos = {420, 50}, .size = {420, 60}}, .size = t.smallSize,
-                                                   .color = t.green, .align = TextAnchor::MiddleLeft});
+  auto* choices =
+      ui::Picture(card, "adChoicesLogoTex", {.rect = {.anchor = {1, 1}, .pos = {-24, -24}, .size = {40, 40}}});
+  auto* headline = ui::Label(card, "headlineText",
+                             {.rect = {.anchor = {0, 1}, .pos = {420, -50}, .size = {420, 70}},
+                              .size = t.bodySize - 4,
+                              .align = TextAnchor::MiddleLeft});
+  auto* store = ui::Label(card, "storeText",
+                          {.rect = {.anchor = {0, 0.5f}, .pos = {420, 0}, .size = {420, 50}},
+                           .size = t.smallSize - 4,
+                           .color = t.inkSoft,
+                           .align = TextAnchor::MiddleLeft});
+  auto* cta = ui::Label(card, "callToActionText",
+                        {.rect = {.anchor = {0, 0}, .pos = {420, 50}, .size = {420, 60}},
+                         .size = t.smallSize,
+                         .color = t.green,
+                         .align = TextAnchor::MiddleLeft});
   auto* box = cta->gameObject()->AddComponent<BoxCollider>();
   box->SetEnabled(false);
-  ui::Label(card, "AdTag", {.rect = {.anchor = {0, 1}, .pos = {50, -26}, .size = {70, 40}}, .text = "Ad", .size = 28, .color = t.inkSoft});
+  ui::Label(
+      card, "AdTag",
+      {.rect = {.anchor = {0, 1}, .pos = {50, -26}, .size = {70, 40}}, .text = "Ad", .size = 28, .color = t.inkSoft});
   for (GameObject* go : {icon->gameObject(), main->gameObject(), choices->gameObject(), headline->gameObject(),
                          store->gameObject(), cta->gameObject()})
     go->SetActive(false);

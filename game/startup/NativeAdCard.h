@@ -11,6 +11,6 @@ class GameObject;
 namespace NativeAdCard {
 // Hangs under `panelFrame`, so that it comes and goes with the panel.
 GameObject* Build(GameObject* panelFrame, AdvertManager& ads);
-}
+}  // namespace NativeAdCard
 
 }  // namespace gx

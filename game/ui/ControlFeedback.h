@@ -9,7 +9,7 @@
 namespace gx {
 class Selectable;
 class Toggle;
-}
+}  // namespace gx
 
 namespace gx::ui {
 

@@ -4,11 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/ui/ControlFeedback.h"
 #include "game/ui/PanelMotion.h"
 
@@ -32,12 +32,15 @@ float TitleSize(float width, const std::string& text) {
 }
 
 RectTransform* Apply(GameObject* go, Place p, Vector2 defaultSize) {
-  RectTransform* rt = PlaceAt(go, p.anchor, p.pos, {p.size.x > 0 ? p.size.x : defaultSize.x, p.size.y > 0 ? p.size.y : defaultSize.y});
+  RectTransform* rt =
+      PlaceAt(go, p.anchor, p.pos, {p.size.x > 0 ? p.size.x : defaultSize.x, p.size.y > 0 ? p.size.y : defaultSize.y});
   rt->pivot = p.pivot;
   return rt;
 }
 
-GameObject* New(GameObject* parent, const std::string& name) { return NewUIObject(name, parent ? parent->transform() : nullptr); }
+GameObject* New(GameObject* parent, const std::string& name) {
+  return NewUIObject(name, parent ? parent->transform() : nullptr);
+}
 
 Image* AddImage(GameObject* go, std::shared_ptr<Sprite> sprite, Color c, bool sliced, bool touchable) {
   Image* img = go->AddComponent<Image>();
@@ -102,7 +105,8 @@ GameObject* PanelFrame(GameObject* parent, const std::string& name, const PanelD
   AddImage(go, PanelSprite(), Or(d.color, th.panel), true, true);
   if (!d.title.empty()) {
     const float width = RectOf(go)->sizeDelta.x - 280;
-    GameObject* title = Node(go, "Title", {.anchor = {0.5f, 1}, .pos = {0, -40}, .size = {width, 110}, .pivot = {0.5f, 1}});
+    GameObject* title =
+        Node(go, "Title", {.anchor = {0.5f, 1}, .pos = {0, -40}, .size = {width, 110}, .pivot = {0.5f, 1}});
     AddText(title, d.title, TitleSize(width, d.title), th.ink, TextAnchor::MiddleCenter);
   }
   return go;
@@ -150,7 +154,9 @@ gx::Button* IconButton(GameObject* parent, const std::string& name, const IconBu
   } else {
     face = AddImage(go, RoundButtonSprite(), th.ToneColor(d.tone), false, true);
     if (!d.icon.empty()) {
-      GameObject* glyph = FillNode(go, "Icon", {rt->sizeDelta.x * 0.24f, rt->sizeDelta.y * 0.22f, rt->sizeDelta.x * 0.24f, rt->sizeDelta.y * 0.26f});
+      GameObject* glyph = FillNode(
+          go, "Icon",
+          {rt->sizeDelta.x * 0.24f, rt->sizeDelta.y * 0.22f, rt->sizeDelta.x * 0.24f, rt->sizeDelta.y * 0.26f});
       AddImage(glyph, UISprite(d.icon), Color::white(), false, false)->preserveAspect = true;
     }
   }
@@ -250,9 +256,12 @@ gx::Button* Tab(GameObject* parent, const std::string& name, const TabDesc& d) {
   const bool stacked = !d.icon.empty() && !d.text.empty();
   if (!d.icon.empty()) {
     float s = rt->sizeDelta.y * (stacked ? 0.5f : 0.7f);
-    Picture(go, "Icon", {.rect = {.anchor = {0.5f, stacked ? 1.0f : 0.5f}, .pos = {0, stacked ? -12.0f : 0.0f}, .size = {s, s},
-                                  .pivot = {0.5f, stacked ? 1.0f : 0.5f}},
-                         .sprite = d.icon});
+    Picture(go, "Icon",
+            {.rect = {.anchor = {0.5f, stacked ? 1.0f : 0.5f},
+                      .pos = {0, stacked ? -12.0f : 0.0f},
+                      .size = {s, s},
+                      .pivot = {0.5f, stacked ? 1.0f : 0.5f}},
+             .sprite = d.icon});
   }
   if (!d.text.empty()) {
     GameObject* cap = FillNode(go, "Caption", {10, stacked ? 8.0f : 0.0f, 10, stacked ? rt->sizeDelta.y * 0.6f : 0});
@@ -281,7 +290,8 @@ GameObject* Blocker(GameObject* parent, const std::string& name) {
 
 gx::Button* CloseButton(GameObject* panelFrame, const std::string& panelName) {
   return IconButton(panelFrame, panelName + "Close",
-                    {.rect = {.anchor = {1, 1}, .pos = {-36, -36}, .size = {130, 130}, .pivot = {1, 1}}, .icon = "IconClose",
+                    {.rect = {.anchor = {1, 1}, .pos = {-36, -36}, .size = {130, 130}, .pivot = {1, 1}},
+                     .icon = "IconClose",
                      .tone = Tone::Pink});
 }
 

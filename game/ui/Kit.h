@@ -2,7 +2,8 @@
 // name and a small description whose zero values mean the theme's default:
 //
 //   ui::Slider(box, "SlimeProp_TightnessSlider", {.rect = {.pos = {140, -150}}, .min = 0.8f, .max = 1.4f});
-//   ui::Button(panel, "ExitButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 120}}, .text = "Exit", .tone = ui::Tone::Pink});
+//   ui::Button(panel, "ExitButton", {.rect = {.anchor = {0.5f, 0}, .pos = {0, 120}}, .text = "Exit", .tone =
+//   ui::Tone::Pink});
 //
 // Every control has a pressed look, and its touch area is at least the theme's 48 dp.
 #pragma once
@@ -50,8 +51,8 @@ Text* AddText(GameObject* go, const std::string& text, float size, Color c, Text
 struct LabelDesc {
   Place rect{};
   std::string text{};
-  float size = 0;       // 0: the theme's body size
-  Color color{};        // zero: the theme's ink
+  float size = 0;  // 0: the theme's body size
+  Color color{};   // zero: the theme's ink
   TextAnchor align = TextAnchor::MiddleCenter;
   bool stretch = false;  // over the parent with `insets` instead of `rect`
   Insets insets{};
@@ -60,8 +61,8 @@ gx::Text* Label(GameObject* parent, const std::string& name, const LabelDesc& d)
 
 struct ImageDesc {
   Place rect{};
-  std::string sprite{};   // "UI/<sprite>"; empty: a plain box
-  Color color{};        // zero: white
+  std::string sprite{};  // "UI/<sprite>"; empty: a plain box
+  Color color{};         // zero: white
   bool sliced = false;
   bool touchable = false;
   bool preserveAspect = true;
@@ -71,7 +72,7 @@ gx::Image* Picture(GameObject* parent, const std::string& name, const ImageDesc&
 struct PanelDesc {
   Place rect{};
   std::string title{};  // empty: none
-  Color color{};      // zero: the theme's panel
+  Color color{};        // zero: the theme's panel
 };
 // The 9-sliced panel frame (the object itself is the frame), with an optional title.
 GameObject* PanelFrame(GameObject* parent, const std::string& name, const PanelDesc& d);
@@ -79,17 +80,17 @@ GameObject* PanelFrame(GameObject* parent, const std::string& name, const PanelD
 void SetPanelTitle(GameObject* title, const std::string& text);
 
 struct ButtonDesc {
-  Place rect{};        // zero size: the theme's button size
+  Place rect{};  // zero size: the theme's button size
   std::string text{};
   Tone tone = Tone::Green;
   float textSize = 0;  // 0: the theme's button text size
-  std::string icon{};    // an icon left of the text ("UI/<icon>"), empty: none
+  std::string icon{};  // an icon left of the text ("UI/<icon>"), empty: none
 };
 gx::Button* Button(GameObject* parent, const std::string& name, const ButtonDesc& d);
 
 struct IconButtonDesc {
-  Place rect{};         // zero size: the theme's round button
-  std::string icon{};     // glyph drawn on the round face; "UI/<icon>"
+  Place rect{};        // zero size: the theme's round button
+  std::string icon{};  // glyph drawn on the round face; "UI/<icon>"
   Tone tone = Tone::Pink;
   bool plainIcon = false;  // the icon is the whole button (coloured art), no round face
 };
@@ -141,7 +142,7 @@ gx::Button* CloseButton(GameObject* panelFrame, const std::string& panelName);
 // catches touches and the frame, which pops in when the root is switched on and shrinks away on
 // `trigger`. The close control is `<name>Close`; the caller wires it.
 struct PanelShellDesc {
-  Place rect{};          // the frame; zero size: 900 x 1100 in the middle
+  Place rect{};  // the frame; zero size: 900 x 1100 in the middle
   std::string title{};
   std::string trigger = "Close";  // "Close" or "close"
   bool uiBox = true;

@@ -35,7 +35,9 @@ std::shared_ptr<const AnimatorController> PopController(const std::string& trigg
 std::shared_ptr<const AnimatorController> SlideController(const std::string& openState, const std::string& closeState,
                                                           float height) {
   const float in = 0.35f, out = 0.3f;
-  auto open = AnimationClip::Make(openState, in).Anchored("", {{0, {0, -height}}, {in, {0, 0}}}).GroupAlpha("", {{0, 0.4f}, {in * 0.5f, 1}});
+  auto open = AnimationClip::Make(openState, in)
+                  .Anchored("", {{0, {0, -height}}, {in, {0, 0}}})
+                  .GroupAlpha("", {{0, 0.4f}, {in * 0.5f, 1}});
   auto close = AnimationClip::Make(closeState, out).Anchored("", {{0, {0, 0}}, {out, {0, -height}}});
   auto c = std::make_shared<AnimatorController>();
   c->name = "Slide";

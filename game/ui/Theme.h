@@ -18,12 +18,12 @@ namespace gx::ui {
 enum class Tone { Green, Pink, Blue, Gold, Plain };
 
 struct Theme {
-  Color ink{0.29f, 0.18f, 0.42f, 1};         // text on light ground
-  Color inkSoft{0.52f, 0.44f, 0.62f, 1};     // secondary text
-  Color onButton{1, 1, 1, 1};                // text on coloured buttons
-  Color panel{1, 1, 1, 1};                   // tint of the panel art
-  Color well{0.94f, 0.9f, 0.99f, 1};         // inset areas: list wells, slider tracks
-  Color track{0.86f, 0.81f, 0.94f, 1};       // off switch, empty slider
+  Color ink{0.29f, 0.18f, 0.42f, 1};      // text on light ground
+  Color inkSoft{0.52f, 0.44f, 0.62f, 1};  // secondary text
+  Color onButton{1, 1, 1, 1};             // text on coloured buttons
+  Color panel{1, 1, 1, 1};                // tint of the panel art
+  Color well{0.94f, 0.9f, 0.99f, 1};      // inset areas: list wells, slider tracks
+  Color track{0.86f, 0.81f, 0.94f, 1};    // off switch, empty slider
   Color green{0.48f, 0.86f, 0.35f, 1};
   Color pink{1.0f, 0.44f, 0.68f, 1};
   Color blue{0.31f, 0.66f, 1.0f, 1};
@@ -59,7 +59,7 @@ std::shared_ptr<Sprite> UISprite(const std::string& name);
 void PicturesStillToCome(std::vector<std::string> folders);
 // The art the controls use.
 std::shared_ptr<Sprite> PanelSprite();
-std::shared_ptr<Sprite> ButtonSprite();  // white, 9-sliced, tinted by the tone
+std::shared_ptr<Sprite> ButtonSprite();   // white, 9-sliced, tinted by the tone
 std::shared_ptr<Sprite> RoundedSprite();  // white, 9-sliced: tinted boxes, tracks, wells
 std::shared_ptr<Sprite> DiscSprite();     // white disc: knobs, badges
 std::shared_ptr<Sprite> RoundButtonSprite();

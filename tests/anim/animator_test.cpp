@@ -28,8 +28,11 @@ class Animators : public CoreFixture {
     c.Layer("Base").State("Open", open.Share()).State("Idle", idle.Share()).State("Close", close.Share());
     c.Layer("Base").After("Open", "Idle").OnTrigger("", "Close", "Close").OnBool("Close", "IsVisible", true, "Open");
     AnimLayer& badge = c.Layer("Badge");
-    badge.State("Hidden", nullptr).State("Pulse", AnimationClip::Make("Pulse", 1, true).Linear()
-                                                      .Rotation("Shine", {{0, {0, 0, 0}}, {1, {0, 0, 90}}}).Share());
+    badge.State("Hidden", nullptr)
+        .State("Pulse", AnimationClip::Make("Pulse", 1, true)
+                            .Linear()
+                            .Rotation("Shine", {{0, {0, 0, 0}}, {1, {0, 0, 90}}})
+                            .Share());
     badge.OnBool("Hidden", "IsVisible", true, "Pulse");
     animator = panel->AddComponent<Animator>();
     animator->controller = c.Share();

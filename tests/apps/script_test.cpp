@@ -64,8 +64,8 @@ TEST_F(ScriptTest, DragTapWaitAndScreenshotLandOnTheRightFrames) {
   std::vector<std::tuple<int, T, float, float>> got;
   for (auto& s : seen) got.emplace_back(s.frame, s.e.type, s.e.x, s.e.y);
   std::vector<std::tuple<int, T, float, float>> want = {
-      {1, T::FingerDown, 10, 10}, {3, T::FingerUp, 0, 0},     {3, T::FingerDown, 0, 0},
-      {4, T::FingerMove, 10, 20}, {5, T::FingerMove, 20, 40}, {6, T::FingerMove, 30, 60},
+      {1, T::FingerDown, 10, 10}, {3, T::FingerUp, 0, 0},       {3, T::FingerDown, 0, 0},
+      {4, T::FingerMove, 10, 20}, {5, T::FingerMove, 20, 40},   {6, T::FingerMove, 30, 60},
       {7, T::FingerUp, 30, 60},   {8, T::FingerDown, 100, 200}, {9, T::FingerUp, 0, 0},
   };
   EXPECT_EQ(got, want);

@@ -14,8 +14,8 @@ namespace gx::test {
 inline std::vector<int16_t> Sine(float hz, float seconds, int rate, float amplitude = 0.5f) {
   std::vector<int16_t> out(static_cast<size_t>(seconds * static_cast<float>(rate)));
   for (size_t i = 0; i < out.size(); ++i)
-    out[i] = static_cast<int16_t>(std::lround(
-        amplitude * 32767.0 * std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / rate)));
+    out[i] = static_cast<int16_t>(
+        std::lround(amplitude * 32767.0 * std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / rate)));
   return out;
 }
 

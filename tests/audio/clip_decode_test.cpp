@@ -121,8 +121,8 @@ class ClipFiles : public ::testing::Test {
   // An Ogg Vorbis file of a sine tone, made by sox; false when sox cannot make it.
   bool MakeOgg(const std::string& name, int hz, int rate, float seconds) {
     std::string path = (dir_ / "Audio" / name).string();
-    std::string cmd = "sox -q -n -r " + std::to_string(rate) + " -c 1 '" + path + "' synth " +
-                      std::to_string(seconds) + " sine " + std::to_string(hz) + " vol 0.5 2>/dev/null";
+    std::string cmd = "sox -q -n -r " + std::to_string(rate) + " -c 1 '" + path + "' synth " + std::to_string(seconds) +
+                      " sine " + std::to_string(hz) + " vol 0.5 2>/dev/null";
     return std::system(cmd.c_str()) == 0 && std::filesystem::exists(path);
   }
   void Write(const std::string& name, const std::vector<uint8_t>& bytes) {

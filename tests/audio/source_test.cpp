@@ -165,12 +165,7 @@ TEST(AudioMixer, VolumeInDecibels) {
   struct Case {
     float set, stored, gain;
   } cases[] = {
-      {0, 0, 1},
-      {-6.0206f, -6.0206f, 0.5f},
-      {-20, -20, 0.1f},
-      {-80, -80, 0},
-      {-200, -80, 0},
-      {40, 20, 10},
+      {0, 0, 1}, {-6.0206f, -6.0206f, 0.5f}, {-20, -20, 0.1f}, {-80, -80, 0}, {-200, -80, 0}, {40, 20, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.set);

@@ -28,8 +28,8 @@ struct WaveWriter {
     std::filesystem::create_directories(dir);
     config = dir / "alsoft.conf";
     output = dir / "out.wav";
-    std::ofstream(config) << "[general]\ndrivers = wave\nchannels = mono\nsample-type = int16\nfrequency = "
-                          << kRate << "\ndither = false\n[wave]\nfile = " << output.string() << "\n";
+    std::ofstream(config) << "[general]\ndrivers = wave\nchannels = mono\nsample-type = int16\nfrequency = " << kRate
+                          << "\ndither = false\n[wave]\nfile = " << output.string() << "\n";
     ::setenv("ALSOFT_CONF", config.c_str(), 1);
     ::setenv("ALSOFT_DRIVERS", "wave", 1);
   }

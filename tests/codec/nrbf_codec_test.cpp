@@ -44,8 +44,10 @@ TEST(NrbfCodec, DecoderReusedAcrossStreamsDecodesEachAsNew) {
   auto point = [](PrimitiveType xType) {
     test::StreamBuilder s;
     s.Start().Library(2).Class(1, "Point", {{"x", xType}, {"y", PrimitiveType::Single}}, 2);
-    if (xType == PrimitiveType::Single) s.Float(1.5f);
-    else s.Int(3);
+    if (xType == PrimitiveType::Single)
+      s.Float(1.5f);
+    else
+      s.Int(3);
     s.Float(2.5f).Finish();
     return s.bytes();
   };
@@ -59,9 +61,7 @@ TEST(NrbfCodec, DecoderReusedAcrossStreamsDecodesEachAsNew) {
     bool freshOk = once.Decode(bytes, fresh, freshError);
     EXPECT_EQ(reused.Decode(bytes, again, againError), freshOk);
     EXPECT_EQ(againError, freshError);
-    if (freshOk) {
-      EXPECT_EQ(again, fresh);
-    }
+    if (freshOk) { EXPECT_EQ(again, fresh); }
     return freshOk;
   };
   EXPECT_TRUE(same(nrbf::Encode(test::SampleTree()), Tree{}));

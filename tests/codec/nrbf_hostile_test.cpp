@@ -46,9 +46,11 @@ const HostileCase kCases[] = {
      "unsupported stream version 2.0"},
     {"string runs past the end", [](StreamBuilder& s) { s.Start().Byte(6).Int(1).Byte(40).Byte('a'); },
      "unexpected end of stream"},
-    {"huge string length", [](StreamBuilder& s) { s.Start().Byte(6).Int(1).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0x07); },
+    {"huge string length",
+     [](StreamBuilder& s) { s.Start().Byte(6).Int(1).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0x07); },
      "string of 2147483647 bytes is too long"},
-    {"overlong length prefix", [](StreamBuilder& s) { s.Start().Byte(6).Int(1).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0x7f); },
+    {"overlong length prefix",
+     [](StreamBuilder& s) { s.Start().Byte(6).Int(1).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0xff).Byte(0x7f); },
      "bad string length"},
     {"invalid UTF-8", [](StreamBuilder& s) { s.Start().Byte(6).Int(1).Byte(2).Byte(0xc3).Byte(0x28); },
      "string is not valid UTF-8"},
@@ -108,7 +110,9 @@ const HostileCase kCases[] = {
      },
      "run of nulls outside an array"},
     {"reference never defined",
-     [](StreamBuilder& s) { s.Start().Library(2).Class(1, "Leaf", {{"label", PrimitiveType::None}}, 2).Ref(99).Finish(); },
+     [](StreamBuilder& s) {
+       s.Start().Library(2).Class(1, "Leaf", {{"label", PrimitiveType::None}}, 2).Ref(99).Finish();
+     },
      "reference to object id 99, which the stream never defines"},
     {"class by id before its description",
      [](StreamBuilder& s) {
@@ -122,7 +126,8 @@ const HostileCase kCases[] = {
     {"object id used twice", [](StreamBuilder& s) { s.Start().String(1, "a").String(1, "b").Finish(); },
      "object id 1 defined twice"},
     {"object id 0", [](StreamBuilder& s) { s.Start().String(0, "a").Finish(); }, "object id 0"},
-    {"root not defined", [](StreamBuilder& s) { s.Start(5).String(1, "a").Finish(); }, "root object id 5 is not defined"},
+    {"root not defined", [](StreamBuilder& s) { s.Start(5).String(1, "a").Finish(); },
+     "root object id 5 is not defined"},
     {"unknown record type", [](StreamBuilder& s) { s.Start().Byte(21).Finish(); }, "unexpected record type 21"},
     {"two-dimensional array",
      [](StreamBuilder& s) {
@@ -138,7 +143,10 @@ const HostileCase kCases[] = {
        s.Finish();
      },
      "objects nested too deeply"},
-    {"bad primitive type", [](StreamBuilder& s) { s.Start().Library(2).Class(1, "Leaf", {{"x", PrimitiveType(4)}}, 2); },
+    {"bad primitive type",
+     [](StreamBuilder& s) {
+       s.Start().Library(2).Class(1, "Leaf", {{"x", PrimitiveType(4)}}, 2);
+     },
      "bad primitive type 4"},
 };
 

@@ -16,13 +16,14 @@ TEST(LerpTimeFactorTest, Cases) {
   } cases[] = {
       {0.0f, 60, 1.0f / 60, 0.0f},
       {1.0f, 60, 1.0f / 60, 1.0f},
-      {1.0f, 60, 0.0f, 1.0f},           // fully closed even in a zero-length frame
-      {0.5f, 60, 1.0f / 60, 0.5f},      // one reference frame: the rate itself
-      {0.5f, 60, 2.0f / 60, 0.75f},     // two reference frames
+      {1.0f, 60, 0.0f, 1.0f},        // fully closed even in a zero-length frame
+      {0.5f, 60, 1.0f / 60, 0.5f},   // one reference frame: the rate itself
+      {0.5f, 60, 2.0f / 60, 0.75f},  // two reference frames
       {0.5f, 30, 1.0f / 60, 1.0f - std::sqrt(0.5f)},
       {0.5f, 60, 0.0f, 0.0f},
   };
-  for (const Case& c : cases) EXPECT_NEAR(LerpTimeFactor(c.rate, c.fps, c.dt), c.expected, 1e-6) << c.rate << " " << c.fps;
+  for (const Case& c : cases)
+    EXPECT_NEAR(LerpTimeFactor(c.rate, c.fps, c.dt), c.expected, 1e-6) << c.rate << " " << c.fps;
   float saved = referenceFPS;
   referenceFPS = 30;
   EXPECT_NEAR(LerpTimeFactor(0.5f, -1, 1.0f / 30), 0.5f, 1e-6);
@@ -44,7 +45,7 @@ TEST(EaseSigmoidTest, EndsAtZeroAndOneAndCentres) {
     }
   }
   EXPECT_NEAR(EaseSigmoid(0.5f, 10, 0.5f), 0.5f, 1e-6);
-  EXPECT_LT(EaseSigmoid(0.25f, 10, 0.5f), 0.25f);  // slow start
+  EXPECT_LT(EaseSigmoid(0.25f, 10, 0.5f), 0.25f);       // slow start
   EXPECT_NEAR(EaseSigmoid(0.3f, 0, 0.5f), 0.3f, 1e-6);  // flat curve: straight line, not 0/0
 }
 

@@ -15,17 +15,21 @@ namespace gx::content::test {
 inline std::string AssetsDir() { return gx::test::PackagedAssetsDir(); }
 inline std::string AssetPath(const std::string& relative) { return AssetsDir() + "/" + relative; }
 inline bool AssetExists(const std::string& relative) { return Files::Exists(AssetPath(relative)); }
-inline std::optional<std::vector<uint8_t>> ReadAsset(const std::string& relative) { return Files::ReadAll(AssetPath(relative)); }
+inline std::optional<std::vector<uint8_t>> ReadAsset(const std::string& relative) {
+  return Files::ReadAll(AssetPath(relative));
+}
 
 // A name as records give it, found with one of the loader's extensions.
-inline bool NamedAssetExists(const std::string& folder, const std::string& name, const std::vector<std::string>& extensions) {
+inline bool NamedAssetExists(const std::string& folder, const std::string& name,
+                             const std::vector<std::string>& extensions) {
   if (name.empty()) return false;
   for (const std::string& ext : extensions)
     if (AssetExists(folder + name + ext)) return true;
   return false;
 }
 inline bool TextureExists(const std::string& name) {
-  return NamedAssetExists("Textures/", name, {".png", ".jpg"}) && NamedAssetExists("Textures-Low/", name, {".png", ".jpg"});
+  return NamedAssetExists("Textures/", name, {".png", ".jpg"}) &&
+         NamedAssetExists("Textures-Low/", name, {".png", ".jpg"});
 }
 inline bool ClipExists(const std::string& name) { return NamedAssetExists("Audio/", name, {".wav", ".ogg"}); }
 inline bool MaterialExists(const std::string& name) {

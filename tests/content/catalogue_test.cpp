@@ -81,10 +81,12 @@ TEST(Catalogue, ListsEnoughSlimesInEveryCategoryWithSensiblePrices) {
     EXPECT_GE(l.price, 0) << l.name;
   }
   EXPECT_GE(c.listed.size(), 32u);
-  for (const char* cat : {"Plain", "Animal", "Planet", "Designs", "Goo", "Special", "GemUnlocks", "Hidden - Development"})
+  for (const char* cat :
+       {"Plain", "Animal", "Planet", "Designs", "Goo", "Special", "GemUnlocks", "Hidden - Development"})
     EXPECT_FALSE(byCategory[cat].empty()) << cat;
   EXPECT_TRUE(byCategory["User Slimes"].empty()) << "every packaged slime sits under a header";
-  int freePlain = int(std::count_if(byCategory["Plain"].begin(), byCategory["Plain"].end(), [](const Listed& l) { return l.price == 0; }));
+  int freePlain = int(std::count_if(byCategory["Plain"].begin(), byCategory["Plain"].end(),
+                                    [](const Listed& l) { return l.price == 0; }));
   EXPECT_GE(freePlain, 3);
   EXPECT_EQ(byCategory["Plain"].front().name, "DefaultGoo");
   // Gems come at about one per three seconds and the player starts with 100: gem prices stay in the

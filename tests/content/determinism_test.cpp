@@ -18,8 +18,8 @@ TEST(Generator, WritesTheSameBytesEveryRun) {
   fs::remove_all(out);
   const std::string sheet = out.string() + ".png";
   const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_CONTENT) + " " + out.string() +
-                          " --sheet " + sheet + " --fonts " + GLOOPIX_FONT_DIR + " --font-docs " + GLOOPIX_FONT_DOC_DIR +
-                          " > " + out.string() + ".log 2>&1";
+                          " --sheet " + sheet + " --fonts " + GLOOPIX_FONT_DIR + " --font-docs " +
+                          GLOOPIX_FONT_DOC_DIR + " > " + out.string() + ".log 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << out.string() << ".log";
 
   size_t files = 0;

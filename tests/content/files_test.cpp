@@ -72,7 +72,8 @@ TEST(PackagedFiles, TexturesAre512WithHalfSizeCopiesAndTileWithoutSeams) {
     if (name.rfind("Spot", 0) == 0 || name.rfind("Camera", 0) == 0) continue;  // not tiled
     // Across the wrap the step between edge columns (rows) is no larger than between neighbours inside.
     int w = full->w, h = full->h;
-    float inside = (ColumnStep(*full, w / 2, w / 2 + 1) + ColumnStep(*full, w / 4, w / 4 + 1) + ColumnStep(*full, 1, 2)) / 3;
+    float inside =
+        (ColumnStep(*full, w / 2, w / 2 + 1) + ColumnStep(*full, w / 4, w / 4 + 1) + ColumnStep(*full, 1, 2)) / 3;
     float insideRows = (RowStep(*full, h / 2, h / 2 + 1) + RowStep(*full, h / 4, h / 4 + 1) + RowStep(*full, 1, 2)) / 3;
     EXPECT_LE(ColumnStep(*full, w - 1, 0), 2.5f * inside + 2.0f) << name << " has a vertical seam";
     EXPECT_LE(RowStep(*full, h - 1, 0), 2.5f * insideRows + 2.0f) << name << " has a horizontal seam";
@@ -129,7 +130,8 @@ TEST(PackagedFiles, MeshesLoadAreClosedAndFaceOutward) {
     ASSERT_FALSE(t.empty()) << e.path();
     // Signed volume from the triangles: positive only when they all wind outward.
     double volume = 0;
-    for (size_t i = 0; i + 2 < t.size(); i += 3) volume += Vector3::Dot(v[t[i]], Vector3::Cross(v[t[i + 1]], v[t[i + 2]])) / 6.0;
+    for (size_t i = 0; i + 2 < t.size(); i += 3)
+      volume += Vector3::Dot(v[t[i]], Vector3::Cross(v[t[i + 1]], v[t[i + 2]])) / 6.0;
     EXPECT_GT(volume, 0.001) << e.path();
     for (const Vector3& n : mesh->normals()) EXPECT_NEAR(n.magnitude(), 1.0f, 1e-3f) << e.path();
     // The stored normals agree with the engine's own, recalculated from the winding.

@@ -26,12 +26,8 @@ TEST(PackagedMaterials, LoadWithTheRenderersLoader) {
       ASSERT_TRUE(m->shader);
       EXPECT_TRUE(m->mainTexture() || name == "Decoration" || name == "Coin" || name == "Gem") << "no main picture";
       // The clear slimes' material is see-through, drawn after the opaque things it shows.
-      if (name == "SlimeClear") {
-        EXPECT_TRUE(m->IsKeywordEnabled("_ALPHAPREMULTIPLY_ON"));
-      }
-      if (m->IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) {
-        EXPECT_GE(m->effectiveRenderQueue(), 3000);
-      }
+      if (name == "SlimeClear") { EXPECT_TRUE(m->IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")); }
+      if (m->IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) { EXPECT_GE(m->effectiveRenderQueue(), 3000); }
       for (const LogLine& line : log.lines())
         if (line.text.find("texture") != std::string::npos || line.text.find("shader") != std::string::npos) {
           ADD_FAILURE() << line.text;

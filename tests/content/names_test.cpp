@@ -26,7 +26,8 @@ TEST(PackagedNames, MaterialDescriptorsNameKnownShadersAndExistingTextures) {
         if (kind == "shader") shader = name;
         if (kind == "texture") {
           // High-level materials use full-size pictures, low-level ones the reduced copies.
-          EXPECT_EQ(value.rfind(std::string(folder_) == "Materials" ? "Textures/" : "Textures-Low/", 0), 0u) << entry.path() << ": " << value;
+          EXPECT_EQ(value.rfind(std::string(folder_) == "Materials" ? "Textures/" : "Textures-Low/", 0), 0u)
+              << entry.path() << ": " << value;
           EXPECT_TRUE(NamedAssetExists("", value, {".png", ".jpg"})) << entry.path() << ": " << value;
         }
       }
@@ -38,9 +39,9 @@ TEST(PackagedNames, MaterialDescriptorsNameKnownShadersAndExistingTextures) {
 }
 
 TEST(PackagedNames, InterfaceSoundsAndTemplatesExist) {
-  for (const char* clip : {"Tap", "Back", "Purchase", "ScreenshotSound", "CameraClickSound", "SwooshSound", "Bubble", "BubbleDrown",
-                           "Notification", "DoubleOfferStart", "BoostOfferStart", "SlimeReady", "WheelTick", "DrumRoll",
-                           "SpinComplete", "MusicLoop", "Pour", "Drip", "Pop"})
+  for (const char* clip : {"Tap", "Back", "Purchase", "ScreenshotSound", "CameraClickSound", "SwooshSound", "Bubble",
+                           "BubbleDrown", "Notification", "DoubleOfferStart", "BoostOfferStart", "SlimeReady",
+                           "WheelTick", "DrumRoll", "SpinComplete", "MusicLoop", "Pour", "Drip", "Pop"})
     EXPECT_TRUE(ClipExists(clip)) << clip;
   for (const char* prefab : {"Coin", "Gem"}) EXPECT_TRUE(TemplateExists(prefab)) << prefab;
   for (const char* file : {"UI/ColorWheel.png", "Brushes/Brush0.png", "Fonts/Comfortaa-Regular.ttf", "Fonts/OFL.txt"})

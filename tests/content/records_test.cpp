@@ -14,11 +14,10 @@ namespace {
 
 void ExpectMaterialNamesExist(const MaterialProperties& m, const std::string& where) {
   EXPECT_TRUE(MaterialExists(m.NameOfMaterial)) << where << ": material " << m.NameOfMaterial;
-  for (const std::string* t : {&m.PrimaryTextureAlbedo, &m.NormalTexture, &m.DetailNormalTexture, &m.AmbientOcclusionTexture,
-                               &m.HeightTexture, &m.DetailTextureAlbedo, &m.MetallicTexture}) {
-    if (!t->empty()) {
-      EXPECT_TRUE(TextureExists(*t)) << where << ": texture " << *t;
-    }
+  for (const std::string* t :
+       {&m.PrimaryTextureAlbedo, &m.NormalTexture, &m.DetailNormalTexture, &m.AmbientOcclusionTexture, &m.HeightTexture,
+        &m.DetailTextureAlbedo, &m.MetallicTexture}) {
+    if (!t->empty()) { EXPECT_TRUE(TextureExists(*t)) << where << ": texture " << *t; }
   }
 }
 
@@ -41,7 +40,8 @@ TEST(SlimeFiles, EveryFileDecodesAndNamesExistingAssets) {
     ASSERT_TRUE(record.MaterialPrimary.has_value());
     ExpectMaterialNamesExist(*record.MaterialPrimary, "primary");
     // A slime on a see-through material must let the bowl's floor show.
-    const std::string mat = Files::ReadText(AssetPath("Materials/" + record.MaterialPrimary->NameOfMaterial + ".mat")).value_or("");
+    const std::string mat =
+        Files::ReadText(AssetPath("Materials/" + record.MaterialPrimary->NameOfMaterial + ".mat")).value_or("");
     if (mat.find("keyword _ALPHAPREMULTIPLY_ON") != std::string::npos) {
       EXPECT_LT(record.MaterialPrimary->Color.a, 0.7f) << "see-through, but hardly";
     }

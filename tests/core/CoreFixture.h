@@ -24,9 +24,8 @@ class CoreFixture : public ::testing::Test {
     Time::Reset();
     Time::SetTimeScale(1);
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("gloopix-test-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-            std::to_string(::getpid()));
+    dir_ = std::filesystem::temp_directory_path() / ("gloopix-test-" + std::string(info->test_suite_name()) + "-" +
+                                                     info->name() + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     DataFolders::SetWritable(dir_.string());

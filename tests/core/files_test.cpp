@@ -42,9 +42,7 @@ TEST_F(FilesTest, ReplaceKilledMidWriteLeavesOldOrNewFile) {
     bool isOld = *got == oldBytes, isNew = *got == newBytes;
     EXPECT_TRUE(isOld || isNew) << "attempt " << attempt << ": " << got->size() << " bytes";
     sawNew += isNew;
-    if (isNew) {
-      ASSERT_TRUE(Files::WriteAtomic(path, oldBytes));
-    }
+    if (isNew) { ASSERT_TRUE(Files::WriteAtomic(path, oldBytes)); }
   }
   RecordProperty("new_file_seen", sawNew);
 }
@@ -98,12 +96,11 @@ TEST_F(FilesTest, SpecialAndOversizedFilesAreRefusedBeforeReading) {
     EXPECT_EQ(direct.failure, c.failure);
     EXPECT_EQ(request->error().empty(), c.failure == Files::ReadFailure::None);
     EXPECT_EQ(log.lines().size(), 0u);  // reads report, callers log
-    if (c.failure != Files::ReadFailure::None) {
-      EXPECT_TRUE(direct.bytes.empty());
-    }
+    if (c.failure != Files::ReadFailure::None) { EXPECT_TRUE(direct.bytes.empty()); }
     LogCapture logged;
     EXPECT_EQ(Files::ReadAll(Path(c.name), c.limit).has_value(), c.failure == Files::ReadFailure::None);
-    EXPECT_EQ(logged.lines().size(), c.failure == Files::ReadFailure::None || c.failure == Files::ReadFailure::Missing ? 0u : 1u);
+    EXPECT_EQ(logged.lines().size(),
+              c.failure == Files::ReadFailure::None || c.failure == Files::ReadFailure::Missing ? 0u : 1u);
   }
 }
 

@@ -45,9 +45,13 @@ TEST(Json, WhatTheWriterWritesReadsBack) {
   // Bad bytes (a stray continuation, a truncated sequence, an overlong slash, a surrogate) become U+FFFD.
   const std::pair<std::string, std::string> texts[] = {
       {"plain", "plain"},
-      {"quote \" back\\ tab\t nul" + std::string(1, '\0') + "\x1f", "quote \" back\\ tab\t nul" + std::string(1, '\0') + "\x1f"},
+      {"quote \" back\\ tab\t nul" + std::string(1, '\0') + "\x1f",
+       "quote \" back\\ tab\t nul" + std::string(1, '\0') + "\x1f"},
       {"caf\xc3\xa9 \xf0\x9f\x98\x80", "caf\xc3\xa9 \xf0\x9f\x98\x80"},
-      {"a\x80" "b", "a\xef\xbf\xbd" "b"},
+      {"a\x80"
+       "b",
+       "a\xef\xbf\xbd"
+       "b"},
       {"end\xe2\x82", "end\xef\xbf\xbd\xef\xbf\xbd"},
       {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},
       {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},

@@ -14,7 +14,10 @@ class Recorder : public ComponentOf<Recorder> {
   std::string tag;
   int wired = 0;
   int wiredSeenInAwake = -1;
-  void Awake() override { wiredSeenInAwake = wired; g_events.push_back(tag + ":Awake"); }
+  void Awake() override {
+    wiredSeenInAwake = wired;
+    g_events.push_back(tag + ":Awake");
+  }
   void OnEnable() override { g_events.push_back(tag + ":OnEnable"); }
   void Start() override { g_events.push_back(tag + ":Start"); }
   void Update() override { g_events.push_back(tag + ":Update"); }

@@ -71,10 +71,14 @@ TEST_F(SettingsStore, BadLinesAreSkippedAndTheGoodKeysKept) {
       {"good", "gloopix-settings 1\ni\tCoins\t5\ns\tLastUsedSlime\tGalaxy\nf\tVolume\t0.5\n", 0},
       {"CRLF", "gloopix-settings 1\r\ni\tCoins\t5\r\ns\tLastUsedSlime\tGalaxy\r\nf\tVolume\t0.5\r\n", 0},
       {"bad number", "gloopix-settings 1\ni\tGems\tfive\ni\tCoins\t5\ns\tLastUsedSlime\tGalaxy\nf\tVolume\t0.5\n", 1},
-      {"over-long integer", "gloopix-settings 1\ni\tCoins\t5\ni\tGems\t99999999999\ns\tLastUsedSlime\tGalaxy\nf\tVolume\t0.5\n", 1},
+      {"over-long integer",
+       "gloopix-settings 1\ni\tCoins\t5\ni\tGems\t99999999999\ns\tLastUsedSlime\tGalaxy\nf\tVolume\t0.5\n", 1},
       {"bad escape", "gloopix-settings 1\ni\tCoins\t5\ns\tName\tbad\\q\ns\tLastUsedSlime\tGalaxy\nf\tVolume\t0.5\n", 1},
-      {"non-finite floats", "gloopix-settings 1\nf\tA\tnan\ni\tCoins\t5\nf\tB\tinf\nf\tC\t1e99\ns\tLastUsedSlime\tGalaxy\nf\tVolume\t0.5\n", 1},
-      {"unknown kind, no value", "gloopix-settings 1\nx\tA\t5\ni\tCoins\t5\ns\tbroken\ns\tLastUsedSlime\tGalaxy\nf\tVolume\t0.5", 1},
+      {"non-finite floats",
+       "gloopix-settings 1\nf\tA\tnan\ni\tCoins\t5\nf\tB\tinf\nf\tC\t1e99\ns\tLastUsedSlime\tGalaxy\nf\tVolume\t0.5\n",
+       1},
+      {"unknown kind, no value",
+       "gloopix-settings 1\nx\tA\t5\ni\tCoins\t5\ns\tbroken\ns\tLastUsedSlime\tGalaxy\nf\tVolume\t0.5", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -115,9 +119,7 @@ TEST_F(SettingsStore, AFileThatCannotBeReadIsKeptBesideBeforeASave) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    if (!c.content.empty()) {
-      ASSERT_TRUE(Files::WriteAtomic(Settings::FilePath(), c.content));
-    }
+    if (!c.content.empty()) { ASSERT_TRUE(Files::WriteAtomic(Settings::FilePath(), c.content)); }
     c.spoil();
     if (c.coinsRead == 0 && ::geteuid() == 0 && c.content == players) continue;  // root reads anything
     LogCapture log;
@@ -129,9 +131,7 @@ TEST_F(SettingsStore, AFileThatCannotBeReadIsKeptBesideBeforeASave) {
     const std::string aside = Settings::FilePath() + ".bak";
     ASSERT_TRUE(std::filesystem::exists(aside));
     ::chmod(aside.c_str(), 0644);
-    if (!c.content.empty()) {
-      EXPECT_EQ(Files::ReadText(aside).value_or(""), c.content);
-    }
+    if (!c.content.empty()) { EXPECT_EQ(Files::ReadText(aside).value_or(""), c.content); }
     Settings::Load();
     EXPECT_EQ(Settings::GetInt("Coins"), 7);
     // The next save has nothing left to keep.
@@ -153,9 +153,7 @@ TEST_F(SettingsStore, StartRemovesTemporaryFilesOfDeadWritersOnly) {
   Settings::Load();
   EXPECT_FALSE(std::filesystem::exists(stale));
   EXPECT_TRUE(std::filesystem::exists(live));
-  for (const std::string& p : notOurs) {
-    EXPECT_TRUE(std::filesystem::exists(p)) << p;
-  }
+  for (const std::string& p : notOurs) { EXPECT_TRUE(std::filesystem::exists(p)) << p; }
 }
 
 }  // namespace

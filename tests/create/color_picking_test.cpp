@@ -31,9 +31,9 @@ TEST(ColorWheelGeometry, SquareAndPressToPixel) {
     Vector2 press;
     int x, y;
   } cases[] = {
-      {{180, 920}, 0, 512},    // top left: one row past the last, the wrap decides
-      {{180, 1640}, 0, 0},     // bottom left
-      {{540, 1280}, 256, 256}, // centre
+      {{180, 920}, 0, 512},     // top left: one row past the last, the wrap decides
+      {{180, 1640}, 0, 0},      // bottom left
+      {{540, 1280}, 256, 256},  // centre
       {{899.9f, 1639.9f}, 511, 0},
   };
   for (const Case& c : cases) {
@@ -51,8 +51,12 @@ TEST(CycleThroughColorsTest, OnceOrAlongTheSine) {
     bool repeatable;
     float speed, t, expected;
   } cases[] = {
-      {false, 2, 0.25f, 0.5f}, {false, 2, 0.5f, 1}, {false, 2, 9, 1},
-      {true, 1, Mathf::PI / 2, 1},    {true, 1, Mathf::PI / 6, 0.5f}, {true, 1, Mathf::PI * 1.5f, 0},  // below zero holds the start
+      {false, 2, 0.25f, 0.5f},
+      {false, 2, 0.5f, 1},
+      {false, 2, 9, 1},
+      {true, 1, Mathf::PI / 2, 1},
+      {true, 1, Mathf::PI / 6, 0.5f},
+      {true, 1, Mathf::PI * 1.5f, 0},  // below zero holds the start
       {true, 2, Mathf::PI / 6, 1},
   };
   for (const Case& k : cases) {

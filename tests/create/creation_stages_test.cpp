@@ -159,11 +159,10 @@ TEST(DecorationHue, ShiftedHuesKeepTheirDistanceToTheFirstAndWrapIntoTheCircle) 
   struct Case {
     float slime, hue, first, want;
   } cases[] = {
-      {0.63f, 0.1f, 0.1f, 0.63f},  // the first piece takes the slime's hue
-      {0.63f, 0.3f, 0.1f, 0.83f},
-      {0.9f, 0.4f, 0.1f, 0.2f},    // past a full turn
-      {0.05f, 0.0f, 0.2f, 0.85f},  // a negative remainder, -0.15, is the same place as 0.85
-      {0.0f, 0.0f, 1.0f, 0.0f},    // exactly a turn back
+      {0.63f, 0.1f, 0.1f, 0.63f},                            // the first piece takes the slime's hue
+      {0.63f, 0.3f, 0.1f, 0.83f}, {0.9f, 0.4f, 0.1f, 0.2f},  // past a full turn
+      {0.05f, 0.0f, 0.2f, 0.85f},                            // a negative remainder, -0.15, is the same place as 0.85
+      {0.0f, 0.0f, 1.0f, 0.0f},                              // exactly a turn back
   };
   for (const Case& c : cases) {
     const float got = ShiftedHue(c.slime, c.hue, c.first);
@@ -179,8 +178,10 @@ TEST_F(StagesTest, AutoColouredPiecesTakeTheSlimesHueAndKeepTheirOwnShadeAndOpac
     Open();
     slime->sheet->look.MaterialHue = 0.2f;
     finger = true;
-    if (autoColor) creator->OnCreateChildrenAutoColor(")Dots");
-    else creator->OnCreateChildren(")Dots");
+    if (autoColor)
+      creator->OnCreateChildrenAutoColor(")Dots");
+    else
+      creator->OnCreateChildren(")Dots");
     SecondsOfStage(20);
     ASSERT_TRUE(slime->DecorationMaterials && slime->DecorationMaterials->size() == 2u);
     const Color first = (*slime->DecorationMaterials)[0]->color(), second = (*slime->DecorationMaterials)[1]->color();

@@ -163,9 +163,7 @@ TEST_F(OpeningTest, StartingAgainMidWayPutsEverythingBackAndPlaysFromTheFirstSte
   for (int i = 0; i < 600 && !creator->isCreatingSlimeModeActive; ++i) {
     host.Frame();
     // From the first step: the camera waits for the bowl's glow to fade again.
-    if (Anim(cam)->enabled() && !camOn) {
-      EXPECT_GT(Time::time() - again, 0.7f);
-    }
+    if (Anim(cam)->enabled() && !camOn) { EXPECT_GT(Time::time() - again, 0.7f); }
     camOn = camOn || Anim(cam)->enabled();
   }
   EXPECT_NEAR(Time::time() - again, whole, 1 / 30.0f);
@@ -178,7 +176,9 @@ TEST_F(OpeningTest, StoppedHalfWayLeavesNothingMoved) {
     const char* when;
     float seconds;  // after the start
     bool moving;    // something is off its rest then
-  } moments[] = {{"camera leaning in", 1.7f, true}, {"bowl away", 2.5f, true}, {"bowl landing", 2.85f, true},
+  } moments[] = {{"camera leaning in", 1.7f, true},
+                 {"bowl away", 2.5f, true},
+                 {"bowl landing", 2.85f, true},
                  {"glow back", 3.25f, false}};
   for (const bool cancel : {true, false}) {
     for (const auto& m : moments) {

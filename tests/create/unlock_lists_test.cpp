@@ -11,12 +11,12 @@
 #include "engine/core/PackagedData.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Texture.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/create/UnlockList.h"
 #include "game/common/Utilities.h"
+#include "game/create/UnlockList.h"
 #include "game/create/UnlockableData.h"
 #include "game/shell/GameManager.h"
 #include "game/ui/Theme.h"
@@ -35,7 +35,8 @@ class UnlockListsTest : public CoreFixture {
     CoreFixture::SetUp();
     packaged_ = dir_ / "packaged";
     fs::create_directories(packaged_ / "Data");
-    for (const char* n : {"]Water", "]Jelly", "]Glossy", "]Cloud", "]Butter", "]Lava Lamp", ")Stars", ")Beads", ")Hearts", ")Moons"})
+    for (const char* n :
+         {"]Water", "]Jelly", "]Glossy", "]Cloud", "]Butter", "]Lava Lamp", ")Stars", ")Beads", ")Hearts", ")Moons"})
       std::ofstream(packaged_ / "Data" / (std::string(n) + ".slimedat")) << "x";
     DataFolders::SetPackaged(packaged_.string());
     UnlockHooks::calls() = {};
@@ -80,8 +81,10 @@ class UnlockListsTest : public CoreFixture {
         glyph->transform()->SetParent(g->transform());
         glyph->AddComponent<Image>();
       } else {
-        if (std::string(c) == "LockIcon") g->AddComponent<Image>();
-        else g->AddComponent<Text>();
+        if (std::string(c) == "LockIcon")
+          g->AddComponent<Image>();
+        else
+          g->AddComponent<Text>();
       }
     }
     for (std::string c : {name + "BuyButton", name + "VideoButton"}) {
@@ -153,8 +156,11 @@ class UnlockListsTest : public CoreFixture {
 TEST_F(UnlockListsTest, TextListLinesBecomeNamesEvenEmptyOnes) {
   EXPECT_EQ(UnlockFile::TextAssetToList("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(UnlockFile::TextAssetToList("a\n"), (std::vector<std::string>{"a", ""}));
-  const std::pair<const char*, const char*> cases[] = {
-      {" Glossy \r", "Glossy"}, {"But-ter", "Butter"}, {"Lava_Lamp", "Lava Lamp"}, {"Big  Blue\t", "BigBlue"}, {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{" Glossy \r", "Glossy"},
+                                                       {"But-ter", "Butter"},
+                                                       {"Lava_Lamp", "Lava Lamp"},
+                                                       {"Big  Blue\t", "BigBlue"},
+                                                       {"", ""}};
   for (auto [line, name] : cases) EXPECT_EQ(UnlockFile::NormaliseName(line), name) << line;
 }
 
@@ -198,7 +204,8 @@ TEST_F(UnlockListsTest, BuyingPaysExactlyThePriceAndIsRememberedAfterARestart) {
   EXPECT_TRUE(gm->CreationSlimeLockedPanel->activeSelf());
   EXPECT_EQ(gm->CreationSlimeLockedPanel->transform()->Find("Title")->gameObject()->GetComponent<Text>()->text,
             "Unlock Cloud creation slime?");
-  EXPECT_EQ(gm->CreationSlimeLockedPanel->transform()->Find("PriceText")->gameObject()->GetComponent<Text>()->text, "500");
+  EXPECT_EQ(gm->CreationSlimeLockedPanel->transform()->Find("PriceText")->gameObject()->GetComponent<Text>()->text,
+            "500");
   // The tile's picture goes to the dialog's picture, not onto the close control's glyph.
   Transform* dialog = gm->CreationSlimeLockedPanel->transform();
   ASSERT_TRUE(Entry(cr, "Cloud").Icon->sprite);
@@ -259,9 +266,9 @@ TEST_F(UnlockListsTest, DamagedFilesAreKeptAsideAndReplacedByTheDefaults) {
   StringList other;
   other.Add("x");
   const std::vector<std::vector<uint8_t>> damaged = {
-      {},                                                       // empty
-      {0, 1, 0, 0, 0, 255},                                     // truncated
-      EncodeUnlockableData(DecUnlockableData{other}),           // the other record's type
+      {},                                              // empty
+      {0, 1, 0, 0, 0, 255},                            // truncated
+      EncodeUnlockableData(DecUnlockableData{other}),  // the other record's type
   };
   for (const auto& bytes : damaged) {
     ASSERT_TRUE(Files::WriteAtomic(path, bytes));

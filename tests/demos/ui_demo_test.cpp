@@ -64,7 +64,8 @@ TEST_F(UIDemo, PanelOpensAndClosesWithItsAnimationAndItsControlsWork) {
   Finger(InputEvent::Type::FingerMove, handle + Vector2{600, 0});
   Finger(InputEvent::Type::FingerUp, handle + Vector2{600, 0});
   EXPECT_EQ(GameObject::Find("ValueText")->GetComponent<Text>()->text, "1.00");
-  EXPECT_FLOAT_EQ(GameObject::Find("BoostTimer")->transform()->GetChild(0)->gameObject()->GetComponent<Image>()->fillAmount, 1);
+  EXPECT_FLOAT_EQ(
+      GameObject::Find("BoostTimer")->transform()->GetChild(0)->gameObject()->GetComponent<Image>()->fillAmount, 1);
 
   Tap("CloseButton");
   EXPECT_EQ(box->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).name, "Close");

@@ -37,8 +37,10 @@ class EconomyFixture : public CoreFixture {
   }
   // The device's zone as the C library reads it (none: the system's).
   static void UseZone(const std::optional<std::string>& zone) {
-    if (zone) setenv("TZ", zone->c_str(), 1);
-    else unsetenv("TZ");
+    if (zone)
+      setenv("TZ", zone->c_str(), 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
   static void AdvanceHours(double h) { Clock::AdvanceTestClock(h * 3600.0); }

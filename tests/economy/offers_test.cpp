@@ -70,7 +70,7 @@ TEST_F(OffersTest, TheCoinGainOfferRunsItsFullPeriodFromTheLatestStart) {
   EXPECT_FLOAT_EQ(indicator->GetComponent<CanvasGroup>()->alpha, 1);
   host.RunSeconds(199);
   offers->StartDoubleCoinsOffer();  // a second video: a fresh full period
-  gm->FullyHideDoubleCoinOffer();  // the painter opens: hidden, but running
+  gm->FullyHideDoubleCoinOffer();   // the painter opens: hidden, but running
   EXPECT_FALSE(indicator->activeSelf());
   host.RunSeconds(300);
   EXPECT_TRUE(gm->DoubleOfferEnabled);

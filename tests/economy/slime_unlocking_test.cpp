@@ -72,7 +72,8 @@ TEST_F(SlimeUnlockingTest, CoinsExactlyThePriceUnlockAndLeaveNothing) {
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_TRUE(blur);
   EXPECT_EQ(Utilities::FindRootedComponent<Text>(panel.get(), "PriceText")->text, "1,500");
-  EXPECT_EQ(Utilities::FindRootedComponent<RawImage>(panel.get(), "AvailableImage")->texture, list->Find("Moon")->texture);
+  EXPECT_EQ(Utilities::FindRootedComponent<RawImage>(panel.get(), "AvailableImage")->texture,
+            list->Find("Moon")->texture);
   Click(panel, "BuyButton");
   EXPECT_EQ(wallet, 0);
   EXPECT_GE(saves, 1);

@@ -80,8 +80,7 @@ TEST_P(DotNetMoments, MatchWhatTheFormatterWroteAndReads) {
 INSTANTIATE_TEST_SUITE_P(Zones, DotNetMoments,
                          ::testing::Values(std::pair{"Europe/Berlin", "europe_berlin.txt"},
                                            std::pair{"America/New_York", "america_new_york.txt"},
-                                           std::pair{"Asia/Kolkata", "asia_kolkata.txt"},
-                                           std::pair{"UTC", "utc.txt"}));
+                                           std::pair{"Asia/Kolkata", "asia_kolkata.txt"}, std::pair{"UTC", "utc.txt"}));
 
 TEST_F(TimeGateTest, HoursRoundHalvesToEvenAndSetTheGates) {
   UseZone("UTC");
@@ -90,9 +89,10 @@ TEST_F(TimeGateTest, HoursRoundHalvesToEvenAndSetTheGates) {
     int rounded;
     bool gift, spin, comeBack;
   } cases[] = {
-      {1.49, 1, false, false, true}, {1.5, 2, false, true, false},  {2.5, 2, false, true, false},
-      {22.0 + 29 / 60.0, 22, false, true, false}, {22.5, 22, false, true, false},
-      {22.0 + 31 / 60.0, 23, true, true, false},  {23.5, 24, true, true, false},
+      {1.49, 1, false, false, true},  {1.5, 2, false, true, false},
+      {2.5, 2, false, true, false},   {22.0 + 29 / 60.0, 22, false, true, false},
+      {22.5, 22, false, true, false}, {22.0 + 31 / 60.0, 23, true, true, false},
+      {23.5, 24, true, true, false},
   };
   for (const Case& c : cases) {
     Clock::UseTestClock(UtcTicks(2026, 6, 1, 0));

@@ -64,12 +64,9 @@ TEST_F(WalletTest, DamagedStoredCountsAreClampedWithOneWarning) {
     int coins;
     int warnings;
   } cases[] = {
-      {[] { Settings::SetInt("Coins", 7); }, 7, 0},
-      {[] { Settings::SetInt("Coins", -40); }, 0, 1},
-      {[] { Settings::SetInt("Coins", INT_MIN); }, 0, 1},
-      {[] { Settings::SetFloat("Coins", 12.6f); }, 13, 1},
-      {[] { Settings::SetFloat("Coins", 1e30f); }, 0, 1},
-      {[] { Settings::SetString("Coins", "lots"); }, 0, 1},
+      {[] { Settings::SetInt("Coins", 7); }, 7, 0},       {[] { Settings::SetInt("Coins", -40); }, 0, 1},
+      {[] { Settings::SetInt("Coins", INT_MIN); }, 0, 1}, {[] { Settings::SetFloat("Coins", 12.6f); }, 13, 1},
+      {[] { Settings::SetFloat("Coins", 1e30f); }, 0, 1}, {[] { Settings::SetString("Coins", "lots"); }, 0, 1},
   };
   for (const Case& c : cases) {
     Settings::DeleteAll();
@@ -157,9 +154,14 @@ TEST_F(WalletTest, LiftsWithinHalfASecondPayOnce) {
 }
 
 TEST(CoinFormat, GroupsDigitsByThousands) {
-  const std::pair<long long, const char*> cases[] = {
-      {0, "0"}, {999, "999"}, {1000, "1,000"}, {1500, "1,500"}, {-1500, "-1,500"}, {123456789, "123,456,789"},
-      {INT_MAX, "2,147,483,647"}, {LLONG_MIN, "-9,223,372,036,854,775,808"}};
+  const std::pair<long long, const char*> cases[] = {{0, "0"},
+                                                     {999, "999"},
+                                                     {1000, "1,000"},
+                                                     {1500, "1,500"},
+                                                     {-1500, "-1,500"},
+                                                     {123456789, "123,456,789"},
+                                                     {INT_MAX, "2,147,483,647"},
+                                                     {LLONG_MIN, "-9,223,372,036,854,775,808"}};
   for (auto [n, text] : cases) EXPECT_EQ(SlimeEconomy::DisplayCoinFormat(n), text);
 }
 

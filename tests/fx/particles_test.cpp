@@ -129,7 +129,8 @@ TEST_F(Particles, ColourAndSizeFollowTheirCurvesOverLife) {
     Color color;
     float size;
   };
-  for (Case c : {Case{0, {1, 0.5f, 1, 1}, 0.5f}, Case{0.5f, {1, 0.5f, 0.5f, 1}, 0.75f}, Case{1.5f, {1, 0.5f, 0, 0.5f}, 1.25f}}) {
+  for (Case c :
+       {Case{0, {1, 0.5f, 1, 1}, 0.5f}, Case{0.5f, {1, 0.5f, 0.5f, 1}, 0.75f}, Case{1.5f, {1, 0.5f, 0, 0.5f}, 1.25f}}) {
     Particle q = p;
     q.age = c.age;
     Color got = e->ColorOf(q);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "apps/demos/SheetDemo.h"
+#include "engine/gfx/Blur.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
@@ -12,7 +13,6 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Renderer.h"
-#include "engine/gfx/Blur.h"
 #include "engine/platform/sdl/SdlHost.h"
 #include "tests/core/CoreFixture.h"
 

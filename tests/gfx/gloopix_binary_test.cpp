@@ -23,8 +23,8 @@ class GameBinary : public CoreFixture {
 
 TEST_F(GameBinary, OffscreenScreenshotShowsTheGlossySheet) {
   std::string shot = Path("shot.png"), log = Path("log.txt");
-  ASSERT_EQ(Run("--offscreen --demo sheet --frames 30 --screenshot " + shot + " --data " + Path("data") + " --log " + log +
-                " 2>/dev/null"),
+  ASSERT_EQ(Run("--offscreen --demo sheet --frames 30 --screenshot " + shot + " --data " + Path("data") + " --log " +
+                log + " 2>/dev/null"),
             0);
   auto bytes = Files::ReadAll(shot);
   ASSERT_TRUE(bytes);
@@ -33,8 +33,8 @@ TEST_F(GameBinary, OffscreenScreenshotShowsTheGlossySheet) {
   EXPECT_EQ(pic.width(), 540);
   EXPECT_EQ(pic.height(), 960);
   Color corner = pic.GetPixel(5, 5), centre = pic.GetPixel(270, 420);
-  EXPECT_LT(corner.r + corner.g + corner.b, 0.6f);     // the dark background
-  EXPECT_GT(centre.r + centre.b, 2.0f * centre.g);     // the pink and violet jelly
+  EXPECT_LT(corner.r + corner.g + corner.b, 0.6f);  // the dark background
+  EXPECT_GT(centre.r + centre.b, 2.0f * centre.g);  // the pink and violet jelly
   int highlights = 0;
   for (int y = 300; y < 780; ++y)
     for (int x = 30; x < 510; ++x)

@@ -16,10 +16,10 @@ TEST(MaterialValues, SlimeShaderOffersEveryParameterAndKeyword) {
   auto s = Shader::Find("Gloopix/Slime");
   ASSERT_TRUE(s);
   Material m(s);
-  for (const char* p : {"_Color", "_MainTex", "_BumpMap", "_BumpScale", "_DetailAlbedoMap", "_DetailNormalMap",
-                        "_DetailNormalMapScale", "_MetallicGlossMap", "_Metallic", "_Glossiness", "_GlossMapScale",
-                        "_Shininess", "_OcclusionMap", "_OcclusionStrength", "_ParallaxMap", "_Parallax",
-                        "_EmissionColor", "_EmisColor"})
+  for (const char* p :
+       {"_Color", "_MainTex", "_BumpMap", "_BumpScale", "_DetailAlbedoMap", "_DetailNormalMap", "_DetailNormalMapScale",
+        "_MetallicGlossMap", "_Metallic", "_Glossiness", "_GlossMapScale", "_Shininess", "_OcclusionMap",
+        "_OcclusionStrength", "_ParallaxMap", "_Parallax", "_EmissionColor", "_EmisColor"})
     EXPECT_TRUE(m.HasProperty(p)) << p;
   for (const char* k : {"_DETAIL_MULX2", "_METALLICGLOSSMAP", "_EMISSION"}) EXPECT_TRUE(s->HasKeyword(k)) << k;
   EXPECT_EQ(m.color(), Color::white());
@@ -85,7 +85,8 @@ TEST(MaterialFile, BadLinesAreSkippedWithTheirNumber) {
       {"color _Color 1 2", "Material M line 1: color needs 3 or 4 numbers, skipped"},
       {"sparkle _X 1", "Material M line 1: unknown entry 'sparkle', skipped"},
       {"float", "Material M line 1: 'float' without a property name, skipped"},
-      {"texture _MainTex Textures/A tilt 1 1", "Material M line 1: texture takes 'offset X Y' and 'scale X Y', skipped"},
+      {"texture _MainTex Textures/A tilt 1 1",
+       "Material M line 1: texture takes 'offset X Y' and 'scale X Y', skipped"},
       {"wrap _MainTex sideways", "Material M line 1: wrap takes repeat, clamp or mirror, skipped"},
   };
   for (const Case& c : cases) {
@@ -113,9 +114,10 @@ TEST_F(MaterialLoader, LoadsFromBothQualityFoldersWithTextures) {
   Files::CreateDirectories(Path("Textures"));
   Texture2D t(4, 2);
   ASSERT_TRUE(Files::WriteAtomic(Path("Textures/Goo.png"), t.EncodeToPNG()));
-  ASSERT_TRUE(Files::WriteAtomic(Path("Materials/Goo.mat"),
-                                 std::string("shader Gloopix/Slime\ntexture _MainTex Textures/Goo offset 0.5 0 scale 2 3\n"
-                                             "wrap _MainTex clamp\ntexture _BumpMap Textures/Gone\nwrap _BumpMap clamp\n")));
+  ASSERT_TRUE(
+      Files::WriteAtomic(Path("Materials/Goo.mat"),
+                         std::string("shader Gloopix/Slime\ntexture _MainTex Textures/Goo offset 0.5 0 scale 2 3\n"
+                                     "wrap _MainTex clamp\ntexture _BumpMap Textures/Gone\nwrap _BumpMap clamp\n")));
   ASSERT_TRUE(Files::WriteAtomic(Path("Materials-Low/Goo.mat"), std::string("float _Glossiness 0.2\n")));
   LogCapture log;
   auto high = Assets::Load<Material>("Materials/Goo");

@@ -38,8 +38,10 @@ TEST_F(Render, HighlightSitsBetweenLightAndViewer) {
   struct Case {
     Vector3 light;
     bool right, top;
-  } cases[] = {{{-0.6f, -0.6f, -1}, false, false}, {{0.6f, -0.6f, -1}, true, false},
-               {{-0.6f, 0.6f, -1}, false, true},   {{0.6f, 0.6f, -1}, true, true}};
+  } cases[] = {{{-0.6f, -0.6f, -1}, false, false},
+               {{0.6f, -0.6f, -1}, true, false},
+               {{-0.6f, 0.6f, -1}, false, true},
+               {{0.6f, 0.6f, -1}, true, true}};
   for (const Case& c : cases) {
     Camera* cam = nullptr;
     LoadScene([&](Scene& s) {
@@ -64,8 +66,10 @@ TEST_F(Render, FrontFacesAreDrawnBackFacesCulled) {
       AddPointLight(s, {0, 0, -2});
     });
     float centre = Luma(Shoot(*cam)->GetPixel(kScreen / 2, kScreen / 2));
-    if (flip) EXPECT_LT(centre, 0.02f);
-    else EXPECT_GT(centre, 0.3f);
+    if (flip)
+      EXPECT_LT(centre, 0.02f);
+    else
+      EXPECT_GT(centre, 0.3f);
   }
 }
 
@@ -78,7 +82,8 @@ TEST_F(Render, MainTextureOffsetAndTiling) {
   struct Case {
     Vector2 offset, scale;
     const char* stripes;  // colour at 1/8, 3/8, 5/8, 7/8 of the width
-  } cases[] = {{{0, 0}, {1, 1}, "rrbb"}, {{0.5f, 0}, {1, 1}, "bbrr"}, {{0, 0}, {2, 1}, "rbrb"}, {{0.25f, 0}, {2, 1}, "brbr"}};
+  } cases[] = {
+      {{0, 0}, {1, 1}, "rrbb"}, {{0.5f, 0}, {1, 1}, "bbrr"}, {{0, 0}, {2, 1}, "rbrb"}, {{0.25f, 0}, {2, 1}, "brbr"}};
   for (const Case& c : cases) {
     Camera* cam = nullptr;
     std::shared_ptr<Material> m = Unlit(tex);
@@ -128,7 +133,11 @@ TEST_F(Render, KeywordsSwitchFeatures) {
     bool brighterWithKeyword;
     bool atHighlight;  // compare the highlight's brightness, else the mean
   } cases[] = {
-      {"_EMISSION", [](Material& m) { m.SetColor("_EmissionColor", {0, 0.8f, 0, 1}); }, true, false},
+      {"_EMISSION",
+       [](Material& m) {
+         m.SetColor("_EmissionColor", {0, 0.8f, 0, 1});
+       },
+       true, false},
       {"_DETAIL_MULX2", [&](Material& m) { m.SetTexture("_DetailAlbedoMap", black); }, false, false},
       {"_METALLICGLOSSMAP",
        [&](Material& m) {
@@ -159,8 +168,10 @@ TEST_F(Render, KeywordsSwitchFeatures) {
         value[on] /= static_cast<float>(pic->GetPixels().size());
       }
     }
-    if (c.brighterWithKeyword) EXPECT_GT(value[1], value[0] + 0.05f) << c.keyword;
-    else EXPECT_LT(value[1], value[0] - 0.05f) << c.keyword;
+    if (c.brighterWithKeyword)
+      EXPECT_GT(value[1], value[0] + 0.05f) << c.keyword;
+    else
+      EXPECT_LT(value[1], value[0] - 0.05f) << c.keyword;
   }
 }
 
@@ -192,7 +203,9 @@ TEST_F(Render, SeeThroughSlimeShowsWhatLiesBehindAndKeepsItsHighlight) {
   };
   auto opaque = shoot(false, 0.35f, false);
   const Vector2 hot = Brightest(*opaque);
-  auto lumaAt = [](const Texture2D& pic, Vector2 p) { return Luma(pic.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y))); };
+  auto lumaAt = [](const Texture2D& pic, Vector2 p) {
+    return Luma(pic.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)));
+  };
   const float highlight = lumaAt(*opaque, hot);
   ASSERT_GT(highlight, 0.8f);
 
@@ -228,9 +241,7 @@ TEST_F(Render, SeeThroughSlimeShowsWhatLiesBehindAndKeepsItsHighlight) {
     EXPECT_GE(overBlack, c.overBlack[0]) << c.name;
     EXPECT_LE(overBlack, c.overBlack[1]) << c.name;
     // At full alpha the see-through mode is the opaque look: no term is lost in splitting them.
-    if (c.sameAsOpaque) {
-      EXPECT_LE(fromOpaque, 2.5f / 255) << c.name;
-    }
+    if (c.sameAsOpaque) { EXPECT_LE(fromOpaque, 2.5f / 255) << c.name; }
     // Whatever lies behind, the highlight keeps (nearly) its full brightness: it is not faded with the body.
     EXPECT_GT(std::min(lumaAt(*a, hot), lumaAt(*b, hot)), 0.9f * highlight) << c.name;
   }
@@ -299,7 +310,8 @@ TEST_F(Render, TemplatesCarryRenderersButDrawOnlyAsCopies) {
   EXPECT_LT(Luma(Shoot(*cam)->GetPixel(kScreen / 2, kScreen / 2)), 0.1f);  // the store never draws
   GameObject* copy = Instantiate(prefab);
   ASSERT_TRUE(copy->GetComponent<MeshRenderer>());
-  EXPECT_EQ(copy->GetComponent<MeshRenderer>()->sharedMaterial(), prefab->GetComponent<MeshRenderer>()->sharedMaterial());
+  EXPECT_EQ(copy->GetComponent<MeshRenderer>()->sharedMaterial(),
+            prefab->GetComponent<MeshRenderer>()->sharedMaterial());
   EXPECT_GT(Luma(Shoot(*cam)->GetPixel(kScreen / 2, kScreen / 2)), 0.9f);
   copy->GetComponent<MeshRenderer>()->SetEnabled(false);
   EXPECT_LT(Luma(Shoot(*cam)->GetPixel(kScreen / 2, kScreen / 2)), 0.1f);

@@ -30,7 +30,7 @@ TEST(Texture2DPixels, SetAndGetWithEdgesAndWrongSizes) {
   t.SetPixel(3, 2, Color::red());
   EXPECT_EQ(t.GetPixel(3, 2), Color::red());
   EXPECT_EQ(t.GetPixel(9, 9), Color::red());  // reads clamp to the edge
-  t.SetPixel(-1, 0, Color::blue());            // writes outside are ignored
+  t.SetPixel(-1, 0, Color::blue());           // writes outside are ignored
   EXPECT_EQ(t.GetPixel(0, 0), Color::white());
   LogCapture log;
   std::vector<Color> wrong(5);
@@ -96,7 +96,7 @@ TEST(Texture2DCodec, PicturesAreRefusedOrScaledByTheirHeaderSize) {
     bool loads;
     int loadedW, loadedH;
   } cases[] = {
-      {6000, 4001, false, 0, 0},    // just above 24 megapixels
+      {6000, 4001, false, 0, 0},  // just above 24 megapixels
       {8192, 8192, false, 0, 0},
       {3000, 200, true, 2048, 136},  // a real picture, scaled down
       {2048, 16, true, 2048, 16},
@@ -110,7 +110,8 @@ TEST(Texture2DCodec, PicturesAreRefusedOrScaledByTheirHeaderSize) {
       png = Texture2D(2, 2).EncodeToPNG();
       for (int at : {16, 20}) {  // width and height in the header chunk, big-endian
         const uint32_t v = static_cast<uint32_t>(at == 16 ? c.w : c.h);
-        png[at] = uint8_t(v >> 24), png[at + 1] = uint8_t(v >> 16), png[at + 2] = uint8_t(v >> 8), png[at + 3] = uint8_t(v);
+        png[at] = uint8_t(v >> 24), png[at + 1] = uint8_t(v >> 16), png[at + 2] = uint8_t(v >> 8),
+        png[at + 3] = uint8_t(v);
       }
     }
     const Texture2D::PictureCheck header = Texture2D::CheckPicture(png);

@@ -28,7 +28,9 @@ class FingersTest : public ::testing::Test {
     Engine::ClearHooks();
     Input::Reset();
   }
-  static void Push(T type, int64_t id, float x, float y) { Input::PushEvent({.type = type, .finger = id, .x = x, .y = y}); }
+  static void Push(T type, int64_t id, float x, float y) {
+    Input::PushEvent({.type = type, .finger = id, .x = x, .y = y});
+  }
   // The finger of this frame with that index, or null.
   static const Finger* ByIndex(int index) {
     for (const Finger& f : Fingers::current())
@@ -184,9 +186,12 @@ TEST_F(FingersTest, LosingFocusLiftsEveryFingerAndKey) {
 TEST_F(FingersTest, EventsFedEarlyInTheInputPhaseCountThisFrame) {
   // As the script runner does: it pushes its events from an input hook before the backend's.
   int frame = 0;
-  Engine::AddHook(FramePhase::Input, [&] {
-    if (++frame == 2) Push(T::FingerDown, 1, 5, 5);
-  }, HookOrder::ScriptInput);
+  Engine::AddHook(
+      FramePhase::Input,
+      [&] {
+        if (++frame == 2) Push(T::FingerDown, 1, 5, 5);
+      },
+      HookOrder::ScriptInput);
   int seenAt = 0;
   Engine::AddHook(FramePhase::Input, [&] {
     if (!seenAt && !Fingers::current().empty()) seenAt = frame;

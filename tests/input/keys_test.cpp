@@ -23,7 +23,9 @@ class KeysTest : public ::testing::Test {
   }
   static void Push(T type, Key key) { Input::PushEvent({.type = type, .key = key}); }
   // (held, down, up) of a key this frame.
-  static std::tuple<bool, bool, bool> State(Key k) { return {Input::GetKey(k), Input::GetKeyDown(k), Input::GetKeyUp(k)}; }
+  static std::tuple<bool, bool, bool> State(Key k) {
+    return {Input::GetKey(k), Input::GetKeyDown(k), Input::GetKeyUp(k)};
+  }
 
   HeadlessHost host;
 };

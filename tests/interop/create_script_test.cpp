@@ -46,8 +46,8 @@ class CreateScript : public ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string cmd = "cd " + dir.string() + " && ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
-                            " --offscreen --scene Main --size 1080x1920 --script " + GLOOPIX_TESTS + "/scenes/" + script +
-                            " --data " + (dir / "data").string() + " > game.log 2>&1";
+                            " --offscreen --scene Main --size 1080x1920 --script " + GLOOPIX_TESTS + "/scenes/" +
+                            script + " --data " + (dir / "data").string() + " > game.log 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << "see " << (dir / "game.log").string();
     return dir;
   }
@@ -71,7 +71,9 @@ TEST_F(CreateScript, TheNewSlimeHeadsTheListIsRememberedAndReadsBackWithTheForma
   ASSERT_TRUE(fs::exists(file));
   EXPECT_TRUE(fs::exists(dir / "data" / "Icons" / (name + ".jpg")));
   const std::string out = dir.string() + "/peer.json";
-  ASSERT_EQ(std::system((std::string(GLOOPIX_MONO) + " " + GLOOPIX_PEER + " dump " + file.string() + " > " + out).c_str()), 0);
+  ASSERT_EQ(
+      std::system((std::string(GLOOPIX_MONO) + " " + GLOOPIX_PEER + " dump " + file.string() + " > " + out).c_str()),
+      0);
   const JsonValue record = Parse(Files::ReadText(out).value_or(""));
   // The first swatch, dripped in the colour stage, and the stars of the decoration stage.
   const JsonValue* c = Path(record, "MaterialPrimary.Color");
@@ -92,7 +94,9 @@ TEST_F(CreateScript, TheNewSlimeHeadsTheListIsRememberedAndReadsBackWithTheForma
     const char* file;
     const char* stage;
     double low, high;
-  } mids[] = {{"create_s3.json", "proto", 0.13, 0.2}, {"create_s5.json", "color", 0.17, 0.23}, {"create_s7.json", "children", 0.1, 0.15}};
+  } mids[] = {{"create_s3.json", "proto", 0.13, 0.2},
+              {"create_s5.json", "color", 0.17, 0.23},
+              {"create_s7.json", "children", 0.1, 0.15}};
   for (const Mid& m : mids) {
     const JsonValue state = State(dir / m.file);
     EXPECT_EQ(Text(Path(state, "create.stage")), m.stage) << m.file;
@@ -119,7 +123,8 @@ TEST_F(CreateScript, ACancelInEachStageBringsTheLastSlimeBackWithItsOwnTuning) {
     EXPECT_EQ(Text(Path(after, "slimeName")), Text(Path(before, "slimeName")));
     EXPECT_FALSE(Path(after, "create.active") && Path(after, "create.active")->boolean);
     EXPECT_EQ(Number(Path(after, "decorations")), Number(Path(before, "decorations")));
-    for (const char* key : {"sheet.SpeedOfPhysics", "sheet.Tightness", "sheet.LevelOfRefraction", "sheet.TouchPressStrength", "sheet.MaterialHue"})
+    for (const char* key : {"sheet.SpeedOfPhysics", "sheet.Tightness", "sheet.LevelOfRefraction",
+                            "sheet.TouchPressStrength", "sheet.MaterialHue"})
       EXPECT_NEAR(Number(Path(after, key)), Number(Path(before, key)), 1e-4) << key;
   }
 }

@@ -162,9 +162,11 @@ TEST_F(Interop, ToolRoundTripsEveryFixture) {
 
 TEST_F(Interop, ToolBuildsUnlockFilesFromPlainNamesAsTheGameAddsThem) {
   fs::path json = dir_ / "plain-names.json";
-  std::ofstream(json.string()) << R"({"CreationSlimeUnlockableData": {"UnlockedCreationSlimesList": ["Clear Goo", "Butter", "Cloud"]}})";
+  std::ofstream(json.string())
+      << R"({"CreationSlimeUnlockableData": {"UnlockedCreationSlimesList": ["Clear Goo", "Butter", "Cloud"]}})";
   fs::path out = dir_ / "plain-names.crsl";
-  CommandResult built = Command(std::string(GLOOPIX_SLIMEFILE) + " build-unlocks " + json.string() + " " + out.string());
+  CommandResult built =
+      Command(std::string(GLOOPIX_SLIMEFILE) + " build-unlocks " + json.string() + " " + out.string());
   ASSERT_EQ(built.status, 0) << built.out;
   CommandResult peer = Command(Peer("dump " + out.string()), false);
   ASSERT_EQ(peer.status, 0);

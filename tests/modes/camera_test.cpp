@@ -42,9 +42,9 @@ class CameraModeTest : public ModesFixture {
 
 TEST(CameraPictures, TurnsBothWaysOn640x480) {
   Texture2D src(640, 480, TextureFormat::RGB24, false);
-  src.SetPixel(0, 0, {1, 0, 0, 1});      // bottom left
-  src.SetPixel(639, 0, {0, 1, 0, 1});    // bottom right
-  src.SetPixel(0, 479, {0, 0, 1, 1});    // top left
+  src.SetPixel(0, 0, {1, 0, 0, 1});    // bottom left
+  src.SetPixel(639, 0, {0, 1, 0, 1});  // bottom right
+  src.SetPixel(0, 479, {0, 0, 1, 1});  // top left
   auto front = CameraPictures::rotateFrontTex90AntiClockwise(src);
   ASSERT_EQ(front->width(), 480);
   ASSERT_EQ(front->height(), 640);

@@ -121,7 +121,8 @@ TEST_F(PaintingModeTest, ResetMakesTheSlimePaintableAndASlimeChangeStripsIt) {
   host.RunSeconds(0.12f);
   EXPECT_EQ(slime->slimeName, "PRIVATE_painting_slime");
   EXPECT_TRUE(HasPaintSetUp());
-  EXPECT_EQ(slime->gameObject()->GetComponent<PaintableSurface>()->activation, PaintableSurface::Activation::OnFirstUse);
+  EXPECT_EQ(slime->gameObject()->GetComponent<PaintableSurface>()->activation,
+            PaintableSurface::Activation::OnFirstUse);
   EXPECT_TRUE(tools->transform()->GetChild(0)->gameObject()->activeSelf());
   EXPECT_FALSE(tools->transform()->GetChild(1)->gameObject()->activeSelf());
   EXPECT_FALSE(general->activeSelf());

@@ -18,7 +18,8 @@ class ScreenPictureTest : public ModesFixture {
   GameManager* StartController() {
     StartWith([this](Scene& s) {
       canvas = s.CreateGameObject("MainCanvas", nullptr, std::make_unique<RectTransform>());
-      headerGroup = s.CreateGameObject("HeaderBar", nullptr, std::make_unique<RectTransform>())->AddComponent<CanvasGroup>();
+      headerGroup =
+          s.CreateGameObject("HeaderBar", nullptr, std::make_unique<RectTransform>())->AddComponent<CanvasGroup>();
     });
     gm = SceneManager::ActiveScene()->CreateGameObject("GameManager")->AddComponent<GameManager>();
     gm->MainCanvas = canvas;

@@ -59,7 +59,8 @@ TEST_F(DragPainterTest, ALongFramePaintsTheWayTheFingerWent) {
     texture->Clear();
     Input::PushEvent({.type = InputEvent::Type::FingerDown, .finger = 1, .x = a.x, .y = a.y});
     if (downInItsOwnFrame) host.Frame();
-    for (float x = a.x + 6; x <= b.x; x += 6) Input::PushEvent({.type = InputEvent::Type::FingerMove, .finger = 1, .x = x, .y = a.y});
+    for (float x = a.x + 6; x <= b.x; x += 6)
+      Input::PushEvent({.type = InputEvent::Type::FingerMove, .finger = 1, .x = x, .y = a.y});
     Input::PushEvent({.type = InputEvent::Type::FingerMove, .finger = 1, .x = c.x, .y = c.y});
     host.Frame();
     Up(c.x, c.y);

@@ -149,8 +149,8 @@ TEST_F(Sensing, ShapesTouchExactlyWhereTheyMeet) {
     const char* what;
     Collider* first;
     Collider* second;
-    Vector3 pos;      // of the second
-    Vector3 euler;    // of the second
+    Vector3 pos;    // of the second
+    Vector3 euler;  // of the second
     bool touching;
   };
   auto place = [](Collider* c, Vector3 p, Vector3 e) {

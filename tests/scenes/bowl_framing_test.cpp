@@ -22,8 +22,12 @@ struct ScreenCase {
 };
 
 TEST(BowlFrame, TheBowlFitsTheWidthAndTheFreeBand) {
-  for (const ScreenCase& c : {ScreenCase{"3:4", 768, 1024}, {"9:16", 1080, 1920}, {"19.5:9 half", 585, 1266},
-                              {"19.5:9", 390, 844}, {"9:21", 360, 840}, {"square", 800, 800}}) {
+  for (const ScreenCase& c : {ScreenCase{"3:4", 768, 1024},
+                              {"9:16", 1080, 1920},
+                              {"19.5:9 half", 585, 1266},
+                              {"19.5:9", 390, 844},
+                              {"9:21", 360, 840},
+                              {"square", 800, 800}}) {
     SCOPED_TRACE(c.name);
     const float size = BowlFrame::OrthographicSizeFor({c.w, c.h}, kRim);
     const float aspect = c.w / c.h;

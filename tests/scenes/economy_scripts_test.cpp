@@ -20,8 +20,8 @@ class EconomyScript : public CoreFixture {
  protected:
   int Play(const std::string& script, const std::string& extra = "") {
     const std::string cmd = "cd " + dir_.string() + " && ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
-                            " --offscreen --scene Main --size 180x320 --script " + script + " --data " + Path("data") + " --log " +
-                            Path("log.txt") + " " + extra + " 2>/dev/null";
+                            " --offscreen --scene Main --size 180x320 --script " + script + " --data " + Path("data") +
+                            " --log " + Path("log.txt") + " " + extra + " 2>/dev/null";
     return std::system(cmd.c_str());
   }
   static std::string Source(const std::string& name) { return std::string(GLOOPIX_TESTS) + "/scenes/economy/" + name; }
@@ -58,7 +58,8 @@ TEST_F(EconomyScript, DraggingEarnsAGemAndTenCoinsPerThreeSeconds) {
   std::string s = "wait 20\ntap SlimeSelectorPanelClose\nwait 45\nstate before.json\ndown 1 90 173\n";
   for (int f = 0; f < kSeconds * 60; ++f) {
     const float a = f * 0.12f;
-    s += "move 1 " + std::to_string(90 + 40 * std::cos(a)) + " " + std::to_string(160 + 40 * std::sin(a)) + "\nwait 1\n";
+    s +=
+        "move 1 " + std::to_string(90 + 40 * std::cos(a)) + " " + std::to_string(160 + 40 * std::sin(a)) + "\nwait 1\n";
   }
   s += "state after.json\nquit\n";
   Write("drag.script", s);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "engine/core/Files.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Transform.h"
@@ -95,8 +95,8 @@ class GameScript : public CoreFixture {
   // Plays a script of the source tree in the test's folder, where it writes its files.
   int Play(const std::string& script) {
     const std::string cmd = "cd " + dir_.string() + " && ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
-                            " --offscreen --scene Main --script " + std::string(GLOOPIX_TESTS) + "/" + script + " --data " +
-                            Path("data") + " --log " + Path("log.txt") + " 2>/dev/null";
+                            " --offscreen --scene Main --script " + std::string(GLOOPIX_TESTS) + "/" + script +
+                            " --data " + Path("data") + " --log " + Path("log.txt") + " 2>/dev/null";
     return std::system(cmd.c_str());
   }
   std::string Text(const std::string& name) { return Files::ReadText(Path(name)).value_or(""); }
@@ -163,7 +163,8 @@ TEST_F(GameScript, TheSlimeListUnlocksChoosesAndDeletes) {
   ASSERT_TRUE(Files::CreateDirectories(Path("data/Data")));
   ASSERT_TRUE(Files::CreateDirectories(Path("data/Icons")));
   const std::string assets = PackagedAssetsDir();
-  ASSERT_TRUE(Files::WriteAtomic(Path("data/Data/__user_1999.slimedat"), *Files::ReadAll(assets + "/Data/MintJelly.slimedat")));
+  ASSERT_TRUE(
+      Files::WriteAtomic(Path("data/Data/__user_1999.slimedat"), *Files::ReadAll(assets + "/Data/MintJelly.slimedat")));
   ASSERT_TRUE(Files::WriteAtomic(Path("data/Icons/__user_1999.jpg"), *Files::ReadAll(assets + "/Icons/MintJelly.jpg")));
   ASSERT_TRUE(Files::WriteAtomic(Path("data/settings.txt"), "gloopix-settings 1\ni\tCoins\t5000\ni\tGems\t200\n"));
   ASSERT_EQ(Play("scenes/slime_list.script"), 0);
@@ -213,7 +214,8 @@ TEST_F(GameScript, TappedButtonsOpenTheirPanelsAndTheStateFileShowsTheShell) {
   ASSERT_TRUE(ParseJson(Text("store.json"), store, error)) << error;
   auto names = [](const JsonValue* list) {
     std::vector<std::string> out;
-    if (list) for (const JsonValue& v : list->items) out.push_back(v.text);
+    if (list)
+      for (const JsonValue& v : list->items) out.push_back(v.text);
     return out;
   };
   EXPECT_EQ(names(settings.Find("shownPanels")), std::vector<std::string>{"SettingsMainPanel"});

@@ -15,7 +15,8 @@ namespace {
 // The first member named `key` anywhere in the document, as text ("true"/"false" for booleans).
 std::string Deep(const JsonValue& v, const std::string& key) {
   for (const JsonMember& m : v.members) {
-    if (m.first == key) return m.second.kind == JsonValue::Kind::Bool ? (m.second.boolean ? "true" : "false") : m.second.text;
+    if (m.first == key)
+      return m.second.kind == JsonValue::Kind::Bool ? (m.second.boolean ? "true" : "false") : m.second.text;
     if (std::string r = Deep(m.second, key); !r.empty()) return r;
   }
   for (const JsonValue& i : v.items)
@@ -28,8 +29,8 @@ class ModesScript : public CoreFixture {
   int Play(const std::string& script) {
     const std::string cmd = "cd " + dir_.string() + " && XDG_PICTURES_DIR=" + Path("Pictures") +
                             " ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
-                            " --offscreen --scene Main --size 1080x1920 --script " + std::string(GLOOPIX_TESTS) + "/" + script +
-                            " --data " + Path("data") + " 2>/dev/null";
+                            " --offscreen --scene Main --size 1080x1920 --script " + std::string(GLOOPIX_TESTS) + "/" +
+                            script + " --data " + Path("data") + " 2>/dev/null";
     return std::system(cmd.c_str());
   }
   std::string Field(const std::string& file, const std::string& key) {

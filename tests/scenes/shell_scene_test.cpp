@@ -58,21 +58,28 @@ class ShellScene : public CoreFixture {
 
 TEST_F(ShellScene, EveryLinkOfTheControllerIsWiredAndEveryControlHasItsOwnName) {
   // Links the subsystems still to come fill in themselves.
-  const std::set<std::string> later = {"SLPaintManager", "FW",
-                                       "ShaderKeywordFixObjs", "SlimeListObj_Sphere", "SlimeListObj_Box",
-                                       "SlimeListObj_Jar", "SlimeBowlRack_Dual", "SlimeBowlRack_Single", "NewBadges",
+  const std::set<std::string> later = {"SLPaintManager",
+                                       "FW",
+                                       "ShaderKeywordFixObjs",
+                                       "SlimeListObj_Sphere",
+                                       "SlimeListObj_Box",
+                                       "SlimeListObj_Jar",
+                                       "SlimeBowlRack_Dual",
+                                       "SlimeBowlRack_Single",
+                                       "NewBadges",
                                        "NewSlimeBadge"};
   for (const std::string& name : gm->UnwiredLinks()) EXPECT_TRUE(later.count(name)) << name << " is not wired";
   // Parts that every slime bowl, both slime locked panels and every creator list tile carry under
   // the same name, found under their bowl, panel or tile.
-  const std::set<std::string> shared = {"LockedPanel", "DeleteButton", "BuyButton", "AdUnlockButton",
-                                        "CrSlimeMainButton", "DecoButton", "UnlockButton"};
+  const std::set<std::string> shared = {"LockedPanel",       "DeleteButton", "BuyButton",   "AdUnlockButton",
+                                        "CrSlimeMainButton", "DecoButton",   "UnlockButton"};
   std::set<std::string> seen;
   for (GameObject* root : {gm->MainCanvas.get()})
     for (Selectable* s : root->GetComponentsInChildren<Selectable>(true))
       EXPECT_TRUE(seen.insert(s->gameObject()->name).second || shared.count(s->gameObject()->name))
           << s->gameObject()->name << " is not unique";
-  EXPECT_TRUE(seen.count("SettingsButton") && seen.count("SlimeSelectorPanelClose") && seen.count("SettingsMainPanelClose"));
+  EXPECT_TRUE(seen.count("SettingsButton") && seen.count("SlimeSelectorPanelClose") &&
+              seen.count("SettingsMainPanelClose"));
   // The scene opens on the list, the header bar over it; the wallet holds a new player's coins.
   EXPECT_TRUE(Shows(gm->SlimeSelectorPanel));
   EXPECT_EQ(Settings::GetInt("Coins"), 1500);
@@ -136,15 +143,20 @@ TEST_F(ShellScene, TheBlurStaysUnderTheLockedPanelsAndTheStoreWhenAMessageGoes) 
 TEST_F(ShellScene, ALockedSlimeSendsThePlayerWhereItsCurrencyComesFrom) {
   // Coins: the store over the panel. Gems: the gift panel in its place.
   gm->SlimeLockedPanelCoin->SetActive(true);
-  Utilities::FindRootedObject(gm->SlimeLockedPanelCoin.get(), "SlimeLockedPanelCoinStoreButton")->GetComponent<Button>()->onClick.Invoke();
+  Utilities::FindRootedObject(gm->SlimeLockedPanelCoin.get(), "SlimeLockedPanelCoinStoreButton")
+      ->GetComponent<Button>()
+      ->onClick.Invoke();
   host.RunSeconds(0.5f);
   EXPECT_TRUE(Shows(gm->StorePanel));
   EXPECT_TRUE(Shows(gm->SlimeLockedPanelCoin));
   for (GameObject* p : gm->Panels())
     if (p != gm->SlimeSelectorPanel.get()) p->SetActive(false);
   gm->SlimeLockedPanelGem->SetActive(true);
-  EXPECT_EQ(Utilities::FindRootedObject(gm->SlimeLockedPanelGem.get(), "SlimeLockedPanelGemStoreButton"), nullptr) << "the store sells no gems";
-  Utilities::FindRootedObject(gm->SlimeLockedPanelGem.get(), "SlimeLockedPanelGemGiftButton")->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(Utilities::FindRootedObject(gm->SlimeLockedPanelGem.get(), "SlimeLockedPanelGemStoreButton"), nullptr)
+      << "the store sells no gems";
+  Utilities::FindRootedObject(gm->SlimeLockedPanelGem.get(), "SlimeLockedPanelGemGiftButton")
+      ->GetComponent<Button>()
+      ->onClick.Invoke();
   host.RunSeconds(0.5f);
   EXPECT_TRUE(Shows(gm->GiftPanel));
   EXPECT_FALSE(Shows(gm->SlimeLockedPanelGem)) << "it would lie over the gifts";
@@ -289,7 +301,9 @@ TEST_F(ShellScene, LeavingThePainterBeforeThePictureGivesThePlayScreenItsButtons
   GameObject* list = Utilities::FindRootedObject(gm->MainCanvas.get(), "OpenSlimeSelectorButton");
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(list->activeInHierarchy()) << "the play buttons step aside while painting";
-  Utilities::FindRootedObject(gm->SlimePainterPanel.get(), "SlimePainterPanelClose")->GetComponent<Button>()->onClick.Invoke();
+  Utilities::FindRootedObject(gm->SlimePainterPanel.get(), "SlimePainterPanelClose")
+      ->GetComponent<Button>()
+      ->onClick.Invoke();
   host.RunSeconds(0.8f);
   EXPECT_FALSE(Shows(gm->SlimePainterPanel));
   EXPECT_TRUE(list->activeInHierarchy());

@@ -37,7 +37,8 @@ TEST_F(ServicesTest, PickerAnswersInALaterFrameOneAtATime) {
   ImagePicker::QueueTestAnswer(std::nullopt);
   std::vector<std::optional<std::string>> got;
   auto keep = [&](const std::optional<std::string>& p) { got.push_back(p); };
-  EXPECT_EQ(ImagePicker::GetImageFromGallery(keep, "Select a PNG image", "image/png"), ImagePicker::Permission::Granted);
+  EXPECT_EQ(ImagePicker::GetImageFromGallery(keep, "Select a PNG image", "image/png"),
+            ImagePicker::Permission::Granted);
   ImagePicker::GetImageFromGallery(keep, "again", "image/png");  // while one is open: no second picker
   EXPECT_TRUE(got.empty());
   host.Frame();

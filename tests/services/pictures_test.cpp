@@ -61,7 +61,8 @@ TEST_F(PicturesTest, LargePicturesAreScaledDownToTheLongestSide) {
   Texture2D big(3000, 1200, TextureFormat::RGBA32, false);
   std::vector<Color32> px(3000 * 1200);
   for (int y = 0; y < 1200; ++y)
-    for (int x = 0; x < 3000; ++x) px[static_cast<size_t>(y) * 3000 + x] = x < 1500 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
+    for (int x = 0; x < 3000; ++x)
+      px[static_cast<size_t>(y) * 3000 + x] = x < 1500 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
   big.SetPixels32(px);
   ASSERT_TRUE(Files::WriteAtomic(Path("big.png"), big.EncodeToPNG()));
   auto t = PictureFile::Load(Path("big.png"));

@@ -56,7 +56,9 @@ class ShellFixture : public CoreFixture {
     Input::Reset();
     CoreFixture::TearDown();
   }
-  void Touch(Vector2 p, int64_t id = 1) { Input::PushEvent({.type = InputEvent::Type::FingerDown, .finger = id, .x = p.x, .y = p.y}); }
+  void Touch(Vector2 p, int64_t id = 1) {
+    Input::PushEvent({.type = InputEvent::Type::FingerDown, .finger = id, .x = p.x, .y = p.y});
+  }
 
   std::vector<bool> blur;
   bool testing = false;

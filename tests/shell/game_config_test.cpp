@@ -5,8 +5,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "game/shell/GameConfig.h"
-#include "tests/core/PackagedAssets.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/core/PackagedAssets.h"
 
 namespace gx::test {
 namespace {

@@ -2,6 +2,7 @@
 // stopping it where it is (the list then follows the finger), and the coin bars it switches.
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
 #include "game/shell/SetViewportTop.h"
-#include "engine/core/Time.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace gx::test {
@@ -66,9 +66,7 @@ TEST_F(Sweep, GlidesFromFarDownToTheTopInThirtyThreeFramesThenRests) {
     host.Frame();
     float y = content->anchoredPosition.y;
     if (y == 777) continue;
-    if (seen.empty()) {
-      EXPECT_NEAR(Time::time() - shownAt, 0.3f, 1.5f / 60) << "starts 0.3 s after showing";
-    }
+    if (seen.empty()) { EXPECT_NEAR(Time::time() - shownAt, 0.3f, 1.5f / 60) << "starts 0.3 s after showing"; }
     seen.push_back(y);
   }
   const std::vector<float> expected = {1920, 1840, 1760, 1680, 1600, 1520, 1440, 1360, 1280, 1200, 1120,

@@ -3,13 +3,13 @@
 // only while switched on.
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/shell/SoundManager.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/Files.h"
 #include "tests/core/PackagedAssets.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -59,10 +59,19 @@ TEST_F(SoundSwitches, FirstRunHasEffectsOnVibrationAndMusicOff) {
 
 TEST_F(SoundSwitches, EveryEffectAndTheMusicHaveTheirPackagedClip) {
   Start();
-  const std::shared_ptr<AudioClip>* clips[] = {&sound->Tap, &sound->Back, &sound->Purchase, &sound->ScreenshotSound,
-                                               &sound->CameraClickSound, &sound->SwooshSound, &sound->Bubble,
-                                               &sound->BubbleDrown, &sound->Notification, &sound->DoubleOfferStart,
-                                               &sound->BoostOfferStart, &sound->SlimeReady, &sound->music_src->clip};
+  const std::shared_ptr<AudioClip>* clips[] = {&sound->Tap,
+                                               &sound->Back,
+                                               &sound->Purchase,
+                                               &sound->ScreenshotSound,
+                                               &sound->CameraClickSound,
+                                               &sound->SwooshSound,
+                                               &sound->Bubble,
+                                               &sound->BubbleDrown,
+                                               &sound->Notification,
+                                               &sound->DoubleOfferStart,
+                                               &sound->BoostOfferStart,
+                                               &sound->SlimeReady,
+                                               &sound->music_src->clip};
   for (auto* clip : clips) {
     ASSERT_TRUE(*clip) << "clip " << (clip - clips[0]);
     EXPECT_GT((*clip)->length(), 0.03f) << (*clip)->name;

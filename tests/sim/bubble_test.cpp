@@ -9,7 +9,10 @@ namespace {
 using Bubbles = SheetTest;
 
 TEST_F(Bubbles, FrequencyToOdds) {
-  struct Case { float frequency; int odds; };
+  struct Case {
+    float frequency;
+    int odds;
+  };
   for (const Case& c : {Case{1, 0}, Case{0.96f, 10}, Case{0.5f, 125}, Case{0, 250}})
     EXPECT_EQ(SlimeSheet::BubbleOdds(c.frequency), c.odds) << c.frequency;
 }
@@ -88,7 +91,11 @@ TEST_F(Bubbles, MovementVolumeFollowsTheFinger) {
   EXPECT_NEAR(sheet.targetSlimeMoveAudioVol, 0.6f, 1e-6f);
   EXPECT_NEAR(sounds.move.volume, 0.12f, 1e-6f);
 
-  struct Case { float decay; float volume; float expected; };
+  struct Case {
+    float decay;
+    float volume;
+    float expected;
+  };
   for (const Case& c : {Case{0.8f, 1, 0.8f}, Case{0.3f, 1, 0.3f}}) {
     sheet.MovementAudioDecayTime = c.decay;
     sounds.move.volume = c.volume;

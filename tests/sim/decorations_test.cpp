@@ -101,7 +101,7 @@ TEST_F(DecorationsTest, BuildingTheSheetMakesEveryPieceAtOnce) {
 
 struct PaceCase {
   int count, frames;
-  int pieces;               // at the end
+  int pieces;                        // at the end
   int framesTaken;                   // frames after the start until the run is over
   int fewestPerFrame, mostPerFrame;  // pieces each of those frames adds
 };
@@ -132,12 +132,12 @@ TEST_P(DecorationPaceTest, AGradualRunSpreadsItsPiecesOverFrames) {
   EXPECT_EQ(LivePieces(), c.pieces);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, DecorationPaceTest,
-    ::testing::Values(PaceCase{1000, 300, 300, 89, 3, 4},   // 3.3 steps a frame, a piece on each
-                      PaceCase{100, 300, 100, 299, 0, 1},   // a step a frame, a piece every third
-                      PaceCase{300, 300, 300, 299, 1, 1},
-                      PaceCase{0, 300, 0, 0, 0, 0}));  // nothing asked: nothing spread over 300 frames
+INSTANTIATE_TEST_SUITE_P(Runs, DecorationPaceTest,
+                         ::testing::Values(PaceCase{1000, 300, 300, 89, 3, 4},  // 3.3 steps a frame, a piece on each
+                                           PaceCase{100, 300, 100, 299, 0, 1},  // a step a frame, a piece every third
+                                           PaceCase{300, 300, 300, 299, 1, 1},
+                                           PaceCase{0, 300, 0, 0, 0,
+                                                    0}));  // nothing asked: nothing spread over 300 frames
 
 TEST_F(DecorationsTest, CountHundredOverThreeHundredStepsMakesAPieceEveryThirdFrame) {
   SlimePhysics& s = StartDecorated(0);
@@ -182,7 +182,7 @@ struct FailCase {
   bool hasTemplate;
   std::optional<int> materials;  // none: no list; otherwise its length
   bool nullEntry;
-  const char* warning;           // null: none
+  const char* warning;  // null: none
 };
 
 class DecorationFailTest : public DecorationsTest, public ::testing::WithParamInterface<FailCase> {};
@@ -192,16 +192,20 @@ TEST_P(DecorationFailTest, OldPiecesGoAndNoneAreMade) {
   SlimePhysics& s = StartDecorated(50);
   ASSERT_EQ(s.children.size(), 50u);
   if (!c.hasTemplate) s.DecorationObjs = nullptr;
-  if (!c.materials) s.DecorationMaterials.reset();
-  else s.DecorationMaterials->resize(static_cast<size_t>(*c.materials));
+  if (!c.materials)
+    s.DecorationMaterials.reset();
+  else
+    s.DecorationMaterials->resize(static_cast<size_t>(*c.materials));
   if (c.nullEntry) s.DecorationMaterials->back() = nullptr;
   LogCapture log;
   s.CreateAllChildObjects();
   EXPECT_TRUE(s.children.empty()) << c.what;
   EXPECT_EQ(LivePieces(), 0) << c.what;
   EXPECT_FALSE(s.isDecorationCreationActive) << c.what;
-  if (c.warning) EXPECT_EQ(Lines(log, c.warning), 1) << c.what;
-  else EXPECT_EQ(log.Count(LogLevel::Warning), 0) << c.what;
+  if (c.warning)
+    EXPECT_EQ(Lines(log, c.warning), 1) << c.what;
+  else
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << c.what;
   host.Frame();
   EXPECT_EQ(s.transform()->childCount(), 0) << c.what;
 }
@@ -237,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, DecorationCountTest,
     ::testing::Values(CountCase{-5, 0, 0, "Decoration count -5 is below 0; the slime gets no pieces"},
                       CountCase{-5, 20, 0, "Decoration count -5 is below 0; the slime gets no pieces"},
-                      CountCase{2000000000, 12, 12, "Decoration count 2000000000 is more than 5000; making that many"}));
+                      CountCase{2000000000, 12, 12,
+                                "Decoration count 2000000000 is more than 5000; making that many"}));
 
 TEST_F(DecorationsTest, PiecesRideADentedSheetAndTiltWithIt) {
   SlimePhysics& s = StartDecorated(1000);
@@ -255,7 +260,7 @@ TEST_F(DecorationsTest, PiecesRideADentedSheetAndTiltWithIt) {
     if (Quaternion::Angle(d.go->transform()->localRotation, before[k]) > 5) ++tilted;
     EXPECT_LT(Quaternion::Angle(d.go->transform()->localRotation, Quaternion::Euler(want)), 0.05f);
   }
-  EXPECT_GT(sunk, 5) << sunk;      // pieces under the finger went down with the jelly
+  EXPECT_GT(sunk, 5) << sunk;       // pieces under the finger went down with the jelly
   EXPECT_GT(tilted, 20) << tilted;  // and lean on the dent's slope
 }
 
@@ -320,8 +325,8 @@ TEST_F(DecorationsTest, ASheetOutOfViewGetsNoPiecesAndOneWarning) {
   EXPECT_TRUE(s.children.empty());
   EXPECT_FALSE(s.isDecorationCreationActive);
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning,
-                           "No spot of the slime is on screen for its decorations; stopping at 0 pieces"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning, "No spot of the slime is on screen for its decorations; stopping at 0 pieces"));
 }
 
 TEST_F(DecorationsTest, OnlySpotsOnScreenAreChosen) {

@@ -29,7 +29,10 @@ class Fingers : public SheetTest {
 
 TEST_F(Fingers, ReachAndInfluenceTowardTheEdge) {
   sheet.TouchRadius = 1;
-  struct Case { float offset; bool touched; };
+  struct Case {
+    float offset;
+    bool touched;
+  };
   // With TouchPower 0.9 the influence falls to 0.25 at about 0.80 of the radius.
   const Case cases[] = {{0, true}, {0.5f, true}, {0.78f, true}, {0.82f, false}, {1.0f, false}, {1.01f, false}};
   for (const Case& c : cases) {
@@ -37,13 +40,18 @@ TEST_F(Fingers, ReachAndInfluenceTowardTheEdge) {
     const Vector3 p = sheet.PositionOriginal[static_cast<size_t>(Middle())];
     const Vector3 out = TouchMiddle(p + Vector3(c.offset, 0, 0));
     EXPECT_EQ(sheet.VectorDataSet[static_cast<size_t>(Middle())].isCurFixed, c.touched) << c.offset;
-    if (c.touched) EXPECT_GT(out.z, p.z) << c.offset;
-    else EXPECT_EQ(out, p) << c.offset;
+    if (c.touched)
+      EXPECT_GT(out.z, p.z) << c.offset;
+    else
+      EXPECT_EQ(out, p) << c.offset;
   }
 }
 
 TEST_F(Fingers, StrokesAreCutIntoAtMostFiveSamples) {
-  struct Case { float distance; int samples; };
+  struct Case {
+    float distance;
+    int samples;
+  };
   for (const Case& c : {Case{0, 1}, Case{0.4f, 1}, Case{0.41f, 2}, Case{1.2f, 3}, Case{2.0f, 5}, Case{9.0f, 5}})
     EXPECT_EQ(SlimeSheet::FingerSampleCount(c.distance), c.samples) << c.distance;
 }
@@ -67,7 +75,10 @@ TEST_F(Fingers, AStillFingerPressesAndPins) {
 }
 
 TEST_F(Fingers, DragLimitKeepsXYButStillPresses) {
-  struct Case { float drag; bool moves; };
+  struct Case {
+    float drag;
+    bool moves;
+  };
   // Limit: 0.1 of the width (1 unit) from the left, right, upper and lower neighbours.
   for (const Case& c : {Case{0.3f, true}, Case{0.7f, true}, Case{0.8f, false}, Case{-0.8f, false}}) {
     sheet.Init();
@@ -94,7 +105,10 @@ TEST_F(Fingers, PressTargetAndItsCap) {
 }
 
 TEST_F(Fingers, LiftingLeavesVerticesFreeAndPullsOnlyWithStickiness) {
-  struct Case { float stickiness; float pull; };
+  struct Case {
+    float stickiness;
+    float pull;
+  };
   for (const Case& c : {Case{0, 0}, Case{1, -2}}) {
     sheet.Init();
     sheet.Stickniess = c.stickiness;
@@ -130,12 +144,18 @@ void MakeStandingBubble(SlimeSheet& s, int cx, int cy) {
   const int c = s.vindex(cx, cy), W = s.LimitX;
   const BubbleRing ring = {c + 1, c - 1, c + W, c - W, c + W + 1, c + W - 1, c - W + 1, c - W - 1};
   s.VectorDataSet[static_cast<size_t>(c)].childBubbles = ring;
-  for (int v : ring) s.VectorDataSet[static_cast<size_t>(v)].isBubble = s.VectorDataSet[static_cast<size_t>(v)].isCurFixed = true;
+  for (int v : ring)
+    s.VectorDataSet[static_cast<size_t>(v)].isBubble = s.VectorDataSet[static_cast<size_t>(v)].isCurFixed = true;
   s.VectorDataSet[static_cast<size_t>(c)].isBubble = s.VectorDataSet[static_cast<size_t>(c)].isCurFixed = true;
 }
 
 TEST_F(Fingers, TouchingTheCentrePopsTheWholeBubbleTouchingTheRingDoesNot) {
-  struct Case { bool helperShown; float fingerX; bool pops; int coins; };
+  struct Case {
+    bool helperShown;
+    float fingerX;
+    bool pops;
+    int coins;
+  };
   const float centreX = sheet.PositionOriginal[static_cast<size_t>(Middle())].x;
   const float ringX = sheet.PositionOriginal[static_cast<size_t>(Middle() + 1)].x;
   const float centreY = sheet.PositionOriginal[static_cast<size_t>(Middle())].y;
@@ -157,7 +177,10 @@ TEST_F(Fingers, TouchingTheCentrePopsTheWholeBubbleTouchingTheRingDoesNot) {
 }
 
 TEST_F(Fingers, HalfSunkCoinsPressEveryFrameSilently) {
-  struct Case { float depth; bool presses; };
+  struct Case {
+    float depth;
+    bool presses;
+  };
   for (const Case& c : {Case{0.1f, false}, Case{0.12f, false}, Case{0.5f, true}, Case{0.8f, false}}) {
     sheet.Init();
     const std::vector<CollectableProbe> coins = {{false, 0.5f, {3, 3}}, {true, c.depth, {-0.5f, -0.96f}}};
@@ -198,13 +221,15 @@ TEST_F(Fingers, HelpFingerPressesUntilThePlayerDrags) {
 TEST(FlipGuards, CrossingClampAndOrientation) {
   EXPECT_FALSE(IsFlip({1, 0, 0}, {0, -1, 0}));  // right then down: unfolded
   EXPECT_TRUE(IsFlip({0, -1, 0}, {1, 0, 0}));
-  struct Case { Vector3 a1, a2, b1, b2, expected; };
+  struct Case {
+    Vector3 a1, a2, b1, b2, expected;
+  };
   const Case cases[] = {
-      {{0, 0, 0}, {2, 0, 7}, {1, -1, 0}, {1, 1, 0}, {0.9f, 0, 7}},   // crosses x = 1: stops at 90 %
-      {{0, 0, 0}, {-2, 0, 7}, {1, -1, 0}, {1, 1, 0}, {-2, 0, 7}},    // moving away from the line
+      {{0, 0, 0}, {2, 0, 7}, {1, -1, 0}, {1, 1, 0}, {0.9f, 0, 7}},     // crosses x = 1: stops at 90 %
+      {{0, 0, 0}, {-2, 0, 7}, {1, -1, 0}, {1, 1, 0}, {-2, 0, 7}},      // moving away from the line
       {{0, 0, 0}, {0.5f, 0, 7}, {1, -1, 0}, {1, 1, 0}, {0.5f, 0, 7}},  // stops short of it
-      {{0, 0, 0}, {2, 0, 7}, {0, 1, 0}, {1, 1, 0}, {2, 0, 7}},       // parallel
-      {{0, 0, 0}, {0, 2, 7}, {-1, 1, 0}, {1, 1, 0}, {0, 0.9f, 7}},   // straight up: the test runs on y
+      {{0, 0, 0}, {2, 0, 7}, {0, 1, 0}, {1, 1, 0}, {2, 0, 7}},         // parallel
+      {{0, 0, 0}, {0, 2, 7}, {-1, 1, 0}, {1, 1, 0}, {0, 0.9f, 7}},     // straight up: the test runs on y
   };
   for (const Case& c : cases) {
     const Vector3 r = HandleTriangleFlip(c.a1, c.a2, c.b1, c.b2);
@@ -217,7 +242,11 @@ TEST(FlipGuards, CrossingClampAndOrientation) {
 TEST_F(Fingers, FlipGuardsByLevel) {
   sheet.RelativeMovementFactor = 1;  // let the drag through the limit
   const float spacing = 10.0f / 39;
-  struct Case { ReverseTriFixLevel level; float moved; bool keepsDepth; };
+  struct Case {
+    ReverseTriFixLevel level;
+    float moved;
+    bool keepsDepth;
+  };
   const Case cases[] = {
       {ReverseTriFixLevel::None, 0.5f, false},
       {ReverseTriFixLevel::Low, 0.9f * spacing, false},

@@ -16,7 +16,10 @@ namespace {
 struct BlinkHooks : SimHooks {
   int gloss = 0, emission = 0;
   float lastGloss = 0;
-  void SetGloss(float v) override { ++gloss; lastGloss = v; }
+  void SetGloss(float v) override {
+    ++gloss;
+    lastGloss = v;
+  }
   void SetEmissionColor(Color) override { ++emission; }
 };
 
@@ -68,7 +71,11 @@ TEST(SurfaceLook, HueShiftWrapsAndSaturationTakesTheRemainder) {
 
 TEST(SurfaceLook, FollowUpRecoloursOnlyWhenTheTargetMoves) {
   const std::vector<Color> texels = {FromHSV(0.3f, 0.5f, 0.5f), Color(0.2f, 0.4f, 0.6f, 0.3f)};
-  struct Case { bool override_; float hue; bool atSetUp; };
+  struct Case {
+    bool override_;
+    float hue;
+    bool atSetUp;
+  };
   for (const Case& c : {Case{false, 0.7f, false}, Case{true, -1, true}, Case{true, 0.7f, true}}) {
     SlimeLook look;
     look.OverrideMaterialHue = c.override_;
@@ -113,9 +120,9 @@ TEST_F(Refraction, SlopeShiftsAllButTheFirstColumnAndRow) {
   };
   auto uv = [&](int x, int y) { return sheet.AllUVs[static_cast<size_t>(sheet.vindex(x, y))]; };
   EXPECT_EQ(uv(0, 0), plain(0, 0));
-  EXPECT_NEAR(uv(0, 5).x, plain(0, 5).x, 1e-6f);           // first column: no x shift
-  EXPECT_NEAR(uv(0, 5).y, plain(0, 5).y - 0.8f, 1e-5f);    // 40 vertices x 0.01 x 2
-  EXPECT_NEAR(uv(5, 0).y, plain(5, 0).y, 1e-6f);           // first row: no y shift
+  EXPECT_NEAR(uv(0, 5).x, plain(0, 5).x, 1e-6f);         // first column: no x shift
+  EXPECT_NEAR(uv(0, 5).y, plain(0, 5).y - 0.8f, 1e-5f);  // 40 vertices x 0.01 x 2
+  EXPECT_NEAR(uv(5, 0).y, plain(5, 0).y, 1e-6f);         // first row: no y shift
   EXPECT_NEAR(uv(5, 0).x, plain(5, 0).x - 0.02f, 1e-6f);
   EXPECT_TRUE(sheet.isRefractionAltered);
   sheet.LevelOfRefraction = 0;  // one more plain pass, then idle

@@ -81,14 +81,13 @@ TEST_P(RidingSpotTilt, LeansWithItsTriangleUpToTwentyDegrees) {
   EXPECT_GT(std::fabs(Quaternion::Dot(q, want)), 1 - 1e-6f) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Surfaces, RidingSpotTilt,
-    ::testing::Values(TiltCase{"flat", 0.3f, 0.3f, 0.3f, 1, {0, 0, 123}},
-                      TiltCase{"B 0.2 deeper: the full 20", 0, 0.2f, 0, 1, {20, 0, 123}},
-                      TiltCase{"B deeper down the column", 0, 0.2f, 0, 3, {20, 0, 123}},
-                      TiltCase{"C a little deeper", 0, 0, 0.05f, 1, {0, 10, 123}},
-                      TiltCase{"both raised far", 0.5f, 0, -1, 1, {-20, -20, 123}}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Surfaces, RidingSpotTilt,
+                         ::testing::Values(TiltCase{"flat", 0.3f, 0.3f, 0.3f, 1, {0, 0, 123}},
+                                           TiltCase{"B 0.2 deeper: the full 20", 0, 0.2f, 0, 1, {20, 0, 123}},
+                                           TiltCase{"B deeper down the column", 0, 0.2f, 0, 3, {20, 0, 123}},
+                                           TiltCase{"C a little deeper", 0, 0, 0.05f, 1, {0, 10, 123}},
+                                           TiltCase{"both raised far", 0.5f, 0, -1, 1, {-20, -20, 123}}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(RidingSpot, FitsOnlyASheetHoldingAllThreeCorners) {
   RidingSpot s;

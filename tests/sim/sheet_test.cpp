@@ -51,7 +51,10 @@ std::set<std::pair<int, int>> SpringsAt(SlimeSheet& s, int x, int y) {
 TEST_F(SheetInit, SpringsStopAtTheEdges) {
   using S = std::set<std::pair<int, int>>;
   const S all = {{1, 0}, {0, 1}, {1, 1}, {2, 0}, {0, 2}, {2, 2}};
-  struct Case { int x, y; S expected; };
+  struct Case {
+    int x, y;
+    S expected;
+  };
   const Case cases[] = {
       {5, 5, all},
       {38, 5, {{1, 0}, {0, 1}, {1, 1}, {0, 2}}},

@@ -38,14 +38,13 @@ TEST_P(GraphicsLevelTest, DeviceTextPicksLevelAndLight) {
   EXPECT_EQ(SlimePhysics::Instance, &s);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, GraphicsLevelTest,
-    ::testing::Values(LevelCase{"OpenGL ES 3.2 Mesa", GraphicsLevel::High, GraphicsLevel::High},
-                      LevelCase{"OpenGL ES 2.0 Adreno", GraphicsLevel::High, GraphicsLevel::Low},
-                      LevelCase{"OpenGL ES 1.1 Old", GraphicsLevel::High, GraphicsLevel::Low},
-                      LevelCase{"OpenGL ES 1.0", GraphicsLevel::High, GraphicsLevel::Low},
-                      // Detection never raises a level chosen earlier.
-                      LevelCase{"OpenGL ES 3.2 Mesa", GraphicsLevel::Low, GraphicsLevel::Low}));
+INSTANTIATE_TEST_SUITE_P(Devices, GraphicsLevelTest,
+                         ::testing::Values(LevelCase{"OpenGL ES 3.2 Mesa", GraphicsLevel::High, GraphicsLevel::High},
+                                           LevelCase{"OpenGL ES 2.0 Adreno", GraphicsLevel::High, GraphicsLevel::Low},
+                                           LevelCase{"OpenGL ES 1.1 Old", GraphicsLevel::High, GraphicsLevel::Low},
+                                           LevelCase{"OpenGL ES 1.0", GraphicsLevel::High, GraphicsLevel::Low},
+                                           // Detection never raises a level chosen earlier.
+                                           LevelCase{"OpenGL ES 3.2 Mesa", GraphicsLevel::Low, GraphicsLevel::Low}));
 
 struct ResolutionCase {
   int width, height;
@@ -62,9 +61,7 @@ TEST_P(HalfResolutionTest, WideHighScreensRenderAtHalfSize) {
   SlimePhysics& s = Start();
   EXPECT_EQ(Screen::width(), c.expectedWidth);
   EXPECT_EQ(s.links.isHalfResolutionEnabled, c.expectedWidth != c.width);
-  if (c.expectedWidth != c.width) {
-    EXPECT_EQ(Screen::height(), c.height / 2);
-  }
+  if (c.expectedWidth != c.width) { EXPECT_EQ(Screen::height(), c.height / 2); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HalfResolutionTest,
@@ -157,7 +154,8 @@ TEST_F(SlimeSceneTest, APressDentsTheSheetAndTheResetSnapsItBack) {
   Input::PushEvent({.type = InputEvent::Type::FingerDown, .finger = 1, .x = 270, .y = 480});
   host.RunFrames(20);
   EXPECT_GT(MaxZ(), 1.0f);  // pressed toward +z, into the bowl
-  EXPECT_EQ(s.mesh()->vertices()[static_cast<size_t>(s.sheet->vindex(20, 19))], (*s.sheet->newPos)[static_cast<size_t>(s.sheet->vindex(20, 19))]);
+  EXPECT_EQ(s.mesh()->vertices()[static_cast<size_t>(s.sheet->vindex(20, 19))],
+            (*s.sheet->newPos)[static_cast<size_t>(s.sheet->vindex(20, 19))]);
   Input::PushEvent({.type = InputEvent::Type::FingerUp, .finger = 1, .x = 270, .y = 480});
   host.RunFrames(30);
   const float afterLift = MaxZ();
@@ -258,7 +256,7 @@ TEST_F(SlimeSceneTest, TheSoundSourcesFollowTheStep) {
   EXPECT_TRUE(s.audioSlimeMove->isPlaying());  // the squelch runs all the time, its volume carries it
   EXPECT_TRUE(s.audioSlimeStart->isPlaying());
   EXPECT_FLOAT_EQ(s.audioSlimeMove->volume, 1.0f);  // a touch-down raises it at once
-  host.RunFrames(30);                                // a still finger: the volume falls away
+  host.RunFrames(30);                               // a still finger: the volume falls away
   EXPECT_LT(s.audioSlimeMove->volume, 0.05f);
   EXPECT_EQ(s.slimeMoveClipName, "Squelch");
 }

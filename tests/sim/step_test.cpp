@@ -90,8 +90,10 @@ TEST_P(StepReference, SameBitsAsThePlainRelaxationOverManyFrames) {
       s->FingerPass(in, hooks, sounds);
       s->MakeBubbles(hooks, sounds.bubble);
       s->Integrate();
-      if (s == &b) PlainRelax(*s);
-      else s->RelaxInPlainOrder();
+      if (s == &b)
+        PlainRelax(*s);
+      else
+        s->RelaxInPlainOrder();
       s->RecalculateNormals();
       s->UpdatePhysicsSpeed(in.deltaTime);
     }
@@ -116,7 +118,8 @@ TEST_P(StepReference, SameBitsAsThePlainRelaxationOverManyFrames) {
 }
 
 // The default sheet, an odd one (the middle falls between columns differently) and a small one.
-INSTANTIATE_TEST_SUITE_P(Sizes, StepReference, ::testing::Values(std::pair{40, 38}, std::pair{41, 37}, std::pair{9, 12}));
+INSTANTIATE_TEST_SUITE_P(Sizes, StepReference,
+                         ::testing::Values(std::pair{40, 38}, std::pair{41, 37}, std::pair{9, 12}));
 
 // Where a spring's ends meet, its group cannot go four-wide; it must still give the plain bits.
 TEST_F(Step, SweepMatchesThePlainOrderWhereSpringEndsMeet) {
@@ -141,15 +144,20 @@ TEST_F(Step, SweepMatchesThePlainOrderWhereSpringEndsMeet) {
     twin.RelaxInPlainOrder();
     ASSERT_TRUE(SameBits(*sheet.newPos, *twin.newPos)) << sweep;
     for (size_t i = 0; i < sheet.VectorDataSet.size(); ++i)
-      ASSERT_TRUE(SameBits(sheet.VectorDataSet[i].velocity, twin.VectorDataSet[i].velocity)) << sweep << " vertex " << i;
+      ASSERT_TRUE(SameBits(sheet.VectorDataSet[i].velocity, twin.VectorDataSet[i].velocity))
+          << sweep << " vertex " << i;
   }
 }
 
 TEST_F(Step, PhysicsStrengthAndDecayInNormalAndResetState) {
-  struct Case { float speed; float expectedStrength; float expectedDecay; };
+  struct Case {
+    float speed;
+    float expectedStrength;
+    float expectedDecay;
+  };
   const Case cases[] = {
       {0.35f, 0.35f * 0.35f * 0.35f * 0.35f, 0.98f},  // settled: slow, viscous
-      {1.0f, 1.0f, 0.3f},                              // reset: full springs, lighter decay
+      {1.0f, 1.0f, 0.3f},                             // reset: full springs, lighter decay
       {0.0f, 0.0f, 0.98f},
   };
   for (const Case& c : cases) {
@@ -213,7 +221,10 @@ TEST_F(Step, ATouchedVertexKeepsItsTouchPositionAndStopsMoving) {
 }
 
 TEST_F(Step, PhysicsSpeedClosesTheGapByFrameRate) {
-  struct Case { float dt; float kept; };
+  struct Case {
+    float dt;
+    float kept;
+  };
   for (const Case& c : {Case{1.0f / 30, 0.8f}, Case{1.0f / 60, 0.5527864f}}) {
     sheet.SpeedOfPhysics = 0.35f;
     sheet.currentPhysicsSpeed = 1;

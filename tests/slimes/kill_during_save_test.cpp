@@ -27,12 +27,15 @@ namespace fs = std::filesystem;
 
 constexpr int kKeys = 300;  // a settings file of a few kilobytes, as after some play
 
-std::string UnlockPath() { return Files::Join(DataFolders::Writable(), std::string(DecUnlockableData::FileName.substr(1))); }
+std::string UnlockPath() {
+  return Files::Join(DataFolders::Writable(), std::string(DecUnlockableData::FileName.substr(1)));
+}
 std::string SlimePath() { return SlimeStorage::GetPersistentFname("__user_1"); }
 
 // Generation `g` of all three files.
 void SaveGeneration(int g) {
-  for (int k = 0; k < kKeys; ++k) Settings::SetString("Key" + std::to_string(k), "value of generation " + std::to_string(g));
+  for (int k = 0; k < kKeys; ++k)
+    Settings::SetString("Key" + std::to_string(k), "value of generation " + std::to_string(g));
   Settings::SetInt("Generation", g);
   Settings::Save();
   SlimeProperties slime = test::SampleSlime();

@@ -157,9 +157,11 @@ TEST_F(ApplyTest, NonFiniteAndRunawayValuesAreMendedFieldByField) {
        [](const SlimePhysics& p) { EXPECT_FLOAT_EQ(p.DecorationSize, 1); }},
       {"UniverseLightColor.g", [&](SlimeProperties& r) { r.UniverseLightColor.g = nan; },
        [](const SlimePhysics& p) { EXPECT_EQ(p.sheet->look.AmbientLightingColor.g, 0); }},
-      {"MaterialPrimary.TextureScale.x", [&](SlimeProperties& r) { r.MaterialPrimary = Jelly(), r.MaterialPrimary->TextureScale.x = inf; },
+      {"MaterialPrimary.TextureScale.x",
+       [&](SlimeProperties& r) { r.MaterialPrimary = Jelly(), r.MaterialPrimary->TextureScale.x = inf; },
        [](const SlimePhysics& p) { EXPECT_EQ(p.renderer()->sharedMaterials[0]->mainTextureScale().x, 0); }},
-      {"DecorationMaterials[0].Smoothness", [&](SlimeProperties& r) { r.DecorationMaterials->at(0)->Smoothness = nan; }, nullptr},
+      {"DecorationMaterials[0].Smoothness", [&](SlimeProperties& r) { r.DecorationMaterials->at(0)->Smoothness = nan; },
+       nullptr},
       {"StoppingSoundSrc.PitchToSet", [&](SlimeProperties& r) { r.StoppingSoundSrc->PitchToSet = -inf; }, nullptr},
   };
   for (const Case& c : cases) {
@@ -256,8 +258,9 @@ TEST_F(ApplyTest, KeywordsFollowTheTexturesFound) {
     std::string detailAlbedo, detailNormal, metallic;
     bool emission, detailOn, metallicOn;
   };
-  for (const Case& c : {Case{"Detail", "", "", false, false, false}, Case{"", "Detail", "", true, true, false},
-                        Case{"", "", "HighOnly", false, false, true}, Case{"", "Missing", "Missing", false, false, false}}) {
+  for (const Case& c :
+       {Case{"Detail", "", "", false, false, false}, Case{"", "Detail", "", true, true, false},
+        Case{"", "", "HighOnly", false, false, true}, Case{"", "Missing", "Missing", false, false, false}}) {
     MaterialProperties p = Jelly();
     p.DetailTextureAlbedo = c.detailAlbedo;
     p.DetailNormalTexture = c.detailNormal;
@@ -351,7 +354,8 @@ class LoadingTest : public ApplyTest {
     ASSERT_TRUE(SlimeStorage::Save(Path("packaged/Data/DefaultGoo.slimedat"), goo));
     goo.FreqOfBubble = 0.5f;
     ASSERT_TRUE(SlimeStorage::Save(Path("packaged/Data/Galaxy.slimedat"), goo));
-    ASSERT_TRUE(Files::WriteAtomic(Path("packaged/Data/Broken.slimedat"), std::vector<uint8_t>{1, 0, 0, 1, 4, 0, 9, 9}));
+    ASSERT_TRUE(
+        Files::WriteAtomic(Path("packaged/Data/Broken.slimedat"), std::vector<uint8_t>{1, 0, 0, 1, 4, 0, 9, 9}));
   }
   void TearDown() override {
     SlimeStorage::SetDefaultSlimeRequest({});
@@ -375,9 +379,7 @@ TEST_F(LoadingTest, SlimesComeFromTheirFilesAndUnusableOnesGiveTheDefault) {
     EXPECT_EQ(slime->slimeName, c.shown) << c.lastUsed;
     EXPECT_FLOAT_EQ(slime->sheet->BubbleFrequency, c.bubbles) << c.lastUsed;
     EXPECT_EQ(slime->renderer()->sharedMaterials[0]->name, "Jelly");
-    if (c.warning) {
-      EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning)) << c.lastUsed;
-    }
+    if (c.warning) { EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning)) << c.lastUsed; }
   }
   EXPECT_TRUE(Files::IsDirectory(SlimeStorage::GetPersistentFilePath()));
   EXPECT_TRUE(Files::IsDirectory(SlimeStorage::GetPersistentIconPath()));

@@ -37,7 +37,8 @@ class SlimeStorageTest : public ::testing::Test {
     fs::remove_all(root_);
   }
   static void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
   static std::vector<uint8_t> WithHeader(std::vector<uint8_t> header, const std::vector<uint8_t>& body) {
     header.insert(header.end(), body.begin(), body.end());
@@ -63,17 +64,29 @@ TEST_F(SlimeStorageTest, HeaderAndVersionFailuresFollowTheTable) {
   const std::string refused = ", Attempting to load default slime.";
   const std::string wrongHeader = "Unrecognized file header/Missing File";
   const HeaderCase cases[] = {
-      {"missing", std::nullopt, false,
+      {"missing",
+       std::nullopt,
+       false,
        {{LogLevel::Warning, wrongHeader}, {LogLevel::Warning, "File version not readable :- " + refused}}},
-      {"empty", std::vector<uint8_t>{}, false,
+      {"empty",
+       std::vector<uint8_t>{},
+       false,
        {{LogLevel::Warning, wrongHeader}, {LogLevel::Warning, "File version not readable :- " + refused}}},
-      {"wrong identifier", WithHeader({2, 0, 0, 1, 4, 0}, Stream()), false,
+      {"wrong identifier",
+       WithHeader({2, 0, 0, 1, 4, 0}, Stream()),
+       false,
        {{LogLevel::Warning, wrongHeader}, {LogLevel::Warning, "File version not readable :- " + refused}}},
-      {"newer version", WithHeader({1, 0, 0, 1, 4, 1}, Stream()), false,
+      {"newer version",
+       WithHeader({1, 0, 0, 1, 4, 1}, Stream()),
+       false,
        {{LogLevel::Warning, "File version not readable :- 1.4.1" + refused}}},
-      {"below 1.0.0", WithHeader({1, 0, 0, 0, 255, 255}, Stream()), false,
+      {"below 1.0.0",
+       WithHeader({1, 0, 0, 0, 255, 255}, Stream()),
+       false,
        {{LogLevel::Warning, "File version not readable :- 0.255.255" + refused}}},
-      {"header cut short", std::vector<uint8_t>{1, 0, 0, 1}, false,
+      {"header cut short",
+       std::vector<uint8_t>{1, 0, 0, 1},
+       false,
        {{LogLevel::Error, "Unable to read the slime file header: the file ends after 4 bytes"},
         {LogLevel::Warning, "File version not readable :- 1.0.0" + refused}}},
       {"version 1.0.0", WithHeader({1, 0, 0, 1, 0, 0}, Stream()), true, {}},
@@ -88,9 +101,7 @@ TEST_F(SlimeStorageTest, HeaderAndVersionFailuresFollowTheTable) {
     SlimeStorage::Retrieved r = SlimeStorage::RetrieveSlimeProperties("s");
     EXPECT_EQ(r.properties.has_value(), c.readable) << c.name;
     EXPECT_TRUE(r.decodeError.empty()) << c.name;
-    if (c.readable) {
-      EXPECT_EQ(*r.properties, test::SampleSlime()) << c.name;
-    }
+    if (c.readable) { EXPECT_EQ(*r.properties, test::SampleSlime()) << c.name; }
     EXPECT_EQ(requests_, c.readable ? std::vector<std::string>{} : std::vector<std::string>{"DefaultGoo"}) << c.name;
     ASSERT_EQ(log.lines().size(), c.log.size()) << c.name;
     for (size_t i = 0; i < c.log.size(); ++i) {
@@ -104,8 +115,8 @@ TEST_F(SlimeStorageTest, HeaderAndVersionFailuresFollowTheTable) {
 // is not a bare name never reaches a path; it gets one warning and the default slime.
 TEST_F(SlimeStorageTest, NamesThatAreNotBareNamesGiveTheDefaultSlime) {
   WriteFile((root_ / "outside.slimedat").string(), EncodeSlimeFile(test::SampleSlime(), SlimeStorage::currentVersion));
-  for (const std::string& name : std::vector<std::string>{"../../outside", "../outside", "Data/../../outside", "/etc/passwd", "a\\b", "", "x\ny",
-                                 std::string(200, 'n')}) {
+  for (const std::string& name : std::vector<std::string>{"../../outside", "../outside", "Data/../../outside",
+                                                          "/etc/passwd", "a\\b", "", "x\ny", std::string(200, 'n')}) {
     SCOPED_TRACE(name);
     requests_.clear();
     LogCapture log;
@@ -144,7 +155,9 @@ TEST_F(SlimeStorageTest, DecodingErrorReachesTheCallerWithoutDefaultSlime) {
   LogCapture log;
   SlimeStorage::Retrieved r = SlimeStorage::RetrieveSlimeProperties("cut");
   EXPECT_FALSE(r.properties);
-  EXPECT_EQ(r.decodeError.rfind("Unable to decode slime file '" + SlimeStorage::GetAssetFilenameWithPath("cut") + "': ", 0), 0u)
+  EXPECT_EQ(
+      r.decodeError.rfind("Unable to decode slime file '" + SlimeStorage::GetAssetFilenameWithPath("cut") + "': ", 0),
+      0u)
       << r.decodeError;
   EXPECT_TRUE(log.Contains(LogLevel::Error, r.decodeError));
   EXPECT_TRUE(requests_.empty());
@@ -200,7 +213,8 @@ TEST_F(SlimeStorageTest, SaveWritesHeaderAndRecordAndReportsSize) {
   ASSERT_TRUE(SlimeStorage::Save(path, s));
   std::vector<uint8_t> file = *Files::ReadAll(path);
   EXPECT_EQ(std::vector<uint8_t>(file.begin(), file.begin() + 6), (std::vector<uint8_t>{1, 0, 0, 1, 4, 0}));
-  EXPECT_TRUE(log.Contains(LogLevel::Info, "Cutout '" + path + "' saved (size=" + std::to_string(file.size() / 1024) + " KB)"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Info, "Cutout '" + path + "' saved (size=" + std::to_string(file.size() / 1024) + " KB)"));
   EXPECT_EQ(*SlimeStorage::RetrieveSlimeProperties("__user_5").properties, s);
 
   // Absent members are null records, not empty objects.

@@ -72,7 +72,8 @@ TEST_F(AdvertManagerTest, EveryPurposeGrantsOnceWithAdvertsOffAndOnAndTwoAndThre
       }
       Settle();
       const bool paysSomething = p != 2 && p != 3;
-      EXPECT_EQ(Granted(p), before + (paysSomething ? 1 : 0)) << "purpose " << p << (adsOn ? " with" : " without") << " adverts";
+      EXPECT_EQ(Granted(p), before + (paysSomething ? 1 : 0))
+          << "purpose " << p << (adsOn ? " with" : " without") << " adverts";
     }
   }
   EXPECT_EQ(calls[2] + calls[3], 0);
@@ -158,8 +159,10 @@ TEST_F(AdvertManagerTest, RequestsCarryNpaFromTheStoredConsent) {
     const char* npa;
   };
   for (const Case c : {Case{1, "0"}, Case{0, "1"}, Case{std::nullopt, "1"}, Case{7, "1"}}) {
-    if (c.stored) Settings::SetInt("AdmobPersonalizedAds", *c.stored);
-    else Settings::DeleteKey("AdmobPersonalizedAds");
+    if (c.stored)
+      Settings::SetInt("AdmobPersonalizedAds", *c.stored);
+    else
+      Settings::DeleteKey("AdmobPersonalizedAds");
     EXPECT_EQ(AdvertManager::ConsentRequest().extras.at("npa"), c.npa);
   }
   Start(false);

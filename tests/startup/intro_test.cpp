@@ -61,7 +61,8 @@ TEST_F(IntroTest, WithNoAdvertPlayFadesToWhiteAndLoadsMainAfterHalfASecond) {
   ads->failMessage = "No fill";
   LogCapture log;
   Intro* intro = Boot();
-  EXPECT_TRUE(log.Contains(LogLevel::Info, "Loading scene interstitial HandleFailedToReceiveAd event received with message: No fill"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info,
+                           "Loading scene interstitial HandleFailedToReceiveAd event received with message: No fill"));
   host.RunSeconds(5.1f);
   Press("PlayButton");
   EXPECT_TRUE(intro->FadeWhite->activeInHierarchy());
@@ -98,7 +99,7 @@ TEST_F(IntroTest, RelabellingThePlayButtonFallsBackToLoadingMain) {
   EXPECT_EQ(intro->PlayButtonObj->transform()->GetChild(0)->gameObject()->GetComponent<Text>()->text, "Loading..");
   EXPECT_EQ(intro->mainLoadsRequested(), 0);
   Destroy(intro->PlayButtonObj->transform()->GetChild(0)->gameObject());
-  host.Frame();  // destroys happen at the end of the frame
+  host.Frame();                   // destroys happen at the end of the frame
   intro->SetLoadingPlayButton();  // no label: "Main" at once (outside a frame the load is immediate)
   host.Frame();
   EXPECT_EQ(SceneName(), "Main");

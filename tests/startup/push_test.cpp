@@ -15,10 +15,13 @@ class FakePush : public PushService {
   std::string name() const override { return "fake"; }
   void Initialize(const std::string&) override {}
   PushIds Ids() override { return {"player-1", token_}; }
-  void Post(const std::string& n, std::function<void(const std::string&)> ok, std::function<void(const std::string&)> fail) override {
+  void Post(const std::string& n, std::function<void(const std::string&)> ok,
+            std::function<void(const std::string&)> fail) override {
     posted = n;
-    if (accepts_) ok(R"({"id":"n1"})");
-    else fail(R"({"errors":["refused"]})");
+    if (accepts_)
+      ok(R"({"id":"n1"})");
+    else
+      fail(R"({"errors":["refused"]})");
   }
   inline static std::string posted;
 
@@ -55,7 +58,8 @@ TEST_F(PushTest, TheTestNotificationNeedsARegisteredDevice) {
     EXPECT_EQ(doc.Find("include_player_ids")->items.at(0).text, "player-1");
     EXPECT_EQ(doc.Find("send_after")->text.find(", "), doc.Find("send_after")->text.find(',')) << "weekday first";
     EXPECT_TRUE(accepts ? log.ContainsSubstring("Notification posted successful! Delayed by about 7 secounds")
-                        : log.ContainsSubstring("Notification failed to post:") && log.ContainsSubstring("{\"errors\":[\"refused\"]}"));
+                        : log.ContainsSubstring("Notification failed to post:") &&
+                              log.ContainsSubstring("{\"errors\":[\"refused\"]}"));
   }
   Push::SetService(nullptr);
 }

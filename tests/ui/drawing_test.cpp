@@ -64,8 +64,10 @@ TEST_F(Drawing, SlicedImageKeepsItsCornersAndFillsShowTheirShare) {
     int origin;
     float amount;
   };
-  const Case cases[] = {{Image::FillMethod::Horizontal, 0, 0.3f}, {Image::FillMethod::Vertical, 1, 0.6f},
-                        {Image::FillMethod::Radial360, 0, 0.25f}, {Image::FillMethod::Radial360, 2, 0.7f},
+  const Case cases[] = {{Image::FillMethod::Horizontal, 0, 0.3f},
+                        {Image::FillMethod::Vertical, 1, 0.6f},
+                        {Image::FillMethod::Radial360, 0, 0.25f},
+                        {Image::FillMethod::Radial360, 2, 0.7f},
                         {Image::FillMethod::Radial360, 3, 1.0f}};
   img->type = Image::Type::Filled;
   for (const Case& c : cases) {
@@ -156,7 +158,7 @@ TEST_F(Drawing, BatchKeepsDrawOrderGroupsByTextureAndClipsAndSkipsHidden) {
   b->AddComponent<CanvasGroup>()->alpha = 0.5f;
   BuildUIBatch(batch);
   ASSERT_EQ(batch.quads.size(), 4u);  // a, b, view, inside
-  ASSERT_EQ(batch.draws.size(), 2u);   // unclipped a and b; then the mask (clipped to itself) and its child
+  ASSERT_EQ(batch.draws.size(), 2u);  // unclipped a and b; then the mask (clipped to itself) and its child
   EXPECT_EQ(batch.draws[0].quadCount, 2);
   EXPECT_TRUE(batch.draws[1].clipped);
   EXPECT_EQ(batch.draws[1].clip, Rect(500, 500, 200, 200));

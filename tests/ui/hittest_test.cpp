@@ -29,12 +29,10 @@ TEST_F(HitTests, TopmostElementThroughNestedCanvasesAndGroups) {
     GameObject* expected;
   };
   const Case cases[] = {
-      {{50, 50}, nullptr},
-      {{150, 400}, panel},
-      {{200, 200}, button},     // the label does not take touches
-      {{520, 520}, overlay},    // front canvas over the back panel
-      {{600, 600}, popup},      // the nested canvas sorts above the front canvas
-      {{450, 150}, innerBox},   // a plain nested canvas is drawn after its earlier siblings
+      {{50, 50}, nullptr},    {{150, 400}, panel}, {{200, 200}, button},  // the label does not take touches
+      {{520, 520}, overlay},                                              // front canvas over the back panel
+      {{600, 600}, popup},     // the nested canvas sorts above the front canvas
+      {{450, 150}, innerBox},  // a plain nested canvas is drawn after its earlier siblings
       {{900, 900}, nullptr},
   };
   for (const Case& c : cases)

@@ -16,9 +16,9 @@ TEST_F(Layouts, AnchorsPivotAndOffsetsPlaceTheRectangle) {
   const Case cases[] = {
       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {150, 75, 100, 50}},
       {{0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, {10, 130, 100, 50}},
-      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {10, 20, 380, 160}},    // stretched with insets
-      {{0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 30}, {0, 5, 400, 30}},             // a bottom bar
-      {{1, 1}, {1, 1}, {1, 1}, {-8, -8}, {40, 40}, {352, 152, 40, 40}},          // a corner badge
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {10, 20, 380, 160}},  // stretched with insets
+      {{0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 30}, {0, 5, 400, 30}},           // a bottom bar
+      {{1, 1}, {1, 1}, {1, 1}, {-8, -8}, {40, 40}, {352, 152, 40, 40}},        // a corner badge
   };
   GameObject* canvas = MakeCanvas("Canvas");
   GameObject* parent = Box("Parent", canvas, 0, 0, 400, 200);
@@ -47,10 +47,13 @@ TEST_F(Layouts, RootCanvasScalesFromThePortraitReference) {
     float scale;
   };
   const Case cases[] = {
-      {1080, 1920, M::Expand, 1},      {540, 960, M::Expand, 0.5f},   {2160, 3840, M::Expand, 2},
-      {1080, 2400, M::Expand, 1},      // a taller phone: the extra height is free
+      {1080, 1920, M::Expand, 1},
+      {540, 960, M::Expand, 0.5f},
+      {2160, 3840, M::Expand, 2},
+      {1080, 2400, M::Expand, 1},               // a taller phone: the extra height is free
       {1536, 2048, M::Expand, 2048.0f / 1920},  // a tablet: the whole height still fits
-      {1080, 2400, M::MatchWidthOrHeight, std::sqrt(1.25f)}, {1080, 2400, M::Shrink, 1.25f},
+      {1080, 2400, M::MatchWidthOrHeight, std::sqrt(1.25f)},
+      {1080, 2400, M::Shrink, 1.25f},
   };
   GameObject* canvas = MakeCanvas("Canvas");
   GameObject* box = Box("Box", canvas, 0, 0, 1080, 1920);
@@ -118,7 +121,9 @@ TEST_F(Layouts, GridWrapsIntoRowsAndAspectFitterKeepsTheShape) {
   ForceUpdateCanvases();
 
   // 330 wide with 5 px padding fits three 100 px columns with 10 px gaps; the fourth wraps.
-  auto topLeft = [](RectTransform* rt) { return Vector2{rt->localPosition.x + rt->rect().xMin(), rt->localPosition.y + rt->rect().yMax()}; };
+  auto topLeft = [](RectTransform* rt) {
+    return Vector2{rt->localPosition.x + rt->rect().xMin(), rt->localPosition.y + rt->rect().yMax()};
+  };
   EXPECT_EQ(topLeft(cells[0]), (Vector2{5, 1000 - 5}));
   EXPECT_EQ(topLeft(cells[2]), (Vector2{5 + 2 * 110, 1000 - 5}));
   EXPECT_EQ(topLeft(cells[3]), (Vector2{5, 1000 - 5 - 70}));

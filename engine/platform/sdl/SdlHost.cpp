@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Redraw.h"
@@ -56,8 +56,10 @@ SdlHost::SdlHost(HostDesc desc) : desc_(std::move(desc)) {
     return;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    if (desc_.offscreen) std::fprintf(stderr, "Gloopix: the offscreen video driver failed: %s\n", SDL_GetError());
-    else NoDisplayHelp(SDL_GetError());
+    if (desc_.offscreen)
+      std::fprintf(stderr, "Gloopix: the offscreen video driver failed: %s\n", SDL_GetError());
+    else
+      NoDisplayHelp(SDL_GetError());
     return;
   }
   sdlUp_ = true;
@@ -173,9 +175,9 @@ bool SdlHost::Pump() {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        e.type = ev.type == SDL_FINGERDOWN   ? InputEvent::Type::FingerDown
-                 : ev.type == SDL_FINGERUP   ? InputEvent::Type::FingerUp
-                                             : InputEvent::Type::FingerMove;
+        e.type = ev.type == SDL_FINGERDOWN ? InputEvent::Type::FingerDown
+                 : ev.type == SDL_FINGERUP ? InputEvent::Type::FingerUp
+                                           : InputEvent::Type::FingerMove;
         e.finger = static_cast<int64_t>(ev.tfinger.fingerId) & INT64_MAX;
         // Touch positions come normalised to the window, origin top left.
         e.x = ev.tfinger.x * static_cast<float>(Screen::width());
@@ -205,8 +207,9 @@ void SdlHost::Run(const RunDesc& run) {
       break;
     }
     Uint64 now = SDL_GetPerformanceCounter();
-    float dt = run.fixedStep > 0 ? run.fixedStep
-                                 : (frame == 1 ? 1.0f / 60.0f : static_cast<float>(now - last) / static_cast<float>(freq));
+    float dt = run.fixedStep > 0
+                   ? run.fixedStep
+                   : (frame == 1 ? 1.0f / 60.0f : static_cast<float>(now - last) / static_cast<float>(freq));
     last = now;
     Engine::Frame(dt);
     if (run.afterFrame) run.afterFrame(frame);

@@ -23,7 +23,7 @@ constexpr size_t kLandingsPerFrame = 4;
 // The canvas' top left corner in the page's client coordinates (for mouse events on the window).
 EM_JS(void, gx_web_canvas_origin, (const char* selector, double* out), {
   var c = document.querySelector(UTF8ToString(selector));
-  var r = c ? c.getBoundingClientRect() : { left: 0, top: 0 };
+  var r = c ? c.getBoundingClientRect() : {left : 0, top : 0};
   HEAPF64[out >> 3] = r.left;
   HEAPF64[(out >> 3) + 1] = r.top;
 });
@@ -35,12 +35,13 @@ EM_JS(void, gx_web_safe_insets, (double* out), {
   if (!probe) {
     probe = document.createElement('div');
     probe.id = 'gx-safe-probe';
-    probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;left:0;top:0;' +
-      'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    probe.style.cssText =
+        'position:fixed;visibility:hidden;pointer-events:none;left:0;top:0;' +
+        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
     document.body.appendChild(probe);
   }
   const cs = getComputedStyle(probe);
-  const px = (v) => parseFloat(v) || 0;
+  const px = (v) = > parseFloat(v) || 0;
   HEAPF64[(out >> 3) + 0] = px(cs.paddingLeft);
   HEAPF64[(out >> 3) + 1] = px(cs.paddingBottom);
   HEAPF64[(out >> 3) + 2] = px(cs.paddingRight);
@@ -131,14 +132,17 @@ void EnterBackground() {
 }
 
 EM_JS(void, gx_web_watch_pagehide, (), {
-  window.addEventListener('pagehide', function() { ccall('gloopix_page_hide', null, [], []); });
+  window.addEventListener(
+      'pagehide', function() { ccall('gloopix_page_hide', null, [], []); });
 });
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
   bool visible = !e->hidden;
   gx_web_audio_visible(visible);
-  if (visible) g_backgroundSent = false;
-  else EnterBackground();
+  if (visible)
+    g_backgroundSent = false;
+  else
+    EnterBackground();
   static_cast<WebHost*>(user)->Queue(InputEvent{.type = InputEvent::Type::Focus, .focused = visible});
   return EM_FALSE;
 }
@@ -256,7 +260,8 @@ void WebHost::StepFrame() {
   lastFrameMs_ = now;
   FollowSize();
   // A few pictures a frame, so taking in the second download's is no long frame of its own.
-  if ((PackagedData::arriving() && gx_web_more_data_done()) || PackagedData::landing()) PackagedData::Arrived(kLandingsPerFrame);
+  if ((PackagedData::arriving() && gx_web_more_data_done()) || PackagedData::landing())
+    PackagedData::Arrived(kLandingsPerFrame);
   std::vector<InputEvent> events;
   events.swap(queued_);
   for (const InputEvent& e : events) {

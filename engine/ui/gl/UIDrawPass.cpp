@@ -104,7 +104,8 @@ void EnsureIndices(size_t quads) {
     p[0] = b, p[1] = b + 1, p[2] = b + 2, p[3] = b, p[4] = b + 2, p[5] = b + 3;
   }
   glBindVertexArray(d.vao);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+               GL_STATIC_DRAW);
   glBindVertexArray(0);
   d.indexQuads = n;
 }
@@ -115,7 +116,8 @@ void BindAtlas(const FontAtlas& atlas) {
   glBindTexture(GL_TEXTURE_2D, t.id);
   if (t.version != atlas.version()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE, atlas.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 atlas.pixels().data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // Glyphs are made at the size they are drawn and placed on whole pixels, so filtering blurs nothing.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -135,7 +137,7 @@ void Draw(const UIBatch& batch) {
     const UIQuad& src = batch.quads[q];
     for (int i = 0; i < 4; ++i)
       d.vertices[q * 4 + i] = {src.pos[i].x, src.pos[i].y, src.uv[i].x, src.uv[i].y,
-                               src.color.r, src.color.g, src.color.b, src.color.a};
+                               src.color.r,  src.color.g,  src.color.b, src.color.a};
   }
   RenderTexture::SetActive(nullptr);
   int w = 0, h = 0;
@@ -153,15 +155,18 @@ void Draw(const UIBatch& batch) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(d.vao);
   glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)), d.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)), d.vertices.data(),
+               GL_STREAM_DRAW);
   // Screen units are the render resolution; the framebuffer may be larger (the window, drawn at its
   // own resolution over a lower-resolution scene).
   float sx = Screen::width() > 0 ? static_cast<float>(w) / Screen::width() : 1;
   float sy = Screen::height() > 0 ? static_cast<float>(h) / Screen::height() : 1;
   for (const UIDrawCommand& cmd : batch.draws) {
     if (cmd.clipped) {
-      int x0 = static_cast<int>(std::floor(cmd.clip.xMin() * sx)), y0 = static_cast<int>(std::floor(cmd.clip.yMin() * sy));
-      int x1 = static_cast<int>(std::ceil(cmd.clip.xMax() * sx)), y1 = static_cast<int>(std::ceil(cmd.clip.yMax() * sy));
+      int x0 = static_cast<int>(std::floor(cmd.clip.xMin() * sx)),
+          y0 = static_cast<int>(std::floor(cmd.clip.yMin() * sy));
+      int x1 = static_cast<int>(std::ceil(cmd.clip.xMax() * sx)),
+          y1 = static_cast<int>(std::ceil(cmd.clip.yMax() * sy));
       if (x1 <= x0 || y1 <= y0) continue;
       glEnable(GL_SCISSOR_TEST);
       glScissor(x0, y0, x1 - x0, y1 - y0);
