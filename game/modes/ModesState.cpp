@@ -8,6 +8,7 @@
 #include "engine/services/ShareSheet.h"
 #include "game/modes/DeviceCamera.h"
 #include "game/modes/ModesManagerUI.h"
+#include "game/modes/PaintState.h"
 #include "game/modes/SlimePaintGameManager.h"
 
 namespace gx::ModesState {
@@ -39,6 +40,7 @@ void Write(JsonWriter& w) {
     w.Key("result").Value(res ? ToString(*res) : "");
     w.EndObject();
   }
+  PaintState::Write(w);
   w.EndObject();
 }
 

@@ -54,6 +54,13 @@ void BuildHud(GameObject* root, GameManager& gm) {
                                  .tone = ui::Tone::Green});
   create->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.OpenSlimeCreatorPanel(); });
   gm.TopLeftUIButtonsGeneral.push_back(create->gameObject());
+  // Share, in the top-right corner; it steps aside with the other corner buttons.
+  auto* share = ui::IconButton(root, "ShareMenuButton",
+                               {.rect = {.anchor = {1, 1}, .pos = {-110, -110}, .size = {150, 150}},
+                                .icon = "IconShare",
+                                .tone = ui::Tone::Blue});
+  share->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelShare(true); });
+  gm.TopLeftUIButtonsGeneral.push_back(share->gameObject());
 
   // Offer buttons on the right edge, shown by the offers when they run.
   auto* boost = ui::IconButton(root, "BoostOfferMainButton",
