@@ -54,7 +54,12 @@ void Apply() {
   RenderTexture::SetActive(was);
   unsigned screen = RenderTexture::screenFramebuffer();
   int hw = std::max(1, w / 2), hh = std::max(1, h / 2);
-  auto full = RenderTexture::GetTemporary(w, h, 0);
+  // A multisampled screen is copied only into a target of its own format: a browser's canvas
+  // without alpha is RGB8.
+  glBindFramebuffer(GL_FRAMEBUFFER, screen);
+  GLint alphaBits = 8;
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  auto full = RenderTexture::GetTemporary(w, h, 0, 1, alphaBits > 0);
   auto a = RenderTexture::GetTemporary(hw, hh, 0);
   auto b = RenderTexture::GetTemporary(hw, hh, 0);
 

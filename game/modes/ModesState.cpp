@@ -6,6 +6,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/services/LiveCamera.h"
 #include "engine/services/ShareSheet.h"
+#include "engine/ui/Button.h"
 #include "game/modes/DeviceCamera.h"
 #include "game/modes/ModesManagerUI.h"
 #include "game/modes/PaintState.h"
@@ -30,6 +31,9 @@ void Write(JsonWriter& w) {
       .Value(dc && dc->lastPicture()
                  ? std::to_string(dc->lastPicture()->width()) + "x" + std::to_string(dc->lastPicture()->height())
                  : std::string());
+  auto usable = [](const Ref<Button>& b) { return b && b->interactable; };
+  w.Key("flipUsable").Value(dc && usable(dc->SwitchCameraButton));
+  w.Key("snapUsable").Value(dc && usable(dc->TakePhotoButton));
   w.EndObject();
   if (auto r = ShareSheet::lastRequest()) {
     w.Key("lastShare").BeginObject();
