@@ -62,6 +62,11 @@ void Apply() {
   auto full = RenderTexture::GetTemporary(w, h, 0, 1, alphaBits > 0);
   auto a = RenderTexture::GetTemporary(hw, hh, 0);
   auto b = RenderTexture::GetTemporary(hw, hh, 0);
+  // Made before the copies: making a target binds the screen again, which would turn a copy
+  // between two targets into one from the multisampled screen.
+  full->Create();
+  a->Create();
+  b->Create();
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -86,7 +86,7 @@ void BuildColourRow(GameObject* bar, SlimePaintGameManager* pm) {
     const Vector2 at = {(col - (kColoursPerRow - 1) / 2.0f) * kSwatchStep, ((rows - 1) / 2.0f - row) * kSwatchStep};
     GameObject* ring = ModesStyle::Box(s, std::string("Ring") + c.name, swatches->transform(), {0.5f, 0.5f}, at,
                                        {SlimePaintGameManager::kRingSize, SlimePaintGameManager::kRingSize});
-    ModesStyle::Picture(ring, "Brushes/Brush1", {1, 1, 1, 0.95f}, false);
+    ModesStyle::Picture(ring, "Brushes/Brush1", {0.78f, 0.7f, 0.93f, 1}, false);  // lilac: seen on the white bar
     GameObject* swatch = ModesStyle::Box(s, c.name, ring->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150});
     Image* img = ModesStyle::Picture(swatch, "Brushes/Brush1", c.color);
     auto* button = swatch->AddComponent<Button>();
@@ -209,10 +209,9 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
   done->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.DonePainting(); });
   // The close and brush-box controls sit in the corners above the actions (the play screen's
   // corner buttons step aside while painting), so the colour bar holds only colours.
-  auto* close = ui::IconButton(actions, "SlimePainterPanelClose",
-                               {.rect = {.anchor = {1, 1}, .pos = {-110, 90}, .size = {140, 140}},
-                                .icon = "IconClose",
-                                .tone = ui::Tone::Pink});
+  auto* close = ui::IconButton(
+      actions, "SlimePainterPanelClose",
+      {.rect = {.anchor = {1, 1}, .pos = {-110, 90}, .size = {140, 140}}, .icon = "IconClose", .tone = ui::Tone::Pink});
   close->onClick.AddPersistentListener(
       &gm, [pmRef = Ref<SlimePaintGameManager>(pm)](GameManager& g) { LeavePainter(g, pmRef); });
   auto* brushBox = ui::IconButton(actions, "OpenBrushBoxButton",
