@@ -61,14 +61,13 @@ EMSCRIPTEN_KEEPALIVE int gloopix_ui_toggle(const char* name) {
 }
 
 namespace {
+// clang-format off
 EM_JS(void, gx_web_ui_install, (), {
   Module['gloopix'] = Module['gloopix'] || {};
   Module['gloopix'].uiCenter = function(name) {
     return JSON.parse(ccall('gloopix_ui_center', 'string', ['string'], [String(name)]));
   };
-  Module['gloopix'].uiToggle = function(name) {
-    return ccall('gloopix_ui_toggle', 'number', ['string'], [String(name)]);
-  };
+  Module['gloopix'].uiToggle = function(name) { return ccall('gloopix_ui_toggle', 'number', ['string'], [String(name)]); };
 });
 
 EM_JS(char*, gx_web_demo_param, (), {
@@ -86,9 +85,11 @@ EM_JS(char*, gx_web_scene_param, (), {
   stringToUTF8(name, out, size);
   return out;
 });
+// clang-format on
 
 // The page's console gains the scene's name, a press of a named control, the test notification and a
 // still bowl for tests.
+// clang-format off
 EM_JS(void, gx_web_game_console, (), {
   var g = Module['gloopix'] = Module['gloopix'] || {};
   g.scene = function() { return ccall('gloopix_scene', 'string', [], []); };
@@ -96,6 +97,7 @@ EM_JS(void, gx_web_game_console, (), {
   g.testPush = function() { ccall('gloopix_test_push', null, [], []); };
   g.quiet = function() { ccall('gloopix_quiet', null, [], []); };
 });
+// clang-format on
 
 std::string Param(char* raw) {
   std::string s = raw;
