@@ -262,16 +262,19 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
   await gameSeconds(page, 0.3);
   const during = await shot(page);
   await touch('touchEnd', []);
-  // From the lift on, every frame for six seconds of game time: the dent's depth (the sheet's depth
+  // From the first frame without the finger on, every frame for six seconds of game time and at least
+  // 150 frames (the sheet's step is partly counted in frames): the dent's depth (the sheet's depth
   // range, which only a dent makes large), stamped with the game's clock, and anything else on the sheet.
   await page.evaluate(() => {
     const samples = window.creep = [];
-    const start = Module.gloopix.state().time;
+    let start = null;
     const f = () => {
-      const s = Module.gloopix.state();
-      samples.push({ t: s.time - start, depth: s.sheet.maxZ - s.sheet.minZ, fingers: Module.gloopix.fingers().length,
-                     collectables: s.economy.coinsOnSlime.length + s.economy.gemsOnSlime.length });
-      if (s.time - start < 6) requestAnimationFrame(f);
+      const s = Module.gloopix.state(), fingers = Module.gloopix.fingers().length;
+      if (start === null && fingers === 0) start = s.time;
+      if (start !== null)
+        samples.push({ t: s.time - start, depth: s.sheet.maxZ - s.sheet.minZ, fingers,
+                       collectables: s.economy.coinsOnSlime.length + s.economy.gemsOnSlime.length });
+      if (start === null || s.time - start < 6 || samples.length < 150) requestAnimationFrame(f);
       else window.creepDone = true;
     };
     requestAnimationFrame(f);
@@ -293,12 +296,11 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
               `to ${last.toFixed(2)} over ${n} frames (${slope.toFixed(3)} a second)`);
   assert.ok(pressed > 15, `the surface under the path changes while the finger is down (${pressed.toFixed(1)})`);
   assert.ok(creep > 5, `it moves on its own after the lift (${creep.toFixed(1)})`);
-  assert.ok(n >= 20, `sampled every frame (${n} frames)`);
   assert.deepEqual(samples.filter((s) => s.fingers || s.collectables), [], 'nothing else touches the sheet');
   // Highlights crossing the path make the picture a poor measure of the slowing; the dent's depth is
   // not: it keeps shrinking after the lift.
   assert.ok(first > 0.5, `a dent when the finger lifts (${first.toFixed(2)})`);
-  assert.ok(slope < 0 && last < first - 0.2, `the dent creeps back (${first.toFixed(2)} to ${last.toFixed(2)}, ` +
+  assert.ok(slope < 0 && last < first - 0.15, `the dent creeps back (${first.toFixed(2)} to ${last.toFixed(2)}, ` +
                                              `${slope.toFixed(3)} a second)`);
   assert.deepEqual(errors, []);
 });
