@@ -17,13 +17,13 @@ void Open(const std::string& target, Answer answer) {
   // Only the shared pointer crosses to the reaping thread; the answer runs on the main thread.
   auto shared = std::make_shared<Answer>(std::move(answer));
   const bool started = Spawn::OnPath("xdg-open") && Spawn::Detached({"xdg-open", target}, [shared, target](int status) {
-    Services::Post([shared, target, status] {
-      if (status != 0)
-        Log::Warning("The desktop opener (xdg-open) could not open " + target + " (exit status " +
-                     std::to_string(status) + ")");
-      if (*shared) (*shared)(status == 0 ? ShareResult::Opened : ShareResult::Failed);
-    });
-  });
+                         Services::Post([shared, target, status] {
+                           if (status != 0)
+                             Log::Warning("The desktop opener (xdg-open) could not open " + target + " (exit status " +
+                                          std::to_string(status) + ")");
+                           if (*shared) (*shared)(status == 0 ? ShareResult::Opened : ShareResult::Failed);
+                         });
+                       });
   if (!started) {
     Log::Warning("No desktop opener (xdg-open) for " + target);
     Services::Post([shared] {

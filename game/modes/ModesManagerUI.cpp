@@ -62,8 +62,7 @@ void ModesManagerUI::SelectSlimeMode(AvailableSlimeModes mode) {
 
 void ModesManagerUI::SelectMainMode(AvailableMainModes mode) {
   // Camera mode hides the group of both wallet bars; any other mode brings them back.
-  if (SelectedMainMode == AvailableMainModes::Camera && mode != AvailableMainModes::Camera)
-    ShowWalletBars();
+  if (SelectedMainMode == AvailableMainModes::Camera && mode != AvailableMainModes::Camera) ShowWalletBars();
   SelectedMainMode = mode;
   for (auto& o : MainModesList)
     if (o) o->SetActive(false);

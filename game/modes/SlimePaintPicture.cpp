@@ -78,7 +78,7 @@ Routine SlimePaintGameManager::SaveTempImage(bool share) {
   } else {
     Gallery::SaveImageToGallery(SavePath, PictureTexts::kAlbum, PictureTexts::kNamePattern,
                                 [links = GM](const Gallery::SaveResult& r) {
-                                  links.Message(!r.ok         ? PictureTexts::kNotSaved
+                                  links.Message(!r.ok          ? PictureTexts::kNotSaved
                                                 : r.downloaded ? PictureTexts::kDownloaded
                                                                : PictureTexts::kSavedToGallery);
                                 });

@@ -16,14 +16,14 @@ void BuildSharePanel(GameObject* root, GameManager& gm) {
     if (ref) ref->PanelShare(false);
   };
   p.close->onClick.AddPersistentListener(close);
-  auto* picture = ui::Button(p.frame, "ShareSlimePictureButton",
-                             {.rect = {.pos = {0, 40}, .size = {760, 150}},
-                              .text = "Share a picture of my slime",
-                              .tone = ui::Tone::Blue});
+  auto* picture = ui::Button(
+      p.frame, "ShareSlimePictureButton",
+      {.rect = {.pos = {0, 40}, .size = {760, 150}}, .text = "Share a picture of my slime", .tone = ui::Tone::Blue});
   picture->onClick.AddPersistentListener(close);
   picture->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.ShareImageAndSave(); });
-  auto* game = ui::Button(p.frame, "ShareGameButton",
-                          {.rect = {.pos = {0, -150}, .size = {760, 150}}, .text = "Share the game", .tone = ui::Tone::Green});
+  auto* game =
+      ui::Button(p.frame, "ShareGameButton",
+                 {.rect = {.pos = {0, -150}, .size = {760, 150}}, .text = "Share the game", .tone = ui::Tone::Green});
   game->onClick.AddPersistentListener(close);
   game->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.ShareGame(); });
   gm.SharePanel = panel;

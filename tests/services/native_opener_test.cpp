@@ -9,8 +9,8 @@
 #include <optional>
 #include <thread>
 
-#include "engine/core/Log.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/services/OpenUrl.h"
 #include "engine/services/ServiceQueue.h"
 #include "engine/services/ShareSheet.h"
