@@ -66,8 +66,8 @@ test('start-up, consent, permission and play draw without a WebGL error; the cam
   assert.equal(await page.evaluate(() => window.gloopixCameraAsks), 0, 'no camera prompt at start');
   await until('PlayButton');
   await tap('PlayButton');
-  await until('HouseAdClose', 5000);
-  await tap('HouseAdClose');
+  // The interstitial stops game time, so its close is pressed rather than waited on to rest.
+  await page.waitForFunction(() => Module.gloopix.press('HouseAdClose'), null, { timeout: 5000, polling: 100 });
   await page.waitForFunction(() => Module.gloopix.scene() === 'Main', null, { timeout: 10000 });
   await sleep(1200);  // the slime list slides in
   await tap('SlimeSelectorPanelClose');
