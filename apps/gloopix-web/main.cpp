@@ -59,16 +59,17 @@ EMSCRIPTEN_KEEPALIVE int gloopix_ui_toggle(const char* name) {
 }
 
 namespace {
+// clang-format off
 EM_JS(void, gx_web_ui_install, (), {
   Module['gloopix'] = Module['gloopix'] || {};
   Module['gloopix'].uiCenter = function(name) {
     return JSON.parse(ccall('gloopix_ui_center', 'string', ['string'], [String(name)]));
   };
-  Module['gloopix'].uiToggle = function(name) {
-    return ccall('gloopix_ui_toggle', 'number', ['string'], [String(name)]);
-  };
+  Module['gloopix'].uiToggle = function(name) { return ccall('gloopix_ui_toggle', 'number', ['string'], [String(name)]); };
 });
+// clang-format on
 
+// clang-format off
 EM_JS(char*, gx_web_demo_param, (), {
   var name = new URLSearchParams(location.search).get('demo') || "";
   var size = lengthBytesUTF8(name) + 1;
@@ -76,7 +77,9 @@ EM_JS(char*, gx_web_demo_param, (), {
   stringToUTF8(name, out, size);
   return out;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(char*, gx_web_scene_param, (), {
   var name = new URLSearchParams(location.search).get('scene') || "";
   var size = lengthBytesUTF8(name) + 1;
@@ -84,14 +87,17 @@ EM_JS(char*, gx_web_scene_param, (), {
   stringToUTF8(name, out, size);
   return out;
 });
+// clang-format on
 
 // The page's console gains the scene's name, a press of a named control and the test notification.
+// clang-format off
 EM_JS(void, gx_web_game_console, (), {
   var g = Module['gloopix'] = Module['gloopix'] || {};
   g.scene = function() { return ccall('gloopix_scene', 'string', [], []); };
   g.press = function(name) { return !!ccall('gloopix_press', 'number', ['string'], [String(name)]); };
   g.testPush = function() { ccall('gloopix_test_push', null, [], []); };
 });
+// clang-format on
 
 std::string Param(char* raw) {
   std::string s = raw;

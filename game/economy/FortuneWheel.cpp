@@ -11,7 +11,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/economy/TimeDifference.h"
-#include "game/economy/Wallet.h"
+#include "game/economy/WalletAccess.h"
+#include "game/wallet/Wallet.h"
 
 namespace gx {
 
@@ -163,9 +164,11 @@ void FortuneWheel::RewardPlayer(int coin, int gem) {
 }
 
 void FortuneWheel::Pay(int coin, int gem) {
-  Wallet::AddCoins(coin);
-  Wallet::AddGems(gem);
-  Wallet::SaveGame();
+  if (Wallet* w = WalletAccess::Get()) {
+    w->AddCoins(coin);
+    w->AddGems(gem);
+  }
+  WalletAccess::SaveGame();
   lastCoins = coin;
   lastGems = gem;
   ++payouts;

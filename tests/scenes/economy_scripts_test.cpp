@@ -195,6 +195,27 @@ TEST_F(EconomyScript, ATouchOnTheSlimeBuzzesOnceFor25MsOnlyWithVibrationsOn) {
   EXPECT_EQ(Number(held, {"vibration", "lastMs"}), 25);
 }
 
+TEST_F(EconomyScript, AWalletNearTheLargestCountStaysAtTheMaximumAfterA500CoinVideo) {
+  std::filesystem::create_directories(Path("data"));
+  Write("data/settings.txt", "gloopix-settings 1\ni\tCoins\t2147483600\n");
+  const std::string video = "reward 1\nwait 5\nadvert complete\nwait 10\n";
+  Write("video.script", "advert test\nwait 20\nstate before.json\nwait 1\n" + video + "state paid.json\nwait 1\n" +
+                            video + "state again.json\nquit\n");
+  ASSERT_EQ(Play("video.script"), 0);
+  EXPECT_EQ(Number(State("before.json"), {"CoinsCount"}), 2147483600);
+  for (const char* file : {"paid.json", "again.json"}) {
+    const JsonValue s = State(file);
+    EXPECT_EQ(Number(s, {"CoinsCount"}), 2147483647) << file;
+    EXPECT_EQ(Number(s, {"settings", "Coins"}), 2147483647) << file << ": stored as shown, never negative";
+    EXPECT_EQ(Str(s, {"message"}), "You've been awarded 500 coins!") << file;
+  }
+  const JsonValue again = State("again.json");
+  EXPECT_EQ(Str(again, {"walletLabels", "Coins_Text_Main"}), "2147483647");
+  const JsonValue* granted = again.Find("adverts")->Find("rewardsGranted");
+  ASSERT_TRUE(granted && granted->items.size() == 7);
+  EXPECT_EQ(granted->items[1].text, "2");
+}
+
 TEST_F(EconomyScript, TheDailyGiftIsClaimedOnceAndOpensAgainADayLater) {
   ASSERT_EQ(Play(Source("daily_gift.script")), 0);
   const JsonValue opened = State("opened.json"), claimed = State("claimed.json");
