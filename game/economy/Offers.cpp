@@ -58,7 +58,7 @@ void Offers::AskForVideo(int purpose) {
 
 void Offers::ShowDoubleOfferButton() {
   GameManager* g = gm();
-  if (!g || g->DoubleOfferEnabled || g->BoostOfferEnabled || g->isCreating) return;
+  if (!g || g->DoubleOfferEnabled || g->BoostOfferEnabled) return;
   Show(g->DoubleOfferMainButton, true);
 }
 
@@ -154,7 +154,7 @@ void Offers::SpawnOfferMainLoopInitiate() {
 Routine Offers::ReminderLoop() {
   for (;;) {
     co_await WaitForSeconds{gm()->BoostOfferAskWaitPeriod};
-    if (!AnyPlayPanelOpen() && !DoubleOfferEnabled() && !BoostOfferEnabled() && !gm()->isCreating) {
+    if (!AnyPlayPanelOpen() && !DoubleOfferEnabled() && !BoostOfferEnabled()) {
       ++chimes;
       EconomySounds::PlayNotificationSound();
       OfferSpawnBoost(nextBoost_);
