@@ -103,7 +103,12 @@ void FortuneWheel::Stop() {
 
 void FortuneWheel::OnDisable() {
   // The panel went away: its routines are gone with it, so a turning wheel would turn for ever and
-  // a payout window would stay open. The spin ends here instead, paid once.
+  // a payout window would stay open. The spin ends here instead, paid once. (Without the wallet the
+  // scene is going away: the spin is left untaken rather than stored unpaid.)
+  if (!WalletAccess::Get()) {
+    SetPointerSensor(false);
+    return;
+  }
   if (turning()) {
     FinishAtOnce();
   } else if (stopped && !paidThisSpin_) {
