@@ -6,7 +6,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "engine/core/Scene.h"
 #include "engine/gfx/Redraw.h"
+#include "engine/services/Vibration.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/create/SlimeCreator.h"
@@ -132,6 +134,23 @@ void Write(JsonWriter& w) {
   w.Key("drawn").Value(static_cast<int64_t>(Redraw::drawnFrames()));
   w.Key("skipped").Value(static_cast<int64_t>(Redraw::skippedFrames()));
   w.Key("skippedInARow").Value(Redraw::skippedInARow());
+  w.EndObject();
+  const Vibration::Asked& vib = Vibration::asked();
+  w.Key("vibration").BeginObject();
+  w.Key("count").Value(vib.count);
+  w.Key("lastMs").Value(vib.lastMs);
+  w.EndObject();
+  // Every sound the scene's sources started, and those started above silence.
+  int plays = 0, audible = 0;
+  if (Scene* scene = SceneManager::ActiveScene())
+    for (GameObject* root : scene->GetRootGameObjects())
+      for (const AudioSource* a : root->GetComponentsInChildren<AudioSource>(true)) {
+        plays += a->plays();
+        audible += a->audiblePlays();
+      }
+  w.Key("audio").BeginObject();
+  w.Key("plays").Value(plays);
+  w.Key("audiblePlays").Value(audible);
   w.EndObject();
   AdvertSetup::WriteState(w);
 }

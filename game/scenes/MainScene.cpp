@@ -245,6 +245,9 @@ void Build(Scene& scene) {
   SoundManager* sound = AddSoundManager(*scene.CreateGameObject("SoundManager"));
 
   SlimeSceneLinks links;
+  links.vibrate = [](int ms) {
+    if (SoundManager::instance) SoundManager::instance->Vibrate(ms);
+  };
   GameObject* camera = BuildCameraAndLights(scene, links);
   BuildIconCamera(scene, links);
 
@@ -295,9 +298,15 @@ void Build(Scene& scene) {
     if (Transform* frame = Utilities::FindDeepChild(gm->SettingsMainPanel->transform(), "Frame"))
       NativeAdCard::Build(frame->gameObject(), *ads);
   if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
-  // The coin-gain offer's video starts the offer.
+  // The offers' videos start their offers: the coin-gain offer, a spawn boost of coins or gems.
   ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::DoubleGainOffer)] = [] {
     if (Offers::Instance) Offers::Instance->StartDoubleCoinsOffer();
+  };
+  ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::CoinBoosterOffer)] = [] {
+    if (Offers::Instance) Offers::Instance->StartCollectableBoostOffer(0);
+  };
+  ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::GemBoosterOffer)] = [] {
+    if (Offers::Instance) Offers::Instance->StartCollectableBoostOffer(1);
   };
   // A creation base or decoration unlocked by a video names its target, then asks for the video.
   UnlockHooks::calls().ShowRewardedVideo = [](int purpose, const std::string& name, std::function<void()> grant) {

@@ -13,7 +13,6 @@
 #include "game/economy/SlimeUnlocking.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/RateGame.h"
-#include "game/shell/SetViewportTop.h"
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"
@@ -107,8 +106,6 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
     });
   if (Button* open = Utilities::FindRootedComponent<Button>(gm.MainCanvas.get(), "OpenSlimeSelectorButton"))
     open->onClick.AddPersistentListener(list, [](SlimeList& s) { s.OnShowSlimeSelectionPanel(); });
-  if (GameObject* content = Utilities::FindRootedObject(selector.get(), "SlimeListContent"))
-    AddSetViewportTop(*selector.get(), {RectOf(content)});
 
   SlimeListServices& s = list->services;
   const Ref<GameManager> g(&gm);
