@@ -36,6 +36,7 @@ bool GameCommandWellFormed(const std::string& op, const std::string& args) {
   }
   if (op == "reward") return args.size() == 1 && args[0] >= '0' && args[0] <= '6';
   if (op == "showads" || op == "banner") return args == "on" || args == "off";
+  if (op == "devtools") return args == "on";
   return args.empty();
 }
 }  // namespace
@@ -116,7 +117,7 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
     } else if (op == "quit") {
       c.op = ScriptCommand::Op::Quit;
     } else if (op == "advert" || op == "reward" || op == "adpress" || op == "showads" || op == "banner" ||
-               op == "pushtest") {
+               op == "pushtest" || op == "devtools") {
       c.op = ScriptCommand::Op::Game;
       c.text = op;
       c.args = rest();

@@ -17,6 +17,7 @@
 //   quit
 //   advert test|ok|never|close|complete | advert fail [MESSAGE]   the test advert provider
 //   reward N | adpress | showads on|off | banner on|off | pushtest   the advert controller's actions
+//   devtools on                 shows the developer tools (as the hidden gesture does)
 // Blank lines and lines starting with # are skipped.
 #pragma once
 

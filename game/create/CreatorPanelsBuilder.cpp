@@ -134,15 +134,21 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
   });
   gm.CreateHelpPanel = help.root;
 
+  // The developers' save of the current slime into the packaged data (works with the developer tools).
   ui::PanelShell save =
-      ui::Panel(root, "SavePanel", {.rect = {.size = {860, 700}}, .title = "Keep your slime?", .uiBox = false});
+      ui::Panel(root, "SavePanel", {.rect = {.size = {860, 700}}, .title = "Developer save", .uiBox = false});
   Ref<GameObject> saveRoot = save.root;
   save.close->onClick.AddPersistentListener([saveRoot] {
     if (saveRoot) saveRoot->SetActive(false);
   });
-  ui::Button(
+  ui::Label(save.frame, "SaveHint",
+            {.rect = {.anchor = {0.5f, 0.5f}, .pos = {0, 40}, .size = {760, 200}},
+             .text = "Saves the current slime under its name\ninto the packaged data and the catalogue",
+             .size = 38});
+  auto* saveButton = ui::Button(
       save.frame, "SaveSlimeButton",
       {.rect = {.anchor = {0.5f, 0}, .pos = {0, 130}, .size = {440, 150}}, .text = "Save", .tone = ui::Tone::Green});
+  saveButton->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.OnSavePanelSave(); });
   gm.SavePanel = save.root;
 }
 

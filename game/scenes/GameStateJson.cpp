@@ -16,7 +16,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
-#include "game/slimes/SlimeList.h"
+#include "game/slimes/SlimeListState.h"
 #include "game/startup/AdvertSetup.h"
 
 namespace gx::GameStateJson {
@@ -71,22 +71,7 @@ void Write(JsonWriter& w) {
   if (slime)
     for (const Decorative& d : slime->children) decorations += d.isCoin || d.isGem ? 0 : 1;
   w.Key("decorations").Value(decorations);
-  const SlimeList* list = SlimeList::Instance;
-  w.Key("slimeListBuilding").Value(list && list->isBuilding());
-  w.Key("slimeList").BeginArray();
-  if (list)
-    for (const SlimeUIElement& e : list->slimeListElems) {
-      w.BeginObject();
-      w.Key("name").Value(e.name);
-      w.Key("category").Value(e.category);
-      w.Key("cost").Value(e.cost);
-      w.Key("gem").Value(e.isGemUnlock);
-      w.Key("locked").Value(e.IsLocked());
-      w.Key("new").Value(e.IsNew());
-      w.Key("deletable").Value(e.deletable);
-      w.EndObject();
-    }
-  w.EndArray();
+  SlimeListState::Write(w);
   w.Key("sheet").BeginObject();
   const SlimeSheet* s = slime ? slime->sheet.get() : nullptr;
   const bool built = s && s->newPos && !s->newPos->empty();

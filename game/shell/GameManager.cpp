@@ -438,9 +438,19 @@ void GameManager::VisitPrivacyURL() { Application::OpenURL(PrivacyPolicyURL); }
 
 void GameManager::onDevTestUnlockAllSlimes(bool enabled) {
   AllSlimesUnlockedForTesting = enabled;
-  // The slime list rebuilds itself (CreateSlimeList) and the unlock managers re-check their lists
-  // (CheckUnlockedDecorations, CheckUnlockedCreationSlimes) here once they land.
+  // Every lock shows (or hides) again at once; the stored unlock state stays as it is.
+  if (RebuildSlimeList) RebuildSlimeList();
+  if (RecheckUnlockLists) RecheckUnlockLists();
   ShowMessage(enabled ? "God Mode On! :)" : "Back to normal :(");
+}
+
+void GameManager::OnSavePanelSave() {
+  if (!DeveloperToolsShown()) {
+    Log::Warning("The developer save works only while the developer tools show");
+    return;
+  }
+  const std::string name = slimePhysics ? slimePhysics->slimeName : std::string();
+  if (DeveloperSave) DeveloperSave(name);
 }
 
 void GameManager::onSetShowAds(bool enabled) {

@@ -86,6 +86,11 @@ TEST_F(CreateScript, TheNewSlimeHeadsTheListIsRememberedAndReadsBackWithTheForma
   const JsonValue* second = Path(record, "MaterialSecondary");
   EXPECT_TRUE(second && second->kind == JsonValue::Kind::Null);
   EXPECT_GT(Number(Path(record, "DecorationCount")), 0);
+  // Chosen through the list as a player would: loaded from its file (the file's pieces, not the
+  // live ones of the stage), marked as used once, and carrying the in-use mark.
+  EXPECT_EQ(Number(Path(done, "decorations")), Number(Path(record, "DecorationCount")));
+  EXPECT_EQ(Number(Path(done, "settings.Unlocked=" + name)), 0);
+  EXPECT_TRUE(At(list->items[0], "inUse") && At(list->items[0], "inUse")->boolean);
 
   // The finger's stirring moved each stage's bar before the shortcut finished it: a second of it
   // in the base (2 stage seconds of 10), a second in the colour (not the 1/40 pace without a
