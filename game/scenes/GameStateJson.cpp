@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/create/SlimeCreator.h"
+#include "game/create/UnlockList.h"
 #include "game/economy/EconomyState.h"
 #include "game/modes/ModesState.h"
 #include "game/shell/GameManager.h"
@@ -111,6 +112,16 @@ void Write(JsonWriter& w) {
   w.Key("active").Value(creator && creator->isCreatingSlimeModeActive);
   w.Key("stage").Value(creator ? creator->stage : std::string());
   w.Key("progress").Value(creator ? creator->progress() : 0.0f);
+  // Tiles of the base and decoration lists whose lock shows.
+  auto locksShown = [](const Ref<Component>& c) {
+    const auto* m = dynamic_cast<const UnlockListManager*>(c.get());
+    int n = 0;
+    if (m)
+      for (const Ref<UnlockEntry>& e : m->entries) n += e && e->UnlockBox && e->UnlockBox->activeSelf() ? 1 : 0;
+    return n;
+  };
+  w.Key("basesLocked").Value(gm ? locksShown(gm->CreationSlimesMainScript) : 0);
+  w.Key("decorationsLocked").Value(gm ? locksShown(gm->DecorativesMainScript) : 0);
   w.EndObject();
   ModesState::Write(w);
   w.Key("frames").BeginObject();

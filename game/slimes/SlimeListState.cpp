@@ -46,6 +46,7 @@ void Write(JsonWriter& w) {
       w.Key("new").Value(e.IsNew());
       w.Key("deletable").Value(e.deletable);
       w.Key("inUse").Value(e.IsInUseShown());
+      w.Key("lockShown").Value(e.LockedPanel && e.LockedPanel->activeSelf());
       w.EndObject();
     }
   w.EndArray();

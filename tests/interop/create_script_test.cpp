@@ -128,6 +128,8 @@ TEST_F(CreateScript, ACancelInEachStageBringsTheLastSlimeBackWithItsOwnTuning) {
     EXPECT_EQ(Text(Path(after, "slimeName")), Text(Path(before, "slimeName")));
     EXPECT_FALSE(Path(after, "create.active") && Path(after, "create.active")->boolean);
     EXPECT_EQ(Number(Path(after, "decorations")), Number(Path(before, "decorations")));
+    // Back to play with the slime in its bowl: the list stays closed.
+    for (const JsonValue& p : Path(after, "shownPanels")->items) EXPECT_NE(p.text, "SlimeSelectorPanel");
     for (const char* key : {"sheet.SpeedOfPhysics", "sheet.Tightness", "sheet.LevelOfRefraction",
                             "sheet.TouchPressStrength", "sheet.MaterialHue"})
       EXPECT_NEAR(Number(Path(after, key)), Number(Path(before, key)), 1e-4) << key;

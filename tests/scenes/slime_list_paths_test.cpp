@@ -1,6 +1,6 @@
 // The selection list as a player walks it, played in the real game at a phone's size: every
-// category reachable from its tab in any order, drags that start off the bowls, and the new-slime
-// badge from buying to choosing.
+// category reachable from its tab in any order, drags that start off the bowls, the new-slime
+// badge from buying to choosing, and the developer tools' god mode on and off.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -125,6 +125,28 @@ TEST_F(ListScript, BuyingASlimeShowsTheBadgeAndChoosingItClearsIt) {
   EXPECT_TRUE(Flag(Entry(chosen, "LemonDrop"), "inUse"));
   EXPECT_FALSE(Flag(Entry(chosen, "DefaultGoo"), "inUse"));
   EXPECT_TRUE(Flag(Entry(State("badge_0.json"), "DefaultGoo"), "inUse"));
+}
+
+TEST_F(ListScript, GodModeUnlocksEveryListAndTheStoredLocksComeBackWhenOff) {
+  ASSERT_EQ(Play("god_mode.script"), 0);
+  auto locksShown = [](const JsonValue& s) {
+    int n = 0;
+    for (const JsonValue& e : s.Find("slimeList")->items) n += Flag(&e, "lockShown") ? 1 : 0;
+    return n;
+  };
+  const JsonValue before = State("god_0.json"), on = State("god_on.json"), off = State("god_off.json");
+  ASSERT_GT(locksShown(before), 10);
+  ASSERT_GT(Number(before, {"create", "basesLocked"}), 0);
+  ASSERT_GT(Number(before, {"create", "decorationsLocked"}), 0);
+  EXPECT_EQ(At(on, {"message"})->text, "God Mode On! :)");
+  EXPECT_EQ(locksShown(on), 0);
+  EXPECT_EQ(Number(on, {"create", "basesLocked"}), 0);
+  EXPECT_EQ(Number(on, {"create", "decorationsLocked"}), 0);
+  // Off again: the same locks as before, and nothing was stored as bought.
+  EXPECT_EQ(locksShown(off), locksShown(before));
+  EXPECT_EQ(Number(off, {"create", "basesLocked"}), Number(before, {"create", "basesLocked"}));
+  EXPECT_EQ(Number(off, {"create", "decorationsLocked"}), Number(before, {"create", "decorationsLocked"}));
+  for (const auto& [key, value] : off.Find("settings")->members) EXPECT_FALSE(key.starts_with("Unlocked=")) << key;
 }
 
 }  // namespace
