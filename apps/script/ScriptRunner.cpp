@@ -25,6 +25,8 @@ std::optional<Key> KeyNamed(const std::string& n) {
   if (n == "R") return Key::R;
   if (n == "LeftShift") return Key::LeftShift;
   if (n == "LeftControl") return Key::LeftControl;
+  if (n == "Backspace") return Key::Backspace;
+  if (n == "Return") return Key::Return;
   return std::nullopt;
 }
 bool GameCommandWellFormed(const std::string& op, const std::string& args) {
@@ -85,6 +87,10 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
       std::string state;
       good = static_cast<bool>(words >> c.text >> state) && KeyNamed(c.text) && (state == "down" || state == "up");
       c.down = state == "down";
+    } else if (op == "type") {
+      c.op = ScriptCommand::Op::Type;
+      c.text = rest();
+      good = !c.text.empty();
     } else if (op == "screenshot" || op == "state") {
       c.op = op == "state" ? ScriptCommand::Op::State : ScriptCommand::Op::Screenshot;
       c.text = rest();
@@ -219,6 +225,14 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
       InputEvent e;
       e.type = c.down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
       e.key = *KeyNamed(c.text);
+      hooks_.pushEvent(e);
+      return true;
+    }
+    case Op::Type: {
+      if (!hooks_.pushEvent) return true;
+      InputEvent e;
+      e.type = InputEvent::Type::Text;
+      e.text = c.text;
       hooks_.pushEvent(e);
       return true;
     }

@@ -96,10 +96,11 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   gm.RebuildSlimeList = [l = Ref<SlimeList>(list)] {
     if (l) l->CreateSlimeList();
   };
-  gm.DeveloperSave = [l = Ref<SlimeList>(list)](const std::string& name) {
-    if (!l) return;
-    l->OnFilenameInputEndEdit(name);
-    l->OnSave();
+  gm.OnFilenameInputEndEdit = [l = Ref<SlimeList>(list)](const std::string& name) {
+    if (l) l->OnFilenameInputEndEdit(name);
+  };
+  gm.OnSave = [l = Ref<SlimeList>(list)] {
+    if (l) l->OnSave();
   };
   SlimeListServices& s = list->services;
   const Ref<GameManager> g(&gm);

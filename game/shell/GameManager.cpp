@@ -444,13 +444,18 @@ void GameManager::onDevTestUnlockAllSlimes(bool enabled) {
   ShowMessage(enabled ? "God Mode On! :)" : "Back to normal :(");
 }
 
-void GameManager::OnSavePanelSave() {
+void GameManager::OnSaveNameCommitted(const std::string& name) {
+  if (!DeveloperToolsShown()) return;
+  if (OnFilenameInputEndEdit) OnFilenameInputEndEdit(name);
+}
+
+void GameManager::OnSavePanelSave(const std::string& name) {
   if (!DeveloperToolsShown()) {
     Log::Warning("The developer save works only while the developer tools show");
     return;
   }
-  const std::string name = slimePhysics ? slimePhysics->slimeName : std::string();
-  if (DeveloperSave) DeveloperSave(name);
+  if (OnFilenameInputEndEdit) OnFilenameInputEndEdit(name);
+  if (OnSave) OnSave();
 }
 
 void GameManager::onSetShowAds(bool enabled) {

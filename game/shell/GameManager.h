@@ -79,9 +79,10 @@ class GameManager : public ComponentOf<GameManager> {
   std::function<void()> RecheckUnlockLists;
   // Rebuilds the slime selection list (CreateSlimeList); set by the list's builder.
   std::function<void()> RebuildSlimeList;
-  // The developer's save of the current slime as a packaged one under `name` (the name field's
-  // commit, then OnSave); set by the list's builder.
-  std::function<void(const std::string& name)> DeveloperSave;
+  // The developer's name field committed (OnFilenameInputEndEdit) and the developer save of the
+  // current slime as a packaged one (OnSave); set by the list's builder.
+  std::function<void(const std::string& name)> OnFilenameInputEndEdit;
+  std::function<void()> OnSave;
   // Enters creation mode (the creator's OnCreateStart); set by the scene.
   std::function<void()> StartSlimeCreation;
   Ref<gx::StorePanel> StoreManager;
@@ -215,8 +216,10 @@ class GameManager : public ComponentOf<GameManager> {
   // The developer tools show once revealed (five quick taps on the version line) until the scene
   // loads again; the developers' shortcuts work only then.
   bool DeveloperToolsShown() const { return DevTools && DevTools->activeSelf(); }
-  // The save panel's Save button: the developer save, only while the developer tools show.
-  void OnSavePanelSave();
+  // The save panel's name field committed, and its Save button (the field's text first, then the
+  // developer save); both only while the developer tools show.
+  void OnSaveNameCommitted(const std::string& name);
+  void OnSavePanelSave(const std::string& name);
   void ShowDeveloperTools() {
     if (DevTools) DevTools->SetActive(true);
   }

@@ -1,26 +1,29 @@
 // The selection list as a player walks it, played in the real game at a phone's size: every
 // category reachable from its tab in any order, drags that start off the bowls, the new-slime
-// badge from buying to choosing, and the developer tools' god mode on and off.
+// badge from buying to choosing, the developer tools' god mode on and off, and the developer save
+// from the save panel into a copy of the packaged data.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/core/PackagedAssets.h"
 
 namespace gx::test {
 namespace {
 
 class ListScript : public CoreFixture {
  protected:
-  int Play(const std::string& script) {
+  int Play(const std::string& script, const std::string& extra = "") {
     const std::string cmd = "cd " + dir_.string() + " && ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
                             " --offscreen --scene Main --size 390x844 --script " + std::string(GLOOPIX_TESTS) +
-                            "/scenes/" + script + " --data " + Path("data") + " --log " + Path("log.txt") +
-                            " 2>/dev/null";
+                            "/scenes/" + script + " --data " + Path("data") + " --log " + Path("log.txt") + " " +
+                            extra + " 2>/dev/null";
     return std::system(cmd.c_str());
   }
   JsonValue State(const std::string& name) {
@@ -147,6 +150,24 @@ TEST_F(ListScript, GodModeUnlocksEveryListAndTheStoredLocksComeBackWhenOff) {
   EXPECT_EQ(Number(off, {"create", "basesLocked"}), Number(before, {"create", "basesLocked"}));
   EXPECT_EQ(Number(off, {"create", "decorationsLocked"}), Number(before, {"create", "decorationsLocked"}));
   for (const auto& [key, value] : off.Find("settings")->members) EXPECT_FALSE(key.starts_with("Unlocked=")) << key;
+}
+
+TEST_F(ListScript, TheDeveloperSaveTakesTheTypedNameOnlyWithTheDeveloperTools) {
+  namespace fs = std::filesystem;
+  const fs::path assets = Path("assets");
+  fs::copy(PackagedAssetsDir(), assets, fs::copy_options::recursive);
+  const std::string catalogue = Files::ReadText((assets / "Elements.txt").string()).value_or("");
+  const auto goo = Files::ReadAll((assets / "Data" / "DefaultGoo.slimedat").string());
+  ASSERT_EQ(Play("developer_save.script", "--assets " + assets.string()), 0);
+  // Refused: the current slime was not written over its packaged file, the catalogue is as it was.
+  EXPECT_EQ(Files::ReadAll((assets / "Data" / "DefaultGoo.slimedat").string()), goo);
+  EXPECT_EQ(At(State("save_refused.json"), {"slimeName"})->text, "DefaultGoo");
+  // The field's text (typed over the shown name, one character taken back) names the slime.
+  EXPECT_EQ(At(State("save_named.json"), {"slimeName"})->text, "MyGoop");
+  EXPECT_TRUE(fs::exists(assets / "Data" / "MyGoop.slimedat"));
+  EXPECT_TRUE(fs::exists(assets / "Icons" / "MyGoop.jpg"));
+  EXPECT_EQ(Files::ReadText((assets / "Elements.txt").string()).value_or(""), catalogue + "MyGoop\n");
+  EXPECT_NE(Entry(State("save_done.json"), "MyGoop"), nullptr) << "the list is rebuilt with it";
 }
 
 }  // namespace
