@@ -146,7 +146,7 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
   });
   ui::Label(save.frame, "SaveHint",
             {.rect = {.anchor = {0.5f, 0.5f}, .pos = {0, 110}, .size = {760, 120}},
-             .text = "The slime as it is, into the packaged data\nand the catalogue, under this name:",
+             .text = "Into the packaged slimes\nand the catalogue, as:",
              .size = 36});
   // The name field shows the current slime's name each time the panel opens.
   auto* nameButton = ui::Button(save.frame, "SlimeNameField",
