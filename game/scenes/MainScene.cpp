@@ -267,19 +267,22 @@ void Build(Scene& scene) {
   auto* creator = slime->AddComponent<SlimeCreator>();
   creator->slime = physics;
   creator->gm = gm;
+  creator->developerToolsShown = [g = Ref<GameManager>(gm)] { return g && g->DeveloperToolsShown(); };
   gm->StartSlimeCreation = [c = Ref<SlimeCreator>(creator)] {
     if (c) c->OnCreateStart();
   };
   CreatorHooks::calls().SaveUserSlime = [] {
     return SlimeList::Instance ? SlimeList::Instance->SaveUserSlime() : std::string();
   };
+  CreatorHooks::calls().OnShowSlimeSelectionPanel = [] {
+    if (SlimeList* list = SlimeList::Instance) list->OnShowSlimeSelectionPanel();
+  };
   CreatorHooks::calls().SelectNewSlime = [](const std::string& name) {
-    // The list rebuilds over the next frames and may not hold the new slime yet; the bowl already
-    // shows it, so the choice is stored now and the list selects it when it can.
+    // The list rebuilds over the next frames and may not hold the new slime yet: the choice is
+    // stored now, and the list chooses it (loaded from its file) as soon as its entry is made.
     Settings::SetString("LastUsedSlime", name);
     Settings::Save();
-    SlimeList* list = SlimeList::Instance;
-    if (list && list->Find(name)) list->OnChangeSlime(name);
+    if (SlimeList* list = SlimeList::Instance) list->SelectWhenListed(name);
   };
   gm->TxCamera = links.TxCamera;
   gm->PointLight = links.PointLight;
