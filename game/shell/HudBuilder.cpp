@@ -56,9 +56,10 @@ void BuildHud(GameObject* root, GameManager& gm) {
                                  .tone = ui::Tone::Green});
   create->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.OpenSlimeCreatorPanel(); });
   gm.TopLeftUIButtonsGeneral.push_back(create->gameObject());
-  // Share, in the top-right corner; it steps aside with the other corner buttons.
+  // Share, above the properties button (the offers take the top-right corner); it steps aside with
+  // the corner buttons while painting.
   auto* share = ui::IconButton(root, "ShareMenuButton",
-                               {.rect = {.anchor = {1, 1}, .pos = {-110, -110}, .size = {150, 150}},
+                               {.rect = {.anchor = {1, 0}, .pos = {-120, 480}, .size = {150, 150}},
                                 .icon = "IconShare",
                                 .tone = ui::Tone::Blue});
   share->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelShare(true); });

@@ -136,7 +136,7 @@ TEST_F(ModesScript, TheShareControlSharesTheWholeScreenWithoutTheInterfaceAndThe
   };
   // The settings and share buttons and the banner are gone; the table between them is as it was.
   EXPECT_GT(distance(110, 1920 - 110), 0.3f);
-  EXPECT_GT(distance(1080 - 110, 1920 - 110), 0.3f);
+  EXPECT_GT(distance(1080 - 120, 480), 0.3f);
   EXPECT_GT(distance(540, 80), 0.3f);
   EXPECT_LT(distance(540, 1920 - 330), 0.05f);
   EXPECT_EQ(Field("link.json", "title"), "Play The New Gloopix Now!");
