@@ -13,20 +13,32 @@
 
 namespace gx {
 
-FrameBudget::FrameBudget(float budget, int window, std::vector<float> steps)
+FrameBudget::FrameBudget(float budget, int window, std::vector<float> steps, int skip)
     : budget_(budget),
       window_(std::max(1, window)),
+      skip_(std::max(0, skip)),
       steps_(steps.empty() ? std::vector<float>{1.0f} : std::move(steps)) {}
 
 bool FrameBudget::Add(float seconds) {
+  if (skip_ > 0) {
+    --skip_;
+    return false;
+  }
   frames_.push_back(seconds);
   if (static_cast<int>(frames_.size()) < window_) return false;
   std::nth_element(frames_.begin(), frames_.begin() + window_ / 2, frames_.end());
-  median_ = frames_[static_cast<size_t>(window_ / 2)];
+  median_ = frames_[static_cast<std::size_t>(window_ / 2)];
   frames_.clear();
-  if (median_ <= budget_ || step_ + 1 >= steps_.size()) return false;
-  ++step_;
-  return true;
+  const std::size_t was = step_;
+  if (first_) {
+    // The fragment work goes with the pixels, the square of the scale.
+    first_ = false;
+    const float k = steps_[step_];
+    while (step_ + 1 < steps_.size() && median_ * (steps_[step_] * steps_[step_]) / (k * k) > budget_) ++step_;
+  } else if (median_ > budget_ && step_ + 1 < steps_.size()) {
+    ++step_;
+  }
+  return step_ != was;
 }
 
 namespace RenderScale {
@@ -86,7 +98,7 @@ void Start(int samples, float lowest) {
   std::vector<float> steps{1.0f};
   for (float k : {0.75f, 0.5f})
     if (k >= lowest) steps.push_back(k);
-  s.budget = FrameBudget(1.0f / 45.0f, 30, steps);
+  s.budget = FrameBudget(1.0f / 45.0f, 15, steps);
   s.samples = samples;
   s.on = true;
   s.last = false;

@@ -127,6 +127,7 @@ vec3 schlick(vec3 f0, float c) { return f0 + (1.0 - f0) * pow(1.0 - c, 5.0); }
 // above it a long shoulder, so a highlight rolls off towards white instead of clipping in a disc.
 vec3 toDisplay(vec3 c) {
   const float knee = 0.6;
+  c = max(c, vec3(0.0));
   vec3 over = max(c - knee, 0.0);
   c = min(c, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
   return pow(c, vec3(1.0 / 2.2));
@@ -210,7 +211,8 @@ void main() {
   float ca = sqrt(widen(coatRough * coatRough * coatRough * coatRough, Ng));
   coatRough = sqrt(ca);
   float coat = clamp(_GlossMapScale, 0.0, 1.0);
-  vec3 f0 = mix(vec3(0.04), albedo, metallic);
+  // Records may tint brighter than white; a surface still reflects at most all the light.
+  vec3 f0 = mix(vec3(0.04), min(albedo, vec3(1.0)), metallic);
   vec3 diffuseColor = albedo * (1.0 - metallic);
   vec3 glow = toLinear(_EmisColor.rgb);
 
