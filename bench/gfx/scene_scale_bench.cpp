@@ -48,16 +48,17 @@ bool SceneReady() {
     Display::SetDrawableSize(kW, kH);
     MainScene::Register();
     SceneManager::LoadScene(MainScene::kName);
-    std::atexit([] {  // while the GL context still exists
-      SceneManager::UnloadAll();
-      RenderScale::Stop();
-      Engine::ClearHooks();
-    });
     for (int i = 0; i < 3; ++i) Engine::Frame(1.0f / 60.0f);
     if (!SlimePhysics::Instance || !GameManager::Instance) return false;
     GameManager::Instance->CloseSlimeSelectorPanel_NoAnim();  // play: the slime fills the bowl
     if (SlimePhysics::Instance->links.HelperItems) SlimePhysics::Instance->links.HelperItems->SetActive(false);
     for (int i = 0; i < 90; ++i) Engine::Frame(1.0f / 60.0f);
+    // Registered after the scene's services started, so it runs before their own clean-up.
+    std::atexit([] {  // while the GL context and the services still exist
+      SceneManager::UnloadAll();
+      RenderScale::Stop();
+      Engine::ClearHooks();
+    });
     return true;
   }();
   return ready;

@@ -186,7 +186,8 @@ void main() {
   // division by mid grey's linear value, not a doubling (which would darken it to 0.44).
   albedo *= toLinear(texture(_DetailAlbedoMap, duv).rgb) / toLinear(vec3(0.5));
   vec3 dn = unpackNormal(texture(_DetailNormalMap, duv), _DetailNormalMapScale);
-  ntd = normalize(vec3(nt.xy + dn.xy, nt.z * dn.z));
+  // At half its strength: on a brightly lit body the full grain reads as a fuzzy nap, not jelly.
+  ntd = normalize(vec3(nt.xy + 0.5 * dn.xy, nt.z * dn.z));
 #endif
   // The fine grain shades the body only; in the reflections it would glitter like crumpled film.
   vec3 Nd = normalize(T * ntd.x + B * ntd.y + N * ntd.z);
