@@ -178,16 +178,16 @@ void AdvertManager::Grant(TypeOfRewardAd type) {
       break;
     case TypeOfRewardAd::GetCoins:
       if (!gm) return;
-      gm->CoinsCount += 500;  // as it is: no offer multiplies it
+      gm->wallet.AddCoins(500);  // as it is: no offer multiplies it
       PlayPurchaseSound();
       gm->SaveGame();
       gm->ShowMessage("You've been awarded 500 coins!");
       break;
     case TypeOfRewardAd::CoinBoosterOffer:
-    case TypeOfRewardAd::GemBoosterOffer: return;
+    case TypeOfRewardAd::GemBoosterOffer:
     case TypeOfRewardAd::DoubleGainOffer:
       if (!rewardHandlers[index]) return;
-      after();  // the scene controller's StartDoubleCoinsOffer
+      after();  // the offers' spawn boost of coins or gems, or StartDoubleCoinsOffer
       break;
     case TypeOfRewardAd::CreateSlimeTypeUnlock:
     case TypeOfRewardAd::DecorationUnlock: {

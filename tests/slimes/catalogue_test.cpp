@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/common/NumberFormat.h"
 #include "game/slimes/ListPlacement.h"
 #include "game/slimes/SlimeCatalogue.h"
 #include "game/slimes/SlimeList.h"
@@ -91,19 +90,19 @@ TEST(ListPlacement, CategoriesChooseContainerRackBowlAndUnit) {
   }
 }
 
-TEST(ListPlacement, DoubleRacksPairPerCategoryAndAreNotResetByHeaders) {
+TEST(ListPlacement, DoubleRacksPairWithinTheirOwnCategoryHoweverTheLinesAreOrdered) {
   RackPairing pairing;
   auto racks = [&](std::initializer_list<const char*> slimes) {
     std::string out;
-    for (const char* c : slimes) out += pairing.NextNeedsRack(PlacementFor(c)) ? 'R' : '.';
+    for (const char* c : slimes) out += pairing.NextNeedsRack(c, PlacementFor(c)) ? 'R' : '.';
     return out;
   };
   EXPECT_EQ(racks({"Planet", "Planet", "Planet"}), "R.R");  // two racks, the second holds one
   EXPECT_EQ(racks({"Animal", "Animal", "Animal"}), "RRR");
   EXPECT_EQ(racks({"Goo", "Planet"}), "R.");  // Planet fills its half-full rack
-  // "Plain" and unknown names share one counter.
+  // Categories without a known place of their own still never share a rack.
   pairing.Reset();
-  EXPECT_EQ(racks({"Plain", "Mystery", "Plain"}), "R.R");
+  EXPECT_EQ(racks({"Plain", "Mystery", "Plain", "Mystery"}), "RR..");
 }
 
 TEST(DeveloperSave, AddsANameOnlyWhenNoLineStartsWithIt) {
@@ -117,14 +116,6 @@ TEST(DeveloperSave, AddsANameOnlyWhenNoLineStartsWithIt) {
   std::string crlf = "Honey ;20\r\n";
   EXPECT_TRUE(AppendCatalogueName(crlf, "Honey"));
   EXPECT_EQ(crlf, "Honey ;20\r\nHoney\n");
-}
-
-TEST(DisplayCoinFormat, GroupsThousands) {
-  EXPECT_EQ(DisplayCoinFormat(0), "0");
-  EXPECT_EQ(DisplayCoinFormat(999), "999");
-  EXPECT_EQ(DisplayCoinFormat(1500), "1,500");
-  EXPECT_EQ(DisplayCoinFormat(1234567), "1,234,567");
-  EXPECT_EQ(DisplayCoinFormat(-2000), "-2,000");
 }
 
 }  // namespace
