@@ -131,7 +131,7 @@ TEST_F(SlimeColour, CatalogueSlimesShowTheirRecordColourAtBothLevels) {
   const struct {
     const char* name;
     bool coloured;  // white and clear slimes have no hue worth comparing
-  } slimes[] = {{"BubblegumPink", true}, {"MintJelly", true}, {"LemonDrop", true},
+  } slimes[] = {{"BubblegumPink", true}, {"MintJelly", true},   {"LemonDrop", true},
                 {"OceanBlue", true},     {"CloudWhite", false}, {"CrystalClear", false}};
   for (GraphicsLevel level : {GraphicsLevel::High, GraphicsLevel::Low}) {
     if (level != SlimePhysics::Graphics_Level) {
