@@ -31,6 +31,7 @@
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameConfig.h"
+#include "game/slimes/SlimeImport.h"
 #include "game/startup/AdvertSetup.h"
 
 namespace {
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
                  MainScene::kName);
     return 2;
   }
+  if (!opts->import.empty()) SlimeImport::Offer(opts->import);
   if (!demo.empty() && !Demos::Has(demo)) {
     std::string list;
     for (const auto& n : Demos::names()) list += " " + n;

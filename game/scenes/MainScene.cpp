@@ -38,6 +38,8 @@
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/DeletePanelBuilder.h"
+#include "game/slimes/ImportPanelBuilder.h"
+#include "game/slimes/SlimeImport.h"
 #include "game/slimes/SlimeList.h"
 #include "game/startup/AdvertManager.h"
 #include "game/startup/NativeAdCard.h"
@@ -227,6 +229,7 @@ void BuildInterface(Scene& scene, GameManager& gm, SoundManager* sound, SlimeSce
   EconomyPanels::BuildLockedPanels(root, gm);
   ShellPanels::BuildStorePanel(root, gm);
   ShellPanels::BuildRatePrompt(root, gm);
+  ImportPanelBuilder::Build(root, *gm.gameObject()->AddComponent<SlimeImport>());
   ShellPanels::BuildMessageDialog(root, gm);
   links.SlimeSelectorPanel = gm.SlimeSelectorPanel;
   links.SavePanel = gm.SavePanel;
@@ -261,53 +264,58 @@ void Build(Scene& scene) {
   SlimeListSetup::Build(scene, slime, links, *gm);
   physics->links = links;
   gm->slimePhysics = physics;
-  auto* creator = slime->AddComponent<SlimeCreator>();
-  creator->slime = physics;
-  creator->gm = gm;
-  gm->StartSlimeCreation = [c = Ref<SlimeCreator>(creator)] {
-    if (c) c->OnCreateStart();
-  };
-  CreatorHooks::calls().SaveUserSlime = [] {
-    return SlimeList::Instance ? SlimeList::Instance->SaveUserSlime() : std::string();
-  };
-  CreatorHooks::calls().SelectNewSlime = [](const std::string& name) {
-    // The list rebuilds over the next frames and may not hold the new slime yet; the bowl already
-    // shows it, so the choice is stored now and the list selects it when it can.
-    Settings::SetString("LastUsedSlime", name);
-    Settings::Save();
-    SlimeList* list = SlimeList::Instance;
-    if (list && list->Find(name)) list->OnChangeSlime(name);
-  };
-  gm->TxCamera = links.TxCamera;
-  gm->PointLight = links.PointLight;
-  gm->DirectionalLight = links.DirectionalLight;
-  gm->HelperItems = links.HelperItems;
-  gm->HelpFinger = links.HelpFinger;
-  EconomyBuilder::BuildController(scene, controller);
-  EconomyBuilder::BuildCollectables(scene, slime);
-  ModesPanels::FillModeTabs(*gm, camera);
-
-  GameObject* adverts = scene.CreateGameObject("AdvertManager");
-  auto* ads = adverts->AddComponent<AdvertManager>();
-  ads->GM = gm;
-  ads->Slm = physics;
-  if (gm->SettingsMainPanel)
-    if (Transform* frame = Utilities::FindDeepChild(gm->SettingsMainPanel->transform(), "Frame"))
-      NativeAdCard::Build(frame->gameObject(), *ads);
-  if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
-  // The coin-gain offer's video starts the offer.
-  ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::DoubleGainOffer)] = [] {
-    if (Offers::Instance) Offers::Instance->StartDoubleCoinsOffer();
-  };
-  // A creation base or decoration unlocked by a video names its target, then asks for the video.
-  UnlockHooks::calls().ShowRewardedVideo = [](int purpose, const std::string& name, std::function<void()> grant) {
-    AdvertManager* a = AdvertManager::Instance;
-    if (!a) return;
-    const bool base = purpose == static_cast<int>(TypeOfRewardAd::CreateSlimeTypeUnlock);
-    (base ? a->CreationSlimeToUnlock : a->DecorationToUnlock) = UnlockTarget{name, std::move(grant)};
-    a->PrepareAndShowRewardedVideoType(purpose);
+  if (auto* import = controller->GetComponent<SlimeImport>()) {
+    import->slime = physics;
+    import->ShowMessage = [g = Ref<GameManager>(gm)](const std::string& m) { if (g) g->ShowMessage(m);
   };
 }
+auto* creator = slime->AddComponent<SlimeCreator>();
+creator->slime = physics;
+creator->gm = gm;
+gm->StartSlimeCreation = [c = Ref<SlimeCreator>(creator)] {
+  if (c) c->OnCreateStart();
+};
+CreatorHooks::calls().SaveUserSlime = [] {
+  return SlimeList::Instance ? SlimeList::Instance->SaveUserSlime() : std::string();
+};
+CreatorHooks::calls().SelectNewSlime = [](const std::string& name) {
+  // The list rebuilds over the next frames and may not hold the new slime yet; the bowl already
+  // shows it, so the choice is stored now and the list selects it when it can.
+  Settings::SetString("LastUsedSlime", name);
+  Settings::Save();
+  SlimeList* list = SlimeList::Instance;
+  if (list && list->Find(name)) list->OnChangeSlime(name);
+};
+gm->TxCamera = links.TxCamera;
+gm->PointLight = links.PointLight;
+gm->DirectionalLight = links.DirectionalLight;
+gm->HelperItems = links.HelperItems;
+gm->HelpFinger = links.HelpFinger;
+EconomyBuilder::BuildController(scene, controller);
+EconomyBuilder::BuildCollectables(scene, slime);
+ModesPanels::FillModeTabs(*gm, camera);
+
+GameObject* adverts = scene.CreateGameObject("AdvertManager");
+auto* ads = adverts->AddComponent<AdvertManager>();
+ads->GM = gm;
+ads->Slm = physics;
+if (gm->SettingsMainPanel)
+  if (Transform* frame = Utilities::FindDeepChild(gm->SettingsMainPanel->transform(), "Frame"))
+    NativeAdCard::Build(frame->gameObject(), *ads);
+if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
+// The coin-gain offer's video starts the offer.
+ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::DoubleGainOffer)] = [] {
+  if (Offers::Instance) Offers::Instance->StartDoubleCoinsOffer();
+};
+// A creation base or decoration unlocked by a video names its target, then asks for the video.
+UnlockHooks::calls().ShowRewardedVideo = [](int purpose, const std::string& name, std::function<void()> grant) {
+  AdvertManager* a = AdvertManager::Instance;
+  if (!a) return;
+  const bool base = purpose == static_cast<int>(TypeOfRewardAd::CreateSlimeTypeUnlock);
+  (base ? a->CreationSlimeToUnlock : a->DecorationToUnlock) = UnlockTarget{name, std::move(grant)};
+  a->PrepareAndShowRewardedVideoType(purpose);
+};
+}  // namespace gx::MainScene
 
 void Register() { SceneManager::Register(kName, Build); }
 
