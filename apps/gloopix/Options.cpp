@@ -73,7 +73,7 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
     } else if (a == "--scene") {
       o.scene = v;
     } else if (a == "--import") {
-      o.import = v;
+      o.slimeToImport = v;
     } else {
       error = "unknown option " + a;
       return std::nullopt;

@@ -13,8 +13,8 @@ struct Options {
   int width = 540, height = 960;
   int frames = 0;  // 0: until quit
   std::string screenshot, data, assets, log, demo, script;
-  std::string scene;   // empty: the start-up scene
-  std::string import;  // a slime file or link offered once the main scene shows
+  std::string scene;          // empty: the start-up scene
+  std::string slimeToImport;  // a slime file or link offered once the main scene shows
   std::optional<unsigned> seed;
 };
 

@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
                  MainScene::kName);
     return 2;
   }
-  if (!opts->import.empty()) SlimeImport::Offer(opts->import);
+  if (!opts->slimeToImport.empty()) SlimeImport::Offer(opts->slimeToImport);
   if (!demo.empty() && !Demos::Has(demo)) {
     std::string list;
     for (const auto& n : Demos::names()) list += " " + n;

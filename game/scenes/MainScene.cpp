@@ -267,68 +267,70 @@ void Build(Scene& scene) {
   SlimeListSetup::Build(scene, slime, links, *gm);
   physics->links = links;
   gm->slimePhysics = physics;
-  if (auto* import = controller->GetComponent<SlimeImport>()) {
-    import->slime = physics;
-    import->ShowMessage = [g = Ref<GameManager>(gm)](const std::string& m) { if (g) g->ShowMessage(m);
+  if (auto* received = controller->GetComponent<SlimeImport>()) {
+    received->slime = physics;
+    received->ShowMessage = [g = Ref<GameManager>(gm)](const std::string& m) {
+      if (g) g->ShowMessage(m);
+    };
+    received->CloseSelector = [g = Ref<GameManager>(gm)] {
+      if (g) g->CloseSlimeSelectorPanel();
+    };
+  }
+  auto* creator = slime->AddComponent<SlimeCreator>();
+  creator->slime = physics;
+  creator->gm = gm;
+  creator->developerToolsShown = [g = Ref<GameManager>(gm)] { return g && g->DeveloperToolsShown(); };
+  gm->StartSlimeCreation = [c = Ref<SlimeCreator>(creator)] {
+    if (c) c->OnCreateStart();
   };
-  import->CloseSelector = [g = Ref<GameManager>(gm)] { if (g) g->CloseSlimeSelectorPanel();
-};
-}  // namespace gx::MainScene
-auto* creator = slime->AddComponent<SlimeCreator>();
-creator->slime = physics;
-creator->gm = gm;
-creator->developerToolsShown = [g = Ref<GameManager>(gm)] { return g && g->DeveloperToolsShown(); };
-gm->StartSlimeCreation = [c = Ref<SlimeCreator>(creator)] {
-  if (c) c->OnCreateStart();
-};
-CreatorHooks::calls().SaveUserSlime = [] {
-  return SlimeList::Instance ? SlimeList::Instance->SaveUserSlime() : std::string();
-};
-CreatorHooks::calls().OnShowSlimeSelectionPanel = [] {
-  if (SlimeList* list = SlimeList::Instance) list->OnShowSlimeSelectionPanel();
-};
-CreatorHooks::calls().SelectNewSlime = [](const std::string& name) {
-  // The list rebuilds over the next frames and may not hold the new slime yet: the choice is
-  // stored now, and the list chooses it (loaded from its file) as soon as its entry is made.
-  Settings::SetString("LastUsedSlime", name);
-  Settings::Save();
-  if (SlimeList* list = SlimeList::Instance) list->SelectWhenListed(name);
-};
-gm->TxCamera = links.TxCamera;
-gm->PointLight = links.PointLight;
-gm->DirectionalLight = links.DirectionalLight;
-gm->HelperItems = links.HelperItems;
-gm->HelpFinger = links.HelpFinger;
-EconomyBuilder::BuildController(scene, controller);
-EconomyBuilder::BuildCollectables(scene, slime);
-ModesPanels::FillModeTabs(*gm, camera);
+  CreatorHooks::calls().SaveUserSlime = [] {
+    return SlimeList::Instance ? SlimeList::Instance->SaveUserSlime() : std::string();
+  };
+  CreatorHooks::calls().OnShowSlimeSelectionPanel = [] {
+    if (SlimeList* list = SlimeList::Instance) list->OnShowSlimeSelectionPanel();
+  };
+  CreatorHooks::calls().SelectNewSlime = [](const std::string& name) {
+    // The list rebuilds over the next frames and may not hold the new slime yet: the choice is
+    // stored now, and the list chooses it (loaded from its file) as soon as its entry is made.
+    Settings::SetString("LastUsedSlime", name);
+    Settings::Save();
+    if (SlimeList* list = SlimeList::Instance) list->SelectWhenListed(name);
+  };
+  gm->TxCamera = links.TxCamera;
+  gm->PointLight = links.PointLight;
+  gm->DirectionalLight = links.DirectionalLight;
+  gm->HelperItems = links.HelperItems;
+  gm->HelpFinger = links.HelpFinger;
+  EconomyBuilder::BuildController(scene, controller);
+  EconomyBuilder::BuildCollectables(scene, slime);
+  ModesPanels::FillModeTabs(*gm, camera);
 
-GameObject* adverts = scene.CreateGameObject("AdvertManager");
-auto* ads = adverts->AddComponent<AdvertManager>();
-ads->GM = gm;
-ads->Slm = physics;
-if (gm->SettingsMainPanel)
-  if (Transform* frame = Utilities::FindDeepChild(gm->SettingsMainPanel->transform(), "Frame"))
-    NativeAdCard::Build(frame->gameObject(), *ads);
-if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
-// The offers' videos start their offers: the coin-gain offer, a spawn boost of coins or gems.
-ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::DoubleGainOffer)] = [] {
-  if (Offers::Instance) Offers::Instance->StartDoubleCoinsOffer();
-};
-ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::CoinBoosterOffer)] = [] {
-  if (Offers::Instance) Offers::Instance->StartCollectableBoostOffer(0);
-};
-ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::GemBoosterOffer)] = [] {
-  if (Offers::Instance) Offers::Instance->StartCollectableBoostOffer(1);
-};
-// A creation base or decoration unlocked by a video names its target, then asks for the video.
-UnlockHooks::calls().ShowRewardedVideo = [](int purpose, const std::string& name, std::function<void()> grant) {
-  AdvertManager* a = AdvertManager::Instance;
-  if (!a) return;
-  const bool base = purpose == static_cast<int>(TypeOfRewardAd::CreateSlimeTypeUnlock);
-  (base ? a->CreationSlimeToUnlock : a->DecorationToUnlock) = UnlockTarget{name, std::move(grant)};
-  a->PrepareAndShowRewardedVideoType(purpose);
-};
+  GameObject* adverts = scene.CreateGameObject("AdvertManager");
+  auto* ads = adverts->AddComponent<AdvertManager>();
+  ads->GM = gm;
+  ads->Slm = physics;
+  if (gm->SettingsMainPanel)
+    if (Transform* frame = Utilities::FindDeepChild(gm->SettingsMainPanel->transform(), "Frame"))
+      NativeAdCard::Build(frame->gameObject(), *ads);
+  if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
+  // The offers' videos start their offers: the coin-gain offer, a spawn boost of coins or gems.
+  ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::DoubleGainOffer)] = [] {
+    if (Offers::Instance) Offers::Instance->StartDoubleCoinsOffer();
+  };
+  ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::CoinBoosterOffer)] = [] {
+    if (Offers::Instance) Offers::Instance->StartCollectableBoostOffer(0);
+  };
+  ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::GemBoosterOffer)] = [] {
+    if (Offers::Instance) Offers::Instance->StartCollectableBoostOffer(1);
+  };
+  // A creation base or decoration unlocked by a video names its target, then asks for the video.
+  UnlockHooks::calls().ShowRewardedVideo = [](int purpose, const std::string& name, std::function<void()> grant) {
+    AdvertManager* a = AdvertManager::Instance;
+    if (!a) return;
+    const bool base = purpose == static_cast<int>(TypeOfRewardAd::CreateSlimeTypeUnlock);
+    (base ? a->CreationSlimeToUnlock : a->DecorationToUnlock) = UnlockTarget{name, std::move(grant)};
+    a->PrepareAndShowRewardedVideoType(purpose);
+  };
 }
 
 void Register() { SceneManager::Register(kName, Build); }

@@ -7,29 +7,24 @@
 
 namespace gx::ImportPanelBuilder {
 
-void Build(GameObject* root, SlimeImport& import) {
+void Build(GameObject* root, SlimeImport& offer) {
   ui::PanelShell p = ui::Panel(root, "SlimeImportPanel",
                                {.rect = {.anchor = {0.5f, 0}, .pos = {0, 460}, .size = {900, 600}},
                                 .title = "A slime for you!",
                                 .uiBox = false,
                                 .dim = false,
                                 .closeButton = false});
-  import.ImportPanel = p.root;
-  import.ImportTitle = ui::Label(p.frame, "ImportName",
-                                 {.rect = {.anchor = {0.5f, 1},
-                                           .pos = {0, -230},
-                                           .size =
-                                           { 780,
-                                             110 }},
-                                  .size = 64});
+  offer.ImportPanel = p.root;
+  offer.ImportTitle = ui::Label(p.frame, "ImportName",
+                                {.rect = {.anchor = {0.5f, 1}, .pos = {0, -230}, .size = {780, 110}}, .size = 64});
   ui::Button(p.frame, "ImportKeepButton",
              {.rect = {.anchor = {0.5f, 0}, .pos = {-200, 120}, .size = {360, 150}}, .text = "Keep it"})
-      ->onClick.AddPersistentListener(&import, [](SlimeImport& i) { i.Keep(); });
+      ->onClick.AddPersistentListener(&offer, [](SlimeImport& i) { i.Keep(); });
   ui::Button(p.frame, "ImportNoButton",
              {.rect = {.anchor = {0.5f, 0}, .pos = {200, 120}, .size = {360, 150}},
               .text = "No thanks",
               .tone = ui::Tone::Pink})
-      ->onClick.AddPersistentListener(&import, [](SlimeImport& i) { i.Decline(); });
+      ->onClick.AddPersistentListener(&offer, [](SlimeImport& i) { i.Decline(); });
 }
 
 }  // namespace gx::ImportPanelBuilder

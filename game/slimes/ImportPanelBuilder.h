@@ -8,7 +8,7 @@ class GameObject;
 class SlimeImport;
 
 namespace ImportPanelBuilder {
-void Build(GameObject* root, SlimeImport& import);
+void Build(GameObject* root, SlimeImport& offer);
 }
 
 }  // namespace gx
