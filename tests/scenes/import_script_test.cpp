@@ -19,10 +19,10 @@ namespace fs = std::filesystem;
 class ImportScript : public CoreFixture {
  protected:
   // Plays `script` with `received` offered at start; the states it writes land beside it.
-  void Play(const std::string& script, const std::string& received) {
+  void Play(const std::string& script, const std::string& received, const std::string& data = "data") {
     ASSERT_TRUE(Files::WriteAtomic(Path("s.script"), script));
     const std::string cmd = "cd " + dir_.string() + " && ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
-                            " --offscreen --scene Main --size 180x320 --script s.script --data " + Path("data") +
+                            " --offscreen --scene Main --size 180x320 --script s.script --data " + Path(data) +
                             " --log " + Path("log.txt") + " --import '" + received + "' 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << Path("log.txt");
   }
@@ -82,6 +82,26 @@ TEST_F(ImportScript, AKeptFileBecomesANewSlimeOfTheirOwnEachTime) {
   Play(std::string(kOfferThen) + "ImportKeepButton" + kAfter, LinkTo(PackagedSlime(), "Candy again"));
   EXPECT_EQ(UserSlimes(), 2) << "a second keep never replaces the first";
   EXPECT_NE(Str(State("after.json"), {"slimeName"}), name);
+}
+
+TEST_F(ImportScript, ASentSlimeArrivesInAnotherGameAsTheSameSlime) {
+  // The sender keeps a slime, then sends it from "My slimes"; the link is what the share sheet got.
+  Play(std::string(kOfferThen) +
+           "ImportKeepButton\nwait 60\nstate sender.json\ntap OpenSlimeSelectorButton\nwait 40\ntap AddModeTab\n"
+           "wait 30\nshare ok\ntap SendButton\nwait 10\nstate sent.json\nquit\n",
+       PackagedSlime());
+  const JsonValue sender = State("sender.json"), sent = State("sent.json");
+  const std::string link = Str(sent, {"modes", "lastShare", "text"});
+  ASSERT_TRUE(SlimeLink::LooksLikeLink(link)) << link;
+  EXPECT_EQ(link.rfind("https://gloopix.example/play/#slime=", 0), 0u) << link;
+  EXPECT_EQ(Str(sent, {"message"}), "Slime sent!");
+
+  // A friend's game, with a folder of its own, opens the link and keeps it.
+  Play(std::string(kOfferThen) + "ImportKeepButton" + kAfter, link, "friend");
+  const JsonValue friendState = State("after.json");
+  EXPECT_TRUE(Str(friendState, {"slimeName"}).starts_with("__user_"));
+  EXPECT_EQ(Str(friendState, {"decorations"}), Str(sender, {"decorations"}));
+  EXPECT_EQ(Str(friendState, {"sheet", "MaterialHue"}), Str(sender, {"sheet", "MaterialHue"}));
 }
 
 TEST_F(ImportScript, ADeclinedLinkLeavesTheBowlAndTheFolderAsTheyWere) {
