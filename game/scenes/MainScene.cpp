@@ -38,6 +38,8 @@
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/DeletePanelBuilder.h"
+#include "game/slimes/ImportPanelBuilder.h"
+#include "game/slimes/SlimeImport.h"
 #include "game/slimes/SlimeList.h"
 #include "game/startup/AdvertManager.h"
 #include "game/startup/NativeAdCard.h"
@@ -230,6 +232,7 @@ void BuildInterface(Scene& scene, GameManager& gm, SoundManager* sound, SlimeSce
   EconomyPanels::BuildLockedPanels(root, gm);
   ShellPanels::BuildStorePanel(root, gm);
   ShellPanels::BuildRatePrompt(root, gm);
+  ImportPanelBuilder::Build(root, *gm.gameObject()->AddComponent<SlimeImport>());
   ShellPanels::BuildMessageDialog(root, gm);
   links.SlimeSelectorPanel = gm.SlimeSelectorPanel;
   links.SavePanel = gm.SavePanel;
@@ -267,6 +270,15 @@ void Build(Scene& scene) {
   SlimeListSetup::Build(scene, slime, links, *gm);
   physics->links = links;
   gm->slimePhysics = physics;
+  if (auto* received = controller->GetComponent<SlimeImport>()) {
+    received->slime = physics;
+    received->ShowMessage = [g = Ref<GameManager>(gm)](const std::string& m) {
+      if (g) g->ShowMessage(m);
+    };
+    received->CloseSelector = [g = Ref<GameManager>(gm)] {
+      if (g) g->CloseSlimeSelectorPanel();
+    };
+  }
   auto* creator = slime->AddComponent<SlimeCreator>();
   creator->slime = physics;
   creator->gm = gm;
