@@ -3,6 +3,8 @@
 // for by camera mode itself.
 #include <emscripten.h>
 
+#include <cstdlib>
+
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/services/PlatformServices.h"
@@ -12,6 +14,13 @@ namespace gx {
 namespace {
 
 // clang-format off
+EM_JS(char*, gx_web_page_address, (), {
+  var here = location.origin + location.pathname + location.search;
+  var size = lengthBytesUTF8(here) + 1;
+  var out = _malloc(size);
+  stringToUTF8(here, out, size);
+  return out;
+});
 EM_JS(int, gx_web_can_vibrate, (), { return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0; });
 EM_JS(void, gx_web_vibrate, (int ms), {
   try { navigator.vibrate(ms); } catch (e) {}
@@ -115,6 +124,13 @@ void PlatformServices::RequestCameraPermission() {
   // A browser's prompt at start scares players away: the camera is asked for when camera mode
   // first opens it (getUserMedia prompts then).
   Log::Info("Camera permission: asked when camera mode first needs the camera");
+}
+
+std::string PlatformServices::PageAddress() {
+  char* raw = gx_web_page_address();
+  std::string out = raw;
+  std::free(raw);
+  return out;
 }
 
 }  // namespace gx

@@ -1,4 +1,6 @@
 #include "game/scenes/SlimeListSetup.h"
+#include "engine/services/OpenUrl.h"
+#include "game/shell/GameConfig.h"
 
 #include <algorithm>
 #include <limits>
@@ -117,6 +119,10 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
     if (auto& count = ShellHooks::calls().CountInterstitialPress) count();
   };
   s.IsCurrencyActive = [] { return !SlimeEconomy::Instance || SlimeEconomy::Instance->isCurrencyActive; };
+  s.GameAddress = [] {
+    const std::string page = Application::PageAddress();
+    return page.empty() ? GameConfig::values().WebGameURL : page;
+  };
   s.CloseCreationPanel = [g] {
     if (g) g->CloseSlimeCreatorPanel();
   };

@@ -51,7 +51,9 @@ struct SlimeListServices {
   std::function<void()> CountInterstitialPress;  // choosing a slime counts toward an interstitial
   std::function<void()> CloseCreationPanel;
   std::function<void(const SlimeUIElement&)> OnLockedSlimeClick;
-  std::function<bool()> IsCurrencyActive;  // the wallet's switch; off: every slime is free
+  std::function<bool()> IsCurrencyActive;
+  std::function<std::string()>
+      GameAddress;  // the web game a sent slime's link opens  // the wallet's switch; off: every slime is free
 };
 
 class SlimeList : public ComponentOf<SlimeList> {
@@ -102,6 +104,8 @@ class SlimeList : public ComponentOf<SlimeList> {
   // written (the player is told, the files of before stay).
   std::string SaveUserSlime();
   void OnDeleteSlimeClick(const SlimeUIElement& element);
+  // "Send this slime": its file as a link, handed to the share sheet (natively, the browser).
+  void OnSendSlimeClick(const SlimeUIElement& element);
   void OnDeleteOk(const SlimeUIElement& element);
   void OnFilenameInputEndEdit(const std::string& text);
   void OnSave();  // the developer's save of the current slime as a packaged one
