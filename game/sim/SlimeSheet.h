@@ -3,6 +3,7 @@
 // fingers and hands its buffers to the mesh; nothing here touches the renderer, audio or UI.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -95,6 +96,11 @@ class SlimeSheet {
 
   // Builds grid, triangles, resting dome, springs and pinned border; kicks when asked.
   void Init();
+  // Untouched frames over which the sheet's motion is measured for its rest.
+  static constexpr int kRestWindow = 30;
+  // The sheet rests: its velocities are zero and the step leaves its positions alone until a
+  // finger, a bubble, a reset or a change of its tuning wakes it.
+  bool atRest() const { return atRest_; }
   int vindex(int x, int y) const { return x + y * LimitX; }
   int VertexCount() const { return LimitX * LimitY; }
   std::span<const Constraint> Springs() const { return {springs_.data(), springCount_}; }
@@ -116,7 +122,7 @@ class SlimeSheet {
   void FingerPass(const FrameInput& in, SimHooks& hooks, SlimeSounds& sounds);
   void CalculateFingerTouch(const SimFinger& finger, int i, Vector3 pos, Vector3 fingerPos, Vector3 fingerDistance,
                             TouchEffects& fx);
-  void MakeBubbles(SimHooks& hooks, SoundCue& bubble);
+  bool MakeBubbles(SimHooks& hooks, SoundCue& bubble);  // true when a bubble rose
   float Integrate();
   void Relax();                      // every spring once, in groups that keep the plain order's results
   void RelaxInPlainOrder();          // the same, vertex by vertex from the middle outward
@@ -141,6 +147,8 @@ class SlimeSheet {
   void AddHelpFinger(const FrameInput& in);
   void AddCollectableFingers(const FrameInput& in);
   void TouchFinger(const SimFinger& finger, TouchEffects& fx);
+  std::array<float, 6> RestTuning() const;
+  void FollowRest(const FrameInput& in, bool stirred);
 
   static constexpr int kMaxSpringsPerVertex = 6;
   std::vector<int> relaxOrder_;                  // vertices from the middle outward
@@ -153,6 +161,12 @@ class SlimeSheet {
   std::vector<spring::SweepVertex> sweepVertices_;
   std::vector<SimFinger> fingers_;  // this frame's finger list, storage reused
   GridNormals gridNormals_;         // what the web build computes the normals with
+  // Rest: the positions at the start of the window, its untouched frames so far (-1: none taken),
+  // and the tuning the sheet came to rest with.
+  std::vector<Vector3> restProbe_;
+  int restFrames_ = -1;
+  bool atRest_ = false;
+  std::array<float, 6> restTuning_{};
 };
 
 }  // namespace gx
