@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -147,6 +148,12 @@ class SlimeSheet {
   void AddHelpFinger(const FrameInput& in);
   void AddCollectableFingers(const FrameInput& in);
   void TouchFinger(const SimFinger& finger, TouchEffects& fx);
+  // 0 out of reach, else the touch's weight (NaN for a broken position, which counts as in reach).
+  float TouchWeight(Vector3 pos, Vector3 fingerPos) const;
+  // Where a touched vertex goes, from the old positions.
+  Vector3 TouchedPosition(int i, Vector3 pos, float w, Vector3 fingerDistance, const Vector3* prev) const;
+  bool TouchStill(Vector3 fingerPos);  // false: the full pass must run instead
+  void BuildTiles();
   std::array<float, 6> RestTuning() const;
   void FollowRest(const FrameInput& in, bool stirred);
 
@@ -164,6 +171,22 @@ class SlimeSheet {
   // Rest: the positions at the start of the window, its untouched frames so far (-1: none taken),
   // and the tuning the sheet came to rest with.
   std::vector<Vector3> restProbe_;
+  // Bounds (x, y) of square tiles of the inner grid, for fingers that hold still; true while no
+  // vertex moved sideways since they were measured in this finger pass.
+  static constexpr int kTile = 4;
+  struct Tile {
+    float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    bool finite = true;
+  };
+  std::vector<Tile> tiles_;
+  int tilesX_ = 0;
+  bool tilesValid_ = false;
+  struct TouchedVertex {
+    int i;
+    float w;
+    Vector3 at;
+  };
+  std::vector<TouchedVertex> touched_;
   int restFrames_ = -1;
   bool atRest_ = false;
   std::array<float, 6> restTuning_{};

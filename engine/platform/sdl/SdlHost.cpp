@@ -222,11 +222,12 @@ void SdlHost::Run(const RunDesc& run) {
     const bool drawn = Redraw::drawing();
     if (drawn) SDL_GL_SwapWindow(window_);  // an undrawn frame keeps the last one on show
     // Without waiting for the display, keep to the target frame rate (fixed-step runs go flat out).
-    // An undrawn frame has no swap to wait on: it keeps to the display's refresh rate at most.
+    // An undrawn frame has no swap to wait on, and a swap may return at once (a virtual display):
+    // those keep to the display's refresh rate at most; after a swap that waited nothing is left.
     int fps = Time::targetFrameRate();
-    if (!drawn && (fps <= 0 || fps > refreshRate_ || swapInterval_ != 0)) fps = refreshRate_;
+    if ((!drawn || swapInterval_ != 0) && (fps <= 0 || fps > refreshRate_ || swapInterval_ != 0)) fps = refreshRate_;
     // The wait sleeps (to within a fraction of a millisecond), never spins on the clock.
-    if (run.fixedStep <= 0 && (swapInterval_ == 0 || !drawn) && fps > 0) {
+    if (run.fixedStep <= 0 && fps > 0) {
       const Uint64 due = now + freq / static_cast<Uint64>(fps), t = SDL_GetPerformanceCounter();
       if (t < due) std::this_thread::sleep_for(std::chrono::nanoseconds((due - t) * 1000000000ull / freq));
     }
