@@ -6,12 +6,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/common/Utilities.h"
-#include "game/economy/SlimeEconomy.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/slimes/SlimeStorage.h"
 #include "game/ui/Kit.h"
 #include "game/ui/Theme.h"
+#include "game/wallet/NumberFormat.h"
 
 namespace gx {
 
@@ -70,7 +70,7 @@ void UnlockEntry::CheckUIUnlock() {
     return;
   }
   Cost = UnlockFile::Cost(EntityNumberDeco);
-  if (PriceTextUI) PriceTextUI->text = SlimeEconomy::DisplayCoinFormat(Cost);
+  if (PriceTextUI) PriceTextUI->text = DisplayCoinFormat(Cost);
   if (main) {
     main->interactable = isUnlocked;
     main->onClick.AddListener(Tap);
@@ -100,7 +100,7 @@ void UnlockEntry::OnClickLockedDeco() {
   if (GameObject* icon = Part(panel, "LockIcon", "Icon"))
     if (Image* img = icon->GetComponent<Image>(); img && Icon) img->sprite = Icon->sprite;
   if (GameObject* price = Utilities::FindRootedObject(panel, "PriceText"))
-    if (Text* t = price->GetComponentInChildren<Text>(true)) t->text = SlimeEconomy::DisplayCoinFormat(Cost);
+    if (Text* t = price->GetComponentInChildren<Text>(true)) t->text = DisplayCoinFormat(Cost);
   panel->SetActive(true);
   Ref<UnlockEntry> self(this);
   if (GameObject* buy = Part(panel, "BuyButton", panel->name + "BuyButton"))
@@ -124,13 +124,12 @@ void UnlockEntry::OnClickLockedDeco() {
 void UnlockEntry::OnBuyWithCoins() {
   GameManager* gm = GameManager::Instance;
   if (!gm || !manager) return;
-  if (static_cast<int64_t>(gm->CoinsCount) - Cost < 0) {
+  if (!gm->wallet.SpendCoins(Cost)) {
     gm->PanelStore(true);  // the unlock dialog stays open beneath the store
     return;
   }
   if (SoundManager::instance) SoundManager::instance->PlayPurchaseSound();
   ActualUnlock();
-  gm->CoinsCount -= Cost;
   gm->SaveGame();
   if (GameObject* panel = manager->lockedPanel().get()) panel->SetActive(false);
   gm->SetUIBlur(false);

@@ -56,7 +56,7 @@ class UnlockListsTest : public CoreFixture {
   void Make(const std::string& bases = kBases, const std::string& decos = "Stars\nBeads\nHearts\nMoons") {
     LoadScene([&](Scene& s) {
       gm = s.CreateGameObject("GameManager")->AddComponent<GameManager>();
-      gm->CoinsCount = 1000;
+      gm->wallet.SetCoins(1000);
       gm->CreationSlimeLockedPanel = LockedPanel(s, "CreationSlimeLockedPanel");
       gm->DecorationLockedPanel = LockedPanel(s, "DecorationLockedPanel");
       GameObject* lists = s.CreateGameObject("Lists");
@@ -199,7 +199,7 @@ TEST_F(UnlockListsTest, RefreshesNeverStackActionsAndEntriesStartTheirStage) {
 
 TEST_F(UnlockListsTest, BuyingPaysExactlyThePriceAndIsRememberedAfterARestart) {
   Make();
-  gm->CoinsCount = 500;  // exactly the price of the first locked base
+  gm->wallet.SetCoins(500);  // exactly the price of the first locked base
   Entry(cr, "Cloud").OnClickLockedDeco();
   EXPECT_TRUE(gm->CreationSlimeLockedPanel->activeSelf());
   EXPECT_EQ(gm->CreationSlimeLockedPanel->transform()->Find("Title")->gameObject()->GetComponent<Text>()->text,
@@ -212,7 +212,7 @@ TEST_F(UnlockListsTest, BuyingPaysExactlyThePriceAndIsRememberedAfterARestart) {
   EXPECT_EQ(dialog->Find("LockIcon")->gameObject()->GetComponent<Image>()->sprite, Entry(cr, "Cloud").Icon->sprite);
   EXPECT_FALSE(dialog->Find("Close")->GetChild(0)->gameObject()->GetComponent<Image>()->sprite);
   PanelButton(gm->CreationSlimeLockedPanel.get(), "BuyButton")->onClick.Invoke();
-  EXPECT_EQ(gm->CoinsCount, 0);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 0);
   EXPECT_FALSE(gm->CreationSlimeLockedPanel->activeSelf());
   EXPECT_TRUE(Entry(cr, "Cloud").isUnlocked);
   StringList s = Stored(UnlockFile::Kind::CreationSlimes);
@@ -222,7 +222,7 @@ TEST_F(UnlockListsTest, BuyingPaysExactlyThePriceAndIsRememberedAfterARestart) {
   // Short of coins: the store opens over the dialog and nothing changes.
   Entry(deco, "Moons").OnClickLockedDeco();
   PanelButton(gm->DecorationLockedPanel.get(), "BuyButton")->onClick.Invoke();
-  EXPECT_EQ(gm->CoinsCount, 0);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 0);
   EXPECT_TRUE(gm->DecorationLockedPanel->activeSelf());
   EXPECT_FALSE(Entry(deco, "Moons").isUnlocked);
 
@@ -232,7 +232,7 @@ TEST_F(UnlockListsTest, BuyingPaysExactlyThePriceAndIsRememberedAfterARestart) {
 
 TEST_F(UnlockListsTest, VideosUnlockThroughTheirPurposeWithoutCoins) {
   Make();
-  const int coins = gm->CoinsCount;
+  const int coins = gm->wallet.CoinsCount();
   Entry(cr, "Butter").OnClickLockedDeco();
   PanelButton(gm->CreationSlimeLockedPanel.get(), "VideoButton")->onClick.Invoke();
   EXPECT_FALSE(Entry(cr, "Butter").isUnlocked);  // not before the reward
@@ -243,7 +243,7 @@ TEST_F(UnlockListsTest, VideosUnlockThroughTheirPurposeWithoutCoins) {
   EXPECT_EQ(purposes, (std::vector<int>{5, 6}));
   EXPECT_TRUE(Entry(cr, "Butter").isUnlocked);
   EXPECT_TRUE(Entry(deco, "Moons").isUnlocked);
-  EXPECT_EQ(gm->CoinsCount, coins);
+  EXPECT_EQ(gm->wallet.CoinsCount(), coins);
   EXPECT_FALSE(gm->DecorationLockedPanel->activeSelf());
   EXPECT_EQ(Stored(UnlockFile::Kind::Decorations).Names().back(), "Moons");
 }
