@@ -10,7 +10,7 @@ async function cpuSeconds(cdp) {
   return processInfo.reduce((sum, p) => sum + p.cpuTime, 0);
 }
 
-const rising = (s) => ['coinsOnSlime', 'gemsOnSlime'].some((k) => s.economy[k].some((c) => c.phase === 'rising'));
+const rising = (s) => ['coinsOnSlime', 'gemsOnSlime'].some((k) => (s.economy?.[k] || []).some((c) => c.phase === 'rising'));
 
 async function measure(browser, url, name) {
   const context = await phone(browser);
@@ -43,7 +43,8 @@ async function measure(browser, url, name) {
 const server = await serve();
 const browser = await launch();
 try {
-  for (const name of ['drag', 'hand']) await measure(browser, server.url, name);
+  const url = server.url + (server.url.includes('?') ? '&' : '?') + 'scene=Main';
+  for (const name of ['drag', 'hand']) await measure(browser, url, name);
 } finally {
   await browser.close();
   await server.stop();
