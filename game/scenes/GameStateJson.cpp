@@ -109,6 +109,7 @@ void Write(JsonWriter& w) {
   w.Key("nonFinite").Value(nonFinite);
   w.Key("isResettingPhysics").Value(s && s->isResettingPhysics);
   w.Key("currentPhysicsSpeed").Value(s ? s->currentPhysicsSpeed : 0.0f);
+  w.Key("atRest").Value(s && s->atRest());
   w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);
   // The tuning creation borrows, so a script can see it given back.
   w.Key("SpeedOfPhysics").Value(s ? s->SpeedOfPhysics : 0.0f);
