@@ -74,8 +74,8 @@ TEST_F(ShellScene, EveryLinkOfTheControllerIsWiredAndEveryControlHasItsOwnName) 
   for (const std::string& name : gm->UnwiredLinks()) EXPECT_TRUE(later.count(name)) << name << " is not wired";
   // Parts that every slime bowl, both slime locked panels and every creator list tile carry under
   // the same name, found under their bowl, panel or tile.
-  const std::set<std::string> shared = {"LockedPanel",       "DeleteButton", "BuyButton",   "AdUnlockButton",
-                                        "CrSlimeMainButton", "DecoButton",   "UnlockButton"};
+  const std::set<std::string> shared = {"LockedPanel",    "DeleteButton", "SendButton",   "BuyButton",
+                                        "AdUnlockButton", "DecoButton",   "UnlockButton", "CrSlimeMainButton"};
   std::set<std::string> seen;
   for (GameObject* root : {gm->MainCanvas.get()})
     for (Selectable* s : root->GetComponentsInChildren<Selectable>(true))
