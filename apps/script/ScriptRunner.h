@@ -48,6 +48,7 @@ struct ScriptCommand {
     Share,
     Gallery,
     Clock,
+    StopWrite,
     Quit,
     Game
   } op;

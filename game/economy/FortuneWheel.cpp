@@ -83,7 +83,8 @@ void FortuneWheel::Stop() {
   if (SourceAudio && SpinCompleteSound) SourceAudio->PlayOneShot(SpinCompleteSound);
   if (GameObject* w = WinParticleEffect.get()) w->SetActive(true);
   if (onStop) onStop();
-  TimeDifference::SaveCurrentTime("WheelTimeDifference");
+  // Saved with the payout, in the same write: a stop before it leaves the spin unused.
+  TimeDifference::StoreCurrentTime("WheelTimeDifference");
   StopRoutine(pointerCR_);
   pointerCR_ = StartRoutine(PointerWindow());
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/create/SlimeCreator.h"
+#include "game/create/UnlockList.h"
 #include "game/economy/EconomyState.h"
 #include "game/modes/ModesState.h"
 #include "game/shell/GameManager.h"
@@ -126,6 +127,14 @@ void Write(JsonWriter& w) {
   w.Key("active").Value(creator && creator->isCreatingSlimeModeActive);
   w.Key("stage").Value(creator ? creator->stage : std::string());
   w.Key("progress").Value(creator ? creator->progress() : 0.0f);
+  w.EndObject();
+  w.Key("unlocks").BeginObject();
+  w.Key("creation").BeginArray();
+  for (const std::string& n : CreationSlimesMainManager::CrSlimesUnlockedNameListLocalCopy.Names()) w.Value(n);
+  w.EndArray();
+  w.Key("decorations").BeginArray();
+  for (const std::string& n : DecorativesMainManager::DecoUnlockedNameListLocalCopy.Names()) w.Value(n);
+  w.EndArray();
   w.EndObject();
   ModesState::Write(w);
   w.Key("frames").BeginObject();

@@ -94,10 +94,10 @@ void GameManager::LoadWallet() {
   if (stored) Settings::Save();
 }
 
-void GameManager::SaveGame() {
+bool GameManager::SaveGame() {
   Settings::SetInt("Coins", CoinsCount);
   Settings::SetInt("Gems", GemsCount);
-  Settings::Save();
+  return Settings::Save();
 }
 
 void GameManager::Start() { StartRoutine(StartSequence()); }

@@ -157,8 +157,8 @@ class GameManager : public ComponentOf<GameManager> {
   // Names of the links the scene left empty (the wiring check).
   std::vector<std::string> UnwiredLinks();
 
-  // Wallet: stores both counts and saves the settings store.
-  void SaveGame();
+  // Wallet: stores both counts and saves the settings store; false when the save failed.
+  bool SaveGame();
   // The four wallet labels (done on every 10th frame).
   void UpdateWalletLabels();
 

@@ -77,7 +77,10 @@ void SlimeList::Awake() {
   };
 }
 
-void SlimeList::Start() { CreateSlimeList(); }
+void SlimeList::Start() {
+  FinishStoppedActions();
+  CreateSlimeList();
+}
 
 void SlimeList::OnDestroy() {
   if (Instance == this) Instance = nullptr;

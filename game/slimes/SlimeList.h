@@ -98,6 +98,9 @@ class SlimeList : public ComponentOf<SlimeList> {
   std::string SaveUserSlime();
   void OnDeleteSlimeClick(const SlimeUIElement& element);
   void OnDeleteOk(const SlimeUIElement& element);
+  // At start: a delete a stop left half done is finished (or its refund taken back), and icons
+  // without their slime file are removed.
+  void FinishStoppedActions();
   void OnFilenameInputEndEdit(const std::string& text);
   void OnSave();  // the developer's save of the current slime as a packaged one
 
