@@ -20,6 +20,7 @@ namespace Files {
 inline constexpr size_t kAssetLimit = 64u << 20;      // packaged meshes, sounds, fonts, pictures
 inline constexpr size_t kPlayerFileLimit = 4u << 20;  // slime files, unlock files
 inline constexpr size_t kSettingsLimit = 4u << 20;
+inline constexpr size_t kTextListLimit = 4u << 20;  // packaged text lists: the catalogue, the unlock lists
 
 enum class ReadFailure { None, Missing, NotAFile, TooLarge, Unreadable };
 struct ReadResult {

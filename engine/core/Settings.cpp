@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <sstream>
 #include <variant>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextLines.h"
 
 namespace gx::Settings {
 namespace {
@@ -111,11 +111,14 @@ void Load() {
     return;
   }
   const std::string text(file.bytes.begin(), file.bytes.end());
-  std::istringstream in(text);
+  // Written on another system: a byte-order mark, "\r\n" or "\r" line ends.
+  const std::vector<std::string_view> lines = SplitTextLines(text);
+  size_t at = 0;
   std::string line;
   auto next = [&] {
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();  // written on another system
+    // The piece after a final line end is no line.
+    if (at >= lines.size() || (at + 1 == lines.size() && lines[at].empty())) return false;
+    line = lines[at++];
     return true;
   };
   if (!next() || line != kHeader) {

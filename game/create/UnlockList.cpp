@@ -211,10 +211,12 @@ void UnlockEntry::RemapRefs(CloneMap& map) {
 std::vector<std::string> UnlockListManager::Lines() const {
   std::string text = text_;
   if (text.empty() && !txtFile.empty()) {
-    if (auto t = Files::ReadText(Files::Join(DataFolders::Packaged(), txtFile)))
-      text = *t;
+    Files::ReadResult r = Files::Read(Files::Join(DataFolders::Packaged(), txtFile), Files::kTextListLimit);
+    if (r)
+      text.assign(r.bytes.begin(), r.bytes.end());
     else
-      Log::Warning("The list " + txtFile + " is missing; the list is empty");
+      Log::Warning((r.failure == Files::ReadFailure::Missing ? "The list " + txtFile + " is missing" : r.error) +
+                   "; the list is empty");
   }
   if (text.empty()) return {};
   return UnlockFile::TextAssetToList(text);
@@ -230,7 +232,9 @@ void UnlockListManager::Initialize() {
   Transform* parent = tmpl->transform()->parent();
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string name = UnlockFile::NormaliseName(lines[i]);
-    if (!Files::Exists(SlimeStorage::GetAssetFilenameWithPath(kind().recordPrefix + name))) {
+    if (name.empty()) continue;  // a blank line keeps its place in the prices
+    if (!Files::IsBareName(name) ||
+        !Files::Exists(SlimeStorage::GetAssetFilenameWithPath(kind().recordPrefix + name))) {
       Log::Warning("The list " + txtFile + " names '" + name + "' but no such slime is packaged; left out");
       continue;
     }

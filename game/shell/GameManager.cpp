@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
@@ -61,6 +62,9 @@ std::vector<std::string> GameManager::UnwiredLinks() { return gx::UnwiredLinks(*
 
 namespace {
 
+constexpr const char* kSharedDataFolder =
+    "Gloopix is already open in another window. This window does not save anything.";
+
 // A stored count, its default stored at once when missing; a damaged one (negative, of another
 // kind) is clamped to 0 with one warning, so the wallet never starts below nothing.
 int LoadCount(const char* key, int firstTime, bool& stored) {
@@ -111,6 +115,7 @@ Routine GameManager::StartSequence() {
 void GameManager::Init() {
   if (rateGame) rateGame->Init();
   if (InitializeUnlockLists) InitializeUnlockLists();
+  if (DataFolders::IsShared()) ShowMessage(kSharedDataFolder);
 }
 
 void GameManager::Update() {

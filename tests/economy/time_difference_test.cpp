@@ -2,6 +2,7 @@
 // (Mono, committed under moments/), the rounding of hours, zones and daylight saving, damaged values.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -169,6 +170,19 @@ TEST_F(TimeGateTest, DamagedMomentsOpenTheGateOnceWithOneWarning) {
   LogCapture log;
   EXPECT_LT(TimeDifference::CheckTimeDifference("Moment"), -22);
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+// Steps of any size keep the test clock inside the calendar (no float-to-integer overflow).
+TEST_F(TimeGateTest, HugeClockStepsStopAtTheCalendarsEnds) {
+  for (auto [hours, at] : {std::pair{1e30, Clock::kMaxTicks}, std::pair{-1e30, int64_t{0}},
+                           std::pair{1e15, Clock::kMaxTicks}, std::pair{-1e15, int64_t{0}}}) {
+    ClockAt(UtcTicks(2026, 6, 1, 0));
+    AdvanceHours(hours);
+    EXPECT_EQ(Clock::UtcNowTicks(), at) << hours;
+  }
+  ClockAt(UtcTicks(2026, 6, 1, 0));
+  AdvanceHours(std::nan(""));
+  EXPECT_EQ(Clock::UtcNowTicks(), UtcTicks(2026, 6, 1, 0));
 }
 
 TEST_F(TimeGateTest, AClockSetBackKeepsTheGateShutUntilTheMomentPlusItsHours) {

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <set>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "tests/core/CoreFixture.h"
@@ -140,6 +143,31 @@ TEST_F(EconomyScript, ADamagedGiftMomentOpensTheGiftOnce) {
   EXPECT_EQ(Number(State("claimed.json"), {"CoinsCount"}), 1530);
   EXPECT_FALSE(Flag(State("again.json"), {"economy", "giftReady"}));
   EXPECT_NE(log().find("the gate opens"), std::string::npos);
+}
+
+// A data folder the game cannot write: the unlock is refused whole, with a message and not a coin
+// taken, in the game and in its files. (As root, only without the right to override permissions.)
+TEST_F(EconomyScript, AReadOnlyDataFolderRefusesACreationUnlockWithTheWalletUnchanged) {
+  ASSERT_TRUE(Files::CreateDirectories(Path("data")));
+  const std::string settings = "gloopix-settings 1\ni\tCoins\t1500\ni\tGems\t100\n";
+  Write("data/settings.txt", settings);
+  ASSERT_EQ(::chmod(Path("data").c_str(), 0555), 0);
+  const std::string asUser = ::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search,-fowner " : "";
+  const std::string cmd = "cd " + dir_.string() + " && ASAN_OPTIONS=detect_leaks=0 " + asUser + GLOOPIX_GAME +
+                          " --offscreen --scene Main --size 180x320 --script " + Source("unlock_base.script") +
+                          " --data " + Path("data") + " --log " + Path("log.txt") + " 2>/dev/null";
+  const int status = std::system(cmd.c_str());
+  ::chmod(Path("data").c_str(), 0755);
+  ASSERT_EQ(status, 0);
+  const JsonValue before = State("before.json"), after = State("after.json");
+  EXPECT_EQ(Number(before, {"CoinsCount"}), 1500);
+  EXPECT_EQ(Number(after, {"CoinsCount"}), 1500);
+  const JsonValue* unlocked = after.Find("unlocks") ? after.Find("unlocks")->Find("creation") : nullptr;
+  ASSERT_TRUE(unlocked);
+  for (const JsonValue& name : unlocked->items) EXPECT_NE(name.text, "Cloud");
+  EXPECT_NE(Str(after, {"message"}).find("No coins were taken"), std::string::npos) << Str(after, {"message"});
+  EXPECT_EQ(Files::ReadText(Path("data/settings.txt")).value_or(""), settings);
+  EXPECT_FALSE(Files::Exists(Path("data/CrSlimesData.crsl")));
 }
 
 TEST_F(EconomyScript, ASpawnedCoinIsTappedAndPaidIntoTheCounter) {

@@ -51,7 +51,7 @@ struct Action {
 const std::string kPlayer = "gloopix-settings 1\ni\tCoins\t1500\ni\tGems\t100\n";
 
 std::vector<Action> Actions(bool all) {
-  const std::string toPlay = "tap SlimeSelectorPanelClose\nwaitsec 3\n";
+  const std::string toPlay = "wait 20\ntap SlimeSelectorPanelClose\nwaitsec 3\n";
   std::vector<Action> a = {
       {"unlock", kPlayer, nullptr,
        toPlay + "stopwrite N\ntap CreateSlimeButton\nwaitsec 4\ntap UnlockButton\nwait 20\n"
