@@ -108,11 +108,14 @@ std::vector<Action> Actions(bool all) {
                  if (used && paid) return Outcome::Whole;
                  return Outcome::Broken;
                }});
+  const std::string shift =
+      "key LeftShift down\nwait 1\nkey LeftShift up\nwait 1\nkey LeftShift down\nwait 6\n"
+      "key LeftShift up\n";
   a.push_back({"create", kPlayer, nullptr,
-               toPlay + "tap CreateSlimeButton\nwaitsec 4\ntap Jelly\nwaitsec 1\nkey LeftShift down\nwait 3\n"
-                        "key LeftShift up\nwait 2\ntap SkipColorButton\nwaitsec 2\nkey LeftShift down\nwait 3\n"
-                        "key LeftShift up\nwait 2\ntap Stars\nwaitsec 1\nkey LeftShift down\nwait 80\n"
-                        "key LeftShift up\nwait 2\nstopwrite N\ntap CreateDoneButton\nwaitsec 3\n",
+               toPlay + "tap CreateSlimeButton\nwaitsec 4\ntap Jelly\nwaitsec 1\n" + shift +
+                   "wait 5\ntap Swatch0\nwait 20\nwaitsec 0.7\n" + shift +
+                   "wait 10\ntap Stars\nwait 3\nkey LeftShift down\nwait 2\nkey LeftShift up\nwait 5\n"
+                   "stopwrite N\ntap CreateDoneButton\nwaitsec 2\n",
                [](const JsonValue&, const fs::path& data) {
                  int files = 0, icons = 0;
                  std::error_code ec;
@@ -174,7 +177,9 @@ class WholeActions : public ::testing::Test {
 
 TEST_F(WholeActions, AKillAtAnyWriteLeavesTheWholeActionOrNoneOfIt) {
   const char* all = std::getenv("GLOOPIX_KILL_ALL");
+  const char* only = std::getenv("GLOOPIX_KILL_ONLY");  // one action by its name, while working on it
   for (const Action& action : Actions(all && *all == '1')) {
+    if (only && *only && action.name != std::string(only)) continue;
     int killedRuns = 0;
     for (int n = 1; n < 40; ++n) {
       SCOPED_TRACE(std::string(action.name) + ", killed before write " + std::to_string(n));
