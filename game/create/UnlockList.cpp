@@ -10,12 +10,12 @@
 #include "engine/core/Transform.h"
 #include "game/common/ActionJournal.h"
 #include "game/common/Utilities.h"
-#include "game/economy/SlimeEconomy.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/slimes/SlimeStorage.h"
 #include "game/ui/Kit.h"
 #include "game/ui/Theme.h"
+#include "game/wallet/NumberFormat.h"
 
 namespace gx {
 
@@ -78,7 +78,7 @@ void UnlockEntry::CheckUIUnlock() {
     return;
   }
   Cost = UnlockFile::Cost(EntityNumberDeco);
-  if (PriceTextUI) PriceTextUI->text = SlimeEconomy::DisplayCoinFormat(Cost);
+  if (PriceTextUI) PriceTextUI->text = DisplayCoinFormat(Cost);
   if (main) {
     main->interactable = isUnlocked;
     main->onClick.AddListener(Tap);
@@ -108,7 +108,7 @@ void UnlockEntry::OnClickLockedDeco() {
   if (GameObject* icon = Part(panel, "LockIcon", "Icon"))
     if (Image* img = icon->GetComponent<Image>(); img && Icon) img->sprite = Icon->sprite;
   if (GameObject* price = Utilities::FindRootedObject(panel, "PriceText"))
-    if (Text* t = price->GetComponentInChildren<Text>(true)) t->text = SlimeEconomy::DisplayCoinFormat(Cost);
+    if (Text* t = price->GetComponentInChildren<Text>(true)) t->text = DisplayCoinFormat(Cost);
   panel->SetActive(true);
   Ref<UnlockEntry> self(this);
   if (GameObject* buy = Part(panel, "BuyButton", panel->name + "BuyButton"))
@@ -132,14 +132,13 @@ void UnlockEntry::OnClickLockedDeco() {
 void UnlockEntry::OnBuyWithCoins() {
   GameManager* gm = GameManager::Instance;
   if (!gm || !manager) return;
-  if (static_cast<int64_t>(gm->CoinsCount) - Cost < 0) {
+  if (!gm->wallet.SpendCoins(Cost)) {
     gm->PanelStore(true);  // the unlock dialog stays open beneath the store
     return;
   }
   // All or nothing: the price and a note of the unlock are saved together first, then the unlock
   // file; a refusal of either gives the coins back. A stop in between is finished at the next start.
   ActionJournal::Note({"unlock", {manager->kind().journalName, Name, std::to_string(Cost)}});
-  gm->CoinsCount -= Cost;
   bool stored = gm->SaveGame();
   if (stored) {
     StringList names = manager->unlockedNames();
@@ -148,7 +147,7 @@ void UnlockEntry::OnBuyWithCoins() {
     if (stored) manager->unlockedNames() = std::move(names);
   }
   if (!stored) {
-    gm->CoinsCount += Cost;
+    gm->wallet.AddCoins(Cost);
     ActionJournal::Drop();
     gm->SaveGame();
     if (GameObject* panel = manager->lockedPanel().get()) panel->SetActive(false);
@@ -289,7 +288,7 @@ void UnlockListManager::FinishPendingUnlock() {
     Log::Info("Finished the unlock of " + name + " that was stopped half way");
   } else if (GameManager* g = GameManager::Instance) {
     const int cost = std::max(0, std::atoi(a->args[2].c_str()));
-    g->CoinsCount = static_cast<int>(std::min<int64_t>(int64_t{g->CoinsCount} + cost, INT32_MAX));
+    g->wallet.AddCoins(cost);
     Log::Warning("The unlock of " + name + " stopped half way cannot be finished; its " + std::to_string(cost) +
                  " coins are given back");
     g->SaveGame();

@@ -9,9 +9,10 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/economy/EconomySounds.h"
-#include "game/economy/Wallet.h"
+#include "game/economy/WalletAccess.h"
 #include "game/shell/GameManager.h"
 #include "game/sim/SurfaceLook.h"
+#include "game/wallet/Wallet.h"
 
 namespace gx {
 
@@ -156,16 +157,19 @@ Routine CollectableObj::Collect() {
     if (auto* r = child->gameObject()->GetComponent<MeshRenderer>()) r->SetEnabled(false);
   }
   const bool gem = type == CollectableType::Gem;
-  if (GameManager* gm = Wallet::Controller()) Wallet::SetGain(gem ? gm->UserGemAnim : gm->UserCoinAnim, true);
+  if (GameManager* gm = WalletAccess::Controller())
+    WalletAccess::SetGain(gem ? gm->UserGemAnim : gm->UserCoinAnim, true);
   for (int k = 0; k < RewardValue; ++k) {
     co_await WaitForSeconds{0.4f};
-    if (gem)
-      Wallet::AddGems(1);
-    else
-      Wallet::AddCoins(1);
+    if (Wallet* w = WalletAccess::Get()) {
+      if (gem)
+        w->AddGems(1);
+      else
+        w->AddCoins(1);
+    }
   }
-  if (GameManager* gm = Wallet::Controller()) {
-    Wallet::SetGain(gem ? gm->UserGemAnim : gm->UserCoinAnim, false);
+  if (GameManager* gm = WalletAccess::Controller()) {
+    WalletAccess::SetGain(gem ? gm->UserGemAnim : gm->UserCoinAnim, false);
     gm->SaveGame();
   }
   gx::Destroy(gameObject());

@@ -12,8 +12,9 @@
 #include "game/economy/Offers.h"
 #include "game/economy/SlimeEconomy.h"
 #include "game/economy/TimeDifference.h"
-#include "game/economy/Wallet.h"
+#include "game/economy/WalletAccess.h"
 #include "game/shell/GameManager.h"
+#include "game/wallet/Wallet.h"
 
 namespace gx::EconomyState {
 
@@ -53,9 +54,9 @@ void Collectables(JsonWriter& w, const char* key, const std::vector<Ref<GameObje
 }  // namespace
 
 void Write(JsonWriter& w) {
-  const GameManager* wallet = Wallet::Controller();
-  w.Key("CoinsCount").Value(wallet ? wallet->CoinsCount : 0);
-  w.Key("GemsCount").Value(wallet ? wallet->GemsCount : 0);
+  const Wallet* wallet = WalletAccess::Get();
+  w.Key("CoinsCount").Value(wallet ? wallet->CoinsCount() : 0);
+  w.Key("GemsCount").Value(wallet ? wallet->GemsCount() : 0);
   w.Key("economy").BeginObject();
   if (const SlimeEconomy* e = SlimeEconomy::Instance) {
     w.Key("subCoins").Value(e->subCoins);

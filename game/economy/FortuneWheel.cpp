@@ -10,7 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/economy/TimeDifference.h"
-#include "game/economy/Wallet.h"
+#include "game/economy/WalletAccess.h"
+#include "game/wallet/Wallet.h"
 
 namespace gx {
 
@@ -104,9 +105,11 @@ void FortuneWheel::PayFor(const GameObject& segment) {
 
 void FortuneWheel::RewardPlayer(int coin, int gem) {
   StopRoutine(MessageChangeCR);
-  Wallet::AddCoins(coin);
-  Wallet::AddGems(gem);
-  Wallet::SaveGame();
+  if (Wallet* w = WalletAccess::Get()) {
+    w->AddCoins(coin);
+    w->AddGems(gem);
+  }
+  WalletAccess::SaveGame();
   lastCoins = coin;
   lastGems = gem;
   ++payouts;

@@ -4,7 +4,8 @@
 
 #include "engine/ui/Button.h"
 #include "game/economy/TimeDifference.h"
-#include "game/economy/Wallet.h"
+#include "game/economy/WalletAccess.h"
+#include "game/wallet/Wallet.h"
 
 namespace gx {
 
@@ -32,11 +33,13 @@ void Gifts::Claim(bool gems) {
   TimeDifference::StoreCurrentTime(kGiftKey);
   const int amount = gems ? dailyFreeGemsAmount : dailyFreeCoinsAmount;
   if (showMessage) showMessage("You got a daily reward of " + std::to_string(amount) + (gems ? " gems!" : " coins!"));
-  if (gems)
-    Wallet::AddGems(amount);
-  else
-    Wallet::AddCoins(amount);
-  Wallet::SaveGame();
+  if (Wallet* w = WalletAccess::Get()) {
+    if (gems)
+      w->AddGems(amount);
+    else
+      w->AddCoins(amount);
+  }
+  WalletAccess::SaveGame();
   PrepareGifts(false);
 }
 

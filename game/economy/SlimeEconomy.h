@@ -48,9 +48,6 @@ class SlimeEconomy : public ComponentOf<SlimeEconomy>, public SlimeEconomyLink {
   void CollectableProbes(std::vector<CollectableProbe>& gems, std::vector<CollectableProbe>& coins) override;
   void OnChangeSlime() override;
 
-  // "{0:n0}": digits grouped by commas, no decimals (1500 -> "1,500").
-  static std::string DisplayCoinFormat(long long n);
-
   // One coin (0) or gem (1) rising out of the middle band of the sheet.
   void SpawnCollectable(int ObjEnumIden, bool dontAutoKill);
   // The oldest of that kind sinks away.

@@ -1,14 +1,14 @@
 // The wallet rules of the slime: AddGoldCoins with the offer's tripling and the counter pop, play
-// income every counted frame, the lift reward, and the price format.
+// income every counted frame and the lift reward.
 #include <cstdint>
 #include <string>
 
 #include "engine/core/Time.h"
-#include "game/common/NumberFormat.h"
 #include "game/economy/SlimeEconomy.h"
-#include "game/economy/Wallet.h"
+#include "game/economy/WalletAccess.h"
 #include "game/shell/GameManager.h"
 #include "game/sim/SlimePhysics.h"
+#include "game/wallet/Wallet.h"
 
 namespace gx {
 
@@ -21,7 +21,7 @@ void SlimeEconomy::Awake() {
 
 void SlimeEconomy::Start() {
   if (SlimePhysics* s = slime()) s->economy = this;
-  if (GameManager* gm = Wallet::Controller()) lastPopCoins = gm->CoinsCount;
+  if (const Wallet* w = WalletAccess::Get()) lastPopCoins = w->CoinsCount();
 }
 
 void SlimeEconomy::OnDestroy() {
@@ -36,18 +36,22 @@ void SlimeEconomy::RemapRefs(CloneMap& map) {
 
 SlimePhysics* SlimeEconomy::slime() const { return gameObject()->GetComponent<SlimePhysics>(); }
 
-bool SlimeEconomy::CoinOfferActive() const { return Wallet::Controller() && Wallet::Controller()->DoubleOfferEnabled; }
+bool SlimeEconomy::CoinOfferActive() const {
+  const GameManager* gm = WalletAccess::Controller();
+  return gm && gm->DoubleOfferEnabled;
+}
 
 void SlimeEconomy::AddGoldCoins(int amount) {
-  GameManager* w = Wallet::Controller();
-  if (!w) return;
+  GameManager* gm = WalletAccess::Controller();
+  if (!gm) return;
   int64_t change = amount;
   if (amount > 0 && CoinOfferActive()) change *= 3;
-  w->CoinsCount = Wallet::Clamped(static_cast<int64_t>(w->CoinsCount) + change);
-  w->SaveGame();
-  if (amount < 0 || static_cast<int64_t>(w->CoinsCount) - lastPopCoins > kPopAfterCoins) {
-    if (isCurrencyActive) Wallet::SetGain(w->UserCoinAnim, true);
-    lastPopCoins = w->CoinsCount;
+  gm->wallet.AddCoins(change);
+  gm->SaveGame();
+  const int coins = gm->wallet.CoinsCount();
+  if (amount < 0 || static_cast<int64_t>(coins) - lastPopCoins > kPopAfterCoins) {
+    if (isCurrencyActive) WalletAccess::SetGain(gm->UserCoinAnim, true);
+    lastPopCoins = coins;
   }
 }
 
@@ -56,28 +60,26 @@ void SlimeEconomy::CalculateCoins(float velocityTotal) {
   const bool fingerActive = s && s->sheet && s->sheet->isFingerActive;
   const bool helperShown = s && s->links.HelperItems && s->links.HelperItems->activeInHierarchy();
   const bool playing = fingerActive || (velocityTotal > 2.5f && !helperShown);
-  GameManager* w = Wallet::Controller();
-  if (playing && w) {
+  GameManager* gm = WalletAccess::Controller();
+  if (playing && gm) {
     subCoins += Time::deltaTime();
     while (subCoins > 1) {
-      Wallet::AddGems(1);
-      w->SaveGame();
+      gm->wallet.AddGems(1);
+      gm->SaveGame();
       AddGoldCoins(10);
       subCoins -= 1;
     }
   }
-  if (isCurrencyActive && w) Wallet::SetGain(w->UserCoinAnim, playing);
+  if (isCurrencyActive && gm) WalletAccess::SetGain(gm->UserCoinAnim, playing);
 }
 
 void SlimeEconomy::LiftReward() {
-  GameManager* w = Wallet::Controller();
-  if (!w || Time::time() - lastFingerUpCoinTime <= 0.5f) return;
-  Wallet::AddGems(1);
-  w->SaveGame();
+  GameManager* gm = WalletAccess::Controller();
+  if (!gm || Time::time() - lastFingerUpCoinTime <= 0.5f) return;
+  gm->wallet.AddGems(1);
+  gm->SaveGame();
   AddGoldCoins(10);
   lastFingerUpCoinTime = Time::time();
 }
-
-std::string SlimeEconomy::DisplayCoinFormat(long long n) { return gx::DisplayCoinFormat(n); }
 
 }  // namespace gx

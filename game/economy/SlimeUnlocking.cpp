@@ -5,11 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/common/NumberFormat.h"
 #include "game/common/Utilities.h"
 #include "game/slimes/SlimeCatalogue.h"
 #include "game/slimes/SlimeList.h"
 #include "game/startup/AdvertManager.h"
+#include "game/wallet/NumberFormat.h"
 
 namespace gx {
 
@@ -85,14 +85,13 @@ void SlimeUnlocking::OnBuyWithCoinSlime(const SlimeUIElement& entry) {
 
 void SlimeUnlocking::OnBuyWithGemSlime(const SlimeUIElement& entry) {
   const int64_t gems = services.GemsCount ? services.GemsCount() : 0;
-  if (!entry.IsAvailable(gems)) {
+  if (!entry.IsAvailable(gems) || !services.SpendGems || !services.SpendGems(entry.cost)) {
     if (services.ShowMessage) services.ShowMessage(kNotEnoughGems);
     return;
   }
   if (services.PlayPurchaseSound) services.PlayPurchaseSound();
   entry.Purchase();
   AfterUnlock();
-  if (services.SetGemsCount) services.SetGemsCount(gems - entry.cost);
   if (services.SaveGame) services.SaveGame();
   if (SlimeList* l = list()) l->OnShowSlimeSelectionPanel();
   if (SlimeLockedPanelGem) SlimeLockedPanelGem->SetActive(false);

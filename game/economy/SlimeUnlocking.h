@@ -19,7 +19,7 @@ class SlimeList;
 struct UnlockServices {
   std::function<int64_t()> CoinsCount, GemsCount;
   std::function<void(int64_t)> AddGoldCoins;  // saves the wallet
-  std::function<void(int64_t)> SetGemsCount;
+  std::function<bool(int64_t)> SpendGems;     // false: not taken
   std::function<void()> SaveGame;
   std::function<void(bool)> SetUIBlur, PanelStore;
   std::function<void(const std::string&)> ShowMessage;

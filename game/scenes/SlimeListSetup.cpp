@@ -11,7 +11,6 @@
 #include "game/common/Utilities.h"
 #include "game/economy/SlimeEconomy.h"
 #include "game/economy/SlimeUnlocking.h"
-#include "game/economy/Wallet.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/RateGame.h"
 #include "game/shell/SetViewportTop.h"
@@ -134,13 +133,13 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   unlocking->SlimeLockedPanelCoin = gm.SlimeLockedPanelCoin;
   unlocking->SlimeLockedPanelGem = gm.SlimeLockedPanelGem;
   UnlockServices& u = unlocking->services;
-  u.CoinsCount = [g] { return g ? static_cast<int64_t>(g->CoinsCount) : 0; };
-  u.GemsCount = [g] { return g ? static_cast<int64_t>(g->GemsCount) : 0; };
+  u.CoinsCount = [g] { return g ? static_cast<int64_t>(g->wallet.CoinsCount()) : 0; };
+  u.GemsCount = [g] { return g ? static_cast<int64_t>(g->wallet.GemsCount()) : 0; };
   u.AddGoldCoins = AddGoldCoins;
-  u.SetGemsCount = [g](int64_t n) {
-    if (g) g->GemsCount = Wallet::Clamped(n);
+  u.SpendGems = [g](int64_t cost) { return g && g->wallet.SpendGems(cost); };
+  u.SaveGame = [g] {
+    if (g) g->SaveGame();
   };
-  u.SaveGame = [] { Wallet::SaveGame(); };
   u.SetUIBlur = s.SetUIBlur;
   u.ShowMessage = s.ShowMessage;
   u.PanelStore = [g](bool open) {

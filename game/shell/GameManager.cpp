@@ -1,7 +1,5 @@
 #include "game/shell/GameManager.h"
 
-#include <cmath>
-
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Files.h"
@@ -46,7 +44,7 @@ void GameManager::Awake() {
   if (SlimePainterPanel && SlimePainterPanel->transform()->childCount() > 0)
     SlimePainterPanelAnim = SlimePainterPanel->transform()->GetChild(0)->gameObject()->GetComponent<Animator>();
   if (GiftPanel) GiftPanelAnim = GiftPanel->GetComponent<Animator>();
-  LoadWallet();
+  wallet.Load(firstTimeCoins, firstTimeGems);
   PrivacyPolicyURL = GameConfig::values().PrivacyPolicyURL;
   GameStoreURL = GameConfig::values().GameStoreURL;
   // What the rating prompt and the scroll-to-top list ask of the controller.
@@ -61,48 +59,11 @@ void GameManager::RemapRefs(CloneMap& map) { RemapLinks(*this, map); }
 std::vector<std::string> GameManager::UnwiredLinks() { return gx::UnwiredLinks(*this); }
 
 namespace {
-
 constexpr const char* kSharedDataFolder =
     "Gloopix is already open in another window. This window does not save anything.";
-
-// A stored count, its default stored at once when missing; a damaged one (negative, of another
-// kind) is clamped to 0 with one warning, so the wallet never starts below nothing.
-int LoadCount(const char* key, int firstTime, bool& stored) {
-  const std::string kind = Settings::KindOf(key);
-  if (kind.empty()) {
-    Settings::SetInt(key, firstTime);
-    stored = true;
-    return firstTime;
-  }
-  long long value = 0;
-  bool damaged = kind != "int";
-  if (kind == "int")
-    value = Settings::GetInt(key);
-  else if (kind == "float") {
-    const float f = Settings::GetFloat(key);
-    value = std::isfinite(f) && std::fabs(f) < 2.0e9f ? std::llround(f) : 0;
-  }
-  if (value < 0) damaged = true, value = 0;
-  if (damaged)
-    Log::Warning(std::string("The stored wallet value '") + key + "' is not a count of its own; it is set to " +
-                 std::to_string(value));
-  return static_cast<int>(value);
-}
-
 }  // namespace
 
-void GameManager::LoadWallet() {
-  bool stored = false;
-  CoinsCount = LoadCount("Coins", firstTimeCoins, stored);
-  GemsCount = LoadCount("Gems", firstTimeGems, stored);
-  if (stored) Settings::Save();
-}
-
-bool GameManager::SaveGame() {
-  Settings::SetInt("Coins", CoinsCount);
-  Settings::SetInt("Gems", GemsCount);
-  return Settings::Save();
-}
+bool GameManager::SaveGame() { return wallet.Save(); }
 
 void GameManager::Start() { StartRoutine(StartSequence()); }
 
@@ -126,7 +87,7 @@ void GameManager::Update() {
 }
 
 void GameManager::UpdateWalletLabels() {
-  const std::string coins = std::to_string(CoinsCount), gems = std::to_string(GemsCount);
+  const std::string coins = std::to_string(wallet.CoinsCount()), gems = std::to_string(wallet.GemsCount());
   for (Text* t : {Coins_Text_Main.get(), Coins_Text_Main_H.get()})
     if (t) t->text = coins;
   for (Text* t : {Gems_Text_Main.get(), Gems_Text_Main_H.get()})

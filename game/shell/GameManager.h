@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "game/common/SceneLinks.h"
+#include "game/wallet/Wallet.h"
 
 namespace gx {
 
@@ -57,8 +58,8 @@ class GameManager : public ComponentOf<GameManager> {
   bool isHalfResolutionEnabled = false;
   bool BoostOfferEnabled = false;
   bool DoubleOfferEnabled = false;
-  int CoinsCount = 0;
-  int GemsCount = 0;
+  // The player's coins and gems, loaded as the controller wakes.
+  Wallet wallet;
 
   // Running staged routines, at most one of each kind.
   RoutineHandle DoubleCoinOfferCR, BoostSpawnOfferButtonCR, SlimePhysicsRendererCR, FadeBlurCR, GenericDialogCR;
@@ -157,7 +158,7 @@ class GameManager : public ComponentOf<GameManager> {
   // Names of the links the scene left empty (the wiring check).
   std::vector<std::string> UnwiredLinks();
 
-  // Wallet: stores both counts and saves the settings store; false when the save failed.
+  // Stores both wallet counts and saves the settings store; false when the save failed.
   bool SaveGame();
   // The four wallet labels (done on every 10th frame).
   void UpdateWalletLabels();
@@ -252,7 +253,6 @@ class GameManager : public ComponentOf<GameManager> {
   void Reopen(GameObject* panel, Animator* animator, const std::string& trigger, const std::string& openState);
   void SetBannerShown(bool shown);
   void ShowHeaderBar(bool header);
-  void LoadWallet();
 
   std::map<const GameObject*, RoutineHandle> pendingClose_;
 };

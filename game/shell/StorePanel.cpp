@@ -15,7 +15,7 @@ void StorePanel::Buy_pack1_FreeWithVideoAd() {
   GameManager* gm = GameManager::Instance;
   if (!gm) return;
   // No advert controller: the reward comes at once, as with adverts switched off.
-  gm->CoinsCount += kVideoCoins;
+  gm->wallet.AddCoins(kVideoCoins);
   if (SoundManager::instance) SoundManager::instance->PlayPurchaseSound();
   gm->SaveGame();
   gm->ShowMessage("You've been awarded 500 coins!");

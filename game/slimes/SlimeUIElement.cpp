@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/common/NumberFormat.h"
 #include "game/common/Utilities.h"
+#include "game/wallet/NumberFormat.h"
 
 namespace gx {
 

@@ -178,7 +178,7 @@ void AdvertManager::Grant(TypeOfRewardAd type) {
       break;
     case TypeOfRewardAd::GetCoins:
       if (!gm) return;
-      gm->CoinsCount += 500;  // as it is: no offer multiplies it
+      gm->wallet.AddCoins(500);  // as it is: no offer multiplies it
       PlayPurchaseSound();
       gm->SaveGame();
       gm->ShowMessage("You've been awarded 500 coins!");

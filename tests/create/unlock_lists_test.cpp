@@ -57,7 +57,7 @@ class UnlockListsTest : public CoreFixture {
   void Make(const std::string& bases = kBases, const std::string& decos = "Stars\nBeads\nHearts\nMoons") {
     LoadScene([&](Scene& s) {
       gm = s.CreateGameObject("GameManager")->AddComponent<GameManager>();
-      gm->CoinsCount = 1000;
+      gm->wallet.SetCoins(1000);
       gm->CreationSlimeLockedPanel = LockedPanel(s, "CreationSlimeLockedPanel");
       gm->DecorationLockedPanel = LockedPanel(s, "DecorationLockedPanel");
       GameObject* lists = s.CreateGameObject("Lists");
@@ -206,7 +206,7 @@ TEST_F(UnlockListsTest, RefreshesNeverStackActionsAndEntriesStartTheirStage) {
 
 TEST_F(UnlockListsTest, BuyingPaysExactlyThePriceAndIsRememberedAfterARestart) {
   Make();
-  gm->CoinsCount = 500;  // exactly the price of the first locked base
+  gm->wallet.SetCoins(500);  // exactly the price of the first locked base
   Entry(cr, "Cloud").OnClickLockedDeco();
   EXPECT_TRUE(gm->CreationSlimeLockedPanel->activeSelf());
   EXPECT_EQ(gm->CreationSlimeLockedPanel->transform()->Find("Title")->gameObject()->GetComponent<Text>()->text,
@@ -219,7 +219,7 @@ TEST_F(UnlockListsTest, BuyingPaysExactlyThePriceAndIsRememberedAfterARestart) {
   EXPECT_EQ(dialog->Find("LockIcon")->gameObject()->GetComponent<Image>()->sprite, Entry(cr, "Cloud").Icon->sprite);
   EXPECT_FALSE(dialog->Find("Close")->GetChild(0)->gameObject()->GetComponent<Image>()->sprite);
   PanelButton(gm->CreationSlimeLockedPanel.get(), "BuyButton")->onClick.Invoke();
-  EXPECT_EQ(gm->CoinsCount, 0);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 0);
   EXPECT_FALSE(gm->CreationSlimeLockedPanel->activeSelf());
   EXPECT_TRUE(Entry(cr, "Cloud").isUnlocked);
   StringList s = Stored(UnlockFile::Kind::CreationSlimes);
@@ -229,7 +229,7 @@ TEST_F(UnlockListsTest, BuyingPaysExactlyThePriceAndIsRememberedAfterARestart) {
   // Short of coins: the store opens over the dialog and nothing changes.
   Entry(deco, "Moons").OnClickLockedDeco();
   PanelButton(gm->DecorationLockedPanel.get(), "BuyButton")->onClick.Invoke();
-  EXPECT_EQ(gm->CoinsCount, 0);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 0);
   EXPECT_TRUE(gm->DecorationLockedPanel->activeSelf());
   EXPECT_FALSE(Entry(deco, "Moons").isUnlocked);
 
@@ -257,12 +257,12 @@ TEST_F(UnlockListsTest, ARefusedWriteTakesNoCoins) {
     UnlockEntry& e = Entry(m, c.decoration ? "Moons" : "Cloud");
     GameObject* panel = (c.decoration ? gm->DecorationLockedPanel : gm->CreationSlimeLockedPanel).get();
     const StringList stored = Stored(c.decoration ? UnlockFile::Kind::Decorations : UnlockFile::Kind::CreationSlimes);
-    const int coins = gm->CoinsCount;
+    const int coins = gm->wallet.CoinsCount();
     fs::remove(c.blocked);
     fs::create_directories(fs::path(c.blocked) / "in-the-way");
     e.OnClickLockedDeco();
     PanelButton(panel, "BuyButton")->onClick.Invoke();
-    EXPECT_EQ(gm->CoinsCount, coins);
+    EXPECT_EQ(gm->wallet.CoinsCount(), coins);
     EXPECT_FALSE(e.isUnlocked);
     EXPECT_FALSE(m->unlockedNames().Contains(e.Name));
     EXPECT_FALSE(Settings::HasKey("PendingAction"));
@@ -281,7 +281,7 @@ TEST_F(UnlockListsTest, AnUnlockStoppedHalfWayIsFinishedOrPaidBackAtStart) {
   Make();
   EXPECT_TRUE(Entry(cr, "Cloud").isUnlocked);
   EXPECT_EQ(Stored(UnlockFile::Kind::CreationSlimes).Names().back(), "Cloud");
-  EXPECT_EQ(gm->CoinsCount, 1000);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1000);
   EXPECT_FALSE(Settings::HasKey("PendingAction"));
 
   // The file and its kept copy are folders that cannot be moved or replaced.
@@ -292,7 +292,7 @@ TEST_F(UnlockListsTest, AnUnlockStoppedHalfWayIsFinishedOrPaidBackAtStart) {
   Settings::SetString("PendingAction", "unlock\tcreation\tButter\t700");
   Make();
   EXPECT_FALSE(Entry(cr, "Butter").isUnlocked);
-  EXPECT_EQ(gm->CoinsCount, 1700);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1700);
   EXPECT_FALSE(Settings::HasKey("PendingAction"));
   Settings::Load();
   EXPECT_EQ(Settings::GetInt("Coins"), 1700);
@@ -300,7 +300,7 @@ TEST_F(UnlockListsTest, AnUnlockStoppedHalfWayIsFinishedOrPaidBackAtStart) {
 
 TEST_F(UnlockListsTest, VideosUnlockThroughTheirPurposeWithoutCoins) {
   Make();
-  const int coins = gm->CoinsCount;
+  const int coins = gm->wallet.CoinsCount();
   Entry(cr, "Butter").OnClickLockedDeco();
   PanelButton(gm->CreationSlimeLockedPanel.get(), "VideoButton")->onClick.Invoke();
   EXPECT_FALSE(Entry(cr, "Butter").isUnlocked);  // not before the reward
@@ -311,7 +311,7 @@ TEST_F(UnlockListsTest, VideosUnlockThroughTheirPurposeWithoutCoins) {
   EXPECT_EQ(purposes, (std::vector<int>{5, 6}));
   EXPECT_TRUE(Entry(cr, "Butter").isUnlocked);
   EXPECT_TRUE(Entry(deco, "Moons").isUnlocked);
-  EXPECT_EQ(gm->CoinsCount, coins);
+  EXPECT_EQ(gm->wallet.CoinsCount(), coins);
   EXPECT_FALSE(gm->DecorationLockedPanel->activeSelf());
   EXPECT_EQ(Stored(UnlockFile::Kind::Decorations).Names().back(), "Moons");
 }

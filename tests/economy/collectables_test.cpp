@@ -12,7 +12,6 @@
 #include "game/economy/CollectableObj.h"
 #include "game/economy/EconomyBuilder.h"
 #include "game/economy/Offers.h"
-#include "game/economy/Wallet.h"
 #include "game/shell/GameManager.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/sim/SlimeSceneFixture.h"
@@ -103,19 +102,19 @@ TEST_F(CollectablesTest, ATapCollectsOnceAndPaysOneByOneSavingAtTheEnd) {
   EXPECT_TRUE(e.coinsOnSlime.empty());
   EXPECT_TRUE(slime->children.empty());
   host.Frame();  // the lift is the slime's own reward
-  const int before = w.CoinsCount;
+  const int before = w.wallet.CoinsCount();
   Ref<GameObject> flying(c->gameObject());
   int frames = 0;
-  for (; w.CoinsCount == before && frames < 600; ++frames) host.Frame();
+  for (; w.wallet.CoinsCount() == before && frames < 600; ++frames) host.Frame();
   // Reached the counter: paying, one coin every 0.4 s; the store still holds the count from before.
   EXPECT_GT(frames, 60);
   host.RunSeconds(1);
-  EXPECT_EQ(w.CoinsCount, before + 3);
+  EXPECT_EQ(w.wallet.CoinsCount(), before + 3);
   Settings::Load();
   EXPECT_EQ(Settings::GetInt("Coins"), before);
   host.RunSeconds(1);
   EXPECT_FALSE(flying);
-  EXPECT_EQ(w.CoinsCount, before + 5);
+  EXPECT_EQ(w.wallet.CoinsCount(), before + 5);
   Settings::Load();
   EXPECT_EQ(Settings::GetInt("Coins"), before + 5);
 }

@@ -35,7 +35,11 @@ class SlimeUnlockingTest : public SlimeListTest {
     u.CoinsCount = [this] { return wallet; };
     u.GemsCount = [this] { return gems; };
     u.AddGoldCoins = [this](int64_t n) { wallet += n, ++saves; };
-    u.SetGemsCount = [this](int64_t n) { gems = n; };
+    u.SpendGems = [this](int64_t cost) {
+      if (cost > gems) return false;
+      gems -= cost;
+      return true;
+    };
     u.SaveGame = [this] { ++saves; };
     u.PanelStore = [this](bool on) { storeOpen = on; };
     u.ShowMessage = [this](const std::string& m) { message = m; };

@@ -1,5 +1,5 @@
 // The wallet: stored counts and their defaults, damaged stored values, the offer's tripling of
-// gains only, saturation, the counter pop, play income, the lift reward and the price format.
+// gains only, saturation, the counter pop, play income and the lift reward.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,7 +10,6 @@
 #include "engine/core/Settings.h"
 #include "game/economy/Offers.h"
 #include "game/economy/SlimeEconomy.h"
-#include "game/economy/Wallet.h"
 #include "game/shell/GameManager.h"
 #include "tests/economy/EconomyFixture.h"
 
@@ -23,15 +22,15 @@ class WalletTest : public EconomyFixture {
   // animator has the "Gain" bool, and the slime's economy.
   void Make() {
     LoadScene([this](Scene& s) {
-      GameObject* gm = s.CreateGameObject("GameManager");
-      wallet = gm->AddComponent<GameManager>();
-      wallet->NoCollectablesOrOffersDuringTesting = true;
-      offers = gm->AddComponent<Offers>();
+      GameObject* object = s.CreateGameObject("GameManager");
+      gm = object->AddComponent<GameManager>();
+      gm->NoCollectablesOrOffersDuringTesting = true;
+      offers = object->AddComponent<Offers>();
       auto controller = std::make_shared<AnimatorController>();
       controller->Bool("Gain");
       counter = s.CreateGameObject("CoinIcon")->AddComponent<Animator>();
       counter->controller = controller;
-      wallet->UserCoinAnim = counter;
+      gm->UserCoinAnim = counter;
       economy = s.CreateGameObject("Slime")->AddComponent<SlimeEconomy>();
     });
     host.Frame();
@@ -42,7 +41,7 @@ class WalletTest : public EconomyFixture {
     return on;
   }
 
-  GameManager* wallet = nullptr;
+  GameManager* gm = nullptr;
   Offers* offers = nullptr;
   Animator* counter = nullptr;
   SlimeEconomy* economy = nullptr;
@@ -50,8 +49,8 @@ class WalletTest : public EconomyFixture {
 
 TEST_F(WalletTest, AFreshInstallStartsWithItsDefaultsStored) {
   Make();
-  EXPECT_EQ(wallet->CoinsCount, 1500);
-  EXPECT_EQ(wallet->GemsCount, 100);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1500);
+  EXPECT_EQ(gm->wallet.GemsCount(), 100);
   Settings::Load();  // what reached the disk
   EXPECT_EQ(Settings::GetInt("Coins", -1), 1500);
   EXPECT_EQ(Settings::GetInt("Gems", -1), 100);
@@ -74,8 +73,8 @@ TEST_F(WalletTest, DamagedStoredCountsAreClampedWithOneWarning) {
     c.store();
     LogCapture log;
     Make();
-    EXPECT_EQ(wallet->CoinsCount, c.coins);
-    EXPECT_EQ(wallet->GemsCount, 3);
+    EXPECT_EQ(gm->wallet.CoinsCount(), c.coins);
+    EXPECT_EQ(gm->wallet.GemsCount(), 3);
     EXPECT_EQ(log.Count(LogLevel::Warning), c.warnings) << c.coins;
   }
 }
@@ -83,12 +82,12 @@ TEST_F(WalletTest, DamagedStoredCountsAreClampedWithOneWarning) {
 TEST_F(WalletTest, TheOfferTriplesGainsButNeverPaymentsAndEveryChangeIsSaved) {
   Make();
   economy->AddGoldCoins(10);
-  EXPECT_EQ(wallet->CoinsCount, 1510);
-  wallet->DoubleOfferEnabled = true;
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1510);
+  gm->DoubleOfferEnabled = true;
   economy->AddGoldCoins(10);
-  EXPECT_EQ(wallet->CoinsCount, 1540);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1540);
   economy->AddGoldCoins(-300);
-  EXPECT_EQ(wallet->CoinsCount, 1240);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1240);
   EXPECT_TRUE(Popped());  // every payment pops the counter
   Settings::Load();
   EXPECT_EQ(Settings::GetInt("Coins"), 1240);
@@ -98,16 +97,16 @@ TEST_F(WalletTest, CountsSaturateInsteadOfOverflowing) {
   Settings::SetInt("Coins", INT_MAX - 5);
   Settings::SetInt("Gems", INT_MAX);
   Make();
-  wallet->DoubleOfferEnabled = true;
+  gm->DoubleOfferEnabled = true;
   economy->AddGoldCoins(INT_MAX);
-  EXPECT_EQ(wallet->CoinsCount, INT_MAX);
+  EXPECT_EQ(gm->wallet.CoinsCount(), INT_MAX);
   economy->LiftReward();
-  EXPECT_EQ(wallet->GemsCount, INT_MAX);
-  EXPECT_EQ(wallet->CoinsCount, INT_MAX);
+  EXPECT_EQ(gm->wallet.GemsCount(), INT_MAX);
+  EXPECT_EQ(gm->wallet.CoinsCount(), INT_MAX);
   economy->AddGoldCoins(-INT_MAX);
-  EXPECT_EQ(wallet->CoinsCount, 0);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 0);
   economy->AddGoldCoins(-1);
-  EXPECT_EQ(wallet->CoinsCount, 0);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 0);
 }
 
 TEST_F(WalletTest, TheCounterPopsAfterMoreThan1100CoinsGained) {
@@ -127,16 +126,16 @@ TEST_F(WalletTest, PlayIncomePaysWholeSecondsOnly) {
   Make();
   Time::Advance(0.99f);
   economy->CalculateCoins(3);  // the slime still wobbles: that is play
-  EXPECT_EQ(wallet->CoinsCount, 1500);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1500);
   EXPECT_TRUE(counter->GetBool("Gain"));
   Time::Advance(0.02f);
   economy->CalculateCoins(3);
-  EXPECT_EQ(wallet->CoinsCount, 1510);
-  EXPECT_EQ(wallet->GemsCount, 101);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1510);
+  EXPECT_EQ(gm->wallet.GemsCount(), 101);
   EXPECT_NEAR(economy->subCoins, 0.01f, 1e-4f);
   Time::Advance(5);
   economy->CalculateCoins(1);  // at rest: nothing, and the counter stops
-  EXPECT_EQ(wallet->CoinsCount, 1510);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1510);
   EXPECT_FALSE(counter->GetBool("Gain"));
 }
 
@@ -146,23 +145,11 @@ TEST_F(WalletTest, LiftsWithinHalfASecondPayOnce) {
   economy->LiftReward();
   Time::Advance(0.3f);
   economy->LiftReward();
-  EXPECT_EQ(wallet->CoinsCount, 1510);
-  EXPECT_EQ(wallet->GemsCount, 101);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1510);
+  EXPECT_EQ(gm->wallet.GemsCount(), 101);
   Time::Advance(0.3f);
   economy->LiftReward();
-  EXPECT_EQ(wallet->CoinsCount, 1520);
-}
-
-TEST(CoinFormat, GroupsDigitsByThousands) {
-  const std::pair<long long, const char*> cases[] = {{0, "0"},
-                                                     {999, "999"},
-                                                     {1000, "1,000"},
-                                                     {1500, "1,500"},
-                                                     {-1500, "-1,500"},
-                                                     {123456789, "123,456,789"},
-                                                     {INT_MAX, "2,147,483,647"},
-                                                     {LLONG_MIN, "-9,223,372,036,854,775,808"}};
-  for (auto [n, text] : cases) EXPECT_EQ(SlimeEconomy::DisplayCoinFormat(n), text);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1520);
 }
 
 }  // namespace

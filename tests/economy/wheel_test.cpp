@@ -66,8 +66,8 @@ TEST_F(WheelTest, TheMessageAlternatesAndASecondPayoutRestartsIt) {
   EXPECT_EQ(label->text, "Spin the wheel");
   wheel->RewardPlayer(50, 2);
   EXPECT_EQ(label->text, "You won 50 Coins and 2 Gems!");
-  EXPECT_EQ(GameManager::Instance->CoinsCount, 1550);
-  EXPECT_EQ(GameManager::Instance->GemsCount, 102);
+  EXPECT_EQ(GameManager::Instance->wallet.CoinsCount(), 1550);
+  EXPECT_EQ(GameManager::Instance->wallet.GemsCount(), 102);
   host.RunSeconds(3.1f);
   EXPECT_EQ(label->text, FortuneWheel::kComeBack);
   host.RunSeconds(63);  // 69 s in all: it ends on the win

@@ -187,8 +187,8 @@ TEST_F(ShellScene, TheSlimeRendererFollowsTheLastOfQuickOpensAndCloses) {
 TEST_F(ShellScene, WalletLabelsShowAChangeWithinTenFramesAndOnlyOnEveryTenth) {
   gm->CloseSlimeSelectorPanel_NoAnim();
   while (Time::frameCount() % 10 != 1) host.Frame();
-  gm->CoinsCount = 1234567;
-  gm->GemsCount = 89;
+  gm->wallet.SetCoins(1234567);
+  gm->wallet.SetGems(89);
   int frames = 0;
   while (gm->Coins_Text_Main->text != "1234567" && frames < 20) {
     EXPECT_NE(Time::frameCount() % 10, 0) << "a tenth frame would have shown it";
@@ -263,9 +263,9 @@ TEST_F(ShellScene, APanelTappedOpenWhileItClosesOpensFullyAndStays) {
 TEST_F(ShellScene, TheVideoPackGrantsItsCoinsWithAdvertsOffAndTheDeveloperTogglesSaySo) {
   gm->onSetShowAds(false);  // no video: the reward comes one frame and 0.05 s later
   gm->StoreManager->Buy_pack1_FreeWithVideoAd();
-  EXPECT_EQ(gm->CoinsCount, 1500);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1500);
   host.RunFrames(6);
-  EXPECT_EQ(gm->CoinsCount, 2000);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 2000);
   EXPECT_EQ(Settings::GetInt("Coins"), 2000);
   EXPECT_EQ(gm->shownMessage(), "You've been awarded 500 coins!");
   gm->onDevTestUnlockAllSlimes(true);
@@ -290,7 +290,7 @@ TEST_F(ShellScene, AVideoForACreationBaseOrDecorationGrantsItsUnlockThroughTheAd
     host.RunFrames(6);
     EXPECT_EQ(granted, 1) << purpose;
   }
-  EXPECT_EQ(gm->CoinsCount, 1500);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1500);
 }
 
 TEST_F(ShellScene, LeavingThePainterBeforeThePictureGivesThePlayScreenItsButtonsBack) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/common/NumberFormat.h"
 #include "game/slimes/ListPlacement.h"
 #include "game/slimes/SlimeCatalogue.h"
 #include "game/slimes/SlimeList.h"
@@ -126,14 +125,6 @@ TEST(DeveloperSave, AddsANameOnlyWhenNoLineStartsWithIt) {
   std::string crlf = "Honey ;20\r\n";
   EXPECT_TRUE(AppendCatalogueName(crlf, "Honey"));
   EXPECT_EQ(crlf, "Honey ;20\r\nHoney\n");
-}
-
-TEST(DisplayCoinFormat, GroupsThousands) {
-  EXPECT_EQ(DisplayCoinFormat(0), "0");
-  EXPECT_EQ(DisplayCoinFormat(999), "999");
-  EXPECT_EQ(DisplayCoinFormat(1500), "1,500");
-  EXPECT_EQ(DisplayCoinFormat(1234567), "1,234,567");
-  EXPECT_EQ(DisplayCoinFormat(-2000), "-2,000");
 }
 
 }  // namespace

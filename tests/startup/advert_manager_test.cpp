@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <stdexcept>
 
@@ -54,7 +55,7 @@ TEST_F(AdvertManagerTest, EveryPurposeGrantsOnceWithAdvertsOffAndOnAndTwoAndThre
   for (int p = 0; p < 7; ++p) am->rewardHandlers[p] = [&calls, p] { ++calls[p]; };
   am->CreationSlimeToUnlock = UnlockTarget{"Fluffy", [] {}};
   am->DecorationToUnlock = UnlockTarget{"Star", [] {}};
-  const int coins = gm->CoinsCount;
+  const int coins = gm->wallet.CoinsCount();
   for (bool adsOn : {false, true}) {
     am->showAds = adsOn;
     for (int p = 0; p < 7; ++p) {
@@ -79,18 +80,18 @@ TEST_F(AdvertManagerTest, EveryPurposeGrantsOnceWithAdvertsOffAndOnAndTwoAndThre
   EXPECT_EQ(calls[2] + calls[3], 0);
   EXPECT_EQ(calls[0], 2);
   EXPECT_EQ(calls[4], 2);
-  EXPECT_EQ(gm->CoinsCount, coins + 1000);  // 500 a video, as it is
+  EXPECT_EQ(gm->wallet.CoinsCount(), coins + 1000);  // 500 a video, as it is
   EXPECT_EQ(Settings::GetInt("Coins", 0), coins + 1000);
   EXPECT_EQ(ads->videosShown, 7);
 }
 
 TEST_F(AdvertManagerTest, AVideoClosedEarlyPaysNothingAndAVideoNeverPaysTwice) {
   Start();
-  const int coins = gm->CoinsCount;
+  const int coins = gm->wallet.CoinsCount();
   am->PrepareAndShowRewardedVideoType(1);
   ASSERT_TRUE(ads->CloseShown());
   Settle();
-  EXPECT_EQ(gm->CoinsCount, coins);
+  EXPECT_EQ(gm->wallet.CoinsCount(), coins);
   EXPECT_EQ(LastNpa("rewarded"), "0") << "closing loads the next video";
 
   am->PrepareAndShowRewardedVideoType(1);
@@ -98,7 +99,18 @@ TEST_F(AdvertManagerTest, AVideoClosedEarlyPaysNothingAndAVideoNeverPaysTwice) {
   Adverts::Rewarded().NotifyRewardEarned();
   Adverts::Rewarded().NotifyClosed();
   Settle();
-  EXPECT_EQ(gm->CoinsCount, coins + 500);
+  EXPECT_EQ(gm->wallet.CoinsCount(), coins + 500);
+  EXPECT_EQ(gm->shownMessage(), "You've been awarded 500 coins!");
+}
+
+TEST_F(AdvertManagerTest, VideoCoinsOnANearlyFullWalletStopAtTheLargestCount) {
+  Settings::SetInt("Coins", 2'147'483'600);
+  Start();
+  am->showAds = false;
+  am->PrepareAndShowRewardedVideoType(1);
+  Settle();
+  EXPECT_EQ(gm->wallet.CoinsCount(), INT_MAX);
+  EXPECT_EQ(Settings::GetInt("Coins"), INT_MAX);
   EXPECT_EQ(gm->shownMessage(), "You've been awarded 500 coins!");
 }
 
@@ -230,10 +242,10 @@ TEST_F(AdvertManagerTest, AThrowingProviderCountsAsAFailedLoad) {
   Adverts::SetProvider(std::make_shared<ThrowingAdverts>());
   Start();
   EXPECT_FALSE(am->interstitial->IsLoaded());
-  const int coins = gm->CoinsCount;
+  const int coins = gm->wallet.CoinsCount();
   am->PrepareAndShowRewardedVideoType(1);  // not loaded: only a new load
   Settle();
-  EXPECT_EQ(gm->CoinsCount, coins);
+  EXPECT_EQ(gm->wallet.CoinsCount(), coins);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/common/NumberFormat.h"
+#include "game/wallet/NumberFormat.h"
 
 namespace gx {
 
