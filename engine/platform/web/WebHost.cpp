@@ -30,23 +30,24 @@ EM_JS(void, gx_web_canvas_origin, (const char* selector, double* out), {
 
 // The browser's safe-area insets in CSS pixels (left, bottom, right, top), read through a probe
 // element padded by them.
+// clang-format off
 EM_JS(void, gx_web_safe_insets, (double* out), {
   let probe = document.getElementById('gx-safe-probe');
   if (!probe) {
     probe = document.createElement('div');
     probe.id = 'gx-safe-probe';
-    probe.style.cssText =
-        'position:fixed;visibility:hidden;pointer-events:none;left:0;top:0;' +
-        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;left:0;top:0;' +
+      'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
     document.body.appendChild(probe);
   }
   const cs = getComputedStyle(probe);
-  const px = (v) = > parseFloat(v) || 0;
+  const px = (v) => parseFloat(v) || 0;
   HEAPF64[(out >> 3) + 0] = px(cs.paddingLeft);
   HEAPF64[(out >> 3) + 1] = px(cs.paddingBottom);
   HEAPF64[(out >> 3) + 2] = px(cs.paddingRight);
   HEAPF64[(out >> 3) + 3] = px(cs.paddingTop);
 });
+// clang-format on
 
 EM_JS(void, gx_web_no_webgl2, (), {
   if (Module.gloopixNoWebGL2) Module.gloopixNoWebGL2();
