@@ -20,7 +20,9 @@ namespace {
 
 // clang-format off
 EM_JS(int, gx_web_has_adbreak, (), { return typeof window.adBreak === 'function' ? 1 : 0; });
+// clang-format on
 // kind 0: interstitial, 1: rewarded. The page's answers come back through gloopix_ad_event.
+// clang-format off
 EM_JS(void, gx_web_ad_break, (int id, int kind), {
   var send = function(what) { try { ccall('gloopix_ad_event', null, ['number', 'number'], [id, what]); } catch (e) {} };
   try {

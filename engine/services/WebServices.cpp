@@ -24,8 +24,10 @@ EM_JS(int, gx_web_open_tab, (const char* url), {
     return 0;
   }
 });
+// clang-format on
 
 // Browsers ask for a permission only from a gesture: the next touch or click asks.
+// clang-format off
 EM_JS(void, gx_web_on_next_gesture_ask, (int what), {
   var ask = function() {
     document.removeEventListener('pointerup', ask, true);
