@@ -84,8 +84,11 @@ GameObject* BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
   pl->range = 22;
   links.PointLight = pl;
 
-  GameObject* dir = scene.CreateGameObject("DirectionalLight");
-  dir->transform()->localRotation = Quaternion::Euler(-30, 20, 0);
+  // Slimes set the light's local placement; the rig turns it to shine from the upper right, as the
+  // point light does. Straight on, a light makes the flat middle of the sheet one white mirror.
+  GameObject* rig = scene.CreateGameObject("DirectionalLightRig");
+  rig->transform()->localRotation = Quaternion::Euler(14, -10, 0);
+  GameObject* dir = scene.CreateGameObject("DirectionalLight", rig->transform());
   auto* dl = dir->AddComponent<Light>(LightType::Directional);
   dl->intensity = 1.0f;
   links.DirectionalLight = dl;
