@@ -134,6 +134,14 @@ void Write(JsonWriter& w) {
   w.Key("basesLocked").Value(gm ? locksShown(gm->CreationSlimesMainScript) : 0);
   w.Key("decorationsLocked").Value(gm ? locksShown(gm->DecorativesMainScript) : 0);
   w.EndObject();
+  w.Key("unlocks").BeginObject();
+  w.Key("creation").BeginArray();
+  for (const std::string& n : CreationSlimesMainManager::CrSlimesUnlockedNameListLocalCopy.Names()) w.Value(n);
+  w.EndArray();
+  w.Key("decorations").BeginArray();
+  for (const std::string& n : DecorativesMainManager::DecoUnlockedNameListLocalCopy.Names()) w.Value(n);
+  w.EndArray();
+  w.EndObject();
   ModesState::Write(w);
   w.Key("frames").BeginObject();
   w.Key("drawn").Value(static_cast<int64_t>(Redraw::drawnFrames()));
