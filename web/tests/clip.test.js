@@ -4,7 +4,7 @@
 // clip is downloaded instead.
 import { test, before, after, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, watchErrors, openGame, touchScreen, tapNamed } from './harness.js';
+import { serve, launch, phone, watchErrors, openGame, showBowl, touchScreen, tapNamed } from './harness.js';
 
 let server, browser;
 before(async () => {
@@ -91,6 +91,7 @@ async function openPhone(shareFiles) {
   const page = await context.newPage();
   const errors = watchErrors(page);
   await openGame(page, server.url + '?scene=Main');
+  await showBowl(context, page);
   const screen = await touchScreen(context, page);
   const clip = () => page.evaluate(() => Module.gloopix.state().clip);
   const until = (fn, what) => page.waitForFunction(fn, null, { timeout: 30000 }).catch(() => assert.fail(what));
