@@ -1,7 +1,7 @@
 // A squish clip on a phone-sized touch page: the record control starts a clip of the game's picture
 // and sound and stops it on a second tap; the file handed to the share sheet is a WebM with a video
 // and an audio track, both about as long as the recording ran. Where files cannot be shared, the
-// clip is downloaded instead.
+// clip is downloaded instead; a clip left running ends by itself at 15 s.
 import { test, before, after, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, launch, phone, watchErrors, openGame, showBowl, touchScreen, tapNamed } from './harness.js';
@@ -147,5 +147,18 @@ test('where files cannot be shared the clip is downloaded', { timeout: 60000 }, 
   assert.equal((await download).suggestedFilename(), 'GloopixClip.webm');
   await until(() => Module.gloopix.state().clip.result === 'downloaded', 'the clip is downloaded');
   assert.equal(await page.evaluate(() => Module.gloopix.state().message), 'Clip downloaded');
+  assert.deepEqual(errors, []);
+});
+
+test('a clip left running stops by itself at 15 s', { timeout: 90000 }, async () => {
+  const { page, errors, screen, until } = await openPhone(true);
+  await tapNamed(page, screen, 'RecordClipButton');
+  await until(() => Module.gloopix.state().clip.state === 'recording', 'the tap starts a clip');
+  await page.waitForFunction(() => Module.gloopix.state().clip.result === 'shared', null, { timeout: 40000 })
+    .catch(() => assert.fail('the clip ends and is shared without a second tap'));
+  const shared = await page.evaluate(() => window.gloopixShared);
+  const video = webmTracks(Buffer.from(shared[0].base64, 'base64')).tracks.find((t) => t.type === 1);
+  const length = video.last - video.first;
+  assert.ok(length > 14 && length < 15.6, `the video lasts ${length.toFixed(2)} s`);
   assert.deepEqual(errors, []);
 });
