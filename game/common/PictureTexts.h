@@ -17,4 +17,7 @@ inline constexpr const char* kShareCancelled = "Sharing cancelled";
 inline constexpr const char* kDownloaded = "Picture downloaded";
 inline constexpr const char* kLinkCopied = "Link copied to the clipboard";
 inline constexpr const char* kLinkNotShared = "The link could not be shared";
+inline constexpr const char* kClipShared = "Clip shared";
+inline constexpr const char* kClipDownloaded = "Clip downloaded";
+inline constexpr const char* kClipFailed = "The clip could not be recorded";
 }  // namespace gx::PictureTexts

@@ -8,6 +8,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/Redraw.h"
+#include "engine/services/ClipRecorder.h"
 #include "engine/services/Vibration.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -15,6 +16,7 @@
 #include "game/create/UnlockList.h"
 #include "game/economy/EconomyState.h"
 #include "game/modes/ModesState.h"
+#include "game/shell/ClipControl.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UIBlurEffect.h"
@@ -87,6 +89,18 @@ void Write(JsonWriter& w) {
   const bool shown = offer && offer->shown() && offer->ImportPanel && offer->ImportPanel->activeSelf();
   w.Key("shown").Value(shown);
   w.Key("name").Value(shown ? offer->shown()->name : std::string());
+  w.EndObject();
+  // The squish clip: whether this build records, what it is doing, how the last one ended.
+  w.Key("clip").BeginObject();
+  w.Key("available").Value(ClipRecorder::Available());
+  const ClipControl* control = gm ? gm->gameObject()->GetComponent<ClipControl>() : nullptr;
+  const GameObject* button = control ? control->RecordClipButton.get() : nullptr;
+  w.Key("controlShown").Value(button && button->activeInHierarchy());
+  const ClipRecorder::State cs = ClipRecorder::state();
+  w.Key("state").Value(cs == ClipRecorder::State::Recording ? "recording"
+                       : cs == ClipRecorder::State::Saving  ? "saving"
+                                                            : "idle");
+  w.Key("result").Value(ClipRecorder::lastResult() ? ToString(*ClipRecorder::lastResult()) : "");
   w.EndObject();
   w.Key("sheet").BeginObject();
   const SlimeSheet* s = slime ? slime->sheet.get() : nullptr;

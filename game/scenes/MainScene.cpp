@@ -35,6 +35,7 @@
 #include "game/scenes/SlimeListSetup.h"
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
+#include "game/shell/ClipControl.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellPanels.h"
 #include "game/shell/SoundManager.h"
@@ -221,6 +222,7 @@ void AddSoundSources(GameObject* slime) {
 void BuildInterface(Scene& scene, GameManager& gm, SoundManager* sound, SlimeSceneLinks& links) {
   GameObject* root = ShellPanels::BuildMainCanvas(NewUIObject(scene, "MainCanvas"), gm);
   ShellPanels::BuildHud(root, gm);
+  gm.gameObject()->AddComponent<ClipControl>()->Build(root);
   SlimePropertiesBox::Build(root, gm, links);
   CreatorPanels::BuildCreatorPanel(root, gm);
   ModesPanels::BuildPainterPanel(root, gm);
@@ -274,6 +276,10 @@ void Build(Scene& scene) {
   SlimeListSetup::Build(scene, slime, links, *gm);
   physics->links = links;
   gm->slimePhysics = physics;
+  if (auto* clip = controller->GetComponent<ClipControl>())
+    clip->ShowMessage = [g = Ref<GameManager>(gm)](const std::string& m) {
+      if (g) g->ShowMessage(m);
+    };
   if (auto* received = controller->GetComponent<SlimeImport>()) {
     received->slime = physics;
     received->ShowMessage = [g = Ref<GameManager>(gm)](const std::string& m) {
