@@ -21,9 +21,10 @@ const char* ClipControl::MessageFor(ClipResult r) {
 }
 
 void ClipControl::Build(GameObject* root) {
+  // Beside the share control, under the bowl: the corner column above the properties is taken.
   auto* button = ui::IconButton(
       root, "RecordClipButton",
-      {.rect = {.anchor = {1, 0}, .pos = {-120, 480}, .size = {150, 150}}, .icon = "Disc", .tone = ui::Tone::Pink});
+      {.rect = {.anchor = {1, 0}, .pos = {-300, 480}, .size = {150, 150}}, .icon = "Disc", .tone = ui::Tone::Pink});
   button->onClick.AddPersistentListener(this, [](ClipControl& c) { c.Toggle(); });
   GameObject* b = button->gameObject();
   RecordClipButton = b;
