@@ -289,10 +289,9 @@ GameObject* Blocker(GameObject* parent, const std::string& name) {
 }
 
 gx::Button* CloseButton(GameObject* panelFrame, const std::string& panelName) {
-  return IconButton(panelFrame, panelName + "Close",
-                    {.rect = {.anchor = {1, 1}, .pos = {-36, -36}, .size = {130, 130}, .pivot = {1, 1}},
-                     .icon = "IconClose",
-                     .tone = Tone::Pink});
+  return IconButton(
+      panelFrame, panelName + "Close",
+      {.rect = {.anchor = {1, 1}, .pos = {-36, -36}, .pivot = {1, 1}}, .icon = "IconClose", .tone = Tone::Pink});
 }
 
 PanelShell Panel(GameObject* parent, const std::string& name, const PanelShellDesc& d) {
