@@ -104,7 +104,8 @@ GameObject* PanelFrame(GameObject* parent, const std::string& name, const PanelD
   Apply(go, d.rect, {900, 1100});
   AddImage(go, PanelSprite(), Or(d.color, th.panel), true, true);
   if (!d.title.empty()) {
-    const float width = RectOf(go)->sizeDelta.x - 280;
+    // Clear of the close control in the top right corner, centred.
+    const float width = RectOf(go)->sizeDelta.x - 2 * (40 + th.minTouch);
     GameObject* title =
         Node(go, "Title", {.anchor = {0.5f, 1}, .pos = {0, -40}, .size = {width, 110}, .pivot = {0.5f, 1}});
     AddText(title, d.title, TitleSize(width, d.title), th.ink, TextAnchor::MiddleCenter);
