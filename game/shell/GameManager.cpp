@@ -63,6 +63,10 @@ void GameManager::Start() { StartRoutine(StartSequence()); }
 
 Routine GameManager::StartSequence() {
   Init();
+  if (GraphicsButtons::TakeReturnToSettings()) {
+    CloseSlimeSelectorPanel_NoAnim();
+    PanelSettingsMain(true);
+  }
   co_await WaitForSeconds{3};
   CheckSettingsGraphicsButton();
 }

@@ -98,6 +98,14 @@ Image* Picture(GameObject* parent, const std::string& name, const ImageDesc& d) 
   return img;
 }
 
+GameObject* SlimePortrait(GameObject* parent, const std::string& name, Place rect) {
+  GameObject* go = Node(parent, name, rect);
+  go->AddComponent<RawImage>()->raycastTarget = false;
+  GameObject* front = FillNode(go, "BowlFront", {-4, -4, -4, -4});
+  AddImage(front, UISprite("BowlSphere"), theme().panel, false, false);
+  return go;
+}
+
 GameObject* PanelFrame(GameObject* parent, const std::string& name, const PanelDesc& d) {
   const Theme& th = theme();
   GameObject* go = New(parent, name);
