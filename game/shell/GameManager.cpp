@@ -409,7 +409,12 @@ void GameManager::ExitGame() {
   Application::Quit();
 }
 
-void GameManager::VisitPrivacyURL() { Application::OpenURL(PrivacyPolicyURL); }
+void GameManager::VisitPrivacyURL() {
+  if (Application::IsPackagedPageName(PrivacyPolicyURL))
+    Application::OpenPackagedPage(PrivacyPolicyURL);
+  else
+    Application::OpenURL(PrivacyPolicyURL);
+}
 
 void GameManager::onDevTestUnlockAllSlimes(bool enabled) {
   AllSlimesUnlockedForTesting = enabled;
