@@ -15,7 +15,19 @@ void RaycastCollectables::RemapRefs(CloneMap& map) {
 
 void RaycastCollectables::Start() {
   if (const GameManager* gm = GameManager::Instance; gm && blockingPanels.empty())
-    blockingPanels = {gm->SlimeSelectorPanel, gm->SlimeCreatorPanel, gm->SlimePainterPanel, gm->StorePanel};
+    blockingPanels = {gm->SlimeSelectorPanel,
+                      gm->SlimeCreatorPanel,
+                      gm->SlimePainterPanel,
+                      gm->StorePanel,
+                      gm->GiftPanel,
+                      gm->SettingsMainPanel,
+                      gm->BoostOfferPanel,
+                      gm->DoubleOfferPanel,
+                      gm->SlimeLockedPanelCoin,
+                      gm->SlimeLockedPanelGem,
+                      gm->CreationSlimeLockedPanel,
+                      gm->DecorationLockedPanel,
+                      gm->SlimeDeletePanel};
 }
 
 void RaycastCollectables::Update() {
@@ -30,7 +42,7 @@ void RaycastCollectables::Update() {
   const Camera* cam = Camera::main();
   if (!cam) return;
   for (const Finger& f : fingers) {
-    if (!f.isTouching) continue;
+    if (!f.isTouching || f.startedOverUI) continue;
     RaycastHit hit;
     if (!Physics::Raycast(*cam, f.currentPos, hit) || !hit.collider) continue;
     GameObject* go = hit.collider->gameObject();

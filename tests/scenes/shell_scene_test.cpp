@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -23,6 +24,8 @@
 #include "game/create/UnlockList.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/SetViewportTop.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/StorePanel.h"
 #include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
@@ -87,6 +90,22 @@ TEST_F(ShellScene, EveryLinkOfTheControllerIsWiredAndEveryControlHasItsOwnName) 
   EXPECT_TRUE(Shows(gm->SlimeSelectorPanel));
   EXPECT_EQ(Settings::GetInt("Coins"), 1500);
   EXPECT_EQ(Settings::GetInt("Gems"), 100);
+}
+
+TEST_F(ShellScene, EveryEffectSourceGoesThroughTheSoundSwitchAndTheListSweepsOnce) {
+  // Every source but the music is silenced with the effects: the sound manager's own, the slime's,
+  // the controller's, the wheel's and its ticking sensor's.
+  const AudioSource* music = SoundManager::instance->music_src.get();
+  int sources = 0;
+  for (GameObject* root : SceneManager::ActiveScene()->GetRootGameObjects())
+    for (AudioSource* a : root->GetComponentsInChildren<AudioSource>(true)) {
+      if (a == music) continue;
+      ++sources;
+      EXPECT_EQ(a->outputAudioMixerGroup, SoundManager::EffectsMixer()) << a->gameObject()->name;
+    }
+  EXPECT_GE(sources, 12);
+  // One scroll-to-top component: one sweep per opening, one banner per close.
+  EXPECT_EQ(gm->SlimeSelectorPanel->GetComponentsInChildren<SetViewportTop>(true).size(), 1u);
 }
 
 TEST_F(ShellScene, TemplateCopiesPointTheControllersLinksAtTheirCopies) {
@@ -377,6 +396,47 @@ TEST_F(ShellScene, SwitchingTheGraphicsBringsThePlayerBackToTheSettings) {
   EXPECT_TRUE(Shows(reloaded->SettingsMainPanel)) << "the player was in the settings";
   EXPECT_FALSE(Shows(reloaded->SlimeSelectorPanel)) << "not dropped back on the slime list";
   SlimePhysics::Graphics_Level = before;
+}
+
+TEST_F(ShellScene, EachReminderOffersASpawnBoostThatItsVideoStartsWithItsCountdownShowing) {
+  gm->onSetShowAds(false);           // videos pay at once
+  gm->BoostOfferAskWaitPeriod = 10;  // shorter than a minute and half a minute, to keep the test quick
+  gm->SpawnBoosterOfferPeriod = 5;
+  auto press = [](GameObject* root, const char* name) {
+    Utilities::FindRootedObject(root, name)->GetComponent<Button>()->onClick.Invoke();
+  };
+  gm->CloseSlimeSelectorPanel_NoAnim();
+  host.Frame();
+  EXPECT_TRUE(Shows(gm->DoubleOfferMainButton)) << "the coin-gain offer waits on its button in play";
+  EXPECT_FALSE(Shows(gm->BoostOfferMainButton));
+  host.RunSeconds(11);
+  ASSERT_TRUE(Shows(gm->BoostOfferMainButton)) << "the reminder offers a boost";
+  EXPECT_TRUE(Shows(gm->CoinIconBtnObj));
+  EXPECT_LT(gm->BoostOfferClaimTimeLeftCircularFiller->fillAmount, 1) << "its claim indicator empties";
+  press(gm->BoostOfferMainButton.get(), "BoostOfferMainButton");
+  host.RunSeconds(0.5f);
+  EXPECT_TRUE(Shows(gm->BoostOfferPanel));
+  EXPECT_TRUE(Shows(gm->boostPanelCoinElements));
+  EXPECT_FALSE(Shows(gm->boostPanelGemElements));
+  press(gm->BoostOfferPanel.get(), "BoostOfferClaimButton");
+  host.RunSeconds(1.2f);
+  EXPECT_TRUE(gm->BoostOfferEnabled);
+  EXPECT_FALSE(Shows(gm->BoostOfferPanel));
+  // The button is the running boost's countdown now, not to be pressed.
+  ASSERT_TRUE(Shows(gm->BoostOfferMainButton));
+  EXPECT_FALSE(gm->BoostOfferMainButton->GetComponent<Button>()->interactable);
+  EXPECT_FALSE(Shows(gm->DoubleOfferMainButton));
+  const float fill = gm->BoostOfferClaimTimeLeftCircularFiller->fillAmount;
+  EXPECT_GT(fill, 0.6f);
+  EXPECT_LT(fill, 1);
+  host.RunSeconds(6);
+  EXPECT_FALSE(gm->BoostOfferEnabled);
+  EXPECT_FALSE(Shows(gm->BoostOfferMainButton));
+  EXPECT_TRUE(Shows(gm->DoubleOfferMainButton)) << "back when the boost is over";
+  // The next reminder offers gems.
+  host.RunSeconds(11);
+  EXPECT_TRUE(Shows(gm->BoostOfferMainButton));
+  EXPECT_TRUE(Shows(gm->GemIconBtnObj));
 }
 
 TEST_F(ShellScene, LosingFocusSavesTheSettingsStore) {

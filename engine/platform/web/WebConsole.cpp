@@ -29,6 +29,7 @@ const char* TypeName(gx::InputEvent::Type t) {
     case T::FingerCancel: return "cancel";
     case T::KeyDown: return "keydown";
     case T::KeyUp: return "keyup";
+    case T::Text: return "text";
     case T::Focus: return "focus";
     case T::Resize: return "resize";
     case T::Quit: return "quit";
