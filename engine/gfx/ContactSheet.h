@@ -13,7 +13,7 @@ class Texture2D;
 
 class ContactSheet {
  public:
-  static constexpr int kCell = 480;  // the longer side of a cell, pixels
+  static constexpr int kCell = 400;  // the longer side of a cell, pixels
   static constexpr int kColumns = 8;
   static constexpr int kGap = 12;
 

@@ -11,10 +11,12 @@
 namespace gx::ShellPanels {
 
 void BuildMessageDialog(GameObject* root, GameManager& gm) {
-  // No dim: a notice never blocks play around it, and it closes by itself after a while.
+  // No dim: a notice never blocks play, and it closes by itself after a while.
   GameObject* box = ui::FillNode(root, "GenericDialogBox");
   GameObject* frame =
       ui::PanelFrame(box, "Frame", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {0, 120}, .size = {700, 400}}});
+  // Only its OK takes touches: a tap beside it reaches the game under the notice.
+  frame->GetComponent<Image>()->raycastTarget = false;
   Text* t = ui::Label(frame, "GenericDialogMessage", {.text = "", .size = 54});
   auto* ok = ui::Button(
       frame, "GenericDialogOkButton",

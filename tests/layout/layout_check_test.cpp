@@ -5,6 +5,8 @@
 // GLOOPIX_GAME_BINARY plays another build of the game (a release build is several times faster).
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,11 +54,18 @@ const Allowed kAllowed[] = {
     {"", "", "NativeAd", "the native advert card is being reworked with the adverts"},
 };
 
+// How often each entry let a fault through in this run (sizes play side by side).
+std::atomic<int> g_allowedUses[std::size(kAllowed)];
+
 bool IsAllowed(const std::string& screen, const std::string& kind, const std::string& object) {
-  for (const Allowed& a : kAllowed)
+  for (size_t i = 0; i < std::size(kAllowed); ++i) {
+    const Allowed& a = kAllowed[i];
     if (screen.find(a.screen) != std::string::npos && (!*a.kind || kind == a.kind) &&
-        object.find(a.object) != std::string::npos)
+        object.find(a.object) != std::string::npos) {
+      ++g_allowedUses[i];
       return true;
+    }
+  }
   return false;
 }
 
@@ -174,6 +183,12 @@ TEST(LayoutCheck, EveryScreenAtEverySize) {
       EXPECT_FALSE(ec) << name << ": no contact sheet (" << ec.message() << ")";
     }
   }
+  // An entry nothing needs any more can go.
+  if (every)
+    for (size_t i = 0; i < std::size(kAllowed); ++i)
+      if (g_allowedUses[i] == 0)
+        std::printf("layout check: the allowed entry {\"%s\", \"%s\", \"%s\"} is no longer needed\n",
+                    kAllowed[i].screen, kAllowed[i].kind, kAllowed[i].object);
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(base);
 }
 
