@@ -47,9 +47,6 @@ struct Allowed {
 const Allowed kAllowed[] = {
     {"paint-done", "", "DonePanel", "the painter's done panel is being reworked with painting"},
     {"painter", "", "PainterControls", "the paint palette and its actions are being reworked with painting"},
-    {"painter", "", "PaintingBrushLiveChangeBox", "the brush box is part of the painting rework"},
-    {"brush", "", "PaintingBrushLiveChangeBox", "the brush box is part of the painting rework"},
-    {"", "", "HouseAdvert", "the house adverts are being reworked with the adverts"},
     {"", "", "HouseBanner", "the house adverts are being reworked with the adverts"},
     {"", "", "NativeAd", "the native advert card is being reworked with the adverts"},
 };
