@@ -57,6 +57,7 @@ struct ScriptCommand {
     Layout,
     Insets,
     Sheet,
+    StopWrite,
     Quit,
     Game
   } op;

@@ -19,6 +19,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
+#include "game/slimes/SlimeImport.h"
 #include "game/slimes/SlimeListState.h"
 #include "game/startup/AdvertSetup.h"
 
@@ -75,6 +76,13 @@ void Write(JsonWriter& w) {
     for (const Decorative& d : slime->children) decorations += d.isCoin || d.isGem ? 0 : 1;
   w.Key("decorations").Value(decorations);
   SlimeListState::Write(w);
+  // A slime another player sent, while it is offered in the bowl.
+  w.Key("received").BeginObject();
+  const SlimeImport* offer = gm ? gm->gameObject()->GetComponent<SlimeImport>() : nullptr;
+  const bool shown = offer && offer->shown() && offer->ImportPanel && offer->ImportPanel->activeSelf();
+  w.Key("shown").Value(shown);
+  w.Key("name").Value(shown ? offer->shown()->name : std::string());
+  w.EndObject();
   w.Key("sheet").BeginObject();
   const SlimeSheet* s = slime ? slime->sheet.get() : nullptr;
   const bool built = s && s->newPos && !s->newPos->empty();
@@ -101,6 +109,7 @@ void Write(JsonWriter& w) {
   w.Key("nonFinite").Value(nonFinite);
   w.Key("isResettingPhysics").Value(s && s->isResettingPhysics);
   w.Key("currentPhysicsSpeed").Value(s ? s->currentPhysicsSpeed : 0.0f);
+  w.Key("atRest").Value(s && s->atRest());
   w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);
   // The tuning creation borrows, so a script can see it given back.
   w.Key("SpeedOfPhysics").Value(s ? s->SpeedOfPhysics : 0.0f);
@@ -124,6 +133,14 @@ void Write(JsonWriter& w) {
   };
   w.Key("basesLocked").Value(gm ? locksShown(gm->CreationSlimesMainScript) : 0);
   w.Key("decorationsLocked").Value(gm ? locksShown(gm->DecorativesMainScript) : 0);
+  w.EndObject();
+  w.Key("unlocks").BeginObject();
+  w.Key("creation").BeginArray();
+  for (const std::string& n : CreationSlimesMainManager::CrSlimesUnlockedNameListLocalCopy.Names()) w.Value(n);
+  w.EndArray();
+  w.Key("decorations").BeginArray();
+  for (const std::string& n : DecorativesMainManager::DecoUnlockedNameListLocalCopy.Names()) w.Value(n);
+  w.EndArray();
   w.EndObject();
   ModesState::Write(w);
   w.Key("frames").BeginObject();

@@ -50,7 +50,9 @@ struct SlimeListServices {
   std::function<void()> CheckRateBox;
   std::function<void()> CloseCreationPanel;
   std::function<void(const SlimeUIElement&)> OnLockedSlimeClick;
-  std::function<bool()> IsCurrencyActive;  // the wallet's switch; off: every slime is free
+  std::function<bool()> IsCurrencyActive;
+  std::function<std::string()>
+      GameAddress;  // the web game a sent slime's link opens  // the wallet's switch; off: every slime is free
 };
 
 class SlimeList : public ComponentOf<SlimeList> {
@@ -101,7 +103,12 @@ class SlimeList : public ComponentOf<SlimeList> {
   // written (the player is told, the files of before stay).
   std::string SaveUserSlime();
   void OnDeleteSlimeClick(const SlimeUIElement& element);
+  // "Send this slime": its file as a link, handed to the share sheet (natively, the browser).
+  void OnSendSlimeClick(const SlimeUIElement& element);
   void OnDeleteOk(const SlimeUIElement& element);
+  // At start: a delete a stop left half done is finished (or its refund taken back), and icons
+  // without their slime file are removed.
+  void FinishStoppedActions();
   void OnFilenameInputEndEdit(const std::string& text);
   void OnSave();  // the developer's save of the current slime as a packaged one
 

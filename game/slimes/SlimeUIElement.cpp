@@ -1,5 +1,7 @@
 #include "game/slimes/SlimeUIElement.h"
 
+#include <limits>
+
 #include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Texture.h"
@@ -35,6 +37,7 @@ SlimeUIElement::SlimeUIElement(std::string name_, GameObject* bowl, std::shared_
     if (auto* img = t->GetChild(0)->GetChild(0)->gameObject()->GetComponent<RawImage>()) img->texture = texture;
   LockedPanel = Utilities::FindRootedObject(bowl, "LockedPanel");
   DeleteButton = Utilities::FindRootedObject(bowl, "DeleteButton");
+  SendButton = Utilities::FindRootedObject(bowl, "SendButton");
   NewPanel = Utilities::FindRootedObject(bowl, "NewPanel");
   InUseMark = Utilities::FindRootedObject(bowl, "InUseMark");
   if (GameObject* lock = LockedPanel.get()) {
@@ -53,16 +56,20 @@ void SlimeUIElement::Purchase() const {
 
 void SlimeUIElement::Utilize() const {
   if (IsLocked()) return;
-  Settings::SetInt(Key(name), UseCount() + 1);
+  // A tampered count at the largest int stays there instead of wrapping to "locked".
+  const int uses = UseCount();
+  if (uses < std::numeric_limits<int>::max()) Settings::SetInt(Key(name), uses + 1);
 }
 
 void SlimeUIElement::AddSelectAction(std::function<void()> fn) const { AddClick(SlimeBowlListButton, std::move(fn)); }
 void SlimeUIElement::AddLockedAction(std::function<void()> fn) const { AddClick(LockedPanel, std::move(fn)); }
 void SlimeUIElement::AddDeleteAction(std::function<void()> fn) const { AddClick(DeleteButton, std::move(fn)); }
+void SlimeUIElement::AddSendAction(std::function<void()> fn) const { AddClick(SendButton, std::move(fn)); }
 
 void SlimeUIElement::SetDeletionAllowed(bool allowed) {
   deletable = allowed;
   if (DeleteButton) DeleteButton->SetActive(allowed);
+  if (SendButton) SendButton->SetActive(allowed);
 }
 
 void SlimeUIElement::SetDisplay(int64_t, bool allSlimesUnlockedForTesting) const {
