@@ -14,16 +14,19 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
+#include "engine/gfx/ContactSheet.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Redraw.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/ScreenCapture.h"
+#include "engine/gfx/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Host.h"
 #include "engine/services/ServiceQueue.h"
 #include "engine/services/Vibration.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
@@ -113,6 +116,8 @@ int main(int argc, char** argv) {
   UISystem::Install();
   UIDrawPass::Install();
   std::optional<ScriptRunner> script;
+  ContactSheet sheet;
+  std::optional<Screen::Insets> scriptInsets;
   if (!opts->script.empty()) {
     ScriptHooks hooks;
     hooks.pushEvent = Deliver;
@@ -127,7 +132,33 @@ int main(int argc, char** argv) {
       float sy = Screen::height() > 0 ? static_cast<float>(Display::nativeHeight()) / Screen::height() : 1;
       return Vector2{c.x * sx, c.y * sy};
     };
-    hooks.screenshot = [](const std::string& path) { return ScreenCapture::CaptureScreenshot(path); };
+    hooks.screenshot = [&sheet](const std::string& path) {
+      auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+      auto png = shot->EncodeToPNG();
+      if (png.empty() || !Files::WriteAtomic(path, png)) {
+        Log::Warning("Could not write the screenshot " + path);
+        return false;
+      }
+      sheet.Add(*shot);
+      return true;
+    };
+    hooks.writeSheet = [&sheet](const std::string& path) { return sheet.Write(path); };
+    hooks.checkLayout = [](const std::string& path, float pxPerDp) {
+      // Density is in window pixels; the interface lays out in the (maybe lower) render resolution.
+      float density = pxPerDp > 0 ? pxPerDp : Screen::dpi() / 160.0f;
+      LayoutReport report = LayoutCheck::Run(density / Display::interfaceScale());
+      JsonWriter w;
+      LayoutCheck::Write(report, w);
+      return Files::WriteAtomic(path, w.str() + "\n");
+    };
+    // Kept in window pixels and applied before each frame's interface, in the pixels it lays out in.
+    hooks.setInsets = [&scriptInsets](float l, float b, float r, float t) { scriptInsets = {l, b, r, t}; };
+    Engine::AddHook(FramePhase::Input, [&scriptInsets] {
+      if (!scriptInsets) return;
+      float k = Display::nativeWidth() > 0 ? static_cast<float>(Screen::width()) / Display::nativeWidth() : 1;
+      Screen::SetSafeInsets(
+          {scriptInsets->left * k, scriptInsets->bottom * k, scriptInsets->right * k, scriptInsets->top * k});
+    });
     hooks.willCapture = [] { Redraw::Request(); };
     hooks.writeState = [](JsonWriter& w) { GameStateJson::Write(w); };
     hooks.gameCommand = [](const std::string& verb, const std::string& args) {

@@ -1,5 +1,6 @@
 #include "apps/script/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -120,6 +121,18 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
         good = end && *end == '\0' && std::isfinite(c.a);
         if (by[0] == '-') c.a = -c.a;
       }
+    } else if (op == "layout") {
+      c.op = ScriptCommand::Op::Layout;
+      good = static_cast<bool>(words >> c.text);
+      if (good && !(words >> c.a)) c.a = 0;
+      good = good && c.a >= 0 && std::isfinite(c.a);
+    } else if (op == "insets") {
+      c.op = ScriptCommand::Op::Insets;
+      good = static_cast<bool>(words >> c.a >> c.b >> c.c >> c.d) && c.a >= 0 && c.b >= 0 && c.c >= 0 && c.d >= 0;
+    } else if (op == "sheet") {
+      c.op = ScriptCommand::Op::Sheet;
+      c.text = rest();
+      good = !c.text.empty();
     } else if (op == "stopwrite") {
       c.op = ScriptCommand::Op::StopWrite;
       good = static_cast<bool>(words >> c.frames) && c.frames >= 0;
@@ -243,7 +256,12 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
       if (hooks_.willCapture) hooks_.willCapture();
       endOfFrame_.push_back(c);
       return true;
-    case Op::State: endOfFrame_.push_back(c); return true;
+    case Op::State:
+    case Op::Layout:
+    case Op::Sheet: endOfFrame_.push_back(c); return true;
+    case Op::Insets:
+      if (hooks_.setInsets) hooks_.setInsets(c.a, c.b, c.c, c.d);
+      return true;
     case Op::Camera: {
       if (c.text == "none") {
         TestCameraDesc none;
@@ -281,11 +299,21 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
 }
 
 void ScriptRunner::EndOfFramePhase() {
+  // Screenshots first: a sheet on the same frame includes them.
+  std::stable_partition(endOfFrame_.begin(), endOfFrame_.end(),
+                        [](const ScriptCommand& c) { return c.op != ScriptCommand::Op::Sheet; });
   for (const ScriptCommand& c : endOfFrame_) {
+    auto failed = [&](const char* what) {
+      Log::Error("Script line " + std::to_string(c.line) + ": couldn't write the " + what + " '" + c.text + "'");
+    };
     if (c.op == ScriptCommand::Op::State)
       WriteState(c.text);
-    else if (!hooks_.screenshot || !hooks_.screenshot(c.text))
-      Log::Error("Script line " + std::to_string(c.line) + ": couldn't write the screenshot '" + c.text + "'");
+    else if (c.op == ScriptCommand::Op::Layout) {
+      if (!hooks_.checkLayout || !hooks_.checkLayout(c.text, c.a)) failed("layout check");
+    } else if (c.op == ScriptCommand::Op::Sheet) {
+      if (!hooks_.writeSheet || !hooks_.writeSheet(c.text)) failed("contact sheet");
+    } else if (!hooks_.screenshot || !hooks_.screenshot(c.text))
+      failed("screenshot");
   }
   endOfFrame_.clear();
 }

@@ -14,6 +14,9 @@
 //   share ok|cancel|fail        the answer of the next share
 //   gallery ok|fail             the answer of the next gallery save
 //   clock +HOURS | clock -HOURS the wall clock moves (a test clock from then on)
+//   layout FILE [PX_PER_DP]     the layout check of this frame as JSON (see docs/script.md)
+//   insets L B R T              the device's safe-area insets from now on, window pixels
+//   sheet FILE                  one picture of every screenshot taken so far (a contact sheet)
 //   quit
 //   advert test|ok|never|close|complete | advert fail [MESSAGE]   the test advert provider
 //   reward N | adpress | showads on|off | banner on|off | pushtest   the advert controller's actions
@@ -51,6 +54,9 @@ struct ScriptCommand {
     Share,
     Gallery,
     Clock,
+    Layout,
+    Insets,
+    Sheet,
     StopWrite,
     Quit,
     Game
@@ -70,6 +76,10 @@ struct ScriptHooks {
   std::function<bool(const std::string& path)> screenshot;                       // called after the frame is drawn
   std::function<void()> willCapture;            // before that frame is drawn: it must be drawn, changed or not
   std::function<void(JsonWriter&)> writeState;  // adds the game's fields to the open object
+  // The layout check of this frame written to a file; pxPerDp 0 means the screen's own density.
+  std::function<bool(const std::string& path, float pxPerDp)> checkLayout;
+  std::function<void(float left, float bottom, float right, float top)> setInsets;  // window pixels
+  std::function<bool(const std::string& path)> writeSheet;                          // after the frame's screenshots
   // A game command ("advert close", "reward 3"); false when the game cannot do it now.
   std::function<bool(const std::string& verb, const std::string& args)> gameCommand;
 };

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/services/PlatformServices.h"
 
@@ -39,6 +40,37 @@ bool Application::OpenURL(const std::string& url) {
                  "\": only plain http, https and market addresses are opened");
     return false;
   }
+  bool ok = Opener() ? Opener()(url) : PlatformServices::OpenURL(url);
+  if (ok) Log::Info("Opened " + url);
+  return ok;
+}
+
+bool Application::IsPackagedPageName(const std::string& name) {
+  constexpr std::string_view kEnd = ".html";
+  if (name.size() <= kEnd.size() || name.size() > 64 || name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0)
+    return false;
+  for (size_t i = 0; i + kEnd.size() < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (!std::islower(c) && !std::isdigit(c) && c != '-') return false;
+  }
+  return true;
+}
+
+bool Application::OpenPackagedPage(const std::string& name) {
+  if (!IsPackagedPageName(name)) {
+    Log::Warning("Not opening the page \"" + name.substr(0, 80) + "\": not a page shipped with the game");
+    return false;
+  }
+#if defined(__EMSCRIPTEN__)
+  const std::string url = name;  // beside the game's page, in the same cache for offline play
+#else
+  const std::string path = DataFolders::Packaged() + "/" + name;
+  if (!Files::Exists(path)) {
+    Log::Warning("The page " + path + " is missing from the packaged data folder");
+    return false;
+  }
+  const std::string url = "file://" + path;
+#endif
   bool ok = Opener() ? Opener()(url) : PlatformServices::OpenURL(url);
   if (ok) Log::Info("Opened " + url);
   return ok;

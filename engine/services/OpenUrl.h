@@ -9,6 +9,12 @@
 
 namespace gx::Application {
 bool OpenURL(const std::string& url);
+// Opens a page shipped with the game ("privacy.html": lower-case letters, digits and dashes, then
+// ".html"): on the web the page beside the game's own, natively the file in the packaged data folder.
+// Any other name, or a missing file, is refused with one warning.
+bool OpenPackagedPage(const std::string& name);
+// True for the names OpenPackagedPage accepts.
+bool IsPackagedPageName(const std::string& name);
 // True for the addresses OpenURL accepts.
 bool IsOpenableURL(const std::string& url);
 // The address of the web page the game runs in (without its fragment); empty natively.

@@ -37,15 +37,17 @@ void BuildColorChoice(GameObject* creator) {
   ui::Label(p, "ColorTitle",
             {.rect = {.anchor = {0.5f, 1}, .pos = {0, -60}, .size = {900, 90}}, .text = "Pick a colour", .size = 54});
   GameObject* grid =
-      ui::Node(p, "Swatches", {.anchor = {0.5f, 1}, .pos = {0, -140}, .size = {900, 440}, .pivot = {0.5f, 1}});
+      ui::Node(p, "Swatches", {.anchor = {0.5f, 1}, .pos = {0, -140}, .size = {960, 440}, .pivot = {0.5f, 1}});
   auto* layout = grid->AddComponent<GridLayoutGroup>();
-  layout->cellSize = {130, 130};
-  layout->spacing = {22, 22};
+  // Six a row at the touch size.
+  const float cell = ui::theme().minTouch;
+  layout->cellSize = {cell, cell};
+  layout->spacing = {12, 22};
   layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
   layout->constraintCount = 6;
   for (size_t i = 0; i < std::size(kSwatches); ++i) {
     auto* b = ui::IconButton(grid, "Swatch" + std::to_string(i),
-                             {.rect = {.size = {130, 130}}, .icon = "Disc", .plainIcon = true});
+                             {.rect = {.size = {cell, cell}}, .icon = "Disc", .plainIcon = true});
     Image* img = b->gameObject()->GetComponent<Image>();
     if (!img) img = b->gameObject()->GetComponentInChildren<Image>();
     const Color c = FromHex(kSwatches[i]);
@@ -55,7 +57,7 @@ void BuildColorChoice(GameObject* creator) {
     });
   }
   auto* skip = ui::Button(p, "SkipColorButton",
-                          {.rect = {.anchor = {0.5f, 0}, .pos = {0, 100}, .size = {420, 130}},
+                          {.rect = {.anchor = {0.5f, 0}, .pos = {0, 100}, .size = {420, 0}},
                            .text = "Keep it clear",
                            .tone = ui::Tone::Plain,
                            .textSize = 44});
@@ -128,7 +130,7 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
   ui::Picture(help.frame, "HelpHand",
               {.rect = {.anchor = {0, 0.5f}, .pos = {120, 0}, .size = {130, 130}}, .sprite = "HelpHand"});
   ui::Label(help.frame, "HelpText",
-            {.rect = {.anchor = {0, 0.5f}, .pos = {480, 0}, .size = {560, 150}},
+            {.rect = {.anchor = {0, 0.5f}, .pos = {450, 0}, .size = {480, 150}},
              .text = "Keep a finger on the slime to stir",
              .size = 48});
   Ref<GameObject> helpRoot = help.root;
@@ -178,9 +180,9 @@ void BuildColorWheel(GameObject* root, GameManager& gm) {
       ui::Panel(root, "ColorWheel", {.rect = {.pos = {0, -250}, .size = {900, 1030}}, .title = "Pick a colour"});
   p.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelColorWheel(false); });
   ui::Label(p.frame, "WheelHint",
-            {.rect = {.anchor = {0.5f, 1}, .pos = {0, -165}, .size = {800, 80}},
+            {.rect = {.anchor = {0.5f, 1}, .pos = {0, -215}, .size = {800, 70}},
              .text = "Hold a finger on the wheel",
-             .size = 44});
+             .size = 40});
   p.frame->AddComponent<ColorPicker>();
   gm.ColorWheel = p.root;
 }

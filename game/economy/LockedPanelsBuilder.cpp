@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/economy/EconomyPanels.h"
 #include "game/shell/GameManager.h"
@@ -23,21 +24,25 @@ GameObject* Locked(GameObject* root, GameManager& gm, const std::string& name, c
     g.SetUIBlur(false);
   });
   if (slime) {
-    GameObject* icon = ui::Node(p.frame, "AvailableImage", {.anchor = {0.5f, 1}, .pos = {0, -310}, .size = {300, 300}});
-    icon->AddComponent<RawImage>()->raycastTarget = false;
+    ui::SlimePortrait(p.frame, "AvailableImage", {.anchor = {0.5f, 1}, .pos = {0, -300}, .size = {260, 260}});
     ui::Picture(p.frame, "LockIcon",
-                {.rect = {.anchor = {0.5f, 1}, .pos = {120, -400}, .size = {110, 110}}, .sprite = "Lock"});
+                {.rect = {.anchor = {0.5f, 1}, .pos = {105, -380}, .size = {100, 100}}, .sprite = "Lock"});
+    ui::Label(p.frame, "SlimeNameText",
+              {.rect = {.anchor = {0.5f, 1}, .pos = {0, -482}, .size = {760, 74}}, .text = "", .size = 50});
   } else {
     ui::Picture(p.frame, "LockIcon",
-                {.rect = {.anchor = {0.5f, 1}, .pos = {0, -300}, .size = {220, 220}}, .sprite = "Lock"});
+                {.rect = {.anchor = {0.5f, 1}, .pos = {0, -320}, .size = {220, 220}}, .sprite = "Lock"});
   }
-  ui::Picture(p.frame, "PriceIcon",
-              {.rect = {.anchor = {0.5f, 0.5f}, .pos = {-150, -70}, .size = {100, 100}}, .sprite = currency});
-  ui::Label(p.frame, "PriceText",
-            {.rect = {.anchor = {0.5f, 0.5f}, .pos = {90, -70}, .size = {340, 100}},
-             .text = "0",
-             .size = 64,
-             .align = TextAnchor::MiddleLeft});
+  // The price, icon and number together, centred whatever the number's width.
+  GameObject* row = ui::Node(p.frame, "PriceRow", {.anchor = {0.5f, 0.5f}, .pos = {0, -70}, .size = {700, 100}});
+  auto* h = row->AddComponent<HorizontalLayoutGroup>();
+  h->childAlignment = TextAnchor::MiddleCenter;
+  h->spacing = 20;
+  h->childForceExpandWidth = false;
+  Image* coin = ui::Picture(row, "PriceIcon", {.rect = {.size = {100, 100}}, .sprite = currency});
+  auto* coinSize = coin->gameObject()->AddComponent<LayoutElement>();
+  coinSize->preferredWidth = coinSize->minWidth = 100;
+  ui::Label(row, "PriceText", {.rect = {.size = {100, 100}}, .text = "0", .size = 64, .align = TextAnchor::MiddleLeft});
   ui::Button(p.frame, slime ? "BuyButton" : name + "BuyButton",
              {.rect = {.anchor = {0.5f, 0}, .pos = {-190, 130}, .size = {340, 150}},
               .text = "Unlock",

@@ -8,6 +8,7 @@
 #include "game/common/Utilities.h"
 #include "game/slimes/SlimeCatalogue.h"
 #include "game/slimes/SlimeList.h"
+#include "game/slimes/SlimeListView.h"
 #include "game/startup/AdvertManager.h"
 #include "game/wallet/NumberFormat.h"
 
@@ -37,6 +38,8 @@ void SlimeUnlocking::OnLockedSlimeClick(const SlimeUIElement& entry, bool gemFla
   GameObject* panel = (gemFlag ? SlimeLockedPanelGem : SlimeLockedPanelCoin).get();
   if (!panel) return;
   if (auto* img = Utilities::FindRootedComponent<RawImage>(panel, "AvailableImage")) img->texture = entry.texture;
+  if (auto* name = Utilities::FindRootedComponent<Text>(panel, "SlimeNameText"))
+    name->text = SlimeListView::DisplayName(entry.name);
   if (auto* price = Utilities::FindRootedComponent<Text>(panel, "PriceText"))
     price->text = entry.cost == SlimeCatalogue::kUnpayablePrice ? "?" : DisplayCoinFormat(entry.cost);
   panel->SetActive(true);

@@ -163,7 +163,7 @@ void BuildPermissionBox(GameObject* root, Intro& intro) {
   ui::Picture(p.frame, "CameraIcon",
               {.rect = {.anchor = {0.5f, 1}, .pos = {0, -300}, .size = {200, 200}}, .sprite = "TabCamera"});
   ui::Label(p.frame, "PermissionText",
-            {.rect = {.anchor = {0.5f, 1}, .pos = {0, -520}, .size = {800, 200}},
+            {.rect = {.anchor = {0.5f, 1}, .pos = {0, -540}, .size = {800, 260}},
              .text = "Camera mode puts your photos on a slime.\nGloopix asks for the camera once.",
              .color = t.ink});
   gx::Button* ok = ui::Button(

@@ -45,7 +45,7 @@ const Entry kEntries[] = {
 
 void BuildDevPanelGallery(GameObject* root, GameManager& gm, GameObject* settingsDevTools) {
   ui::PanelShell p =
-      ui::Panel(root, "DevPanelGallery", {.rect = {.size = {960, 1500}}, .title = "All panels", .uiBox = false});
+      ui::Panel(root, "DevPanelGallery", {.rect = {.size = {960, 1560}}, .title = "All panels", .uiBox = false});
   Ref<GameObject> gallery = p.root;
   auto hide = [gallery] {
     if (gallery) gallery->SetActive(false);
@@ -54,7 +54,7 @@ void BuildDevPanelGallery(GameObject* root, GameManager& gm, GameObject* setting
   constexpr int kColumns = 2;
   int i = 0;
   for (const Entry& e : kEntries) {
-    float x = (i % kColumns - 0.5f) * 430, y = -230 - (i / kColumns) * 170.0f;
+    float x = (i % kColumns - 0.5f) * 430, y = -280 - (i / kColumns) * 170.0f;
     auto* b = ui::Button(p.frame, std::string("DevOpen") + e.name,
                          {.rect = {.anchor = {0.5f, 1}, .pos = {x, y}, .size = {400, 140}},
                           .text = e.caption,
@@ -72,7 +72,7 @@ void BuildDevPanelGallery(GameObject* root, GameManager& gm, GameObject* setting
   auto* opener = ui::Button(
       settingsDevTools, "DevPanelsButton",
       {.rect = {.anchor = {0.5f, 0.5f}, .size = {0, 0}}, .text = "Panels", .tone = ui::Tone::Gold, .textSize = 40});
-  RectOf(opener->gameObject())->sizeDelta = {200, 126};
+  RectOf(opener->gameObject())->sizeDelta = {240, ui::theme().minTouch};
   opener->onClick.AddPersistentListener([gallery] {
     if (gallery) gallery->SetActive(true);
   });

@@ -13,7 +13,7 @@ namespace gx {
 
 namespace {
 
-enum class Kind { WebAddress, PackageId, Id };
+enum class Kind { WebAddress, PageOrWebAddress, PackageId, Id };
 
 struct Entry {
   const char* key;
@@ -22,7 +22,7 @@ struct Entry {
 };
 
 const Entry kEntries[] = {
-    {"PrivacyPolicyURL", Kind::WebAddress, &GameConfigValues::PrivacyPolicyURL},
+    {"PrivacyPolicyURL", Kind::PageOrWebAddress, &GameConfigValues::PrivacyPolicyURL},
     {"GameStoreURL", Kind::WebAddress, &GameConfigValues::GameStoreURL},
     {"PackageIdentifier", Kind::PackageId, &GameConfigValues::PackageIdentifier},
     {"AdPartnersURL", Kind::WebAddress, &GameConfigValues::AdPartnersURL},
@@ -82,6 +82,9 @@ bool IsId(const std::string& v) {
 
 bool Valid(Kind kind, const std::string& v) {
   switch (kind) {
+    case Kind::PageOrWebAddress:
+      if (Application::IsPackagedPageName(v)) return true;
+      [[fallthrough]];
     case Kind::WebAddress:
       return (v.rfind("https://", 0) == 0 || v.rfind("http://", 0) == 0) && Application::IsOpenableURL(v);
     case Kind::PackageId: return IsPackageId(v);
@@ -93,6 +96,7 @@ bool Valid(Kind kind, const std::string& v) {
 const char* Describe(Kind kind) {
   switch (kind) {
     case Kind::WebAddress: return "an http or https address";
+    case Kind::PageOrWebAddress: return "a page shipped with the game (privacy.html) or an http or https address";
     case Kind::PackageId: return "a package identifier like app.gloopix.slimes";
     case Kind::Id: return "an id of letters, digits and . _ - : / ~";
   }

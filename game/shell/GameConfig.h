@@ -8,7 +8,8 @@
 namespace gx {
 
 struct GameConfigValues {
-  std::string PrivacyPolicyURL = "https://gloopix.example/privacy";
+  // The page shipped with the game (opened offline), or an http(s) address.
+  std::string PrivacyPolicyURL = "privacy.html";
   std::string GameStoreURL = "https://play.google.com/store/apps/details?id=app.gloopix.slimes";
   std::string PackageIdentifier = "app.gloopix.slimes";
   std::string AdPartnersURL = "https://gloopix.example/ad-partners";

@@ -69,6 +69,10 @@ void GameManager::Start() { StartRoutine(StartSequence()); }
 
 Routine GameManager::StartSequence() {
   Init();
+  if (GraphicsButtons::TakeReturnToSettings()) {
+    CloseSlimeSelectorPanel_NoAnim();
+    PanelSettingsMain(true);
+  }
   co_await WaitForSeconds{3};
   CheckSettingsGraphicsButton();
 }
@@ -121,7 +125,9 @@ Routine GameManager::GenericDialog(std::string message) {
     box->SetActive(true);
   }
   if (Text* t = GenericDialogMessage.get()) t->text = message;
-  co_await WaitForSeconds{3.5f};
+  messageDismissed_ = false;
+  const double until = Time::time() + 3.5;
+  co_await WaitUntil{[this, until] { return messageDismissed_ || Time::time() >= until; }};
   if (!IsBlurKeepingPanelShown(true)) SetUIBlur(false);
   if (GameObject* box = GenericDialogBox.get())
     if (Animator* anim = box->GetComponent<Animator>()) anim->SetTrigger("Close");
@@ -330,7 +336,17 @@ void GameManager::PanelColorWheel(bool show) {
 }
 
 void GameManager::PanelSlimePropertiesBox(bool show) {
-  SetUIBlur(show);
+  SetUIBlur(false);  // the box tunes the slime: it stays in sight, sharp
+  // The help finger's hint would run across the box: it waits until the box closes.
+  if (GameObject* helper = HelperItems.get()) {
+    if (show && helper->activeSelf()) {
+      helper->SetActive(false);
+      helperHeldByBox_ = true;
+    } else if (!show && helperHeldByBox_) {
+      helper->SetActive(true);
+      helperHeldByBox_ = false;
+    }
+  }
   SwitchOffUIBoxes({SlimePainterPanel.get()});
   if (SlimePropertiesLiveChangeBox) SlimePropertiesLiveChangeBox->SetActive(show);
 }
@@ -401,7 +417,12 @@ void GameManager::ExitGame() {
   Application::Quit();
 }
 
-void GameManager::VisitPrivacyURL() { Application::OpenURL(PrivacyPolicyURL); }
+void GameManager::VisitPrivacyURL() {
+  if (Application::IsPackagedPageName(PrivacyPolicyURL))
+    Application::OpenPackagedPage(PrivacyPolicyURL);
+  else
+    Application::OpenURL(PrivacyPolicyURL);
+}
 
 void GameManager::onDevTestUnlockAllSlimes(bool enabled) {
   AllSlimesUnlockedForTesting = enabled;

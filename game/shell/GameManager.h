@@ -178,6 +178,8 @@ class GameManager : public ComponentOf<GameManager> {
 
   // Messages and blur.
   void ShowMessage(const std::string& message);
+  // The message box's OK: it closes before its time.
+  void DismissMessage() { messageDismissed_ = true; }
   void SetUIBlur(bool enabling);
   void SetSlimeRenderer(bool enable, float delay);
 
@@ -267,6 +269,8 @@ class GameManager : public ComponentOf<GameManager> {
   Routine StartSequence();
   Routine ScreenPicture();
   Routine GenericDialog(std::string message);
+  bool messageDismissed_ = false;
+  bool helperHeldByBox_ = false;  // the properties box hid the help finger
   Routine SlimeRendererSwitch(bool enable, float delay);
   Routine AfterDelay(float seconds, std::function<void()> then);
   void SwitchOffUIBoxes(std::initializer_list<const GameObject*> except);

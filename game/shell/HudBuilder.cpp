@@ -31,11 +31,11 @@ void BuildHud(GameObject* root, GameManager& gm) {
   GameObject* row = ui::FillNode(root, "TopLeftUIButtons");
   auto* settings = TopButton(row, "SettingsButton", 0, {.icon = "IconGear", .tone = ui::Tone::Blue});
   settings->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelSettingsMain(true); });
-  auto* gift = TopButton(row, "GiftButton", 1, {.icon = "Gift", .plainIcon = true});
+  auto* gift = TopButton(row, "GiftButton", 1, {.icon = "Gift", .tone = ui::Tone::Pink});
   gift->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelGift(true); });
   auto* store = TopButton(row, "StoreButton", 2, {.icon = "IconBag", .tone = ui::Tone::Gold});
   store->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelStore(true); });
-  auto* rate = TopButton(row, "RateUsButton", 3, {.icon = "Star", .plainIcon = true});
+  auto* rate = TopButton(row, "RateUsButton", 3, {.icon = "Star", .tone = ui::Tone::Green});
   rate->onClick.AddPersistentListener(&gm, [](GameManager& g) {
     if (g.rateGame) g.rateGame->RateUsButton();
   });

@@ -165,7 +165,8 @@ void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
     fx.sounds.move.volume = 1;
     if (StartAudioPlaying && !fx.sounds.start.isPlaying) fx.sounds.start.Play();
   }
-  if (finger.index != kHelpFingerIndex && moved > kDragThreshold && fx.helperItemsActive) {
+  // The help finger makes way as soon as the player's own finger is on the slime.
+  if (finger.index != kHelpFingerIndex && (finger.pressedDown() || moved > kDragThreshold) && fx.helperItemsActive) {
     fx.helperItemsActive = false;
     fx.hooks.HideHelper();
   }

@@ -20,10 +20,11 @@ void Build(GameObject* root, GameManager& gm) {
     g.SetUIBlur(false);
   };
   p.close->onClick.AddPersistentListener(&gm, hide);
-  GameObject* icon = ui::Node(p.frame, "DeleteImage", {.anchor = {0.5f, 1}, .pos = {0, -370}, .size = {280, 280}});
-  icon->AddComponent<RawImage>()->raycastTarget = false;
+  ui::SlimePortrait(p.frame, "DeleteImage", {.anchor = {0.5f, 1}, .pos = {0, -320}, .size = {260, 260}});
+  ui::Label(p.frame, "SlimeNameText",
+            {.rect = {.anchor = {0.5f, 1}, .pos = {0, -500}, .size = {760, 74}}, .text = "", .size = 50});
   ui::Label(p.frame, "DeleteText",
-            {.rect = {.anchor = {0.5f, 1}, .pos = {0, -600}, .size = {740, 120}},
+            {.rect = {.anchor = {0.5f, 1}, .pos = {0, -620}, .size = {740, 120}},
              .text = "It is gone for good, and you get 100 coins back."});
   ui::Button(p.frame, "YesButton",
              {.rect = {.anchor = {0.5f, 0}, .pos = {-190, 130}, .size = {340, 150}},

@@ -12,12 +12,14 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/common/ActionJournal.h"
 #include "game/common/Utilities.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeCapture.h"
 #include "game/slimes/SlimeCatalogue.h"
 #include "game/slimes/SlimeList.h"
+#include "game/slimes/SlimeListView.h"
 #include "game/slimes/SlimeStorage.h"
 
 namespace gx {
@@ -74,6 +76,8 @@ void SlimeList::OnDeleteSlimeClick(const SlimeUIElement& element) {
   if (services.PlayTapSound) services.PlayTapSound();
   if (auto* raw = Utilities::FindRootedComponent<RawImage>(links.SlimeDeletePanel.get(), "DeleteImage"))
     raw->texture = element.texture;
+  if (auto* t = Utilities::FindRootedComponent<Text>(links.SlimeDeletePanel.get(), "SlimeNameText"))
+    t->text = SlimeListView::DisplayName(element.name);
   if (links.SlimeDeletePanel) links.SlimeDeletePanel->SetActive(true);
   if (services.SetUIBlur) services.SetUIBlur(true);
   if (auto* button = Utilities::FindRootedComponent<Button>(links.SlimeDeletePanel.get(), "YesButton")) {

@@ -98,13 +98,22 @@ Image* Picture(GameObject* parent, const std::string& name, const ImageDesc& d) 
   return img;
 }
 
+GameObject* SlimePortrait(GameObject* parent, const std::string& name, Place rect) {
+  GameObject* go = Node(parent, name, rect);
+  go->AddComponent<RawImage>()->raycastTarget = false;
+  GameObject* front = FillNode(go, "BowlFront", {-4, -4, -4, -4});
+  AddImage(front, UISprite("BowlSphere"), theme().panel, false, false);
+  return go;
+}
+
 GameObject* PanelFrame(GameObject* parent, const std::string& name, const PanelDesc& d) {
   const Theme& th = theme();
   GameObject* go = New(parent, name);
   Apply(go, d.rect, {900, 1100});
   AddImage(go, PanelSprite(), Or(d.color, th.panel), true, true);
   if (!d.title.empty()) {
-    const float width = RectOf(go)->sizeDelta.x - 280;
+    // Clear of the close control in the top right corner, centred.
+    const float width = RectOf(go)->sizeDelta.x - 2 * (40 + th.minTouch);
     GameObject* title =
         Node(go, "Title", {.anchor = {0.5f, 1}, .pos = {0, -40}, .size = {width, 110}, .pivot = {0.5f, 1}});
     AddText(title, d.title, TitleSize(width, d.title), th.ink, TextAnchor::MiddleCenter);
@@ -289,10 +298,9 @@ GameObject* Blocker(GameObject* parent, const std::string& name) {
 }
 
 gx::Button* CloseButton(GameObject* panelFrame, const std::string& panelName) {
-  return IconButton(panelFrame, panelName + "Close",
-                    {.rect = {.anchor = {1, 1}, .pos = {-36, -36}, .size = {130, 130}, .pivot = {1, 1}},
-                     .icon = "IconClose",
-                     .tone = Tone::Pink});
+  return IconButton(
+      panelFrame, panelName + "Close",
+      {.rect = {.anchor = {1, 1}, .pos = {-36, -36}, .pivot = {1, 1}}, .icon = "IconClose", .tone = Tone::Pink});
 }
 
 PanelShell Panel(GameObject* parent, const std::string& name, const PanelShellDesc& d) {

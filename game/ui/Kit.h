@@ -69,6 +69,10 @@ struct ImageDesc {
 };
 gx::Image* Picture(GameObject* parent, const std::string& name, const ImageDesc& d);
 
+// A slime's icon (a RawImage on the object itself, for the caller's texture) shown round, as in its
+// bowl: the panel's colour covers the icon's square corners.
+GameObject* SlimePortrait(GameObject* parent, const std::string& name, Place rect);
+
 struct PanelDesc {
   Place rect{};
   std::string title{};  // empty: none

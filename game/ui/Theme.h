@@ -36,8 +36,8 @@ struct Theme {
   float bodySize = 46;
   float smallSize = 36;
   float buttonTextSize = 50;
-  // 48 dp on a phone about 411 dp wide, in reference canvas units (1080 wide).
-  float minTouch = 126;
+  // 48 dp on the narrowest phones (360 dp wide, with a status bar), in reference canvas units (1080 wide).
+  float minTouch = 150;
   Vector2 buttonSize{440, 140};
   float iconButton = 140;
   float panelOpenSeconds = 0.3f;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -15,6 +16,7 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -29,6 +31,7 @@
 #include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/core/PackagedAssets.h"
 
 namespace gx::test {
 namespace {
@@ -330,6 +333,70 @@ TEST_F(ShellScene, LeavingThePainterBeforeThePictureGivesThePlayScreenItsButtons
   for (const Ref<GameObject>& b : gm->TopLeftUIButtonsGeneral) EXPECT_TRUE(Shows(b)) << b->name;
   EXPECT_FALSE(Shows(gm->HeaderCoin)) << "the wallet is at the bottom again, clear of the top buttons";
   EXPECT_TRUE(Shows(gm->BottomCoinl));
+}
+
+TEST_F(ShellScene, TheMessageBoxFitsItsTextAndItsOkClosesIt) {
+  DataFolders::SetPackaged(PackagedAssetsDir());  // the text is measured in the interface's font
+  Font::SetDefault(Font::Load("Fonts/Comfortaa-Regular.ttf"));
+  ASSERT_NE(Font::Default(), nullptr);
+  GameObject* frame = Utilities::FindRootedObject(gm->GenericDialogBox.get(), "Frame");
+  ASSERT_NE(frame, nullptr);
+  auto shown = [&](const std::string& text) {
+    gm->ShowMessage(text);
+    host.Frame();
+    return RectOf(frame)->sizeDelta;
+  };
+  const Vector2 small = shown("Saved!");
+  const Vector2 big = shown("Not enough gems! Spin the wheel and claim the daily gift to get more of them.");
+  const float lockedPanel = RectOf(Utilities::FindRootedObject(gm->SlimeLockedPanelCoin.get(), "Frame"))->sizeDelta.x;
+  EXPECT_LT(small.x, big.x);
+  EXPECT_LT(small.y, big.y) << "a longer text takes more lines";
+  EXPECT_LT(big.x, lockedPanel) << "never wider than the panel it shows over";
+  Text* t = gm->GenericDialogMessage.get();
+  EXPECT_LE(t->preferredHeight(RectOf(t->gameObject())->sizeDelta.x), RectOf(t->gameObject())->sizeDelta.y);
+  Utilities::FindRootedObject(gm->GenericDialogBox.get(), "GenericDialogOkButton")
+      ->GetComponent<Button>()
+      ->onClick.Invoke();
+  host.RunSeconds(0.7f);
+  EXPECT_EQ(gm->shownMessage(), "") << "closed well before its 3.5 s";
+  Font::SetDefault(nullptr);
+}
+
+TEST_F(ShellScene, ThePropertiesBoxLeavesTheSlimeSharpAndHoldsTheHelpFingerBack) {
+  gm->CloseSlimeSelectorPanel();
+  host.RunSeconds(0.8f);
+  ASSERT_TRUE(Shows(gm->HelperItems));
+  gm->PanelSlimePropertiesBox(true);
+  host.RunSeconds(0.5f);
+  EXPECT_TRUE(Shows(gm->SlimePropertiesLiveChangeBox));
+  EXPECT_FALSE(blurOn()) << "the box tunes the slime it would blur";
+  EXPECT_FALSE(Shows(gm->HelperItems)) << "its hint would run across the box";
+  gm->PanelSlimePropertiesBox(false);
+  host.Frame();
+  EXPECT_TRUE(Shows(gm->HelperItems));
+}
+
+TEST_F(ShellScene, SwitchingTheGraphicsBringsThePlayerBackToTheSettings) {
+  const GraphicsLevel before = SlimePhysics::Graphics_Level;
+  gm->CloseSlimeSelectorPanel();
+  host.RunSeconds(0.8f);
+  gm->PanelSettingsMain(true);
+  host.RunSeconds(0.5f);
+  GameObject* button =
+      SlimePhysics::Graphics_Level == GraphicsLevel::High ? gm->LowGraphicsButton.get() : gm->HighGraphicsButton.get();
+  ASSERT_NE(button, nullptr);
+  // Pressed inside a frame, as a finger would: the scene reloads at the frame's end.
+  bool pressed = false;
+  Engine::AddHook(FramePhase::Input, [&] {
+    if (!std::exchange(pressed, true)) button->GetComponent<Button>()->onClick.Invoke();
+  });
+  host.RunSeconds(1.0f);
+  GameManager* reloaded = GameManager::Instance;
+  ASSERT_NE(reloaded, nullptr);
+  EXPECT_NE(SlimePhysics::Graphics_Level, before);
+  EXPECT_TRUE(Shows(reloaded->SettingsMainPanel)) << "the player was in the settings";
+  EXPECT_FALSE(Shows(reloaded->SlimeSelectorPanel)) << "not dropped back on the slime list";
+  SlimePhysics::Graphics_Level = before;
 }
 
 TEST_F(ShellScene, EachReminderOffersASpawnBoostThatItsVideoStartsWithItsCountdownShowing) {

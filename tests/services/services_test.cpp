@@ -2,8 +2,12 @@
 // failure do, and vibrations with no device or out-of-range values.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/services/OpenUrl.h"
 #include "engine/services/Vibration.h"
@@ -58,6 +62,24 @@ class Recorder : public VibrationDevice {
   void Vibrate(int64_t ms, int amplitude) override { out_.push_back({ms, amplitude}); }
   std::vector<std::pair<int64_t, int>>& out_;
 };
+
+TEST(OpenURL, APageShippedWithTheGameOpensFromThePackagedFolder) {
+  const auto dir = std::filesystem::temp_directory_path() / ("gloopix-pages-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(Files::WriteAtomic((dir / "privacy.html").string(), std::string("<p>hi</p>")));
+  DataFolders::SetPackaged(dir.string());
+  std::vector<std::string> opened;
+  Application::SetURLOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  EXPECT_TRUE(Application::OpenPackagedPage("privacy.html"));
+  for (const char* refused : {"terms.html", "../privacy.html", "Privacy.html", "privacy.htm", "a b.html", ".html"})
+    EXPECT_FALSE(Application::OpenPackagedPage(refused)) << refused << ": missing or not a page name";
+  EXPECT_EQ(opened, std::vector<std::string>{"file://" + (dir / "privacy.html").string()});
+  Application::SetURLOpener({});
+  std::filesystem::remove_all(dir);
+}
 
 TEST(Vibration, WithoutADeviceNothingHappensAndValuesAreKeptInRange) {
   Vibration::SetDevice(nullptr);

@@ -275,6 +275,13 @@ TEST_F(Fingers, HelpFingerPressesUntilThePlayerDrags) {
   EXPECT_TRUE(sheet.isFingerActive);
 }
 
+TEST_F(Fingers, HelpFingerHidesAsSoonAsThePlayerPresses) {
+  input.helperItemsActive = true;
+  StepWith({Finger(0, {0, 0}, {0, 0}, true, false)}, 1);  // down, not yet moved
+  EXPECT_EQ(hooks.helperHidden, 1);
+  EXPECT_FALSE(sheet.isFingerActive) << "a press alone is not yet a drag";
+}
+
 TEST(FlipGuards, CrossingClampAndOrientation) {
   EXPECT_FALSE(IsFlip({1, 0, 0}, {0, -1, 0}));  // right then down: unfolded
   EXPECT_TRUE(IsFlip({0, -1, 0}, {1, 0, 0}));

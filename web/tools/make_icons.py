@@ -1,4 +1,4 @@
-"""The app icons: a glossy green slime on a dark ground, drawn pixel by pixel into PNG files.
+"""The app icons: the game's glossy pink slime on its lavender ground, drawn pixel by pixel into PNG files.
 The blob stays inside the middle 80 %, so launchers that cut the icon to a circle keep all of it."""
 import math
 import struct
@@ -22,8 +22,8 @@ def _mix(a, b, t):
 
 
 def icon(size):
-    ground = (20, 38, 28)
-    dark, light = (31, 138, 74), (111, 227, 148)
+    ground = (204, 168, 255)
+    dark, light = (217, 74, 138), (255, 112, 173)
     rows = []
     for py in range(size):
         row = []
@@ -39,11 +39,11 @@ def icon(size):
             colour = _mix(dark, light, max(0.0, min(1.0, (y + 0.5) * 0.9)))
             # The glossy highlight, up and to the left.
             h = math.hypot((x + 0.22) / 0.16, (y - 0.2) / 0.1)
-            colour = _mix(colour, (235, 255, 240), max(0.0, min(1.0, (1.0 - h) * 3)))
+            colour = _mix(colour, (255, 224, 239), max(0.0, min(1.0, (1.0 - h) * 3)))
             # Two eyes.
             for ex in (-0.17, 0.17):
                 e = math.hypot(x - ex, y + 0.02) / 0.065
-                colour = _mix(colour, (16, 30, 22), max(0.0, min(1.0, (1.0 - e) * size * 0.04)))
+                colour = _mix(colour, (74, 46, 107), max(0.0, min(1.0, (1.0 - e) * size * 0.04)))
             c = _mix(ground, colour, edge)
             row.extend(int(round(v)) for v in c)
         rows.append(row)

@@ -14,7 +14,7 @@ import make_icons  # noqa: E402
 
 GAME = ["gloopix.js", "gloopix.wasm", "gloopix-scalar.js", "gloopix-scalar.wasm", "gloopix.data", "gloopix.data.js",
         "gloopix-more.data", "gloopix-more.data.js"]
-SHELL = ["index.html", "shell.js", "manifest.webmanifest"]
+SHELL = ["index.html", "shell.js", "manifest.webmanifest", "privacy.html"]
 ICONS = {"icon-192.png": 192, "icon-512.png": 512}
 
 
