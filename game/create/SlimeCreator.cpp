@@ -21,7 +21,6 @@
 #include "game/create/CreatorAnimations.h"
 #include "game/create/DecorationHue.h"
 #include "game/create/UnlockList.h"
-#include "game/economy/SlimeEconomy.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/SoundManager.h"
@@ -153,10 +152,7 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   };
   if (g && g->Bowl) g->Bowl->SetActive(true);
   writeGlow();
-  if (SlimeEconomy* economy = slime ? slime->gameObject()->GetComponent<SlimeEconomy>() : nullptr)
-    for (auto* list : {&economy->coinsOnSlime, &economy->gemsOnSlime})
-      for (const Ref<GameObject>& c : *list)
-        if (c) c->SetActive(false);
+  if (slime && slime->economy) slime->economy->HideCollectables();
   if (auto& hide = ShellHooks::calls().HideBanner) hide();
   if (g) {
     g->FullyHideAndStopBoostOfferButton();

@@ -223,7 +223,9 @@ void BuildInterface(Scene& scene, GameManager& gm, SoundManager* sound, SlimeSce
   ShellPanels::BuildOfferPanels(root, gm);
   CreatorPanels::BuildColorWheel(root, gm);
   ModesPanels::BuildBrushBox(root, gm);
-  DeletePanelBuilder::Build(root, gm);
+  gm.SlimeDeletePanel = DeletePanelBuilder::Build(root, [g = Ref<GameManager>(&gm)](bool on) {
+    if (g) g->SetUIBlur(on);
+  });
   EconomyPanels::BuildLockedPanels(root, gm);
   ShellPanels::BuildStorePanel(root, gm);
   ShellPanels::BuildRatePrompt(root, gm);

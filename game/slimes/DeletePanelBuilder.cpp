@@ -4,22 +4,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/GameManager.h"
 #include "game/ui/Kit.h"
 
 namespace gx::DeletePanelBuilder {
 
-void Build(GameObject* root, GameManager& gm) {
+GameObject* Build(GameObject* root, std::function<void(bool)> setUIBlur) {
   ui::PanelShell p = ui::Panel(root, "SlimeDeletePanel",
                                {.rect = {.size = {860, 940}}, .title = "Delete this slime?", .uiBox = false});
-  gm.SlimeDeletePanel = p.root;
   Ref<GameObject> panel = p.root;
   // Asking switched the blur on; declining switches it off again.
-  auto hide = [panel](GameManager& g) {
+  auto hide = [panel, setUIBlur] {
     if (panel) panel->SetActive(false);
-    g.SetUIBlur(false);
+    if (setUIBlur) setUIBlur(false);
   };
-  p.close->onClick.AddPersistentListener(&gm, hide);
+  p.close->onClick.AddPersistentListener(hide);
   GameObject* icon = ui::Node(p.frame, "DeleteImage", {.anchor = {0.5f, 1}, .pos = {0, -370}, .size = {280, 280}});
   icon->AddComponent<RawImage>()->raycastTarget = false;
   ui::Label(p.frame, "DeleteText",
@@ -32,7 +30,8 @@ void Build(GameObject* root, GameManager& gm) {
   auto* keep = ui::Button(
       p.frame, "KeepSlimeButton",
       {.rect = {.anchor = {0.5f, 0}, .pos = {190, 130}, .size = {340, 150}}, .text = "Keep", .tone = ui::Tone::Green});
-  keep->onClick.AddPersistentListener(&gm, hide);
+  keep->onClick.AddPersistentListener(hide);
+  return p.root;
 }
 
 }  // namespace gx::DeletePanelBuilder

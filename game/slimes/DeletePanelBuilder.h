@@ -1,13 +1,15 @@
 // Builder of the slime list's delete confirmation in the main scene.
 #pragma once
 
+#include <functional>
+
 namespace gx {
 
 class GameObject;
-class GameManager;
 
 namespace DeletePanelBuilder {
-void Build(GameObject* root, GameManager& gm);
-}
+// Gives the panel's root; declining calls `setUIBlur(false)`.
+GameObject* Build(GameObject* root, std::function<void(bool)> setUIBlur);
+}  // namespace DeletePanelBuilder
 
 }  // namespace gx

@@ -50,7 +50,8 @@ struct SlimeListServices {
   std::function<void()> CheckRateBox;
   std::function<void()> CloseCreationPanel;
   std::function<void(const SlimeUIElement&)> OnLockedSlimeClick;
-  std::function<bool()> IsCurrencyActive;  // the wallet's switch; off: every slime is free
+  std::function<bool()> IsCurrencyActive;       // the wallet's switch; off: every slime is free
+  std::function<bool()> AllUnlockedForTesting;  // the scene controller's testing switch
 };
 
 class SlimeList : public ComponentOf<SlimeList> {
