@@ -57,18 +57,9 @@ class ShellScene : public CoreFixture {
 };
 
 TEST_F(ShellScene, EveryLinkOfTheControllerIsWiredAndEveryControlHasItsOwnName) {
-  // Links the subsystems still to come fill in themselves.
-  const std::set<std::string> later = {"SLPaintManager",
-                                       "FW",
-                                       "ShaderKeywordFixObjs",
-                                       "SlimeListObj_Sphere",
-                                       "SlimeListObj_Box",
-                                       "SlimeListObj_Jar",
-                                       "SlimeBowlRack_Dual",
-                                       "SlimeBowlRack_Single",
-                                       "NewBadges",
-                                       "NewSlimeBadge"};
-  for (const std::string& name : gm->UnwiredLinks()) EXPECT_TRUE(later.count(name)) << name << " is not wired";
+  // The scene builds no new-slime badge; the list goes without one.
+  const std::set<std::string> unbuilt = {"NewSlimeBadge"};
+  for (const std::string& name : gm->UnwiredLinks()) EXPECT_TRUE(unbuilt.count(name)) << name << " is not wired";
   // Parts that every slime bowl, both slime locked panels and every creator list tile carry under
   // the same name, found under their bowl, panel or tile.
   const std::set<std::string> shared = {"LockedPanel",       "DeleteButton", "BuyButton",   "AdUnlockButton",
