@@ -2,7 +2,7 @@
 
 add_library(gloopix_options INTERFACE)
 target_include_directories(gloopix_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_options(gloopix_options INTERFACE -Wall -Wextra)
+target_compile_options(gloopix_options INTERFACE -Wall -Wextra -Wshadow)
 if(GLOOPIX_SANITIZE)
   target_compile_options(gloopix_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
