@@ -156,7 +156,7 @@ void BuildColorWheel(GameObject* root, GameManager& gm) {
             {.rect = {.anchor = {0.5f, 1}, .pos = {0, -165}, .size = {800, 80}},
              .text = "Hold a finger on the wheel",
              .size = 44});
-  p.frame->AddComponent<ColorPicker>();
+  p.frame->AddComponent<ColorPicker>()->gm = &gm;
   gm.ColorWheel = p.root;
 }
 
