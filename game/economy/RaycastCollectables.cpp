@@ -5,17 +5,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/economy/CollectableObj.h"
-#include "game/shell/GameManager.h"
 
 namespace gx {
 
 void RaycastCollectables::RemapRefs(CloneMap& map) {
   for (auto& p : blockingPanels) map(p);
-}
-
-void RaycastCollectables::Start() {
-  if (const GameManager* gm = GameManager::Instance; gm && blockingPanels.empty())
-    blockingPanels = {gm->SlimeSelectorPanel, gm->SlimeCreatorPanel, gm->SlimePainterPanel, gm->StorePanel};
 }
 
 void RaycastCollectables::Update() {

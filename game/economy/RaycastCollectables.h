@@ -12,10 +12,9 @@ namespace gx {
 
 class RaycastCollectables : public ComponentOf<RaycastCollectables> {
  public:
-  // The selector, creator, painter and store panels (the scene controller's, unless set).
+  // The panels that cover the slime (the scene's selector, creator, painter and store panels).
   std::vector<Ref<GameObject>> blockingPanels;
 
-  void Start() override;
   void Update() override;
   void RemapRefs(CloneMap& map) override;
 };

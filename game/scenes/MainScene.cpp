@@ -286,7 +286,8 @@ void Build(Scene& scene) {
   gm->HelperItems = links.HelperItems;
   gm->HelpFinger = links.HelpFinger;
   EconomyBuilder::BuildController(scene, controller);
-  EconomyBuilder::BuildCollectables(scene, slime);
+  EconomyBuilder::BuildCollectables(
+      scene, slime, {gm->SlimeSelectorPanel, gm->SlimeCreatorPanel, gm->SlimePainterPanel, gm->StorePanel});
   ModesPanels::FillModeTabs(*gm, camera);
 
   GameObject* adverts = scene.CreateGameObject("AdvertManager");
