@@ -31,11 +31,6 @@
 
 namespace gx {
 
-CreatorHooks::Calls& CreatorHooks::calls() {
-  static Calls c;
-  return c;
-}
-
 SlimeCreator* SlimeCreator::Instance = nullptr;
 
 namespace {
@@ -225,7 +220,7 @@ void SlimeCreator::LeaveMode() {
 void SlimeCreator::OnCreateDone() {
   if (!slime) return;
   if (gm) gm->SpawnOfferMainLoopInitiate();
-  auto& hooks = CreatorHooks::calls();
+  const CreatorLinks& hooks = links;
   const std::string name = hooks.SaveUserSlime ? hooks.SaveUserSlime() : SaveAlone();
   StopRoutine(CreateStartCR);
   StartRoutine(CloseCreatePanelAnimate());

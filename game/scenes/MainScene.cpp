@@ -269,10 +269,10 @@ void Build(Scene& scene) {
   gm->StartSlimeCreation = [c = Ref<SlimeCreator>(creator)] {
     if (c) c->OnCreateStart();
   };
-  CreatorHooks::calls().SaveUserSlime = [] {
+  creator->links.SaveUserSlime = [] {
     return SlimeList::Instance ? SlimeList::Instance->SaveUserSlime() : std::string();
   };
-  CreatorHooks::calls().SelectNewSlime = [](const std::string& name) {
+  creator->links.SelectNewSlime = [](const std::string& name) {
     // The list rebuilds over the next frames and may not hold the new slime yet; the bowl already
     // shows it, so the choice is stored now and the list selects it when it can.
     Settings::SetString("LastUsedSlime", name);
