@@ -37,8 +37,8 @@
 #include "game/shell/ShellPanels.h"
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
-#include "game/slimes/DeletePanelBuilder.h"
 #include "game/slimes/SlimeList.h"
+#include "game/slimes/SlimesPanels.h"
 #include "game/startup/AdvertManager.h"
 #include "game/startup/NativeAdCard.h"
 #include "game/startup/SlimePainterAds.h"
@@ -223,7 +223,7 @@ void BuildInterface(Scene& scene, GameManager& gm, SoundManager* sound, SlimeSce
   ShellPanels::BuildOfferPanels(root, gm);
   CreatorPanels::BuildColorWheel(root, gm);
   ModesPanels::BuildBrushBox(root, gm);
-  gm.SlimeDeletePanel = DeletePanelBuilder::Build(root, [g = Ref<GameManager>(&gm)](bool on) {
+  gm.SlimeDeletePanel = SlimesPanels::BuildDeletePanel(root, [g = Ref<GameManager>(&gm)](bool on) {
     if (g) g->SetUIBlur(on);
   });
   EconomyPanels::BuildLockedPanels(root, gm);

@@ -1,4 +1,4 @@
-#include "game/slimes/DeletePanelBuilder.h"
+#include "game/slimes/SlimesPanels.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -6,9 +6,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/Kit.h"
 
-namespace gx::DeletePanelBuilder {
+namespace gx::SlimesPanels {
 
-GameObject* Build(GameObject* root, std::function<void(bool)> setUIBlur) {
+GameObject* BuildDeletePanel(GameObject* root, std::function<void(bool)> setUIBlur) {
   ui::PanelShell p = ui::Panel(root, "SlimeDeletePanel",
                                {.rect = {.size = {860, 940}}, .title = "Delete this slime?", .uiBox = false});
   Ref<GameObject> panel = p.root;
@@ -34,4 +34,4 @@ GameObject* Build(GameObject* root, std::function<void(bool)> setUIBlur) {
   return p.root;
 }
 
-}  // namespace gx::DeletePanelBuilder
+}  // namespace gx::SlimesPanels
