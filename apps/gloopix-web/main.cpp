@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/web/WebConsole.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "game/economy/Offers.h"
 #include "game/scenes/GameStateJson.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainScene.h"
@@ -51,16 +53,17 @@ EMSCRIPTEN_KEEPALIVE int gloopix_ui_toggle(const char* name) {
 }
 
 namespace {
+// clang-format off
 EM_JS(void, gx_web_ui_install, (), {
   Module['gloopix'] = Module['gloopix'] || {};
   Module['gloopix'].uiCenter = function(name) {
     return JSON.parse(ccall('gloopix_ui_center', 'string', ['string'], [String(name)]));
   };
-  Module['gloopix'].uiToggle = function(name) {
-    return ccall('gloopix_ui_toggle', 'number', ['string'], [String(name)]);
-  };
+  Module['gloopix'].uiToggle = function(name) { return ccall('gloopix_ui_toggle', 'number', ['string'], [String(name)]); };
 });
+// clang-format on
 
+// clang-format off
 EM_JS(char*, gx_web_demo_param, (), {
   var name = new URLSearchParams(location.search).get('demo') || "";
   var size = lengthBytesUTF8(name) + 1;
@@ -68,7 +71,9 @@ EM_JS(char*, gx_web_demo_param, (), {
   stringToUTF8(name, out, size);
   return out;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(char*, gx_web_scene_param, (), {
   var name = new URLSearchParams(location.search).get('scene') || "";
   var size = lengthBytesUTF8(name) + 1;
@@ -76,14 +81,19 @@ EM_JS(char*, gx_web_scene_param, (), {
   stringToUTF8(name, out, size);
   return out;
 });
+// clang-format on
 
-// The page's console gains the scene's name, a press of a named control and the test notification.
+// The page's console gains the scene's name, a press of a named control, the test notification and a
+// still bowl for tests.
+// clang-format off
 EM_JS(void, gx_web_game_console, (), {
   var g = Module['gloopix'] = Module['gloopix'] || {};
   g.scene = function() { return ccall('gloopix_scene', 'string', [], []); };
   g.press = function(name) { return !!ccall('gloopix_press', 'number', ['string'], [String(name)]); };
   g.testPush = function() { ccall('gloopix_test_push', null, [], []); };
+  g.quiet = function() { ccall('gloopix_quiet', null, [], []); };
 });
+// clang-format on
 
 std::string Param(char* raw) {
   std::string s = raw;
@@ -132,6 +142,17 @@ EMSCRIPTEN_KEEPALIVE int gloopix_press(const char* name) {
   return 1;
 }
 EMSCRIPTEN_KEEPALIVE void gloopix_test_push() { GameManager::TestPushLocalNotif(); }
+// For tests that measure the slime: the help finger hidden, and no offers or coins from now on.
+EMSCRIPTEN_KEEPALIVE void gloopix_quiet() {
+  if (GameManager* gm = GameManager::Instance) {
+    gm->NoCollectablesOrOffersDuringTesting = true;
+    if (gm->HelperItems) gm->HelperItems->SetActive(false);
+  }
+  if (Offers* offers = Offers::Instance) {
+    offers->StopRoutine(offers->RandomCoinCR);
+    offers->StopRoutine(offers->RandomGemCR);
+  }
+}
 }
 
 int main() {
@@ -140,6 +161,8 @@ int main() {
   WebConsole::SetStateWriter([] {
     JsonWriter w;
     w.BeginObject();
+    w.Key("frame").Value(Time::frameCount());
+    w.Key("time").Value(Time::time());
     GameStateJson::Write(w);
     w.EndObject();
     return w.str();

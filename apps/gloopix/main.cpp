@@ -24,6 +24,7 @@
 #include "game/scenes/GameStateJson.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainScene.h"
+#include "game/shell/GameManager.h"
 #include "game/startup/AdvertSetup.h"
 
 namespace {
@@ -110,6 +111,11 @@ int main(int argc, char** argv) {
     hooks.willCapture = [] { Redraw::Request(); };
     hooks.writeState = [](JsonWriter& w) { GameStateJson::Write(w); };
     hooks.gameCommand = [](const std::string& verb, const std::string& args) {
+      if (verb == "devtools") {
+        if (!GameManager::Instance) return false;
+        GameManager::Instance->ShowDeveloperTools();
+        return true;
+      }
       return AdvertSetup::RunScriptCommand(verb, args);
     };
     script = ScriptRunner::Load(opts->script, hooks);

@@ -25,6 +25,8 @@ std::optional<Key> KeyNamed(const std::string& n) {
   if (n == "R") return Key::R;
   if (n == "LeftShift") return Key::LeftShift;
   if (n == "LeftControl") return Key::LeftControl;
+  if (n == "Backspace") return Key::Backspace;
+  if (n == "Return") return Key::Return;
   return std::nullopt;
 }
 bool GameCommandWellFormed(const std::string& op, const std::string& args) {
@@ -36,6 +38,7 @@ bool GameCommandWellFormed(const std::string& op, const std::string& args) {
   }
   if (op == "reward") return args.size() == 1 && args[0] >= '0' && args[0] <= '6';
   if (op == "showads" || op == "banner") return args == "on" || args == "off";
+  if (op == "devtools") return args == "on";
   return args.empty();
 }
 }  // namespace
@@ -84,6 +87,10 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
       std::string state;
       good = static_cast<bool>(words >> c.text >> state) && KeyNamed(c.text) && (state == "down" || state == "up");
       c.down = state == "down";
+    } else if (op == "type") {
+      c.op = ScriptCommand::Op::Type;
+      c.text = rest();
+      good = !c.text.empty();
     } else if (op == "screenshot" || op == "state") {
       c.op = op == "state" ? ScriptCommand::Op::State : ScriptCommand::Op::Screenshot;
       c.text = rest();
@@ -116,7 +123,7 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
     } else if (op == "quit") {
       c.op = ScriptCommand::Op::Quit;
     } else if (op == "advert" || op == "reward" || op == "adpress" || op == "showads" || op == "banner" ||
-               op == "pushtest") {
+               op == "pushtest" || op == "devtools") {
       c.op = ScriptCommand::Op::Game;
       c.text = op;
       c.args = rest();
@@ -218,6 +225,14 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
       InputEvent e;
       e.type = c.down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
       e.key = *KeyNamed(c.text);
+      hooks_.pushEvent(e);
+      return true;
+    }
+    case Op::Type: {
+      if (!hooks_.pushEvent) return true;
+      InputEvent e;
+      e.type = InputEvent::Type::Text;
+      e.text = c.text;
       hooks_.pushEvent(e);
       return true;
     }

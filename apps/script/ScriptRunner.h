@@ -17,6 +17,8 @@
 //   quit
 //   advert test|ok|never|close|complete | advert fail [MESSAGE]   the test advert provider
 //   reward N | adpress | showads on|off | banner on|off | pushtest   the advert controller's actions
+//   devtools on                 shows the developer tools (as the hidden gesture does)
+//   type TEXT                   types TEXT (the rest of the line) on the keyboard
 // Blank lines and lines starting with # are skipped.
 #pragma once
 
@@ -41,6 +43,7 @@ struct ScriptCommand {
     Drag,
     Tap,
     Key,
+    Type,
     Screenshot,
     State,
     Camera,

@@ -41,7 +41,13 @@ bool AudioSource::CanPlay() const {
 
 void AudioSource::Play() {
   if (!clip || !CanPlay()) return;
+  Count(Gain(1));
   main_->Start(clip, Gain(1), Pitch(), loop);
+}
+
+void AudioSource::Count(float gain) {
+  ++plays_;
+  if (gain > 0) ++audiblePlays_;
 }
 
 void AudioSource::Stop() {
@@ -73,6 +79,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
       return a.voice->startedAt() < b.voice->startedAt();
     });
   slot->volumeScale = volumeScale;
+  Count(Gain(volumeScale));
   slot->voice->Start(oneShot, Gain(volumeScale), Pitch(), false);
 }
 

@@ -35,6 +35,11 @@ class AudioSource : public ComponentOf<AudioSource> {
   // Hands the current settings to the playing voices (the audio hook calls it every frame).
   void Apply();
 
+  // Sounds started since the source was made (Play and one-shots), and those started above silence
+  // (volume and mixer both above 0): what a player would have heard begin.
+  int plays() const { return plays_; }
+  int audiblePlays() const { return audiblePlays_; }
+
   static constexpr int kMaxOneShots = 8;  // overlapping one-shots per source; the oldest gives way
 
  private:
@@ -45,6 +50,8 @@ class AudioSource : public ComponentOf<AudioSource> {
   float Gain(float scale) const;
   float Pitch() const;
   bool CanPlay() const;
+  void Count(float gain);
+  int plays_ = 0, audiblePlays_ = 0;
 
   std::unique_ptr<AudioVoice> main_;
   std::vector<OneShot> oneShots_;

@@ -27,7 +27,8 @@ void Update() {
       case T::FingerUp:
       case T::FingerCancel: Fingers::Apply(e); break;
       case T::KeyDown:
-      case T::KeyUp: Keys::Apply(e); break;
+      case T::KeyUp:
+      case T::Text: Keys::Apply(e); break;
       case T::Focus:
         if (!e.focused) {
           Fingers::LiftAll();
@@ -42,6 +43,7 @@ void Update() {
 bool GetKey(Key key) { return Keys::Held(key); }
 bool GetKeyDown(Key key) { return Keys::Pressed(key); }
 bool GetKeyUp(Key key) { return Keys::Released(key); }
+const std::string& inputString() { return Keys::Typed(); }
 
 void Reset() {
   g_queue.clear();

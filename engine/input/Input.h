@@ -18,6 +18,8 @@ void Update();
 bool GetKey(Key key);      // held
 bool GetKeyDown(Key key);  // went down this frame
 bool GetKeyUp(Key key);    // went up this frame
+// The characters typed this frame (UTF-8; Backspace "\b", Return "\n"), in order.
+const std::string& inputString();
 
 // Drops queued events, fingers, keys and hooks (tests).
 void Reset();

@@ -12,6 +12,7 @@ struct State {
 };
 constexpr std::size_t kKeys = static_cast<size_t>(Key::Other) + 1;
 std::array<State, kKeys> g_keys;
+std::string g_typed;
 
 State* Find(Key key) {
   auto k = static_cast<std::size_t>(key);
@@ -42,7 +43,10 @@ bool Released(Key key) {
   return s && s->up;
 }
 
+const std::string& Typed() { return g_typed; }
+
 void BeginFrame() {
+  g_typed.clear();
   for (State& s : g_keys) {
     s.down = s.up = false;
     if (s.releaseNextFrame) {
@@ -54,6 +58,10 @@ void BeginFrame() {
 }
 
 void Apply(const InputEvent& e) {
+  if (e.type == InputEvent::Type::Text) {
+    g_typed += e.text;
+    return;
+  }
   State* s = Find(e.key);
   if (!s) return;
   if (e.type == InputEvent::Type::KeyDown) {
@@ -63,6 +71,8 @@ void Apply(const InputEvent& e) {
       s->held = true;
       s->down = true;
     }
+    if (e.key == Key::Backspace) g_typed += '\b';
+    if (e.key == Key::Return) g_typed += '\n';
   } else if (e.type == InputEvent::Type::KeyUp) {
     Release(*s);
   }
@@ -72,6 +82,9 @@ void ReleaseAll() {
   for (State& s : g_keys) Release(s);
 }
 
-void Reset() { g_keys = {}; }
+void Reset() {
+  g_keys = {};
+  g_typed.clear();
+}
 
 }  // namespace gx::Keys

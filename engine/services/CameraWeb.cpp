@@ -10,10 +10,13 @@
 #include "engine/services/CameraSource.h"
 
 // clang-format off
+// clang-format off
 EM_JS(int, gloopix_cam_supported, (), {
   return (navigator.mediaDevices && navigator.mediaDevices.getUserMedia) ? 1 : 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, gloopix_cam_open, (int front, int w, int h), {
   Module.gloopixCams = Module.gloopixCams || [];
   var cam = { state: 0, video: document.createElement('video'), canvas: document.createElement('canvas') };
@@ -35,12 +38,16 @@ EM_JS(int, gloopix_cam_open, (int front, int w, int h), {
   });
   return id;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, gloopix_cam_state, (int id), {
   var cam = Module.gloopixCams && Module.gloopixCams[id];
   return cam ? cam.state : 2;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, gloopix_cam_stop, (int id), {
   var cam = Module.gloopixCams && Module.gloopixCams[id];
   if (!cam) return;
@@ -48,8 +55,10 @@ EM_JS(void, gloopix_cam_stop, (int id), {
   cam.stream = null;
   cam.state = 3;
 });
+// clang-format on
 
 // Size of the newest frame (0 when there is none yet).
+// clang-format off
 EM_JS(int, gloopix_cam_frame_size, (int id, int* w, int* h), {
   var cam = Module.gloopixCams && Module.gloopixCams[id];
   if (!cam || cam.state !== 1 || cam.video.readyState < 2 || !cam.video.videoWidth) return 0;
@@ -57,14 +66,17 @@ EM_JS(int, gloopix_cam_frame_size, (int id, int* w, int* h), {
   HEAP32[h >> 2] = cam.video.videoHeight;
   return 1;
 });
+// clang-format on
 
 // RGBA, top row first.
+// clang-format off
 EM_JS(void, gloopix_cam_read, (int id, uint8_t* out, int w, int h), {
   var cam = Module.gloopixCams[id];
   if (cam.canvas.width !== w || cam.canvas.height !== h) { cam.canvas.width = w; cam.canvas.height = h; }
   cam.ctx.drawImage(cam.video, 0, 0, w, h);
   HEAPU8.set(cam.ctx.getImageData(0, 0, w, h).data, out);
 });
+// clang-format on
 // clang-format on
 
 namespace gx {

@@ -6,6 +6,7 @@
 #include "engine/services/ServiceQueue.h"
 
 // clang-format off
+// clang-format off
 EM_JS(int, gloopix_gallery_download, (const char* pathC, const char* nameC), {
   var bytes;
   try { bytes = FS.readFile(UTF8ToString(pathC)); } catch (e) { return 0; }
@@ -18,6 +19,7 @@ EM_JS(int, gloopix_gallery_download, (const char* pathC, const char* nameC), {
   setTimeout(function() { URL.revokeObjectURL(a.href); }, 10000);
   return 1;
 });
+// clang-format on
 // clang-format on
 
 namespace gx::Gallery {

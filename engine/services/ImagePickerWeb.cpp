@@ -27,6 +27,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gloopix_image_picked(int id, const char* pa
 }
 
 // clang-format off
+// clang-format off
 EM_JS(void, gloopix_pick_file, (int id, const char* mime), {
   var input = document.createElement('input');
   input.type = 'file';
@@ -53,6 +54,7 @@ EM_JS(void, gloopix_pick_file, (int id, const char* mime), {
   document.body.appendChild(input);
   input.click();
 });
+// clang-format on
 // clang-format on
 
 namespace gx::ImagePicker {

@@ -26,6 +26,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gloopix_share_done(int id, int result) {
 }
 
 // clang-format off
+// clang-format off
 EM_JS(void, gloopix_share, (int id, const char* pathC, const char* titleC, const char* textC), {
   var path = UTF8ToString(pathC), title = UTF8ToString(titleC), text = UTF8ToString(textC);
   function done(r) { ccall('gloopix_share_done', null, ['number', 'number'], [id, r]); }
@@ -59,6 +60,7 @@ EM_JS(void, gloopix_share, (int id, const char* pathC, const char* titleC, const
     done(5);
   }
 });
+// clang-format on
 // clang-format on
 
 namespace gx::ShareSheet {

@@ -25,6 +25,13 @@ void Vibrate(int64_t milliseconds, int amplitude);
 // Tests put a recording device in place; null means none.
 void SetDevice(std::unique_ptr<VibrationDevice> device);
 bool hasDevice();
+// Vibrations asked for since start, device or not, and the length of the last one (the state file
+// shows them: a desktop without a rumble device still tells what a phone would have done).
+struct Asked {
+  int count = 0;
+  int64_t lastMs = 0;
+};
+const Asked& asked();
 }  // namespace Vibration
 
 }  // namespace gx

@@ -18,38 +18,32 @@ std::shared_ptr<AdProvider> Create(const std::string&, std::shared_ptr<AdProvide
 
 namespace {
 
-EM_JS(int, gx_web_has_adbreak, (), { return typeof window.adBreak == = 'function' ? 1 : 0; });
+// clang-format off
+EM_JS(int, gx_web_has_adbreak, (), { return typeof window.adBreak === 'function' ? 1 : 0; });
+// clang-format on
 // kind 0: interstitial, 1: rewarded. The page's answers come back through gloopix_ad_event.
+// clang-format off
 EM_JS(void, gx_web_ad_break, (int id, int kind), {
-  var send = function(what) {
-    try {
-      ccall('gloopix_ad_event', null, [ 'number', 'number' ], [ id, what ]);
-    } catch (e) {}
-  };
+  var send = function(what) { try { ccall('gloopix_ad_event', null, ['number', 'number'], [id, what]); } catch (e) {} };
   try {
-    if (kind == = 0) {
+    if (kind === 0) {
       window.adBreak({type: 'next', name: 'interstitial',
-                      adBreakDone: function(info) { send(info && info.breakStatus === 'viewed' ? 1 : 0);
-    }
-  });
+                      adBreakDone: function(info) { send(info && info.breakStatus === 'viewed' ? 1 : 0); }});
     } else {
       window.adBreak({type: 'reward', name: 'rewarded',
                       beforeReward: function(showAdFn) { showAdFn(); },
-                      adDismissed: function() {
-  send(3); },
-                      adViewed: function() {
-  send(2); },
+                      adDismissed: function() { send(3); },
+                      adViewed: function() { send(2); },
                       adBreakDone: function(info) {
-  var s = info && info.breakStatus;
-  send(s == = 'viewed' || s == = 'dismissed' ? 1 : 0);
-                      }
+                        var s = info && info.breakStatus;
+                        send(s === 'viewed' || s === 'dismissed' ? 1 : 0);
+                      }});
+    }
+  } catch (e) {
+    send(0);
+  }
 });
-}
-}
-catch (e) {
-  send(0);
-}
-});
+// clang-format on
 
 class PlacementAdverts;
 PlacementAdverts* g_active = nullptr;

@@ -10,33 +10,35 @@ namespace gx {
 
 namespace {
 
-EM_JS(int, gx_web_can_vibrate, (),
-      { return typeof navigator != = 'undefined' && typeof navigator.vibrate == = 'function' ? 1 : 0; });
+// clang-format off
+EM_JS(int, gx_web_can_vibrate, (), { return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0; });
 EM_JS(void, gx_web_vibrate, (int ms), {
-  try {
-    navigator.vibrate(ms);
-  } catch (e) {}
+  try { navigator.vibrate(ms); } catch (e) {}
 });
 EM_JS(int, gx_web_open_tab, (const char* url), {
   try {
     // With noopener the browser answers null even when the tab opened: only a throw is a failure.
     window.open(UTF8ToString(url), '_blank', 'noopener');
     return 1;
-  } catch (e) { return 0; }
+  } catch (e) {
+    return 0;
+  }
 });
+// clang-format on
 
 // Browsers ask for a permission only from a gesture: the next touch or click asks.
+// clang-format off
 EM_JS(void, gx_web_on_next_gesture_ask, (int what), {
   var ask = function() {
     document.removeEventListener('pointerup', ask, true);
     document.removeEventListener('touchend', ask, true);
     try {
-      if (what == = 0) {
-        if ('Notification' in window&& Notification.permission == = 'default') Notification.requestPermission();
+      if (what === 0) {
+        if ('Notification' in window && Notification.permission === 'default') Notification.requestPermission();
       } else if (navigator.mediaDevices && navigator.mediaDevices.getUserMedia) {
-        navigator.mediaDevices.getUserMedia({video : true})
-            .then(function(stream) { stream.getTracks().forEach(function(t) { t.stop(); }); })
-            .catch(function(){});
+        navigator.mediaDevices.getUserMedia({video: true}).then(function(stream) {
+          stream.getTracks().forEach(function(t) { t.stop(); });
+        }).catch(function() {});
       }
     } catch (e) {}
   };
@@ -44,17 +46,16 @@ EM_JS(void, gx_web_on_next_gesture_ask, (int what), {
   document.addEventListener('touchend', ask, true);
 });
 EM_JS(int, gx_web_can_notify, (), {
-  return ('Notification' in window) && Notification.permission ==
-         = 'granted' && !!navigator.serviceWorker && !!navigator.serviceWorker.controller ? 1 : 0;
+  return ('Notification' in window) && Notification.permission === 'granted' && !!navigator.serviceWorker &&
+         !!navigator.serviceWorker.controller ? 1 : 0;
 });
 EM_JS(void, gx_web_notify_later, (const char* body, int delayMs), {
   var text = UTF8ToString(body);
-  navigator.serviceWorker.ready
-      .then(function(reg) {
-        reg.active.postMessage({type : 'gloopix-notify', title : 'Gloopix', body : text, delay : delayMs});
-      })
-      .catch(function(){});
+  navigator.serviceWorker.ready.then(function(reg) {
+    reg.active.postMessage({type: 'gloopix-notify', title: 'Gloopix', body: text, delay: delayMs});
+  }).catch(function() {});
 });
+// clang-format on
 
 // The service worker shows the notification after the delay, also while the page is hidden.
 class ServiceWorkerNotifications : public PushService {

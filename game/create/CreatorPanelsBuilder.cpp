@@ -5,13 +5,16 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/common/Utilities.h"
 #include "game/create/ColorPicker.h"
 #include "game/create/CreatePanelUI.h"
 #include "game/create/CreatorPanels.h"
 #include "game/create/CycleThroughColors.h"
 #include "game/create/SlimeCreator.h"
 #include "game/shell/GameManager.h"
+#include "game/sim/SlimePhysics.h"
 #include "game/ui/Kit.h"
+#include "game/ui/TextField.h"
 
 namespace gx::CreatorPanels {
 
@@ -134,15 +137,37 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
   });
   gm.CreateHelpPanel = help.root;
 
+  // The developers' save of the current slime into the packaged data (works with the developer tools).
   ui::PanelShell save =
-      ui::Panel(root, "SavePanel", {.rect = {.size = {860, 700}}, .title = "Keep your slime?", .uiBox = false});
+      ui::Panel(root, "SavePanel", {.rect = {.size = {860, 700}}, .title = "Developer save", .uiBox = false});
   Ref<GameObject> saveRoot = save.root;
   save.close->onClick.AddPersistentListener([saveRoot] {
     if (saveRoot) saveRoot->SetActive(false);
   });
-  ui::Button(
+  ui::Label(save.frame, "SaveHint",
+            {.rect = {.anchor = {0.5f, 0.5f}, .pos = {0, 110}, .size = {760, 120}},
+             .text = "Into the packaged slimes\nand the catalogue, as:",
+             .size = 36});
+  // The name field shows the current slime's name each time the panel opens.
+  auto* nameButton = ui::Button(save.frame, "SlimeNameField",
+                                {.rect = {.anchor = {0.5f, 0.5f}, .pos = {0, -40}, .size = {680, 126}},
+                                 .text = " ",
+                                 .tone = ui::Tone::Plain,
+                                 .textSize = 44});
+  auto* field = nameButton->gameObject()->AddComponent<TextField>();
+  field->label = Utilities::FindRootedComponent<Text>(nameButton->gameObject(), "Caption");
+  const Ref<GameManager> g(&gm);
+  field->fill = [g] { return g && g->slimePhysics ? g->slimePhysics->slimeName : std::string(); };
+  field->onEndEdit = [g](const std::string& name) {
+    if (g) g->OnSaveNameCommitted(name);
+  };
+  nameButton->onClick.AddPersistentListener(field, [](TextField& f) { f.Focus(); });
+  auto* saveButton = ui::Button(
       save.frame, "SaveSlimeButton",
-      {.rect = {.anchor = {0.5f, 0}, .pos = {0, 130}, .size = {440, 150}}, .text = "Save", .tone = ui::Tone::Green});
+      {.rect = {.anchor = {0.5f, 0}, .pos = {0, 100}, .size = {440, 150}}, .text = "Save", .tone = ui::Tone::Green});
+  const Ref<TextField> fieldRef(field);
+  saveButton->onClick.AddPersistentListener(
+      &gm, [fieldRef](GameManager& owner) { owner.OnSavePanelSave(fieldRef ? fieldRef->text : std::string()); });
   gm.SavePanel = save.root;
 }
 

@@ -40,16 +40,6 @@ Color LerpC(Color a, Color b, float t) {
   return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-// Developers skip the stirring by holding left Shift on a desktop build; players never can.
-bool ShortcutHeld() {
-#if defined(GLOOPIX_WEB)
-  return false;
-#else
-  return Input::GetKey(Key::LeftShift);
-#endif
-}
-float ShortcutSeconds() { return ShortcutHeld() ? SlimeCreator::kShortcutSeconds : 0; }
-
 // The spot's picture scaled by `scale` about its centre: larger values draw a smaller spot.
 void SetSpotSize(Material& spot, float scale) {
   spot.SetMainTextureScale({scale, scale});
@@ -91,6 +81,17 @@ void SlimeCreator::RemapRefs(CloneMap& map) {
   map(slime);
   map(gm);
 }
+
+// Developers skip the stirring by holding left Shift once the developer tools show; players never can.
+bool SlimeCreator::ShortcutHeld() const {
+#if defined(GLOOPIX_WEB)
+  return false;
+#else
+  return developerToolsShown && developerToolsShown() && Input::GetKey(Key::LeftShift);
+#endif
+}
+
+float SlimeCreator::ShortcutSeconds() const { return ShortcutHeld() ? kShortcutSeconds : 0; }
 
 bool SlimeCreator::Finger() const {
   if (fingerOnSlime) return fingerOnSlime();
@@ -147,7 +148,7 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   };
   if (g && g->Bowl) g->Bowl->SetActive(true);
   writeGlow();
-  if (slime && slime->economy) slime->economy->HideCollectables();
+  HideCollectables();
   if (auto& hide = ShellHooks::calls().HideBanner) hide();
   if (g) {
     g->FullyHideAndStopBoostOfferButton();
@@ -203,6 +204,10 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   InitCreateStirPanel(false, "");
 }
 
+void SlimeCreator::HideCollectables() const {
+  if (slime && slime->economy) slime->economy->HideCollectables();
+}
+
 void SlimeCreator::LeaveMode() {
   if (gm) {
     gm->SetTopLeftUIButtons(true);
@@ -219,7 +224,10 @@ void SlimeCreator::LeaveMode() {
 
 void SlimeCreator::OnCreateDone() {
   if (!slime) return;
-  if (gm) gm->SpawnOfferMainLoopInitiate();
+  if (gm) {
+    gm->DoubleOfferButtonAvailability();
+    gm->SpawnOfferMainLoopInitiate();
+  }
   const CreatorLinks& hooks = links;
   const std::string name = hooks.SaveUserSlime ? hooks.SaveUserSlime() : SaveAlone();
   StopRoutine(CreateStartCR);
@@ -253,9 +261,15 @@ std::string SlimeCreator::SaveAlone() {
 
 void SlimeCreator::OnCreateCancel() {
   clickedCancelCreate = true;
-  if (gm) gm->isCreating = false;
+  if (gm) {
+    gm->isCreating = false;
+    gm->DoubleOfferButtonAvailability();
+  }
   StopRoutine(CreateStartCR);
+  HideCollectables();
+  // The bowl stays as play mode shows it; the mode goes off here, so a running stage ends.
   LeaveMode();
+  if (auto& refresh = links.OnShowSlimeSelectionPanel) refresh();
   if (gm) gm->SpawnOfferMainLoopInitiate();
   StartRoutine(DelayLoadSlime());
 }
@@ -269,7 +283,6 @@ Routine SlimeCreator::DelayLoadSlime() {
   for (int i = 0; i < 2; ++i) co_await WaitForEndOfFrame{};
   if (slime) slime->ChangeSlime(Settings::GetString("LastUsedSlime", "DefaultGoo"));
   co_await CloseCreatePanelAnimate();
-  if (gm) gm->OpenSlimeSelectorPanel();
 }
 
 Routine SlimeCreator::CloseCreatePanelAnimate() {

@@ -27,6 +27,7 @@ class SlimePhysics;
 struct CreatorLinks {
   std::function<std::string()> SaveUserSlime;                   // the new name, "" when not saved
   std::function<void(const std::string& name)> SelectNewSlime;  // selects `name` in the list
+  std::function<void()> OnShowSlimeSelectionPanel;              // refreshes the list's entries
 };
 
 class SlimeCreator : public ComponentOf<SlimeCreator> {
@@ -45,7 +46,8 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
   // and its opacity while spreading and once stirred in.
   static constexpr float kSpotLanding = 20, kSpotSpread = 4, kSpotStirred = 0.6f;
   static constexpr float kSpotOpacity = 0.6f, kSpotStirredOpacity = 0.85f;
-  // Stage seconds a frame adds while the developers' shortcut is held (desktop builds).
+  // Stage seconds a frame adds while the developers' shortcut is held (desktop builds, developer
+  // tools shown).
   static constexpr float kShortcutSeconds = 5;
 
   Ref<SlimePhysics> slime;
@@ -62,6 +64,8 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
   float progress() const { return progress_; }
   // Whether a finger stirs the slime; empty: the sheet's own finger state. Scripted runs replace it.
   std::function<bool()> fingerOnSlime;
+  // Whether the developer tools show (the left-Shift shortcut works only then); empty: never.
+  std::function<bool()> developerToolsShown;
 
   void Awake() override;
   void OnDestroy() override;
@@ -92,8 +96,11 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
   void SetProgress(float v);
   void HideHelp() const;
   void LeaveMode();
+  void HideCollectables() const;
   std::string SaveAlone();  // without the slime list: file and icon, or neither
   bool Finger() const;
+  bool ShortcutHeld() const;
+  float ShortcutSeconds() const;
 
   std::optional<BorrowedSettings> atStart_;
   bool bowlWasOn_ = false;

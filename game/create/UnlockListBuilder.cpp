@@ -98,6 +98,11 @@ void BuildUnlockLists(GameObject* creator, GameManager& gm) {
     if (decoMgr) decoMgr->InitializeDecos();
     if (crMgr) crMgr->InitializeCrSlimes();
   };
+  gm.RecheckUnlockLists = [crMgr = Ref<CreationSlimesMainManager>(crMgr),
+                           decoMgr = Ref<DecorativesMainManager>(decoMgr)] {
+    if (decoMgr) decoMgr->CheckUnlockedDecorations();
+    if (crMgr) crMgr->CheckUnlockedCreationSlimes();
+  };
   bases->transform()->parent()->gameObject()->SetActive(false);
   decos->transform()->parent()->gameObject()->SetActive(false);
 }

@@ -1,11 +1,15 @@
 #include "game/economy/EconomyState.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/Utilities.h"
 #include "game/economy/CollectableObj.h"
 #include "game/economy/FortuneWheel.h"
 #include "game/economy/Gifts.h"
@@ -69,36 +73,56 @@ void Write(JsonWriter& w) {
     w.Key("BoostOfferEnabled").Value(o->BoostOfferEnabled());
     w.Key("boostSecondsLeft").Value(o->BoostSecondsLeft());
     w.Key("chimes").Value(o->chimes);
+    if (const GameManager* g = GameManager::Instance) {
+      auto shown = [](const Ref<GameObject>& go) { return go && go->activeInHierarchy(); };
+      auto fill = [](const Image* i) { return i ? i->fillAmount : 0.0f; };
+      const GameObject* ind = g->DoubleOfferOnIndicator.get();
+      const Transform* ring = ind ? Utilities::FindDeepChild(ind->transform(), Offers::kDoubleOfferFiller) : nullptr;
+      const CanvasGroup* group = ind ? ind->GetComponent<CanvasGroup>() : nullptr;
+      w.Key("offerButtons").BeginObject();
+      w.Key("DoubleOfferMainButton").Value(shown(g->DoubleOfferMainButton));
+      w.Key("DoubleOfferOnIndicator").Value(shown(g->DoubleOfferOnIndicator));
+      w.Key("doubleOfferIndicatorAlpha").Value(group ? group->alpha : 0.0f);
+      w.Key("doubleOfferFill").Value(fill(ring ? ring->gameObject()->GetComponent<Image>() : nullptr));
+      w.Key("BoostOfferMainButton").Value(shown(g->BoostOfferMainButton));
+      w.Key("boostOffered").Value(o->offeredBoost == 1 ? "gems" : "coins");
+      w.Key("boostFill").Value(fill(g->BoostOfferClaimTimeLeftCircularFiller.get()));
+      w.EndObject();
+    }
   }
   w.Key("giftHours").Value(Gifts::GiftHours());
   w.Key("wheelHours").Value(Gifts::WheelHours());
   w.Key("giftReady").Value(Gifts::GiftReady());
-  if (GameObject* g = GameObject::Find("FortuneWheel"))
-    if (const FortuneWheel* fw = g->GetComponent<FortuneWheel>()) {
-      w.Key("wheel").BeginObject();
-      w.Key("angle").Value(fw->angle());
-      w.Key("speed").Value(fw->Speed);
-      w.Key("state").Value(fw->state());
-      w.Key("payouts").Value(fw->payouts);
-      w.Key("lastCoins").Value(fw->lastCoins);
-      w.Key("lastGems").Value(fw->lastGems);
-      // The segment whose sensor lies nearest the pointer's, told apart from what was paid.
-      const SpinReward* nearest = nullptr;
-      if (const GameObject* p = fw->Pointer.get()) {
-        float best = 1e30f;
-        for (const Ref<SpinReward>& r : fw->RewardObjects)
-          if (const SpinReward* s = r.get()) {
-            const float d = Vector3::Distance(s->transform()->position(), p->transform()->position());
-            if (d < best) best = d, nearest = s;
-          }
+  const GameManager* gm = GameManager::Instance;
+  if (const FortuneWheel* fw = gm ? dynamic_cast<const FortuneWheel*>(gm->FW.get()) : nullptr) {
+    w.Key("wheel").BeginObject();
+    w.Key("shown").Value(fw->gameObject()->activeInHierarchy());
+    w.Key("angle").Value(fw->angle());
+    w.Key("speed").Value(fw->Speed);
+    w.Key("state").Value(fw->state());
+    w.Key("payouts").Value(fw->payouts);
+    w.Key("lastCoins").Value(fw->lastCoins);
+    w.Key("lastGems").Value(fw->lastGems);
+    // The segment whose sensor lies nearest the pointer's, told apart from what was paid.
+    const SpinReward* nearest = fw->SegmentUnderPointer();
+    w.Key("underPointer").Value(nearest ? nearest->gameObject()->name : std::string());
+    w.Key("underPointerCoins").Value(nearest ? nearest->Coins : 0);
+    w.Key("underPointerGems").Value(nearest ? nearest->Gems : 0);
+    const Text* msg = fw->ComeBackMessage.get();
+    w.Key("message").Value(msg ? msg->text : std::string());
+    const GameObject* spin = fw->SpinButton.get();
+    w.Key("spinButton").Value(spin && spin->activeInHierarchy());
+    // Every sound of the wheel (its own source and the ticking sensor's), and those heard.
+    int sounds = 0, audible = 0;
+    if (const Transform* backing = fw->transform()->parent())
+      for (const AudioSource* a : backing->gameObject()->GetComponentsInChildren<AudioSource>(true)) {
+        sounds += a->plays();
+        audible += a->audiblePlays();
       }
-      w.Key("underPointer").Value(nearest ? nearest->gameObject()->name : std::string());
-      w.Key("underPointerCoins").Value(nearest ? nearest->Coins : 0);
-      w.Key("underPointerGems").Value(nearest ? nearest->Gems : 0);
-      const Text* msg = fw->ComeBackMessage.get();
-      w.Key("message").Value(msg ? msg->text : std::string());
-      w.EndObject();
-    }
+    w.Key("sounds").Value(sounds);
+    w.Key("audibleSounds").Value(audible);
+    w.EndObject();
+  }
   w.EndObject();
 }
 

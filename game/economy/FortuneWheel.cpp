@@ -1,5 +1,6 @@
 #include "game/economy/FortuneWheel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -46,8 +47,11 @@ void FortuneWheel::SetPointerSensor(bool on) {
 }
 
 void FortuneWheel::SpinWheel() {
+  if (inSpin_) return;  // one spin at a time
+  inSpin_ = true;
   Speed = maxSpeed;
   stopped = false;
+  paidThisSpin_ = false;
   if (GameObject* b = SpinButton.get()) b->SetActive(false);
   StopRoutine(stopTimerCR_);
   stopTimerCR_ = StartRoutine(StopTimer());
@@ -60,16 +64,23 @@ void FortuneWheel::Reset() {
 }
 
 Routine FortuneWheel::StopTimer() {
-  co_await WaitForSeconds{Random::Range(2.5f, 3.7f)};
+  const float fast = Random::Range(2.5f, 3.7f);
+  fastEndsAt_ = Time::time() + fast;
+  co_await WaitForSeconds{fast};
   isSpin = false;
   co_await WaitForSeconds{2.6f};
   if (SourceAudio && DrumRollSound) SourceAudio->PlayOneShot(DrumRollSound);
 }
 
-void FortuneWheel::Update() {
-  const float step = Speed * Time::deltaTime();
-  turned_ = std::fmod(turned_ + step, 360.0f);
+void FortuneWheel::Turn(float degrees) {
+  turned_ = std::fmod(turned_ + degrees, 360.0f);
   transform()->localRotation = Quaternion::Euler(0, 0, turned_);
+}
+
+void FortuneWheel::Update() {
+  Turn(Speed * Time::deltaTime());
+  // However the panel came to show it, there is no spin button while the wheel turns.
+  if (GameObject* b = SpinButton.get(); b && turning() && b->activeSelf()) b->SetActive(false);
   if (isSpin || Speed <= 0) return;
   Speed -= kSlowingPerFrame;
   if (Speed <= 0) Stop();
@@ -77,6 +88,7 @@ void FortuneWheel::Update() {
 
 void FortuneWheel::Stop() {
   SetPointerSensor(true);
+  inSpin_ = false;
   Speed = 0;
   stopped = true;
   if (GameObject* t = ComeBackText.get()) t->SetActive(true);
@@ -87,6 +99,54 @@ void FortuneWheel::Stop() {
   TimeDifference::SaveCurrentTime("WheelTimeDifference");
   StopRoutine(pointerCR_);
   pointerCR_ = StartRoutine(PointerWindow());
+}
+
+void FortuneWheel::OnDisable() {
+  // The panel went away: its routines are gone with it, so a turning wheel would turn for ever and
+  // a payout window would stay open. The spin ends here instead, paid once. (Without the wallet the
+  // scene is going away: the spin is left untaken rather than stored unpaid.)
+  if (!WalletAccess::Get()) {
+    SetPointerSensor(false);
+    return;
+  }
+  if (turning()) {
+    FinishAtOnce();
+  } else if (stopped && !paidThisSpin_) {
+    if (SpinReward* s = SegmentUnderPointer()) Pay(s->Coins, s->Gems);
+  }
+  SetPointerSensor(false);
+}
+
+void FortuneWheel::FinishAtOnce() {
+  // The rest of the spin as the frames would have run it: the fast phase to its end, then the
+  // slowing by a fixed step a frame, at this frame's length.
+  const float dt = Time::deltaTime() > 0 ? Time::deltaTime() : 1.0f / 60;
+  double degrees = 0;
+  float speed = Speed;
+  // This frame has turned already; the fast phase ends on the first frame at its end time.
+  if (isSpin) degrees += speed * dt * std::max(0.0, std::ceil((fastEndsAt_ - Time::time()) / dt - 1e-4));
+  for (; speed > 0; speed -= kSlowingPerFrame) degrees += speed * dt;
+  Turn(static_cast<float>(std::fmod(degrees, 360.0)));
+  isSpin = false;
+  inSpin_ = false;
+  Speed = 0;
+  stopped = true;
+  if (GameObject* t = ComeBackText.get()) t->SetActive(true);
+  TimeDifference::SaveCurrentTime("WheelTimeDifference");
+  if (SpinReward* s = SegmentUnderPointer()) Pay(s->Coins, s->Gems);
+}
+
+SpinReward* FortuneWheel::SegmentUnderPointer() const {
+  const GameObject* p = Pointer.get();
+  if (!p) return nullptr;
+  SpinReward* nearest = nullptr;
+  float best = 1e30f;
+  for (const Ref<SpinReward>& r : RewardObjects)
+    if (SpinReward* s = r.get()) {
+      const float d = Vector3::Distance(s->transform()->position(), p->transform()->position());
+      if (d < best) best = d, nearest = s;
+    }
+  return nearest;
 }
 
 Routine FortuneWheel::PointerWindow() {
@@ -104,6 +164,11 @@ void FortuneWheel::PayFor(const GameObject& segment) {
 
 void FortuneWheel::RewardPlayer(int coin, int gem) {
   StopRoutine(MessageChangeCR);
+  Pay(coin, gem);
+  MessageChangeCR = StartRoutine(MessageChange(coin, gem));
+}
+
+void FortuneWheel::Pay(int coin, int gem) {
   if (Wallet* w = WalletAccess::Get()) {
     w->AddCoins(coin);
     w->AddGems(gem);
@@ -112,7 +177,9 @@ void FortuneWheel::RewardPlayer(int coin, int gem) {
   lastCoins = coin;
   lastGems = gem;
   ++payouts;
-  MessageChangeCR = StartRoutine(MessageChange(coin, gem));
+  paidThisSpin_ = true;
+  // Shown when the panel opens again (the message routine cannot run while it is closed).
+  if (Text* t = ComeBackMessage.get(); t && !WinText(coin, gem).empty()) t->text = WinText(coin, gem);
 }
 
 std::string FortuneWheel::WinText(int coin, int gem) {

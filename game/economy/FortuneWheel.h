@@ -1,7 +1,8 @@
 // The reward wheel of the gift panel: a disc of reward segments, each with its own sensor volume.
 // A spin turns fast for a random 2.5 .. 3.7 s, then slows by a fixed step every frame; at rest the
 // pointer's sensor is switched on for 0.4 s and pays the segment it touches. A second sensor ticks
-// as segments pass it.
+// as segments pass it. A spin cut short by the panel closing (whichever way it closes) comes to rest
+// at once where it would have stopped and pays that segment, once.
 #pragma once
 
 #include <functional>
@@ -51,6 +52,7 @@ class FortuneWheel : public ComponentOf<FortuneWheel> {
 
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
   void RemapRefs(CloneMap& map) override;
 
   void SpinWheel();
@@ -58,6 +60,10 @@ class FortuneWheel : public ComponentOf<FortuneWheel> {
   void RewardPlayer(int coin, int gem);
   // Called by the pointer's sensor for the entering segment object.
   void PayFor(const GameObject& segment);
+
+  // The segment whose sensor lies nearest the pointer's, or none.
+  SpinReward* SegmentUnderPointer() const;
+  bool turning() const { return Speed > 0; }
 
   float angle() const;        // the disc's turn, degrees 0 .. 360
   std::string state() const;  // "rest", "spinning", "slowing" or "stopped"
@@ -71,9 +77,15 @@ class FortuneWheel : public ComponentOf<FortuneWheel> {
   Routine PointerWindow();
   Routine MessageChange(int coin, int gem);
   void Stop();
+  void FinishAtOnce();
+  void Pay(int coin, int gem);
   void SetPointerSensor(bool on);
+  void Turn(float degrees);
   RoutineHandle stopTimerCR_, pointerCR_;
   float turned_ = 0;
+  double fastEndsAt_ = 0;  // game time when the running fast phase ends
+  bool paidThisSpin_ = false;
+  bool inSpin_ = false;  // from the spin button to the rest
 };
 
 class FortuneWheelPointer : public ComponentOf<FortuneWheelPointer>, public SensorListener {

@@ -23,6 +23,7 @@
 #include "game/economy/FortuneWheel.h"
 #include "game/economy/Gifts.h"
 #include "game/economy/WinSparkle.h"
+#include "game/shell/SoundManager.h"
 #include "game/ui/Kit.h"
 #include "game/ui/Theme.h"
 
@@ -133,6 +134,7 @@ FortuneWheel* BuildWheel(Scene& scene, Transform* panel, Vector2 centre) {
   backingAnim->controller = BackingController();
   wheel->SpinWheelBackingAnim = backingAnim;
   auto* source = discGo->AddComponent<AudioSource>();
+  source->outputAudioMixerGroup = SoundManager::EffectsMixer();  // silent with the other effects
   wheel->SourceAudio = source;
   wheel->SpinCompleteSound = Assets::Load<AudioClip>("Audio/SpinComplete");
   wheel->DrumRollSound = Assets::Load<AudioClip>("Audio/DrumRoll");
@@ -162,6 +164,7 @@ FortuneWheel* BuildWheel(Scene& scene, Transform* panel, Vector2 centre) {
   tickBox->size = {2, 2, 40};
   auto* audio = ticker->AddComponent<FortuneWheelAudio>();
   audio->Source = ticker->AddComponent<AudioSource>();
+  audio->Source->outputAudioMixerGroup = SoundManager::EffectsMixer();
   audio->TickSound = Assets::Load<AudioClip>("Audio/WheelTick");
   return wheel;
 }

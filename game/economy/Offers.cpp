@@ -4,13 +4,17 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/fx/ParticleEmitter.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/common/Utilities.h"
 #include "game/economy/EconomySounds.h"
 #include "game/economy/SlimeEconomy.h"
 #include "game/economy/TimeDifference.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/ShellHooks.h"
 
 namespace gx {
 
@@ -22,6 +26,86 @@ void Offers::Awake() {
   Instance = this;
   GameManager::offerCalls = {[this] { SpawnOfferMainLoopInitiate(); }, [this] { FullyHideAndStopBoostOfferButton(); },
                              [this] { FullyHideDoubleCoinOffer(); }};
+}
+
+void Offers::Update() {
+  const GameManager* g = gm();
+  if (!g) return;
+  if (g->DoubleOfferEnabled)
+    if (GameObject* ind = g->DoubleOfferOnIndicator.get(); ind && ind->activeInHierarchy())
+      if (Transform* t = Utilities::FindDeepChild(ind->transform(), kDoubleOfferFiller))
+        if (auto* ring = t->gameObject()->GetComponent<Image>()) ring->fillAmount = DoubleOfferShareLeft();
+  // While a boost runs its button's ring counts the boost down (the claim indicator is over).
+  if (g->BoostOfferEnabled && !ClaimIndicatorCR)
+    if (Image* ring = g->BoostOfferClaimTimeLeftCircularFiller.get()) ring->fillAmount = BoostShareLeft();
+}
+
+float Offers::DoubleOfferShareLeft() const {
+  const GameManager* g = gm();
+  const float total = g ? g->DoubleCoinOfferPeriod + 2.0f : 0;
+  return total > 0 ? std::clamp(DoubleOfferSecondsLeft() / total, 0.0f, 1.0f) : 0;
+}
+
+float Offers::BoostShareLeft() const {
+  const GameManager* g = gm();
+  const float total = g ? g->SpawnBoosterOfferPeriod + 1.0f : 0;
+  return total > 0 ? std::clamp(BoostSecondsLeft() / total, 0.0f, 1.0f) : 0;
+}
+
+void Offers::AskForVideo(int purpose) {
+  if (ShellHooks::calls().ShowRewardedVideo) ShellHooks::calls().ShowRewardedVideo(purpose);
+}
+
+void Offers::ShowDoubleOfferButton() {
+  GameManager* g = gm();
+  if (!g || g->DoubleOfferEnabled || g->BoostOfferEnabled) return;
+  Show(g->DoubleOfferMainButton, true);
+}
+
+void Offers::OpenDoubleOfferPanel() {
+  GameManager* g = gm();
+  if (!g || !g->DoubleOfferPanel) return;
+  g->SetUIBlur(true);
+  Show(g->DoubleOfferPanel, true);
+}
+
+void Offers::CloseDoubleOfferPanel() {
+  GameManager* g = gm();
+  if (!g || !g->DoubleOfferPanel || !g->DoubleOfferPanel->activeSelf()) return;
+  g->SetUIBlur(false);
+  Show(g->DoubleOfferPanel, false);
+}
+
+void Offers::ClaimDoubleOffer() {
+  CloseDoubleOfferPanel();
+  AskForVideo(4);  // DoubleGainOffer: the reward starts the offer
+}
+
+void Offers::OfferSpawnBoost(int iden) {
+  GameManager* g = gm();
+  if (!g || (iden != 0 && iden != 1)) return;
+  offeredBoost = iden;
+  Show(g->CoinIconBtnObj, iden == 0);
+  Show(g->GemIconBtnObj, iden == 1);
+  SetBoostButtonClaimable(true);
+  Show(g->BoostOfferMainButton, true);
+  ShowBoostOfferButton();
+}
+
+void Offers::SetBoostButtonClaimable(bool on) {
+  if (GameObject* b = gm() ? gm()->BoostOfferMainButton.get() : nullptr)
+    if (auto* button = b->GetComponent<Button>()) button->interactable = on;
+}
+
+void Offers::OpenBoostOfferPanel() {
+  // The shell opens the panel and hides the button; the panel shows the kind on offer.
+  StopRoutine(ClaimIndicatorCR);
+  CheckBoostPanelOfferUI(offeredBoost);
+}
+
+void Offers::ClaimBoostOffer() {
+  if (GameManager* g = gm()) g->PanelBoosterOffer(false);
+  AskForVideo(offeredBoost == 1 ? 3 : 2);  // GemBoosterOffer or CoinBoosterOffer
 }
 
 void Offers::OnDestroy() {
@@ -61,6 +145,10 @@ void Offers::SpawnOfferMainLoopInitiate() {
   g->BoostSpawnOfferButtonCR = StartRoutine(ReminderLoop());
   // Play begins the first time the loop starts (the selector closes): the spawners start with it.
   if (!RandomCoinCR) StartRandomSpawners();
+  // Back in play: what a panel hid comes back, the running offers' countdowns among it.
+  ShowDoubleOfferButton();
+  if (g->DoubleOfferEnabled) Show(g->DoubleOfferOnIndicator, true);
+  if (g->BoostOfferEnabled) Show(g->BoostOfferMainButton, true);
 }
 
 Routine Offers::ReminderLoop() {
@@ -69,6 +157,8 @@ Routine Offers::ReminderLoop() {
     if (!AnyPlayPanelOpen() && !DoubleOfferEnabled() && !BoostOfferEnabled()) {
       ++chimes;
       EconomySounds::PlayNotificationSound();
+      OfferSpawnBoost(nextBoost_);
+      nextBoost_ = 1 - nextBoost_;
     }
   }
 }
@@ -107,6 +197,7 @@ Routine Offers::DoubleCoinOffer() {
   EconomySounds::Play("DoubleOfferStart");
   g.DoubleOfferEnabled = true;
   doubleOfferEndsAt = Time::time() + g.DoubleCoinOfferPeriod + 2.0;
+  Show(g.DoubleOfferMainButton, false);  // taken: its countdown shows instead
   Show(g.DoubleOfferOnIndicator, true);
   if (ParticleEmitter* ps = g.DoubleOfferPS.get()) ps->Play();
   setAlpha(0);
@@ -163,6 +254,10 @@ Routine Offers::SpawnBoost(int iden) {
     Show(g.CoinIconBtnObj, iden == 0);
     Show(g.GemIconBtnObj, iden == 1);
   }
+  // The button stays as the running boost's countdown, not to be pressed again.
+  StopRoutine(ClaimIndicatorCR);
+  SetBoostButtonClaimable(false);
+  Show(g.BoostOfferMainButton, true);
   int spawned = 0;
   for (int seconds = 0; seconds <= g.SpawnBoosterOfferPeriod; ++seconds) {
     for (int k = 0; k < 2; ++k) {
@@ -172,6 +267,8 @@ Routine Offers::SpawnBoost(int iden) {
     co_await WaitForSeconds{1};
   }
   g.BoostOfferEnabled = false;
+  Show(g.BoostOfferMainButton, false);
+  SetBoostButtonClaimable(true);
   SpawnOfferMainLoopInitiate();
 }
 

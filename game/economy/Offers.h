@@ -3,6 +3,12 @@
 // spawn boost with the claim indicator on its button, and the random coin and gem spawners.
 // Every one is a staged routine of this component (on the controller's object); their tuning
 // values, flags, handles and scene objects are the controller's.
+//
+// How the player reaches them: the coin-gain button shows in play whenever no offer runs; it opens
+// the offer's panel, whose claim button asks for the video. The reminder, each minute of plain play,
+// also offers a spawn boost (coins and gems by turns) on its button for the claim indicator's few
+// seconds; the button opens the booster panel, whose claim button asks for that video. While an
+// offer runs its radial countdown shows: the coin-gain indicator, or the boost button with its ring.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -24,10 +30,27 @@ class Offers : public ComponentOf<Offers> {
   // Game time when the running coin-gain offer and spawn boost end (for the state file).
   double doubleOfferEndsAt = 0;
   double boostEndsAt = 0;
-  int chimes = 0;  // reminder chimes played
+  int chimes = 0;        // reminder chimes played
+  int offeredBoost = 0;  // the spawn boost the button offers: coins (0) or gems (1)
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
+
+  // The coin-gain button in play while no offer runs.
+  void ShowDoubleOfferButton();
+  // The boost button offers a spawn boost of that kind until its claim indicator empties.
+  void OfferSpawnBoost(int iden);
+  // The offer panels as their buttons open them, and their claim buttons (each asks for a video).
+  void OpenDoubleOfferPanel();
+  void CloseDoubleOfferPanel();
+  void ClaimDoubleOffer();
+  void OpenBoostOfferPanel();
+  void ClaimBoostOffer();
+  // What the radial countdowns show: the share of the running offer still to come (0 .. 1).
+  float DoubleOfferShareLeft() const;
+  float BoostShareLeft() const;
+  static constexpr const char* kDoubleOfferFiller = "DoubleOfferTimeLeftCircularFiller";
 
   // (Re)starts the reminder loop; the first start is when play begins, and starts the spawners.
   void SpawnOfferMainLoopInitiate();
@@ -60,6 +83,9 @@ class Offers : public ComponentOf<Offers> {
   Routine SpawnRandomCoin();
   Routine SpawnRandomGem();
   static void Show(const Ref<GameObject>& go, bool on);
+  static void AskForVideo(int purpose);
+  void SetBoostButtonClaimable(bool on);
+  int nextBoost_ = 0;
 };
 
 }  // namespace gx

@@ -24,7 +24,7 @@ void RaycastCollectables::Update() {
   const Camera* cam = Camera::main();
   if (!cam) return;
   for (const Finger& f : fingers) {
-    if (!f.isTouching) continue;
+    if (!f.isTouching || f.startedOverUI) continue;
     RaycastHit hit;
     if (!Physics::Raycast(*cam, f.currentPos, hit) || !hit.collider) continue;
     GameObject* go = hit.collider->gameObject();

@@ -66,7 +66,10 @@ void FillModeTabs(GameManager& gm, GameObject* mainCamera) {
   if (auto* dc = mainCamera->GetComponent<DeviceCamera>()) m->DC = dc;
   for (int i = 0; i < content->childCount(); ++i) m->MainModesList.push_back(content->GetChild(i)->gameObject());
   if (Transform* slimes = content->Find("Slimes"))
-    for (int i = 0; i < slimes->childCount(); ++i) m->SlimeModesList.push_back(slimes->GetChild(i)->gameObject());
+    for (int i = 0; i < slimes->childCount(); ++i)
+      // The catalogue's own note (shown when it cannot be read) is not a category.
+      if (GameObject* c = slimes->GetChild(i)->gameObject(); c->name != "EmptyPlaceholder")
+        m->SlimeModesList.push_back(c);
   m->SlimeModesElements = {cats->gameObject()};
   for (int i = 0; i < tabs->childCount(); ++i) {
     GameObject* tab = tabs->GetChild(i)->gameObject();
@@ -83,10 +86,14 @@ void FillModeTabs(GameManager& gm, GameObject* mainCamera) {
     for (const char* name : {"OpenSlimeSelectorButton", "SlimePropertiesButton"})
       if (GameObject* go = Utilities::FindRootedObject(gm.MainCanvas.get(), name))
         pm->GeneralGameUIElements.push_back(go);
+  // The screen opens on the catalogue's first category, its tab the one that looks chosen.
   m->ResetMainButtons();
   m->ResetSlimeButtons();
-  if (!m->MainModeButtons.empty() && m->MainModeButtons[0]) m->MainModeButtons[0]->color = {1, 1, 1, 1};
-  if (!m->SlimeModeButtons.empty() && m->SlimeModeButtons[0]) m->SlimeModeButtons[0]->color = {1, 1, 1, 1};
+  m->SelectSlimeMode(ModesManagerUI::AvailableSlimeModes::Plain);
+  for (const auto* row : {&m->MainModeButtons, &m->SlimeModeButtons})
+    if (!row->empty() && (*row)[0])
+      if (auto* first = (*row)[0]->gameObject()->GetComponent<ModeButton>())
+        first->SetButtonWhiteExplicit(first->gameObject());
 }
 
 }  // namespace gx::ModesPanels

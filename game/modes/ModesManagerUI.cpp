@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/modes/DeviceCamera.h"
+#include "game/ui/Kit.h"
 
 namespace gx {
 
@@ -11,6 +13,13 @@ ModesManagerUI* ModesManagerUI::Instance = nullptr;
 
 namespace {
 Color FromBytes(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+
+// A tab's look: its face opaque and the kit's highlight on, or faded without it.
+void LookSelected(Image* face, bool selected) {
+  if (!face) return;
+  face->color = FromBytes(selected ? ModesManagerUI::kSelected : ModesManagerUI::kUnselected);
+  ui::SetTabSelected(face->gameObject()->GetComponent<Button>(), selected);
+}
 
 void ShowByName(const std::vector<Ref<GameObject>>& list, std::string_view name) {
   for (auto& o : list)
@@ -46,13 +55,11 @@ void ModesManagerUI::OnDestroy() {
 }
 
 void ModesManagerUI::ResetSlimeButtons() {
-  for (auto& i : SlimeModeButtons)
-    if (i) i->color = FromBytes(kUnselected);
+  for (auto& i : SlimeModeButtons) LookSelected(i.get(), false);
 }
 
 void ModesManagerUI::ResetMainButtons() {
-  for (auto& i : MainModeButtons)
-    if (i) i->color = FromBytes(kUnselected);
+  for (auto& i : MainModeButtons) LookSelected(i.get(), false);
 }
 
 void ModesManagerUI::SelectSlimeMode(AvailableSlimeModes mode) {
@@ -89,6 +96,10 @@ void ModeButton::OnPressButton() {
     if (MainMode == ModesManagerUI::AvailableMainModes::Slimes) {
       m->ResetSlimeButtons();
       m->SelectSlimeMode(ModesManagerUI::AvailableSlimeModes::Plain);
+      // The category whose slimes show is the one that looks chosen.
+      for (auto& face : m->SlimeModeButtons)
+        if (ModeButton* b = face ? face->gameObject()->GetComponent<ModeButton>() : nullptr)
+          if (b->SlimeMode == ModesManagerUI::AvailableSlimeModes::Plain) b->SetButtonWhiteExplicit(b->gameObject());
     }
   } else {
     m->ResetSlimeButtons();
@@ -98,8 +109,7 @@ void ModeButton::OnPressButton() {
 }
 
 void ModeButton::SetButtonWhiteExplicit(GameObject* ButtonIcon) {
-  if (ButtonIcon)
-    if (auto* i = ButtonIcon->GetComponent<Image>()) i->color = {1, 1, 1, 1};
+  if (ButtonIcon) LookSelected(ButtonIcon->GetComponent<Image>(), true);
 }
 
 void ModeButton::SetGemUnlocksMenu() {

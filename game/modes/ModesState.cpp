@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Texture.h"
 #include "engine/services/LiveCamera.h"
 #include "engine/services/ShareSheet.h"
+#include "engine/ui/Image.h"
 #include "game/modes/DeviceCamera.h"
 #include "game/modes/ModesManagerUI.h"
 #include "game/modes/SlimePaintGameManager.h"
@@ -17,6 +19,15 @@ void Write(JsonWriter& w) {
   const ModesManagerUI* m = ModesManagerUI::Instance;
   w.Key("mainMode").Value(m ? std::string(ModesManagerUI::Name(m->SelectedMainMode)) : std::string());
   w.Key("slimeMode").Value(m ? std::string(ModesManagerUI::Name(m->SelectedSlimeMode)) : std::string());
+  // The tabs that look chosen, both rows, by object name.
+  w.Key("selectedTabs").BeginArray();
+  if (m)
+    for (const auto* row : {&m->MainModeButtons, &m->SlimeModeButtons})
+      for (const Ref<Image>& face : *row)
+        if (face && face->gameObject()->activeInHierarchy())
+          if (Transform* sel = face->transform()->Find("Selected"); sel && sel->gameObject()->activeSelf())
+            w.Value(face->gameObject()->name);
+  w.EndArray();
   const DeviceCamera* dc = nullptr;
   if (Camera* cam = Camera::main()) dc = cam->gameObject()->GetComponent<DeviceCamera>();
   w.Key("camera").BeginObject();

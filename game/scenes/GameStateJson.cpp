@@ -6,17 +6,20 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
+#include "engine/core/Scene.h"
 #include "engine/gfx/Redraw.h"
+#include "engine/services/Vibration.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/create/SlimeCreator.h"
+#include "game/create/UnlockList.h"
 #include "game/economy/EconomyState.h"
 #include "game/modes/ModesState.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
 #include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
-#include "game/slimes/SlimeList.h"
+#include "game/slimes/SlimeListState.h"
 #include "game/startup/AdvertSetup.h"
 
 namespace gx::GameStateJson {
@@ -71,22 +74,7 @@ void Write(JsonWriter& w) {
   if (slime)
     for (const Decorative& d : slime->children) decorations += d.isCoin || d.isGem ? 0 : 1;
   w.Key("decorations").Value(decorations);
-  const SlimeList* list = SlimeList::Instance;
-  w.Key("slimeListBuilding").Value(list && list->isBuilding());
-  w.Key("slimeList").BeginArray();
-  if (list)
-    for (const SlimeUIElement& e : list->slimeListElems) {
-      w.BeginObject();
-      w.Key("name").Value(e.name);
-      w.Key("category").Value(e.category);
-      w.Key("cost").Value(e.cost);
-      w.Key("gem").Value(e.isGemUnlock);
-      w.Key("locked").Value(e.IsLocked());
-      w.Key("new").Value(e.IsNew());
-      w.Key("deletable").Value(e.deletable);
-      w.EndObject();
-    }
-  w.EndArray();
+  SlimeListState::Write(w);
   w.Key("sheet").BeginObject();
   const SlimeSheet* s = slime ? slime->sheet.get() : nullptr;
   const bool built = s && s->newPos && !s->newPos->empty();
@@ -126,12 +114,39 @@ void Write(JsonWriter& w) {
   w.Key("active").Value(creator && creator->isCreatingSlimeModeActive);
   w.Key("stage").Value(creator ? creator->stage : std::string());
   w.Key("progress").Value(creator ? creator->progress() : 0.0f);
+  // Tiles of the base and decoration lists whose lock shows.
+  auto locksShown = [](const Ref<Component>& c) {
+    const auto* m = dynamic_cast<const UnlockListManager*>(c.get());
+    int n = 0;
+    if (m)
+      for (const Ref<UnlockEntry>& e : m->entries) n += e && e->UnlockBox && e->UnlockBox->activeSelf() ? 1 : 0;
+    return n;
+  };
+  w.Key("basesLocked").Value(gm ? locksShown(gm->CreationSlimesMainScript) : 0);
+  w.Key("decorationsLocked").Value(gm ? locksShown(gm->DecorativesMainScript) : 0);
   w.EndObject();
   ModesState::Write(w);
   w.Key("frames").BeginObject();
   w.Key("drawn").Value(static_cast<int64_t>(Redraw::drawnFrames()));
   w.Key("skipped").Value(static_cast<int64_t>(Redraw::skippedFrames()));
   w.Key("skippedInARow").Value(Redraw::skippedInARow());
+  w.EndObject();
+  const Vibration::Asked& vib = Vibration::asked();
+  w.Key("vibration").BeginObject();
+  w.Key("count").Value(vib.count);
+  w.Key("lastMs").Value(vib.lastMs);
+  w.EndObject();
+  // Every sound the scene's sources started, and those started above silence.
+  int plays = 0, audible = 0;
+  if (Scene* scene = SceneManager::ActiveScene())
+    for (GameObject* root : scene->GetRootGameObjects())
+      for (const AudioSource* a : root->GetComponentsInChildren<AudioSource>(true)) {
+        plays += a->plays();
+        audible += a->audiblePlays();
+      }
+  w.Key("audio").BeginObject();
+  w.Key("plays").Value(plays);
+  w.Key("audiblePlays").Value(audible);
   w.EndObject();
   AdvertSetup::WriteState(w);
 }

@@ -247,6 +247,9 @@ void Build(Scene& scene) {
   SoundManager* sound = AddSoundManager(*scene.CreateGameObject("SoundManager"));
 
   SlimeSceneLinks links;
+  links.vibrate = [](int ms) {
+    if (SoundManager::instance) SoundManager::instance->Vibrate(ms);
+  };
   GameObject* camera = BuildCameraAndLights(scene, links);
   BuildIconCamera(scene, links);
 
@@ -266,19 +269,22 @@ void Build(Scene& scene) {
   auto* creator = slime->AddComponent<SlimeCreator>();
   creator->slime = physics;
   creator->gm = gm;
+  creator->developerToolsShown = [g = Ref<GameManager>(gm)] { return g && g->DeveloperToolsShown(); };
   gm->StartSlimeCreation = [c = Ref<SlimeCreator>(creator)] {
     if (c) c->OnCreateStart();
   };
   creator->links.SaveUserSlime = [] {
     return SlimeList::Instance ? SlimeList::Instance->SaveUserSlime() : std::string();
   };
+  creator->links.OnShowSlimeSelectionPanel = [] {
+    if (SlimeList* list = SlimeList::Instance) list->OnShowSlimeSelectionPanel();
+  };
   creator->links.SelectNewSlime = [](const std::string& name) {
-    // The list rebuilds over the next frames and may not hold the new slime yet; the bowl already
-    // shows it, so the choice is stored now and the list selects it when it can.
+    // The list rebuilds over the next frames and may not hold the new slime yet: the choice is
+    // stored now, and the list chooses it (loaded from its file) as soon as its entry is made.
     Settings::SetString("LastUsedSlime", name);
     Settings::Save();
-    SlimeList* list = SlimeList::Instance;
-    if (list && list->Find(name)) list->OnChangeSlime(name);
+    if (SlimeList* list = SlimeList::Instance) list->SelectWhenListed(name);
   };
   gm->TxCamera = links.TxCamera;
   gm->PointLight = links.PointLight;
@@ -287,7 +293,10 @@ void Build(Scene& scene) {
   gm->HelpFinger = links.HelpFinger;
   EconomyBuilder::BuildController(scene, controller);
   EconomyBuilder::BuildCollectables(
-      scene, slime, {gm->SlimeSelectorPanel, gm->SlimeCreatorPanel, gm->SlimePainterPanel, gm->StorePanel});
+      scene, slime,
+      {gm->SlimeSelectorPanel, gm->SlimeCreatorPanel, gm->SlimePainterPanel, gm->StorePanel, gm->GiftPanel,
+       gm->SettingsMainPanel, gm->BoostOfferPanel, gm->DoubleOfferPanel, gm->SlimeLockedPanelCoin,
+       gm->SlimeLockedPanelGem, gm->CreationSlimeLockedPanel, gm->DecorationLockedPanel, gm->SlimeDeletePanel});
   ModesPanels::FillModeTabs(*gm, camera);
 
   GameObject* adverts = scene.CreateGameObject("AdvertManager");
@@ -298,9 +307,15 @@ void Build(Scene& scene) {
     if (Transform* frame = Utilities::FindDeepChild(gm->SettingsMainPanel->transform(), "Frame"))
       NativeAdCard::Build(frame->gameObject(), *ads);
   if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
-  // The coin-gain offer's video starts the offer.
+  // The offers' videos start their offers: the coin-gain offer, a spawn boost of coins or gems.
   ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::DoubleGainOffer)] = [] {
     if (Offers::Instance) Offers::Instance->StartDoubleCoinsOffer();
+  };
+  ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::CoinBoosterOffer)] = [] {
+    if (Offers::Instance) Offers::Instance->StartCollectableBoostOffer(0);
+  };
+  ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::GemBoosterOffer)] = [] {
+    if (Offers::Instance) Offers::Instance->StartCollectableBoostOffer(1);
   };
   // A creation base or decoration unlocked by a video names its target, then asks for the video.
   UnlockHooks::calls().ShowRewardedVideo = [](int purpose, const std::string& name, std::function<void()> grant) {

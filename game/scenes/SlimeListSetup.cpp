@@ -13,7 +13,6 @@
 #include "game/economy/SlimeUnlocking.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/RateGame.h"
-#include "game/shell/SetViewportTop.h"
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"
@@ -37,21 +36,6 @@ std::function<void()> Sound(void (SoundManager::*play)()) {
   };
 }
 
-// A category the selection screen has no container for, after the last one of the catalogue.
-GameObject* AddContainer(GameObject* like, const std::string& name) {
-  GameObject* c = NewUIObject(name, like->transform()->parent());
-  auto* col = c->AddComponent<VerticalLayoutGroup>();
-  if (const auto* model = like->GetComponent<VerticalLayoutGroup>()) {
-    col->padding = model->padding;
-    col->spacing = model->spacing;
-    col->childAlignment = model->childAlignment;
-    col->childForceExpandHeight = model->childForceExpandHeight;
-  }
-  c->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-  c->transform()->SetSiblingIndex(like->transform()->GetSiblingIndex() + 1);
-  return c;
-}
-
 }  // namespace
 
 void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, GameManager& gm) {
@@ -64,9 +48,6 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
     SlimeListView::DecorateContainer(l.AddSlimeParent.get(), SlimeListView::Title("User Slimes"));
   }
   if (gm.PlainParent) l.PlainParent = gm.PlainParent->gameObject();
-  GameObject* goo = Utilities::FindRootedObject(selector.get(), "Goo");
-  if (goo && !Utilities::FindRootedObject(selector.get(), "Special"))
-    gm.SlimeTypeParents.push_back(AddContainer(goo, "Special")->transform());
   for (const Ref<Transform>& t : gm.SlimeTypeParents) {
     if (!t) continue;
     l.SlimeTypeParents.push_back(t->gameObject());
@@ -87,30 +68,37 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   gm.UnlockIcons = l.UnlockIcons;
   gm.CoinSprite = l.CoinSprite;
   gm.GemSprite = l.GemSprite;
-  l.NewSlimeBadge = gm.NewSlimeBadge;
-  l.SlimeAvailableCountText = gm.SlimeAvailableCountText;
+  // The new-slime badge sits on the play screen's list button, where the player looks for slimes.
+  if (GameObject* badge = SlimeListView::BuildNewSlimeBadge(
+          Utilities::FindRootedObject(gm.MainCanvas.get(), "OpenSlimeSelectorButton"), l)) {
+    gm.NewSlimeBadge = badge;
+    gm.SlimeAvailableCountText = l.SlimeAvailableCountText;
+    slimeLinks.hiddenAtStart.push_back(badge);
+  }
   l.SlimeDeletePanel = gm.SlimeDeletePanel;
   // Choosing a slime closes the screen.
   for (const Ref<GameObject>& bowl : {l.SlimeListObj_Sphere, l.SlimeListObj_Box, l.SlimeListObj_Jar})
     bowl->GetComponent<Button>()->onClick.AddPersistentListener(&gm,
                                                                 [](GameManager& g) { g.CloseSlimeSelectorPanel(); });
 
-  // A category tab jumps to its category and shows itself selected.
-  std::vector<std::pair<std::string, Ref<Button>>> tabs;
-  for (const char* c : {"Plain", "Animal", "Planet", "Designs", "Goo"})
+  // A category tab brings its category's heading into view; the mode selector shows the category
+  // and the tab's look.
+  for (const char* c : {"Plain", "Animal", "Planet", "Designs", "Goo", "Special"})
     if (Button* tab = Utilities::FindRootedComponent<Button>(selector.get(), std::string(c) + "CategoryTab"))
-      tabs.emplace_back(c, tab);
-  for (const auto& entry : tabs)
-    entry.second->onClick.AddPersistentListener(list, [category = entry.first, tabs](SlimeList& s) {
-      s.OnChangeCategory(category);
-      for (const auto& [c, t] : tabs)
-        if (t) ui::SetTabSelected(t.get(), c == category);
-    });
+      tab->onClick.AddPersistentListener(list,
+                                         [category = std::string(c)](SlimeList& s) { s.OnChangeCategory(category); });
   if (Button* open = Utilities::FindRootedComponent<Button>(gm.MainCanvas.get(), "OpenSlimeSelectorButton"))
     open->onClick.AddPersistentListener(list, [](SlimeList& s) { s.OnShowSlimeSelectionPanel(); });
-  if (GameObject* content = Utilities::FindRootedObject(selector.get(), "SlimeListContent"))
-    AddSetViewportTop(*selector.get(), {RectOf(content)});
 
+  gm.RebuildSlimeList = [l = Ref<SlimeList>(list)] {
+    if (l) l->CreateSlimeList();
+  };
+  gm.OnFilenameInputEndEdit = [l = Ref<SlimeList>(list)](const std::string& name) {
+    if (l) l->OnFilenameInputEndEdit(name);
+  };
+  gm.OnSave = [l = Ref<SlimeList>(list)] {
+    if (l) l->OnSave();
+  };
   SlimeListServices& s = list->services;
   const Ref<GameManager> g(&gm);
   s.AddGoldCoins = AddGoldCoins;

@@ -397,9 +397,24 @@ void GameManager::VisitPrivacyURL() { Application::OpenURL(PrivacyPolicyURL); }
 
 void GameManager::onDevTestUnlockAllSlimes(bool enabled) {
   AllSlimesUnlockedForTesting = enabled;
-  // The slime list rebuilds itself (CreateSlimeList) and the unlock managers re-check their lists
-  // (CheckUnlockedDecorations, CheckUnlockedCreationSlimes) here once they land.
+  // Every lock shows (or hides) again at once; the stored unlock state stays as it is.
+  if (RebuildSlimeList) RebuildSlimeList();
+  if (RecheckUnlockLists) RecheckUnlockLists();
   ShowMessage(enabled ? "God Mode On! :)" : "Back to normal :(");
+}
+
+void GameManager::OnSaveNameCommitted(const std::string& name) {
+  if (!DeveloperToolsShown()) return;
+  if (OnFilenameInputEndEdit) OnFilenameInputEndEdit(name);
+}
+
+void GameManager::OnSavePanelSave(const std::string& name) {
+  if (!DeveloperToolsShown()) {
+    Log::Warning("The developer save works only while the developer tools show");
+    return;
+  }
+  if (OnFilenameInputEndEdit) OnFilenameInputEndEdit(name);
+  if (OnSave) OnSave();
 }
 
 void GameManager::onSetShowAds(bool enabled) {

@@ -75,6 +75,15 @@ class GameManager : public ComponentOf<GameManager> {
   Ref<Component> CreationSlimesMainScript;
   // Builds the base and decoration lists (InitializeCrSlimes, InitializeDecos); set by the creator.
   std::function<void()> InitializeUnlockLists;
+  // Re-checks both lists' unlock state (CheckUnlockedCreationSlimes, CheckUnlockedDecorations);
+  // set by the creator.
+  std::function<void()> RecheckUnlockLists;
+  // Rebuilds the slime selection list (CreateSlimeList); set by the list's builder.
+  std::function<void()> RebuildSlimeList;
+  // The developer's name field committed (OnFilenameInputEndEdit) and the developer save of the
+  // current slime as a packaged one (OnSave); set by the list's builder.
+  std::function<void(const std::string& name)> OnFilenameInputEndEdit;
+  std::function<void()> OnSave;
   // Enters creation mode (the creator's OnCreateStart); set by the scene.
   std::function<void()> StartSlimeCreation;
   Ref<gx::StorePanel> StoreManager;
@@ -107,6 +116,7 @@ class GameManager : public ComponentOf<GameManager> {
       CreateHelpPanel;
   Ref<Slider> MixerSlider;
   Ref<GameObject> SavePanel, HelperItems, HelpFinger;
+  Ref<GameObject> DevTools;  // the settings panel's developer switches, shown by a hidden gesture
   Ref<GameObject> CreationSlimeLockedPanel, DecorationLockedPanel, SlimeLockedPanelCoin, SlimeLockedPanelGem;
   Ref<GameObject> SlimeDeletePanel, BG_Bannner;
 
@@ -202,10 +212,21 @@ class GameManager : public ComponentOf<GameManager> {
   void ExitGame();
   void VisitPrivacyURL();
   void onDevTestUnlockAllSlimes(bool enabled);
+  // The developer tools show once revealed (five quick taps on the version line) until the scene
+  // loads again; the developers' shortcuts work only then.
+  bool DeveloperToolsShown() const { return DevTools && DevTools->activeSelf(); }
+  // The save panel's name field committed, and its Save button (the field's text first, then the
+  // developer save); both only while the developer tools show.
+  void OnSaveNameCommitted(const std::string& name);
+  void OnSavePanelSave(const std::string& name);
+  void ShowDeveloperTools() {
+    if (DevTools) DevTools->SetActive(true);
+  }
   void onSetShowAds(bool enabled);
   // Posts a test push notification to this device (a test action for a control).
   static void TestPushLocalNotif();
   static std::string SendAfterText(std::time_t utcSeconds);
+  void DoubleOfferButtonAvailability() {}
   void CheckSettingsGraphicsButton();
 
   // The rating prompt and the unlock managers are set up here before the first frame.
@@ -282,6 +303,7 @@ void GameManager::Links(Self& s, V&& v) {
   v("BoostOfferPanel", s.BoostOfferPanel);
   v("DoubleOfferPanel", s.DoubleOfferPanel);
   v("SavePanel", s.SavePanel);
+  v("DevTools", s.DevTools);
   v("HelperItems", s.HelperItems);
   v("HelpFinger", s.HelpFinger);
   v("CreationSlimeLockedPanel", s.CreationSlimeLockedPanel);

@@ -1,8 +1,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleEmitter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/RateGame.h"
@@ -55,9 +57,9 @@ void BuildHud(GameObject* root, GameManager& gm) {
   create->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.OpenSlimeCreatorPanel(); });
   gm.TopLeftUIButtonsGeneral.push_back(create->gameObject());
 
-  // Offer buttons on the right edge, shown by the offers when they run.
+  // Offer buttons in the top right corner, beside the general buttons and clear of the bowl.
   auto* boost = ui::IconButton(root, "BoostOfferMainButton",
-                               {.rect = {.anchor = {1, 0.5f}, .pos = {-110, 560}, .size = {160, 160}},
+                               {.rect = {.anchor = {1, 1}, .pos = {-130, -300}, .size = {160, 160}},
                                 .icon = "IconBolt",
                                 .tone = ui::Tone::Gold});
   boost->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBoosterOffer(true); });
@@ -81,23 +83,35 @@ void BuildHud(GameObject* root, GameManager& gm) {
   b->SetActive(false);
 
   auto* dbl = ui::Button(root, "DoubleOfferMainButton",
-                         {.rect = {.anchor = {1, 0.5f}, .pos = {-130, 380}, .size = {220, 130}},
+                         {.rect = {.anchor = {1, 1}, .pos = {-150, -110}, .size = {220, 130}},
                           .text = "x3",
                           .tone = ui::Tone::Pink,
                           .icon = "Coin"});
   GameObject* d = dbl->gameObject();
   gm.DoubleOfferMainButton = d;
-  gm.DoubleOfferOnIndicator = ui::Picture(d, "DoubleOfferOnIndicator",
-                                          {.rect = {.anchor = {1, 1}, .pos = {-10, -10}, .size = {44, 44}},
-                                           .sprite = "Disc",
-                                           .color = ui::theme().green})
-                                  ->gameObject();
-  gm.DoubleOfferOnIndicator->SetActive(false);
-  GameObject* sparkle = ui::Node(d, "DoubleOfferPS", {});
+  d->SetActive(false);
+
+  // In the button's place while the offer runs (the button is taken): a coin with "x3" inside a
+  // ring that empties over the offer's five minutes, fading in and out, sparkling.
+  GameObject* on =
+      ui::Node(root, "DoubleOfferOnIndicator", {.anchor = {1, 1}, .pos = {-150, -110}, .size = {170, 170}});
+  on->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+  ui::Picture(on, "Backdrop", {.rect = {.size = {170, 170}}, .sprite = "Disc", .color = {1, 1, 1, 0.85f}});
+  Image* ring = ui::Picture(on, "DoubleOfferTimeLeftCircularFiller",
+                            {.rect = {.size = {170, 170}}, .sprite = "Disc", .color = ui::theme().pink});
+  ring->type = Image::Type::Filled;
+  ring->fillMethod = Image::FillMethod::Radial360;
+  ring->fillOrigin = Image::Origin360Top;
+  ui::Picture(on, "Face", {.rect = {.size = {136, 136}}, .sprite = "Disc", .color = {1, 1, 1, 1}});
+  ui::Picture(on, "Coin", {.rect = {.pos = {0, 22}, .size = {76, 76}}, .sprite = "Coin"});
+  ui::Label(on, "Times", {.rect = {.pos = {0, -46}, .size = {140, 50}}, .text = "x3", .color = ui::theme().pink});
+  for (Image* img : on->GetComponentsInChildren<Image>(true)) img->raycastTarget = false;
+  gm.DoubleOfferOnIndicator = on;
+  GameObject* sparkle = ui::Node(on, "DoubleOfferPS", {});
   auto* ps = sparkle->AddComponent<ParticleEmitter>();
   ps->playOnEnable = false;
   gm.DoubleOfferPS = ps;
-  d->SetActive(false);
+  on->SetActive(false);
 }
 
 }  // namespace gx::ShellPanels

@@ -35,9 +35,10 @@ void BuildOfferPanels(GameObject* root, GameManager& gm) {
   ui::PanelShell dbl =
       ui::Panel(root, "DoubleOfferPanel", {.rect = {.size = {880, 900}}, .title = "Triple coins!", .trigger = "close"});
   gm.DoubleOfferPanel = dbl.root;
-  Ref<GameObject> dblRoot = dbl.root;
-  dbl.close->onClick.AddPersistentListener([dblRoot] {
-    if (dblRoot) dblRoot->SetActive(false);
+  dbl.close->onClick.AddPersistentListener(&gm, [](GameManager& g) {
+    if (!g.DoubleOfferPanel || !g.DoubleOfferPanel->activeSelf()) return;
+    g.SetUIBlur(false);
+    g.DoubleOfferPanel->SetActive(false);
   });
   ui::Label(dbl.frame, "DoubleOfferText",
             {.rect = {.anchor = {0.5f, 1}, .pos = {0, -260}, .size = {760, 160}},

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -33,7 +35,9 @@ constexpr ModeTab kModes[] = {{"Slimes", "Slimes", "TabPlay"},
                               {"Camera", "Camera", "TabCamera"},
                               {"Paint", "Paint", "TabPaint"},
                               {"GemUnlocks", "Gems", "Gem"}};
-constexpr const char* kCategories[] = {"Plain", "Animal", "Planet", "Designs", "Goo"};
+// Every category of the catalogue has its tab: six fit one row on the narrowest phones.
+constexpr const char* kCategories[] = {"Plain", "Animal", "Planet", "Designs", "Goo", "Special"};
+constexpr int kCategoryCount = static_cast<int>(std::size(kCategories));
 
 // A column of entries that grows with them, with a friendly line while it is empty.
 GameObject* Container(GameObject* parent, const std::string& name, const std::string& emptyText) {
@@ -79,15 +83,24 @@ void BuildSelectorPanel(GameObject* root, GameManager& gm) {
   GameObject* cats =
       ui::Node(panel, "SlimeModesElements",
                {.anchor = {0.5f, 1}, .pos = {0, -kTop - kTabRow - 10}, .size = {1020, 126}, .pivot = {0.5f, 1}});
-  for (int i = 0; i < 5; ++i)
+  const float catStep = 1020.0f / kCategoryCount;
+  for (int i = 0; i < kCategoryCount; ++i)
     ui::Tab(cats, std::string(kCategories[i]) + "CategoryTab",
-            {.rect = {.anchor = {0, 0.5f}, .pos = {102 + i * 204.0f, 0}, .size = {192, 126}},
+            {.rect = {.anchor = {0, 0.5f}, .pos = {catStep * (i + 0.5f), 0}, .size = {catStep - 8, 126}},
              .text = kCategories[i],
              .selected = i == 0});
+  // Six captions on one row: one line each, a little smaller than the main row's.
+  for (int i = 0; i < kCategoryCount; ++i)
+    if (Transform* caption = cats->transform()->GetChild(i)->Find("Caption"))
+      if (auto* text = caption->gameObject()->GetComponent<Text>()) {
+        text->fontSize = th.smallSize * 0.9f;
+        text->horizontalOverflow = HorizontalWrapMode::Overflow;
+      }
 
   // The list: a scrolling well under the tabs down to the screen's bottom edge.
   GameObject* view = ui::FillNode(panel, "SlimeListView", {30, 110, 30, kTop + 2 * kTabRow + 10});
-  ui::Picture(view, "Well", {.color = {1, 1, 1, 0.7f}, .sliced = true});
+  // The well takes touches, so a drag that starts between or beside the bowls scrolls the list too.
+  ui::Picture(view, "Well", {.color = {1, 1, 1, 0.7f}, .sliced = true, .touchable = true});
   RectOf(view->transform()->Find("Well")->gameObject())->Stretch();
   view->AddComponent<RectMask2D>();
   auto* scroll = view->AddComponent<ScrollRect>();
@@ -125,13 +138,6 @@ void BuildSelectorPanel(GameObject* root, GameManager& gm) {
   for (GameObject* c : {add, Container(content, "Camera", "Put a photo on your slime."),
                         Container(content, "Paint", "Paint on your slime."), gems})
     c->SetActive(false);
-
-  Text* count = ui::Label(panel, "SlimeAvailableCountText",
-                          {.rect = {.anchor = {0.5f, 0}, .pos = {0, 55}, .size = {900, 70}},
-                           .text = "",
-                           .size = th.smallSize,
-                           .color = th.inkSoft});
-  gm.SlimeAvailableCountText = count;
 }
 
 }  // namespace gx::ShellPanels

@@ -70,6 +70,7 @@ void BuildSettingsPanel(GameObject* root, GameManager& gm, SoundManager* sound) 
   BuildDevPanelGallery(root, gm, dev);
   RectOf(dev->transform()->Find("DevPanelsButton")->gameObject())->anchoredPosition = {0, -65};
   dev->SetActive(false);
+  gm.DevTools = dev;
 
   auto* secret = ui::Button(f, "DevToolsSecretTap",
                             {.rect = {.anchor = {0.5f, 0}, .pos = {0, 95}, .size = {500, 126}},

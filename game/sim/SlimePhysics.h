@@ -51,6 +51,8 @@ struct SlimeSceneLinks {
   Ref<Slider> SlimeProp_FingerStrengthSlider;
   std::vector<Ref<GameObject>> hiddenAtStart;  // list templates, racks and locked panels
   bool isHalfResolutionEnabled = false;
+  // The sound settings' vibration (nothing while the player has vibrations off).
+  std::function<void(int milliseconds)> vibrate;
 };
 
 // How records reach the slime without game/sim depending on game/slimes.

@@ -33,6 +33,10 @@ bool SlimeSceneHooks::IsBubbleSpotVisible(Vector3 localPos) {
   return !Utilities::IsWorldVectorOverGUI(slime_.transform()->TransformPoint(localPos));
 }
 
+void SlimeSceneHooks::Vibrate(int milliseconds) {
+  if (slime_.links.vibrate) slime_.links.vibrate(milliseconds);
+}
+
 void SlimeSceneHooks::HideHelper() {
   if (slime_.links.HelperItems) slime_.links.HelperItems->SetActive(false);
 }

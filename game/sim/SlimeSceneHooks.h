@@ -19,6 +19,7 @@ class SlimeSceneHooks : public SimHooks {
 
   Vector3 ScreenToLocal(Vector2 screen) override;
   bool IsBubbleSpotVisible(Vector3 localPos) override;
+  void Vibrate(int milliseconds) override;
   void HideHelper() override;
   void HoldHelpAnimation() override;
   void LiftReward() override;

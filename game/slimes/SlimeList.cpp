@@ -78,6 +78,15 @@ void SlimeList::Awake() {
 
 void SlimeList::Start() { CreateSlimeList(); }
 
+void SlimeList::LateUpdate() {
+  const SlimePhysics* s = slime();
+  const std::string& current = s ? s->slimeName : markedInUse_;
+  if (!marksDirty_ && current == markedInUse_) return;
+  for (const SlimeUIElement& e : slimeListElems) e.SetInUse(e.name == current);
+  markedInUse_ = current;
+  marksDirty_ = false;
+}
+
 void SlimeList::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
@@ -116,7 +125,8 @@ GameObject* SlimeList::ContainerFor(const std::string& category, const CategoryP
   if (p.container == C::PlainParent) return links.PlainParent.get();
   for (const Ref<GameObject>& parent : links.SlimeTypeParents)
     if (parent && parent->name.find(category) != std::string::npos) return parent.get();
-  return nullptr;
+  // A category the screen has no place for joins the first one, so that its slimes stay reachable.
+  return links.PlainParent.get();
 }
 
 GameObject* SlimeList::BowlTemplate(BowlKind kind) const {
@@ -197,13 +207,17 @@ Routine SlimeList::BuildList() {
     e.iconPath =
         e.deletable ? SlimeStorage::GetPersistentIconFname(e.name) : SlimeStorage::GetAssetIconFilenameWithPath(e.name);
   }
-  for (const std::string& c : categories)
+  for (const std::string& c : categories) {
+    const CategoryPlacement place = PlacementFor(c);
+    if (place.container == CategoryPlacement::Container::Named && ContainerFor(c, place) == links.PlainParent.get() &&
+        c != "Plain")
+      Log::Warning("No place in the list for the category " + c + "; its slimes are listed with Plain");
     if (GameObject* container = ContainerFor(c, PlacementFor(c))) slimeTypes[Lower(c)] = container;
+  }
 
   NewBadges.clear();
   RackPairing pairing;
-  GameObject* rack = nullptr;
-  std::string rackCategory;
+  std::map<std::string, GameObject*> lastRack;  // per category: its most recent rack
   size_t requested = 0;
   auto requestAhead = [&](size_t upTo) {
     for (; requested < plan.size() && requested < upTo; ++requested)
@@ -225,7 +239,8 @@ Routine SlimeList::BuildList() {
     }
 
     const CategoryPlacement place = PlacementFor(e.category);
-    if (pairing.NextNeedsRack(place) || !rack || rackCategory != e.category) {
+    GameObject*& rack = lastRack[e.category];
+    if (pairing.NextNeedsRack(e.category, place) || !rack) {
       GameObject* container = ContainerFor(e.category, place);
       GameObject* rackTemplate = (place.singleRacks ? links.SlimeBowlRack_Single : links.SlimeBowlRack_Dual).get();
       rack = rackTemplate ? Instantiate(rackTemplate, container ? container->transform() : nullptr) : nullptr;
@@ -233,7 +248,6 @@ Routine SlimeList::BuildList() {
         rack->SetActive(e.category != SlimeCatalogue::kDevelopmentCategory);
         if (!container || container == links.PlainParent.get()) looseRacks_.push_back(rack);
       }
-      rackCategory = e.category;
     }
 
     auto texture = std::make_shared<Texture2D>(2, 2, TextureFormat::RGBA32, false);
@@ -275,6 +289,15 @@ Routine SlimeList::BuildList() {
     element.SetDisplay(0, allUnlocked());
     slimeListElems.push_back(element);
     Bind(element);
+    marksDirty_ = true;
+    if (!pendingSelect_.empty() && e.name == pendingSelect_) {
+      pendingSelect_.clear();
+      OnChangeSlime(e.name);
+    }
+  }
+  if (!pendingSelect_.empty()) {
+    Log::Warning("Unable to change slime: " + pendingSelect_);
+    pendingSelect_.clear();
   }
 
   Assets::UnloadUnused();

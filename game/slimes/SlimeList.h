@@ -77,6 +77,7 @@ class SlimeList : public ComponentOf<SlimeList> {
 
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
   void OnDestroy() override;
   void RemapRefs(CloneMap& map) override;
 
@@ -87,6 +88,9 @@ class SlimeList : public ComponentOf<SlimeList> {
 
   void OnChangeSlime(const SlimeUIElement& element);
   void OnChangeSlime(const std::string& name);
+  // Chooses `name` as the list does once its entry is listed: now, or as soon as the build in
+  // progress makes it.
+  void SelectWhenListed(const std::string& name);
   void OnShowSlimeSelectionPanel();
   void CheckNewSlimeBadge();
   void OnLoad();
@@ -103,6 +107,7 @@ class SlimeList : public ComponentOf<SlimeList> {
   void OnSave();  // the developer's save of the current slime as a packaged one
 
   SlimePhysics* slime() const;
+  ScrollRect* scrollView() const;  // the scroll view around the list's containers
   bool allUnlocked() const;
 
  private:
@@ -110,6 +115,7 @@ class SlimeList : public ComponentOf<SlimeList> {
   Routine BadgeDelay();
   Routine DelayLoadSlime();
   Routine DeveloperSave();
+  Routine ScrollToCategory(Ref<GameObject> category);
   GameObject* ContainerFor(const std::string& category, const CategoryPlacement& p) const;
   GameObject* BowlTemplate(BowlKind kind) const;
   void SetEmptyNote(bool shown);
@@ -118,6 +124,9 @@ class SlimeList : public ComponentOf<SlimeList> {
   RoutineHandle delayLoadCR_;
   RoutineHandle categoryCR_;
   RoutineHandle saveCR_;
+  std::string pendingSelect_;
+  std::string markedInUse_;  // the slime whose bowl carries the in-use mark
+  bool marksDirty_ = true;
 };
 
 // The user slime at `name` is deletable only with both its file and its icon in the writable folder.

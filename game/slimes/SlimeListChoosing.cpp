@@ -7,6 +7,8 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/common/UiMotion.h"
@@ -28,6 +30,9 @@ void SlimeList::OnChangeSlime(const SlimeUIElement& element) {
   if (element.name != "PRIVATE_painting_slime" && element.name != "PRIVATE_camera_slime")
     Settings::SetString("LastUsedSlime", element.name);
   element.Utilize();
+  // A new slime stops being new once chosen: its marker goes and the badge counts again.
+  element.SetDisplay(0, allUnlocked());
+  CheckNewSlimeBadge();
   s->transform()->localPosition = {0, 0, 0};
   s->transform()->localScale = {1, 1, 1};
   if (s->MainCamera) s->MainCamera->orthographicSize = s->initialCameraSize;
@@ -42,6 +47,15 @@ void SlimeList::OnChangeSlime(const std::string& name) {
   if (services.PlayBackSound) services.PlayBackSound();
   const SlimeUIElement copy = *e;  // choosing may rebuild the list under us
   OnChangeSlime(copy);
+}
+
+void SlimeList::SelectWhenListed(const std::string& name) {
+  if (!isBuilding() && Find(name)) {
+    pendingSelect_.clear();
+    OnChangeSlime(name);
+    return;
+  }
+  pendingSelect_ = name;
 }
 
 void SlimeList::OnShowSlimeSelectionPanel() {
@@ -66,6 +80,12 @@ Routine SlimeList::DelayLoadSlime() {
   if (services.CloseCreationPanel) services.CloseCreationPanel();
 }
 
+ScrollRect* SlimeList::scrollView() const {
+  for (Transform* t = links.PlainParent ? links.PlainParent->transform()->parent() : nullptr; t; t = t->parent())
+    if (auto* scroll = t->gameObject()->GetComponent<ScrollRect>()) return scroll;
+  return nullptr;
+}
+
 void SlimeList::OnChangeCategory(const std::string& category) {
   std::string key = category;
   std::transform(key.begin(), key.end(), key.begin(),
@@ -75,25 +95,32 @@ void SlimeList::OnChangeCategory(const std::string& category) {
     Log::Warning("Unable to locate category: " + category);
     return;
   }
-  // The scrolled content is the nearest scroll view's above the category's container.
-  ScrollRect* scroll = nullptr;
-  for (Transform* t = it->second->transform()->parent(); t && !scroll; t = t->parent())
-    scroll = t->gameObject()->GetComponent<ScrollRect>();
+  StopRoutine(categoryCR_);
+  categoryCR_ = StartRoutine(ScrollToCategory(it->second));
+}
+
+Routine SlimeList::ScrollToCategory(Ref<GameObject> category) {
+  // The tab that called us may show or hide categories in the same press: measure once that is done.
+  co_await NextFrame{};
+  ForceUpdateCanvases();
+  ScrollRect* scroll = scrollView();
   RectTransform* content = scroll ? scroll->content.get() : nullptr;
   RectTransform* view = scroll ? RectOf(scroll->gameObject()) : nullptr;
-  RectTransform* target = RectOf(it->second.get());
-  if (!content || !view || !target) return;
-  // Brings the container's top to the top of the view, within the list's ends.
+  RectTransform* target = category ? RectOf(category.get()) : nullptr;
+  if (!content || !view || !target) co_return;
+  // Brings the container's top (its heading) to the top of the view, with the list's own margin
+  // above it, within the list's ends.
   Vector3 corners[4];
   target->GetWorldCorners(corners);
-  const float below = view->rect().yMax() - view->WorldToLocal({corners[1].x, corners[1].y}).y;
+  const auto* column = content->gameObject()->GetComponent<VerticalLayoutGroup>();
+  const float margin = column ? column->padding.top : 0;
+  const float below = view->rect().yMax() - view->WorldToLocal({corners[1].x, corners[1].y}).y - margin;
   const float farthest = std::max(0.0f, content->rect().height - view->rect().height);
   const Vector2 to{content->anchoredPosition.x, std::clamp(content->anchoredPosition.y + below, 0.0f, farthest)};
   scroll->StopMovement();
   const float height = std::max(1.0f, content->rect().height);
   const float seconds = std::fabs(content->anchoredPosition.y - to.y) / height * 0.5f;
-  StopRoutine(categoryCR_);
-  categoryCR_ = StartRoutine(MoveRectTransformToAnchoredPosition(content, to, seconds));
+  co_await MoveRectTransformToAnchoredPosition(content, to, seconds);
 }
 
 }  // namespace gx

@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/ui/Kit.h"
+#include "game/ui/Theme.h"
 
 namespace gx::SlimeListView {
 
@@ -130,6 +131,14 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
   AddImage(del, UISprite("ButtonPink", {40, 40, 40, 40}), Color(1, 0.75f, 0.75f, 1), true);
   del->AddComponent<Button>();
   Label(scene, "DeleteText", del->transform(), "x", 54, Color(1, 1, 1, 1));
+
+  // The slime on the play screen: a green pill where a new slime has its marker (a slime in use is
+  // never new). Last child, so it draws over the card.
+  GameObject* inUse = NewUIObject(scene, "InUseMark", bowl->transform());
+  ui::PlaceAt(inUse, {0, 1}, {92, -30}, {176, 58});
+  AddImage(inUse, UISprite("Button", {40, 40, 40, 40}), Color(1, 1, 1, 1), true)->raycastTarget = false;
+  Label(scene, "InUseText", inUse->transform(), "IN USE", 30, Color(1, 1, 1, 1))->raycastTarget = false;
+  inUse->SetActive(false);
   bowl->SetActive(false);
   return bowl;
 }
@@ -170,6 +179,22 @@ void BuildTemplates(Scene& scene, Transform* parent, SlimeListLinks& links, std:
                        UISprite("ButtonBlue", {40, 40, 40, 40})};
   links.CoinSprite = UISprite("Coin");
   links.GemSprite = UISprite("Gem");
+}
+
+GameObject* BuildNewSlimeBadge(GameObject* button, SlimeListLinks& links) {
+  if (!button) return nullptr;
+  Image* disc = ui::Picture(
+      button, "NewSlimeBadge",
+      {.rect = {.anchor = {1, 1}, .pos = {-14, -14}, .size = {78, 78}}, .sprite = "Disc", .color = ui::theme().pink});
+  disc->raycastTarget = false;
+  GameObject* badge = disc->gameObject();
+  Text* count = ui::Label(badge, "SlimeAvailableCountText",
+                          {.text = "", .size = 44, .color = ui::theme().onButton, .stretch = true});
+  count->raycastTarget = false;
+  links.NewSlimeBadge = badge;
+  links.SlimeAvailableCountText = count;
+  badge->SetActive(false);
+  return badge;
 }
 
 void DecorateContainer(GameObject* container, const std::string& title) {

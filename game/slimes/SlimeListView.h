@@ -17,6 +17,9 @@ namespace SlimeListView {
 // Makes the hidden templates under `parent` and the coin and gem sprites, and sets them in `links`;
 // `hidden` collects the templates for the slime to keep hidden.
 void BuildTemplates(Scene& scene, Transform* parent, SlimeListLinks& links, std::vector<Ref<GameObject>>& hidden);
+// The new-slime badge at the top right of `button`: a pink disc with the count of new slimes
+// (`SlimeAvailableCountText`), hidden until a recount shows it; sets both in `links`.
+GameObject* BuildNewSlimeBadge(GameObject* button, SlimeListLinks& links);
 // A category container draws its title above its racks.
 void DecorateContainer(GameObject* container, const std::string& title);
 // A slime's name as its bowl shows it: "MoonRock" -> "Moon Rock"; user slimes are "My slime".

@@ -36,6 +36,7 @@ SlimeUIElement::SlimeUIElement(std::string name_, GameObject* bowl, std::shared_
   LockedPanel = Utilities::FindRootedObject(bowl, "LockedPanel");
   DeleteButton = Utilities::FindRootedObject(bowl, "DeleteButton");
   NewPanel = Utilities::FindRootedObject(bowl, "NewPanel");
+  InUseMark = Utilities::FindRootedObject(bowl, "InUseMark");
   if (GameObject* lock = LockedPanel.get()) {
     if (auto* img = Utilities::FindRootedComponent<Image>(lock, "BuyingButtonIcon")) img->sprite = buyingButtonIcon_;
     if (auto* img = Utilities::FindRootedComponent<Image>(lock, "BuyingElementIcon")) img->sprite = buyingElementIcon_;
@@ -69,6 +70,10 @@ void SlimeUIElement::SetDisplay(int64_t, bool allSlimesUnlockedForTesting) const
   const bool showLock = !allSlimesUnlockedForTesting && IsLocked();
   if (NewPanel) NewPanel->SetActive(showNew);
   if (LockedPanel) LockedPanel->SetActive(showLock);
+}
+
+void SlimeUIElement::SetInUse(bool inUse) const {
+  if (InUseMark) InUseMark->SetActive(inUse);
 }
 
 }  // namespace gx

@@ -24,6 +24,7 @@ class SlimeUIElement {
   Ref<GameObject> LockedPanel;
   Ref<GameObject> DeleteButton;
   Ref<GameObject> NewPanel;
+  Ref<GameObject> InUseMark;  // shown on the bowl of the slime in use
   std::shared_ptr<Texture2D> texture;
   bool isGemUnlock = false;
   std::shared_ptr<Sprite> buyingButtonIcon_;
@@ -55,6 +56,8 @@ class SlimeUIElement {
   // The new-marker and lock cover as the state says; both hidden while every slime is unlocked
   // for testing. `credits` is not used.
   void SetDisplay(int64_t credits, bool allSlimesUnlockedForTesting = false) const;
+  void SetInUse(bool inUse) const;
+  bool IsInUseShown() const { return InUseMark && InUseMark->activeSelf(); }
 };
 
 }  // namespace gx

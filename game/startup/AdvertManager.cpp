@@ -184,10 +184,10 @@ void AdvertManager::Grant(TypeOfRewardAd type) {
       gm->ShowMessage("You've been awarded 500 coins!");
       break;
     case TypeOfRewardAd::CoinBoosterOffer:
-    case TypeOfRewardAd::GemBoosterOffer: return;
+    case TypeOfRewardAd::GemBoosterOffer:
     case TypeOfRewardAd::DoubleGainOffer:
       if (!rewardHandlers[index]) return;
-      after();  // the scene controller's StartDoubleCoinsOffer
+      after();  // the offers' spawn boost of coins or gems, or StartDoubleCoinsOffer
       break;
     case TypeOfRewardAd::CreateSlimeTypeUnlock:
     case TypeOfRewardAd::DecorationUnlock: {

@@ -61,7 +61,8 @@ class AdvertManager : public ComponentOf<AdvertManager> {
   TypeOfRewardAd CurrentRewardType = TypeOfRewardAd::SlimeUnlock;
 
   // What a purpose grants beyond what the controller does itself: the slime list's unlock (0), the
-  // coin-gain offer (4), and the unlock managers' checks after a creation base (5) or decoration (6).
+  // spawn boosts of coins (2) and gems (3), the coin-gain offer (4), and the unlock managers' checks
+  // after a creation base (5) or decoration (6).
   std::array<std::function<void()>, kPurposes> rewardHandlers;
 
   ~AdvertManager() override;

@@ -136,6 +136,16 @@ TEST_F(StagesTest, TheSpotLeavesHoweverTheStageEnds) {
 TEST_F(StagesTest, HeldLeftShiftRunsEveryStageInAFewFramesWithoutAFinger) {
   Make();
   Open();
+  // A player's game: the developer tools are hidden and the key does nothing.
+  Shift(true);
+  creator->OnCreateProto("]Jelly");
+  host.RunFrames(30);
+  EXPECT_EQ(creator->stage, "proto");
+  Shift(false);
+  creator->OnCreateCancel();
+  host.RunFrames(10);
+  Open();
+  creator->developerToolsShown = [] { return true; };
   Shift(true);
   creator->OnCreateProto("]Jelly");
   EXPECT_LE(FramesOfStage(), 6);

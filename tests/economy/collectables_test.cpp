@@ -6,12 +6,14 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/input/Fingers.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/economy/CollectableObj.h"
 #include "game/economy/EconomyBuilder.h"
 #include "game/economy/Offers.h"
+#include "game/economy/RaycastCollectables.h"
 #include "game/shell/GameManager.h"
 #include "tests/economy/EconomyFixture.h"
 #include "tests/sim/SlimeSceneFixture.h"
@@ -117,6 +119,36 @@ TEST_F(CollectablesTest, ATapCollectsOnceAndPaysOneByOneSavingAtTheEnd) {
   EXPECT_EQ(w.wallet.CoinsCount(), before + 5);
   Settings::Load();
   EXPECT_EQ(Settings::GetInt("Coins"), before + 5);
+}
+
+TEST_F(CollectablesTest, ATouchOnAPanelOrTheInterfaceNeverCollectsTheCoinUnderIt) {
+  SlimeEconomy& e = Make();
+  // The gift panel (the wheel's hub lies over the bowl) and the other panels that cover the slime,
+  // as the scene gives them.
+  GameObject* gift = SceneManager::ActiveScene()->CreateGameObject("GiftPanel");
+  GameObject* settings = SceneManager::ActiveScene()->CreateGameObject("SettingsMainPanel");
+  auto* tap = GameObject::Find("RaycastCollectables")->GetComponent<RaycastCollectables>();
+  tap->blockingPanels = {gift, settings};
+  e.SpawnCollectable(0, true);
+  CollectableObj* c = Of(e.coinsOnSlime[0]);
+  host.RunSeconds(3);
+  ASSERT_TRUE(Tappable(c));
+  auto touch = [&] {
+    Touch(1, InputEvent::Type::FingerDown, ScreenPoint(c));
+    host.Frame();
+    Touch(1, InputEvent::Type::FingerUp, {});
+    host.Frame();
+    return c->phase == CollectableObj::Phase::Collected;
+  };
+  for (GameObject* panel : {gift, settings}) {
+    for (GameObject* p : {gift, settings}) p->SetActive(p == panel);
+    EXPECT_FALSE(touch()) << panel->name;
+  }
+  for (GameObject* p : {gift, settings}) p->SetActive(false);
+  Fingers::SetOverUITest([](Vector2) { return true; });  // a button or panel lies there
+  EXPECT_FALSE(touch()) << "a touch that began on the interface";
+  Fingers::SetOverUITest(nullptr);
+  EXPECT_TRUE(touch()) << "with nothing over it the coin is collected";
 }
 
 TEST_F(CollectablesTest, NothingCanBeTappedWhileRisingOrSinking) {

@@ -56,6 +56,31 @@ TEST_F(WheelTest, TheSlowingIsBoundToFramesNotSeconds) {
   }
 }
 
+TEST_F(WheelTest, AWheelSwitchedOffWhileItTurnsRestsAtOnceWhereItWouldHaveStopped) {
+  // Where a spin left alone stops, and the same spin cut short in each phase.
+  Random::InitState(11);
+  Make(1 / 60.0f);
+  SpinFrames();
+  const float rest = wheel->angle();
+  for (float after : {1.0f, 4.5f}) {  // fast, slowing
+    SCOPED_TRACE(after);
+    Random::InitState(11);
+    Make(1 / 60.0f);
+    wheel->Reset();
+    wheel->SpinWheel();
+    host.RunSeconds(after);
+    ASSERT_GT(wheel->Speed, 0);
+    wheel->gameObject()->SetActive(false);
+    EXPECT_EQ(wheel->state(), "stopped");
+    EXPECT_NEAR(wheel->angle(), rest, 0.5f);
+    EXPECT_EQ(TimeDifference::CheckTimeDifference_NoDefaultSave("WheelTimeDifference"), 0);
+    wheel->gameObject()->SetActive(true);
+    host.RunSeconds(1);
+    EXPECT_EQ(wheel->Speed, 0) << "it does not turn on when shown again";
+    EXPECT_NEAR(wheel->angle(), rest, 0.5f);
+  }
+}
+
 TEST_F(WheelTest, TheMessageAlternatesAndASecondPayoutRestartsIt) {
   Make(1 / 60.0f);
   wheel->RewardPlayer(0, 0);  // nothing won: the line stays, the alternation runs

@@ -1,4 +1,4 @@
-// Key states: held, down and up frames, and presses shorter than a frame.
+// Key states: held, down and up frames, and presses shorter than a frame; typed text in order.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -57,6 +57,18 @@ TEST_F(KeysTest, APressWithinOneFrameIsSeenDownThenUp) {
   host.Frame();
   EXPECT_EQ(State(Key::Tab), std::make_tuple(false, false, true));
   EXPECT_EQ(State(Key::R), std::make_tuple(true, false, false));
+}
+
+TEST_F(KeysTest, TypedTextKeepsItsOrderWithBackspaceAndReturnAmongItForOneFrame) {
+  Input::PushEvent({.type = T::Text, .text = "ab"});
+  Push(T::KeyDown, Key::Backspace);
+  Push(T::KeyUp, Key::Backspace);
+  Input::PushEvent({.type = T::Text, .text = "\xc3\xa9"});  // one character, two bytes
+  Push(T::KeyDown, Key::Return);
+  host.Frame();
+  EXPECT_EQ(Input::inputString(), "ab\b\xc3\xa9\n");
+  host.Frame();
+  EXPECT_EQ(Input::inputString(), "");
 }
 
 }  // namespace

@@ -86,6 +86,11 @@ TEST_F(CreateScript, TheNewSlimeHeadsTheListIsRememberedAndReadsBackWithTheForma
   const JsonValue* second = Path(record, "MaterialSecondary");
   EXPECT_TRUE(second && second->kind == JsonValue::Kind::Null);
   EXPECT_GT(Number(Path(record, "DecorationCount")), 0);
+  // Chosen through the list as a player would: loaded from its file (the file's pieces, not the
+  // live ones of the stage), marked as used once, and carrying the in-use mark.
+  EXPECT_EQ(Number(Path(done, "decorations")), Number(Path(record, "DecorationCount")));
+  EXPECT_EQ(Number(Path(done, "settings.Unlocked=" + name)), 0);
+  EXPECT_TRUE(At(list->items[0], "inUse") && At(list->items[0], "inUse")->boolean);
 
   // The finger's stirring moved each stage's bar before the shortcut finished it: a second of it
   // in the base (2 stage seconds of 10), a second in the colour (not the 1/40 pace without a
@@ -123,6 +128,8 @@ TEST_F(CreateScript, ACancelInEachStageBringsTheLastSlimeBackWithItsOwnTuning) {
     EXPECT_EQ(Text(Path(after, "slimeName")), Text(Path(before, "slimeName")));
     EXPECT_FALSE(Path(after, "create.active") && Path(after, "create.active")->boolean);
     EXPECT_EQ(Number(Path(after, "decorations")), Number(Path(before, "decorations")));
+    // Back to play with the slime in its bowl: the list stays closed.
+    for (const JsonValue& p : Path(after, "shownPanels")->items) EXPECT_NE(p.text, "SlimeSelectorPanel");
     for (const char* key : {"sheet.SpeedOfPhysics", "sheet.Tightness", "sheet.LevelOfRefraction",
                             "sheet.TouchPressStrength", "sheet.MaterialHue"})
       EXPECT_NEAR(Number(Path(after, key)), Number(Path(before, key)), 1e-4) << key;

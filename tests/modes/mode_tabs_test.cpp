@@ -68,10 +68,10 @@ TEST_F(ModeTabsTest, EachTabShowsItsContentAlone) {
     catTabs[static_cast<size_t>(i)]->OnPressButton();
     EXPECT_EQ(Shown(catContent), std::vector<std::string>{std::string(ModesManagerUI::Name(static_cast<Cat>(i)))});
   }
-  // Back to the catalogue from the main row: Plain, with every category tab dimmed.
+  // Back to the catalogue from the main row: Plain, its tab the one lit, as its slimes show.
   mainTabs[0]->OnPressButton();
   EXPECT_EQ(Shown(catContent), std::vector<std::string>{"Plain"});
-  for (ModeButton* t : catTabs) EXPECT_FLOAT_EQ(Alpha(t), 100 / 255.0f);
+  for (ModeButton* t : catTabs) EXPECT_FLOAT_EQ(Alpha(t), t == catTabs[0] ? 1.0f : 100 / 255.0f);
   EXPECT_EQ(mm->SelectedSlimeMode, Cat::Plain);
   catTabs[3]->SetGemUnlocksMenu();
   EXPECT_EQ(Shown(catContent), std::vector<std::string>{"Designs"});

@@ -3,9 +3,11 @@
 // they move, and the settings store kept when the app loses focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -19,8 +21,11 @@
 #include "engine/ui/Toggle.h"
 #include "game/common/Utilities.h"
 #include "game/create/UnlockList.h"
+#include "game/economy/RaycastCollectables.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/SetViewportTop.h"
+#include "game/shell/SoundManager.h"
 #include "game/shell/StorePanel.h"
 #include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
@@ -57,9 +62,14 @@ class ShellScene : public CoreFixture {
 };
 
 TEST_F(ShellScene, EveryLinkOfTheControllerIsWiredAndEveryControlHasItsOwnName) {
-  // The scene builds no new-slime badge; the list goes without one.
-  const std::set<std::string> unbuilt = {"NewSlimeBadge"};
-  for (const std::string& name : gm->UnwiredLinks()) EXPECT_TRUE(unbuilt.count(name)) << name << " is not wired";
+  for (const std::string& name : gm->UnwiredLinks()) ADD_FAILURE() << name << " is not wired";
+  // The coins' and gems' tap detection knows the panels that cover the slime.
+  const auto& covering = GameObject::Find("RaycastCollectables")->GetComponent<RaycastCollectables>()->blockingPanels;
+  for (const Ref<GameObject>& panel : {gm->SlimeSelectorPanel, gm->GiftPanel, gm->SettingsMainPanel, gm->StorePanel,
+                                       gm->SlimeLockedPanelCoin, gm->SlimeDeletePanel})
+    EXPECT_TRUE(panel && std::any_of(covering.begin(), covering.end(),
+                                     [&](const Ref<GameObject>& p) { return p.get() == panel.get(); }))
+        << (panel ? panel->name : "a panel") << " does not cover the slime";
   // Parts that every slime bowl, both slime locked panels and every creator list tile carry under
   // the same name, found under their bowl, panel or tile.
   const std::set<std::string> shared = {"LockedPanel",       "DeleteButton", "BuyButton",   "AdUnlockButton",
@@ -75,6 +85,22 @@ TEST_F(ShellScene, EveryLinkOfTheControllerIsWiredAndEveryControlHasItsOwnName) 
   EXPECT_TRUE(Shows(gm->SlimeSelectorPanel));
   EXPECT_EQ(Settings::GetInt("Coins"), 1500);
   EXPECT_EQ(Settings::GetInt("Gems"), 100);
+}
+
+TEST_F(ShellScene, EveryEffectSourceGoesThroughTheSoundSwitchAndTheListSweepsOnce) {
+  // Every source but the music is silenced with the effects: the sound manager's own, the slime's,
+  // the controller's, the wheel's and its ticking sensor's.
+  const AudioSource* music = SoundManager::instance->music_src.get();
+  int sources = 0;
+  for (GameObject* root : SceneManager::ActiveScene()->GetRootGameObjects())
+    for (AudioSource* a : root->GetComponentsInChildren<AudioSource>(true)) {
+      if (a == music) continue;
+      ++sources;
+      EXPECT_EQ(a->outputAudioMixerGroup, SoundManager::EffectsMixer()) << a->gameObject()->name;
+    }
+  EXPECT_GE(sources, 12);
+  // One scroll-to-top component: one sweep per opening, one banner per close.
+  EXPECT_EQ(gm->SlimeSelectorPanel->GetComponentsInChildren<SetViewportTop>(true).size(), 1u);
 }
 
 TEST_F(ShellScene, TemplateCopiesPointTheControllersLinksAtTheirCopies) {
@@ -301,6 +327,47 @@ TEST_F(ShellScene, LeavingThePainterBeforeThePictureGivesThePlayScreenItsButtons
   for (const Ref<GameObject>& b : gm->TopLeftUIButtonsGeneral) EXPECT_TRUE(Shows(b)) << b->name;
   EXPECT_FALSE(Shows(gm->HeaderCoin)) << "the wallet is at the bottom again, clear of the top buttons";
   EXPECT_TRUE(Shows(gm->BottomCoinl));
+}
+
+TEST_F(ShellScene, EachReminderOffersASpawnBoostThatItsVideoStartsWithItsCountdownShowing) {
+  gm->onSetShowAds(false);           // videos pay at once
+  gm->BoostOfferAskWaitPeriod = 10;  // shorter than a minute and half a minute, to keep the test quick
+  gm->SpawnBoosterOfferPeriod = 5;
+  auto press = [](GameObject* root, const char* name) {
+    Utilities::FindRootedObject(root, name)->GetComponent<Button>()->onClick.Invoke();
+  };
+  gm->CloseSlimeSelectorPanel_NoAnim();
+  host.Frame();
+  EXPECT_TRUE(Shows(gm->DoubleOfferMainButton)) << "the coin-gain offer waits on its button in play";
+  EXPECT_FALSE(Shows(gm->BoostOfferMainButton));
+  host.RunSeconds(11);
+  ASSERT_TRUE(Shows(gm->BoostOfferMainButton)) << "the reminder offers a boost";
+  EXPECT_TRUE(Shows(gm->CoinIconBtnObj));
+  EXPECT_LT(gm->BoostOfferClaimTimeLeftCircularFiller->fillAmount, 1) << "its claim indicator empties";
+  press(gm->BoostOfferMainButton.get(), "BoostOfferMainButton");
+  host.RunSeconds(0.5f);
+  EXPECT_TRUE(Shows(gm->BoostOfferPanel));
+  EXPECT_TRUE(Shows(gm->boostPanelCoinElements));
+  EXPECT_FALSE(Shows(gm->boostPanelGemElements));
+  press(gm->BoostOfferPanel.get(), "BoostOfferClaimButton");
+  host.RunSeconds(1.2f);
+  EXPECT_TRUE(gm->BoostOfferEnabled);
+  EXPECT_FALSE(Shows(gm->BoostOfferPanel));
+  // The button is the running boost's countdown now, not to be pressed.
+  ASSERT_TRUE(Shows(gm->BoostOfferMainButton));
+  EXPECT_FALSE(gm->BoostOfferMainButton->GetComponent<Button>()->interactable);
+  EXPECT_FALSE(Shows(gm->DoubleOfferMainButton));
+  const float fill = gm->BoostOfferClaimTimeLeftCircularFiller->fillAmount;
+  EXPECT_GT(fill, 0.6f);
+  EXPECT_LT(fill, 1);
+  host.RunSeconds(6);
+  EXPECT_FALSE(gm->BoostOfferEnabled);
+  EXPECT_FALSE(Shows(gm->BoostOfferMainButton));
+  EXPECT_TRUE(Shows(gm->DoubleOfferMainButton)) << "back when the boost is over";
+  // The next reminder offers gems.
+  host.RunSeconds(11);
+  EXPECT_TRUE(Shows(gm->BoostOfferMainButton));
+  EXPECT_TRUE(Shows(gm->GemIconBtnObj));
 }
 
 TEST_F(ShellScene, LosingFocusSavesTheSettingsStore) {

@@ -90,19 +90,19 @@ TEST(ListPlacement, CategoriesChooseContainerRackBowlAndUnit) {
   }
 }
 
-TEST(ListPlacement, DoubleRacksPairPerCategoryAndAreNotResetByHeaders) {
+TEST(ListPlacement, DoubleRacksPairWithinTheirOwnCategoryHoweverTheLinesAreOrdered) {
   RackPairing pairing;
   auto racks = [&](std::initializer_list<const char*> slimes) {
     std::string out;
-    for (const char* c : slimes) out += pairing.NextNeedsRack(PlacementFor(c)) ? 'R' : '.';
+    for (const char* c : slimes) out += pairing.NextNeedsRack(c, PlacementFor(c)) ? 'R' : '.';
     return out;
   };
   EXPECT_EQ(racks({"Planet", "Planet", "Planet"}), "R.R");  // two racks, the second holds one
   EXPECT_EQ(racks({"Animal", "Animal", "Animal"}), "RRR");
   EXPECT_EQ(racks({"Goo", "Planet"}), "R.");  // Planet fills its half-full rack
-  // "Plain" and unknown names share one counter.
+  // Categories without a known place of their own still never share a rack.
   pairing.Reset();
-  EXPECT_EQ(racks({"Plain", "Mystery", "Plain"}), "R.R");
+  EXPECT_EQ(racks({"Plain", "Mystery", "Plain", "Mystery"}), "RR..");
 }
 
 TEST(DeveloperSave, AddsANameOnlyWhenNoLineStartsWithIt) {

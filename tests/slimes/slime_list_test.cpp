@@ -62,6 +62,32 @@ TEST_F(SlimeListTest, BuildsUserSlimesFirstThenCategoriesInTheirRacks) {
   EXPECT_FALSE(list->Find("Dog")->LockedPanel->activeSelf());
 }
 
+TEST_F(SlimeListTest, ACategoryThatComesBackFillsItsOwnRacksAndAnUnknownOneJoinsPlain) {
+  WriteCatalogue(
+      "--->Planet<---\nMoon;10\n--->Animal<---\nCow;5\n--->Planet<---\nMars;20\nEarth;30\n"
+      "--->Comets<---\nOpal;1\n");
+  LogCapture log;
+  StartList();
+  // Moon and Mars share the first Planet rack, Earth starts the second; no Planet slime sits in
+  // Animal's rack.
+  GameObject* planet = Container("planet");
+  ASSERT_EQ(LiveChildren(planet), 2);
+  auto bowls = [](Transform* rack) {
+    std::vector<std::string> out;
+    for (int i = 0; i < rack->GetChild(0)->childCount(); ++i)
+      out.push_back(rack->GetChild(0)->GetChild(i)->gameObject()->name);
+    return out;
+  };
+  EXPECT_EQ(bowls(planet->transform()->GetChild(0)), (std::vector<std::string>{"Moon", "Mars"}));
+  EXPECT_EQ(bowls(planet->transform()->GetChild(1)), (std::vector<std::string>{"Earth"}));
+  EXPECT_EQ(bowls(Container("animal")->transform()->GetChild(0)), (std::vector<std::string>{"Cow"}));
+  // A category the screen has no container for is listed with Plain, and the log says so.
+  EXPECT_EQ(Container("comets"), list->links.PlainParent.get());
+  EXPECT_EQ(list->Find("Opal")->SlimeBowlListButton->transform()->parent()->parent()->parent()->gameObject(),
+            list->links.PlainParent.get());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
 TEST_F(SlimeListTest, LockPurchaseNewAndUseValuesAndTheBadge) {
   WriteCatalogue(kCatalogue);
   StartList();
@@ -97,6 +123,11 @@ TEST_F(SlimeListTest, LockPurchaseNewAndUseValuesAndTheBadge) {
   EXPECT_EQ(Settings::GetInt("Unlocked=Moon", -9), 1);
   EXPECT_EQ(Settings::GetString("LastUsedSlime"), "Moon");
   EXPECT_EQ(slime->slimeName, "Moon");
+  // Choosing alone clears the marker and the badge, and the chosen bowl alone carries the in-use mark.
+  for (int i = 0; i < 70; ++i) host.Frame();
+  EXPECT_FALSE(moon.NewPanel->activeSelf());
+  EXPECT_FALSE(badge->activeSelf());
+  for (const SlimeUIElement& e : list->slimeListElems) EXPECT_EQ(e.IsInUseShown(), e.name == "Moon") << e.name;
   list->OnShowSlimeSelectionPanel();
   for (int i = 0; i < 70; ++i) host.Frame();
   EXPECT_FALSE(badge->activeSelf());

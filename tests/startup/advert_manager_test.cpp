@@ -49,7 +49,7 @@ class AdvertManagerTest : public StartupFixture {
   AdvertManager* am = nullptr;
 };
 
-TEST_F(AdvertManagerTest, EveryPurposeGrantsOnceWithAdvertsOffAndOnAndTwoAndThreeGrantNothing) {
+TEST_F(AdvertManagerTest, EveryPurposeGrantsOnceWithAdvertsOffAndOn) {
   Start();
   int calls[7] = {};
   for (int p = 0; p < 7; ++p) am->rewardHandlers[p] = [&calls, p] { ++calls[p]; };
@@ -72,12 +72,11 @@ TEST_F(AdvertManagerTest, EveryPurposeGrantsOnceWithAdvertsOffAndOnAndTwoAndThre
         EXPECT_EQ(Granted(p), before) << "not before one frame and 0.05 s, purpose " << p;
       }
       Settle();
-      const bool paysSomething = p != 2 && p != 3;
-      EXPECT_EQ(Granted(p), before + (paysSomething ? 1 : 0))
-          << "purpose " << p << (adsOn ? " with" : " without") << " adverts";
+      EXPECT_EQ(Granted(p), before + 1) << "purpose " << p << (adsOn ? " with" : " without") << " adverts";
     }
   }
-  EXPECT_EQ(calls[2] + calls[3], 0);
+  EXPECT_EQ(calls[2], 2);  // the spawn boosts
+  EXPECT_EQ(calls[3], 2);
   EXPECT_EQ(calls[0], 2);
   EXPECT_EQ(calls[4], 2);
   EXPECT_EQ(gm->wallet.CoinsCount(), coins + 1000);  // 500 a video, as it is

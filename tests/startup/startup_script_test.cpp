@@ -70,12 +70,12 @@ TEST_F(StartupScript, MainSceneAdvertsCountPressesAndDispatchRewards) {
     for (const JsonValue& v : doc.Find("adverts")->Find("rewardsGranted")->items) out += v.text + " ";
     return out;
   };
-  // Coins (1) and the coin-gain offer (4) pay here; 0, 5 and 6 pay through the list and the unlock
-  // code once those register a slime or an unlock target; 2 and 3 never pay.
-  EXPECT_EQ(granted("adsoff.json"), "0 1 0 0 1 0 0 ");
-  EXPECT_EQ(granted("adson.json"), "0 2 0 0 2 0 0 ");
+  // Coins (1), the spawn boosts (2, 3) and the coin-gain offer (4) pay here; 0, 5 and 6 pay through
+  // the list and the unlock code once those register a slime or an unlock target.
+  EXPECT_EQ(granted("adsoff.json"), "0 1 1 1 1 0 0 ");
+  EXPECT_EQ(granted("adson.json"), "0 2 2 2 2 0 0 ");
   EXPECT_EQ(Str(State("adson.json"), {"adverts", "videosShown"}), "7");
-  EXPECT_EQ(granted("early.json"), "0 2 0 0 2 0 0 ") << "a video closed early pays nothing";
+  EXPECT_EQ(granted("early.json"), "0 2 2 2 2 0 0 ") << "a video closed early pays nothing";
   const int coins = std::atoi(Str(State("adsoff.json"), {"settings", "Coins"}).c_str());
   EXPECT_EQ(std::atoi(Str(State("early.json"), {"settings", "Coins"}).c_str()), coins + 500);
 }

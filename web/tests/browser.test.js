@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, phone, watchErrors, openGame, touchScreen, tapNamed, makeSite, repo, firstVisitOnSlowLink, showBowl } from './harness.js';
+import { serve, launch, phone, watchErrors, openGame, touchScreen, tapNamed, makeSite, repo, firstVisitOnSlowLink, showBowl,
+         gameSeconds, panelGone, steadyAt } from './harness.js';
 import { decodePng, meanAround, colourDistance } from './png.js';
 
 let server, browser;
@@ -138,9 +139,10 @@ test('each module runs when forced, and a browser with wasm SIMD gets that modul
       await context.close();
       continue;
     }
+    await page.evaluate(() => Module.gloopix.quiet());  // only the test's finger presses the slime
     await showBowl(context, page);
     const { touch, frames } = await touchScreen(context, page);
-    await sleep(500);
+    await gameSeconds(page, 0.5);
     const before = await shot(page);
     await touch('touchStart', [{ x: 180, y: 230, id: 1 }]);
     for (let i = 0; i < 20; i++) await frames();
@@ -162,9 +164,13 @@ test('the picture comes back when the browser gives a lost WebGL context back', 
   await openGame(page, mainUrl());
   await showBowl(context, page);
   await page.evaluate(() => { window.loser = Module.ctx.getExtension('WEBGL_lose_context'); loser.loseContext(); });
-  await sleep(300);
+  await page.waitForFunction(() => Module.ctx.isContextLost(), null, { timeout: 10000 });
+  await gameSeconds(page, 0.3);
   await page.evaluate(() => loser.restoreContext());
-  await sleep(600);
+  // Frames drawn since the context came back, however long they take.
+  const drawn = () => page.evaluate(() => Module.gloopix.state().frames.drawn);
+  const restoredAt = await drawn();
+  await page.waitForFunction((n) => Module.gloopix.state().frames.drawn >= n + 5, restoredAt, { timeout: 30000 });
   const img = await shot(page);
   const centre = meanAround(img, 360, 640, 10), corner = meanAround(img, 8, 8, 6);
   assert.ok(Math.max(...centre) > 60 && colourDistance(centre, corner) > 40, `drawn again: ${centre} / ${corner}`);
@@ -233,10 +239,12 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
   const page = await context.newPage();
   const errors = watchErrors(page);
   await openGame(page, mainUrl());
+  // Nothing but the test's finger presses the sheet: no help finger, no coin rising out of it.
+  await page.evaluate(() => Module.gloopix.quiet());
   await showBowl(context, page);
+  assert.equal(await page.evaluate(() => Module.gloopix.uiCenter('HelpHint')), null, 'the help finger is off');
   const { touch, frames } = await touchScreen(context, page);
-  // Upper half of the bowl (CSS pixels), away from where the tutorial finger works.
-  const y = 230, x0 = 110, x1 = 250;
+  const y = 230, x0 = 110, x1 = 250;  // upper half of the bowl (CSS pixels)
   const path = [];
   for (let x = x0; x <= x1; x += 10) path.push([2 * x, 2 * y]);
   const change = (a, b) =>
@@ -244,37 +252,56 @@ test('a touch drag dents and pulls the slime under its path, which then creeps b
 
   // The rest of the data lands first: taking its pictures in is a long frame of its own.
   await page.waitForFunction(() => window.gloopixMoreDataMs, null, { timeout: 30000 });
-  await sleep(1500);
+  await gameSeconds(page, 1);
   const before = await shot(page);
   await touch('touchStart', [{ x: x0, y, id: 1 }]);
   for (let i = 1; i <= 12; i++) {
     await touch('touchMove', [{ x: x0 + ((x1 - x0) * i) / 12, y, id: 1 }]);
     await frames();
   }
-  await sleep(300);
+  await gameSeconds(page, 0.3);
   const during = await shot(page);
   await touch('touchEnd', []);
-  // Counted in frames, not seconds, so a slow machine sees the same stretch of the slime's recovery.
-  const waitFrames = (n) =>
-    page.evaluate((n) => new Promise((r) => { const f = () => (--n > 0 ? requestAnimationFrame(f) : r()); requestAnimationFrame(f); }), n);
-  // How deep the dent still is: the sheet's depth range, which only the dent makes large.
-  const depth = async () => { const s = (await page.evaluate(() => Module.gloopix.state())).sheet; return s.maxZ - s.minZ; };
-  const dDuring = await depth();
-  await waitFrames(150);
+  // From the first frame without the finger on, every frame for six seconds of game time and at least
+  // 150 frames (the sheet's step is partly counted in frames): the dent's depth (the sheet's depth
+  // range, which only a dent makes large), stamped with the game's clock, and anything else on the sheet.
+  await page.evaluate(() => {
+    const samples = window.creep = [];
+    let start = null;
+    const f = () => {
+      const s = Module.gloopix.state(), fingers = Module.gloopix.fingers().length;
+      if (start === null && fingers === 0) start = s.time;
+      if (start !== null)
+        samples.push({ t: s.time - start, depth: s.sheet.maxZ - s.sheet.minZ, fingers,
+                       collectables: s.economy.coinsOnSlime.length + s.economy.gemsOnSlime.length });
+      if (start === null || s.time - start < 6 || samples.length < 150) requestAnimationFrame(f);
+      else window.creepDone = true;
+    };
+    requestAnimationFrame(f);
+  });
+  await page.waitForFunction(() => window.creep.length && window.creep.at(-1).t >= 1.5, null, { timeout: 60000 });
   const after = await shot(page);
-  const dAfter = await depth();
-  await waitFrames(210);
-  const later = await shot(page);
-  const dLater = await depth();
+  await page.waitForFunction(() => window.creepDone, null, { timeout: 60000 });
+  const samples = await page.evaluate(() => window.creep);
 
-  const pressed = change(before, during), creep = change(during, after), settle = change(after, later);
-  console.log(`drag: ${pressed.toFixed(1)} while held, then ${creep.toFixed(1)} and ${settle.toFixed(1)} as it creeps back;` +
-    ` dent ${dDuring.toFixed(2)}, ${dAfter.toFixed(2)}, ${dLater.toFixed(2)}`);
+  // The least-squares line through the depths, and the first and last half second's means.
+  const n = samples.length;
+  const mt = samples.reduce((a, s) => a + s.t, 0) / n, md = samples.reduce((a, s) => a + s.depth, 0) / n;
+  const slope = samples.reduce((a, s) => a + (s.t - mt) * (s.depth - md), 0) /
+                samples.reduce((a, s) => a + (s.t - mt) ** 2, 0);
+  const mean = (list) => list.reduce((a, s) => a + s.depth, 0) / list.length;
+  const first = mean(samples.filter((s) => s.t <= 0.5)), last = mean(samples.filter((s) => s.t >= samples[n - 1].t - 0.5));
+  const pressed = change(before, during), creep = change(during, after);
+  console.log(`drag: ${pressed.toFixed(1)} while held, ${creep.toFixed(1)} as it creeps back; dent ${first.toFixed(2)} ` +
+              `to ${last.toFixed(2)} over ${n} frames (${slope.toFixed(3)} a second)`);
   assert.ok(pressed > 15, `the surface under the path changes while the finger is down (${pressed.toFixed(1)})`);
   assert.ok(creep > 5, `it moves on its own after the lift (${creep.toFixed(1)})`);
-  // Highlights and coins crossing the path make the picture a poor measure of the slowing; the dent's
-  // depth is not: it keeps shrinking after the lift.
-  assert.ok(dAfter < dDuring && dLater < dAfter, `the dent creeps back (${dDuring.toFixed(2)} > ${dAfter.toFixed(2)} > ${dLater.toFixed(2)})`);
+  assert.deepEqual(samples.filter((s) => s.fingers || s.collectables), [], 'nothing else touches the sheet');
+  // Highlights crossing the path make the picture a poor measure of the slowing; the dent's depth is
+  // not: it keeps shrinking after the lift.
+  assert.ok(first > 0.5, `a dent when the finger lifts (${first.toFixed(2)})`);
+  assert.ok(slope < 0 && last < first - 0.15, `the dent creeps back (${first.toFixed(2)} to ${last.toFixed(2)}, ` +
+                                             `${slope.toFixed(3)} a second)`);
   assert.deepEqual(errors, []);
 });
 
@@ -492,21 +519,23 @@ test('a settings switch flipped on a phone is still flipped after a reload', { t
   const errors = watchErrors(page);
   await openGame(page, mainUrl());
   const screen = await touchScreen(context, page);
-  const tap = (name) => tapNamed(page, screen, name);
-  const settle = () => sleep(1200);  // panels move for well under a second
+  const tap = (name) => tapNamed(page, screen, name);  // once it has come to rest
   const vibration = () => page.evaluate(() => Module.gloopix.uiToggle('VibrationsToggle'));
+  // The slime list closed and gone, then the settings panel open and at rest.
+  const openSettings = async () => {
+    await showBowl(context, page);
+    await panelGone(page, 'SlimeSelectorPanel');
+    await tap('SettingsButton');
+    await steadyAt(page, 'VibrationsToggle');
+  };
 
-  await settle();  // the slime list slides in
-  await tap('SlimeSelectorPanelClose');
-  await settle();
-  await tap('SettingsButton');
-  await settle();
+  await openSettings();
   const before = await vibration();
   assert.ok(before === 0 || before === 1);
   await tap('VibrationsToggle');
   assert.equal(await vibration(), 1 - before);
   await tap('SettingsMainPanelClose');
-  await settle();
+  await panelGone(page, 'SettingsMainPanel');
   // The switch writes the store without saving it; the page going to the background (the player
   // switching apps) saves it, and the page's storage is written back.
   await page.evaluate(() => {
@@ -516,11 +545,7 @@ test('a settings switch flipped on a phone is still flipped after a reload', { t
   });
   await page.evaluate(() => Module.gloopixStorage.whenSaved());
   await openGame(page);
-  await settle();
-  await tap('SlimeSelectorPanelClose');
-  await settle();
-  await tap('SettingsButton');
-  await settle();
+  await openSettings();
   assert.equal(await vibration(), 1 - before, 'the switch kept its new state');
   assert.deepEqual(errors, []);
   await context.close();

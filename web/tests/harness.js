@@ -125,14 +125,54 @@ export async function touchScreen(context, page) {
   };
 }
 
-// Taps the named interface object where it shows on the canvas: one short touch.
+// Resolves once `seconds` of the game's own time have passed, however long its frames take.
+export function gameSeconds(page, seconds) {
+  return page.evaluate((s) => new Promise((resolve) => {
+    const start = Module.gloopix.state().time;
+    const f = () => (Module.gloopix.state().time - start >= s ? resolve() : requestAnimationFrame(f));
+    requestAnimationFrame(f);
+  }), seconds);
+}
+
+// Where a named interface object shows (CSS pixels) once it has come to rest: in the same place for a
+// fifth of a second of game time and at least five frames, so a panel about to slide or easing to its
+// end is not taken for one at rest, however long the frames are. Throws when it never rests.
+export async function steadyAt(page, name) {
+  const at = await page.evaluate((n) => new Promise((resolve) => {
+    const place = () => {
+      const c = Module.gloopix.uiCenter(n);
+      if (!c) return null;
+      const r = Module.canvas.getBoundingClientRect();
+      return { x: r.left + c[0] * r.width, y: r.top + c[1] * r.height };
+    };
+    const giveUp = performance.now() + 30000;
+    let held = null, since = 0, frames = 0;
+    const f = () => {
+      const p = place(), t = Module.gloopix.state().time;
+      if (!p || !held || Math.abs(p.x - held.x) > 0.5 || Math.abs(p.y - held.y) > 0.5) {
+        held = p, since = t, frames = 0;
+      } else if (++frames >= 5 && t - since >= 0.2) {
+        return resolve(p);
+      }
+      if (performance.now() > giveUp) return resolve(null);
+      requestAnimationFrame(f);
+    };
+    requestAnimationFrame(f);
+  }), name);
+  if (!at) throw new Error(`${name} did not come to rest on the screen`);
+  return at;
+}
+
+// Taps the named interface object once it rests on the canvas: one short touch.
 export async function tapNamed(page, screen, name) {
-  const at = await page.evaluate((n) => Module.gloopix.uiCenter(n), name);
-  if (!at) throw new Error(`${name} is not on the screen`);
-  const box = await page.locator('canvas').boundingBox();
-  const p = { x: box.x + at[0] * box.width, y: box.y + at[1] * box.height, id: 1 };
-  await screen.touch('touchStart', [p]);
+  const at = await steadyAt(page, name);
+  await screen.touch('touchStart', [{ x: at.x, y: at.y, id: 1 }]);
   await screen.frames();
   await screen.touch('touchEnd', []);
   await screen.frames();
+}
+
+// Resolves once the named panel no longer shows (a closing panel slides away first).
+export function panelGone(page, name) {
+  return page.waitForFunction((n) => !Module.gloopix.state().shownPanels.includes(n), name, { timeout: 30000 });
 }

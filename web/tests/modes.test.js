@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { serve, launch, phone, watchErrors, openGame, touchScreen } from './harness.js';
+import { serve, launch, phone, watchErrors, openGame, touchScreen, steadyAt, tapNamed } from './harness.js';
 import { decodePng, meanAround } from './png.js';
 
 let server, browser;
@@ -77,36 +77,15 @@ test('painting by touch, the picture shared as a PNG file, a picked picture on t
   const { touch, frames } = await touchScreen(context, page);
   const frame = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
   const state = () => page.evaluate(() => Module.gloopix.state());
-  // Where a named object shows (CSS pixels), once it has stopped sliding: the same place two frames
-  // running. Panels animate over a number of frames, however long the frames are.
-  const steadyAt = async (name) => {
-    let last = null;
-    for (let i = 0; i < 600; i++) {
-      const at = await page.evaluate((n) => {
-        const c = Module.gloopix.uiCenter(n);
-        if (!c) return null;
-        const r = Module.canvas.getBoundingClientRect();
-        return { x: r.left + c[0] * r.width, y: r.top + c[1] * r.height };
-      }, name);
-      if (at && last && Math.abs(at.x - last.x) < 0.5 && Math.abs(at.y - last.y) < 0.5) return at;
-      last = at;
-      await frames();
-    }
-    assert.fail(`${name} did not come to rest on screen`);
-  };
-  const tap = async (name) => {
-    const at = await steadyAt(name);
-    await touch('touchStart', [{ x: at.x, y: at.y, id: 7 }]);
-    await frames();
-    await touch('touchEnd', []);
-    await frames();
-  };
+  const steady = (name) => steadyAt(page, name);
+  const screen = { touch, frames };
+  const tap = (name) => tapNamed(page, screen, name);  // once it has come to rest
   const until = (fn, what) => page.waitForFunction(fn, null, { timeout: 30000 }).catch(() => assert.fail(what));
 
   await tap('PaintModeTab');
   await tap('StartPaintingButton');
   await until(() => Module.gloopix.state().slimeName === 'PRIVATE_painting_slime', 'the painting slime comes');
-  await steadyAt('PaintDoneButton');
+  await steady('PaintDoneButton');
 
   // A stroke across the bowl's middle (CSS pixels); the paint stays where the finger went.
   const y = 330, x0 = 110, x1 = 250;
@@ -121,7 +100,7 @@ test('painting by touch, the picture shared as a PNG file, a picked picture on t
     await frame();
   }
   await touch('touchEnd', []);
-  await steadyAt('PaintDoneButton');  // the painter's buttons come back once the stroke has ended
+  await steady('PaintDoneButton');  // the painter's buttons come back once the stroke has ended
   const afterPng = await page.screenshot();
   if (process.env.GLOOPIX_KEEP_SHOTS) fs.writeFileSync(path.join(process.env.GLOOPIX_KEEP_SHOTS, 'web-painted.png'), afterPng);
   const after = decodePng(afterPng);

@@ -39,6 +39,9 @@ Key ToKey(SDL_Keycode k) {
     case SDLK_LCTRL: return Key::LeftControl;
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_AC_BACK: return Key::Back;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
     default: return Key::Other;
   }
 }
@@ -190,6 +193,11 @@ bool SdlHost::Pump() {
         if (ev.key.repeat) break;
         e.type = ev.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
         e.key = ToKey(ev.key.keysym.sym);
+        Emit(e);
+        break;
+      case SDL_TEXTINPUT:
+        e.type = InputEvent::Type::Text;
+        e.text = ev.text.text;
         Emit(e);
         break;
       default: break;

@@ -29,6 +29,7 @@ const char* TypeName(gx::InputEvent::Type t) {
     case T::FingerCancel: return "cancel";
     case T::KeyDown: return "keydown";
     case T::KeyUp: return "keyup";
+    case T::Text: return "text";
     case T::Focus: return "focus";
     case T::Resize: return "resize";
     case T::Quit: return "quit";
@@ -91,27 +92,29 @@ EMSCRIPTEN_KEEPALIVE int gloopix_settings_set(const char* key, const char* value
 }
 
 namespace {
+// clang-format off
 EM_JS(void, gx_web_console_install, (), {
-  Module['gloopix'] = Module['gloopix'] || {};
-  Module['gloopix'].fingers = function() {
-    return JSON.parse(ccall('gloopix_fingers', 'string', [], [])).map(function(f) {
-      return {index : f[0], x : f[1], y : f[2], touching : f[3]};
-    });
-  };
-  Module['gloopix'].screen = function() { return JSON.parse(ccall('gloopix_screen', 'string', [], [])); };
-  Module['gloopix'].events = function() {
-    return JSON.parse(ccall('gloopix_events', 'string', [], [])).map(function(e) {
-      return {type : e[0], finger : e[1], x : e[2], y : e[3], key : e[4], focused : e[5], width : e[6], height : e[7]};
-    });
-  };
-  Module['gloopix'].state = function() { return JSON.parse(ccall('gloopix_state', 'string', [], [])); };
-  Module['gloopix'].settings = {
-    get : function(key){return ccall('gloopix_settings_get', 'string', ['string'], [String(key)]); },
+    Module['gloopix'] = Module['gloopix'] || {};
+    Module['gloopix'].fingers = function() {
+      return JSON.parse(ccall('gloopix_fingers', 'string', [], [])).map(function(f) {
+        return { index: f[0], x: f[1], y: f[2], touching: f[3] };
+      });
+    };
+    Module['gloopix'].screen = function() { return JSON.parse(ccall('gloopix_screen', 'string', [], [])); };
+    Module['gloopix'].events = function() {
+      return JSON.parse(ccall('gloopix_events', 'string', [], [])).map(function(e) {
+        return { type: e[0], finger: e[1], x: e[2], y: e[3], key: e[4], focused: e[5], width: e[6], height: e[7] };
+      });
+    };
+    Module['gloopix'].state = function() { return JSON.parse(ccall('gloopix_state', 'string', [], [])); };
+    Module['gloopix'].settings = {
+      get: function(key) { return ccall('gloopix_settings_get', 'string', ['string'], [String(key)]); },
       set: function(key, value) {
-  return !!ccall('gloopix_settings_set', 'number', [ 'string', 'string' ], [ String(key), String(value) ]);
+        return !!ccall('gloopix_settings_set', 'number', ['string', 'string'], [String(key), String(value)]);
       },
-};
+    };
 });
+// clang-format on
 }  // namespace
 
 namespace gx {

@@ -21,50 +21,61 @@ namespace {
 constexpr size_t kLandingsPerFrame = 4;
 
 // The canvas' top left corner in the page's client coordinates (for mouse events on the window).
+// clang-format off
 EM_JS(void, gx_web_canvas_origin, (const char* selector, double* out), {
   var c = document.querySelector(UTF8ToString(selector));
-  var r = c ? c.getBoundingClientRect() : {left : 0, top : 0};
+  var r = c ? c.getBoundingClientRect() : { left: 0, top: 0 };
   HEAPF64[out >> 3] = r.left;
   HEAPF64[(out >> 3) + 1] = r.top;
 });
+// clang-format on
 
 // The browser's safe-area insets in CSS pixels (left, bottom, right, top), read through a probe
 // element padded by them.
+// clang-format off
 EM_JS(void, gx_web_safe_insets, (double* out), {
   let probe = document.getElementById('gx-safe-probe');
   if (!probe) {
     probe = document.createElement('div');
     probe.id = 'gx-safe-probe';
-    probe.style.cssText =
-        'position:fixed;visibility:hidden;pointer-events:none;left:0;top:0;' +
-        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;left:0;top:0;' +
+      'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
     document.body.appendChild(probe);
   }
   const cs = getComputedStyle(probe);
-  const px = (v) = > parseFloat(v) || 0;
+  const px = (v) => parseFloat(v) || 0;
   HEAPF64[(out >> 3) + 0] = px(cs.paddingLeft);
   HEAPF64[(out >> 3) + 1] = px(cs.paddingBottom);
   HEAPF64[(out >> 3) + 2] = px(cs.paddingRight);
   HEAPF64[(out >> 3) + 3] = px(cs.paddingTop);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, gx_web_no_webgl2, (), {
   if (Module.gloopixNoWebGL2) Module.gloopixNoWebGL2();
 });
+// clang-format on
 
 // The page's shell fetches the rest of the data after the first frame (see shell.js): it says so,
 // and marks when the download has landed or failed.
+// clang-format off
 EM_JS(int, gx_web_more_data_coming, (), { return Module.gloopixMoreData ? 1 : 0; });
 EM_JS(int, gx_web_more_data_done, (), { return window.gloopixMoreDataMs || window.gloopixMoreDataFailed ? 1 : 0; });
+// clang-format on
 
+// clang-format off
 EM_JS(void, gx_web_first_frame, (), {
   if (Module.gloopixFirstFrame) Module.gloopixFirstFrame();
 });
+// clang-format on
 
 // The page drops its audio while hidden; the frame loop itself stops with the animation frames.
+// clang-format off
 EM_JS(void, gx_web_audio_visible, (int visible), {
   if (Module.gloopixAudioVisible) Module.gloopixAudioVisible(!!visible);
 });
+// clang-format on
 
 Key KeyFromCode(std::string_view code) {
   if (code == "Tab") return Key::Tab;
@@ -131,10 +142,11 @@ void EnterBackground() {
   Engine::SendApplicationFocus(false);
 }
 
+// clang-format off
 EM_JS(void, gx_web_watch_pagehide, (), {
-  window.addEventListener(
-      'pagehide', function() { ccall('gloopix_page_hide', null, [], []); });
+  window.addEventListener('pagehide', function() { ccall('gloopix_page_hide', null, [], []); });
 });
+// clang-format on
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
   bool visible = !e->hidden;

@@ -12,14 +12,18 @@ namespace {
 constexpr const char* kPackaged = "/assets";
 constexpr const char* kWritable = "/data";
 
+// clang-format off
 EM_JS(int, gx_web_storage_read_only, (), {
   var s = Module['gloopixStorage'];
   return s && (s.readOnly || s.failed) ? 1 : 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, gx_web_storage_flush, (), {
   if (Module['gloopixStorage']) Module['gloopixStorage'].flush();
 });
+// clang-format on
 }  // namespace
 
 void WebStorage::Start() {
