@@ -30,6 +30,8 @@
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameManager.h"
+#include "game/slimes/SlimeImport.h"
+#include "game/startup/AdvertSetup.h"
 
 using namespace gx;
 
@@ -92,6 +94,20 @@ EM_JS(void, gx_web_game_console, (), {
   g.press = function(name) { return !!ccall('gloopix_press', 'number', ['string'], [String(name)]); };
   g.testPush = function() { ccall('gloopix_test_push', null, [], []); };
   g.quiet = function() { ccall('gloopix_quiet', null, [], []); };
+});
+// clang-format on
+
+// A slime sent as a link: taken from the address once, and the address cleared so that a reload
+// does not offer it again.
+// clang-format off
+EM_JS(char*, gx_web_take_slime_link, (), {
+  var hash = location.hash || "";
+  if (hash.indexOf('#slime=') !== 0) hash = "";
+  else try { history.replaceState(null, '', location.pathname + location.search); } catch (e) {}
+  var size = lengthBytesUTF8(hash) + 1;
+  var out = _malloc(size);
+  stringToUTF8(hash, out, size);
+  return out;
 });
 // clang-format on
 
@@ -178,6 +194,7 @@ int main() {
   AppModules::Install();
   MainScene::Register();
   IntroScene::Register();
+  if (std::string link = Param(gx_web_take_slime_link()); !link.empty()) SlimeImport::Offer(link);
   gx_web_game_console();
   if (std::string demo = DemoFromPage(); !demo.empty()) {
     Demos::Load(demo);

@@ -14,7 +14,8 @@ bool ToInt(const std::string& s, long long lo, long long hi, long long& out) {
 const char* Usage() {
   return "usage: gloopix [--offscreen] [--size WxH] [--frames N] [--screenshot FILE] [--data DIR]\n"
          "               [--assets DIR] [--seed N] [--log FILE] [--demo NAME] [--script FILE]\n"
-         "               [--scene NAME]   start in a scene (Intro, the default, or Main)\n";
+         "               [--scene NAME]   start in a scene (Intro, the default, or Main)\n"
+         "               [--import FILE-OR-LINK]   offer a slime file or a slime link in the bowl\n";
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error, bool& help) {
@@ -71,6 +72,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
       o.script = v;
     } else if (a == "--scene") {
       o.scene = v;
+    } else if (a == "--import") {
+      o.slimeToImport = v;
     } else {
       error = "unknown option " + a;
       return std::nullopt;

@@ -1,6 +1,6 @@
 // The game binary's command line (tests rely on these; keep them stable):
 //   --offscreen  --size WxH  --frames N  --screenshot FILE  --data DIR  --assets DIR  --seed N
-//   --log FILE  --demo NAME  --script FILE  --scene NAME
+//   --log FILE  --demo NAME  --script FILE  --scene NAME  --import FILE-OR-LINK
 #pragma once
 
 #include <optional>
@@ -13,7 +13,8 @@ struct Options {
   int width = 540, height = 960;
   int frames = 0;  // 0: until quit
   std::string screenshot, data, assets, log, demo, script;
-  std::string scene;  // empty: the start-up scene
+  std::string scene;          // empty: the start-up scene
+  std::string slimeToImport;  // a slime file or link offered once the main scene shows
   std::optional<unsigned> seed;
 };
 

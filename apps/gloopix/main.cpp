@@ -25,6 +25,7 @@
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameManager.h"
+#include "game/slimes/SlimeImport.h"
 #include "game/startup/AdvertSetup.h"
 
 namespace {
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
                  MainScene::kName);
     return 2;
   }
+  if (!opts->slimeToImport.empty()) SlimeImport::Offer(opts->slimeToImport);
   if (!demo.empty() && !Demos::Has(demo)) {
     std::string list;
     for (const auto& n : Demos::names()) list += " " + n;

@@ -23,10 +23,9 @@ float Dimples(float u, float v) {
 
 float Grain(float u, float v) { return 0.5f + 0.5f * Fbm(u, v, 32, 3, 621); }
 
-float Canvas(float u, float v) {
-  float weave = 0.5f + 0.25f * std::sin(6.2831853f * 64 * u) * std::sin(6.2831853f * 64 * v);
-  return 0.7f * weave + 0.3f * (0.5f + 0.5f * Fbm(u, v, 8, 3, 631));
-}
+// A soft paper grain. No regular weave: a grid of bumps this fine shows as a dotted screen over
+// the whole slime.
+float Canvas(float u, float v) { return 0.5f + 0.5f * Fbm(u, v, 8, 3, 631); }
 
 TextureRecipe Derived(std::string name, float (*h)(float, float), TextureKind kind, float strength) {
   return {std::move(name), kind, [h, kind, strength](int size) {

@@ -399,6 +399,24 @@ Image PlayIcon() {
   return img;
 }
 
+Image SendIcon() {
+  // A paper dart heading up and to the right: the play triangle turned, with a fold down its middle.
+  Image img = Clear(128);
+  FillShape(
+      img,
+      [](float x, float y) {
+        const float c = 0.866f, s = -0.5f;
+        const float px = x - 64, py = y - 64;
+        const float rx = px * c - py * s + 64, ry = px * s + py * c + 64;
+        const float u = rx - 58, v = std::fabs(ry - 64);
+        const float dart = std::max({-u - 30, (u * 0.5f + v * 0.866f) - 26});
+        const float fold = std::max({std::fabs(ry - 64) - 4, -(rx - 26), rx - 60});
+        return std::max(dart, -fold);
+      },
+      Color(1, 1, 1, 1));
+  return img;
+}
+
 Image BoltIcon() {
   Image img = Clear(128);
   FillShape(
@@ -499,6 +517,7 @@ std::vector<std::pair<std::string, Image>> InterfaceArt() {
   art.emplace_back("UI/IconClose.png", CloseIcon());
   art.emplace_back("UI/IconBag.png", BagIcon());
   art.emplace_back("UI/IconPlay.png", PlayIcon());
+  art.emplace_back("UI/IconSend.png", SendIcon());
   art.emplace_back("UI/IconBolt.png", BoltIcon());
   art.emplace_back("UI/IconHeart.png", HeartIcon());
   art.emplace_back("UI/IconSliders.png", SlidersIcon());

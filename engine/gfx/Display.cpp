@@ -16,12 +16,25 @@ namespace {
 int drawW = 0, drawH = 0;
 int resW = 0, resH = 0;  // 0: the window's own size
 int vsync = 1;
+int samples = 1;
 std::unique_ptr<RenderTexture> frameTarget;
+
+// The frame the cameras draw into: needed for a lower resolution or for multisampling.
+void MakeTarget() {
+  const int w = resW > 0 ? resW : drawW, h = resH > 0 ? resH : drawH;
+  if ((resW <= 0 && samples <= 1) || w <= 0 || h <= 0) {
+    frameTarget.reset();
+    return;
+  }
+  if (frameTarget && frameTarget->width() == w && frameTarget->height() == h && frameTarget->antiAliasing() == samples)
+    return;
+  frameTarget = std::make_unique<RenderTexture>(w, h, 24, samples);
+}
 
 void PointScreen() {
   if (frameTarget) {
-    Screen::Set(resW, resH, Screen::dpi());
-    RenderTexture::SetScreenFramebuffer(frameTarget->framebuffer(), resW, resH);
+    Screen::Set(frameTarget->width(), frameTarget->height(), Screen::dpi());
+    RenderTexture::SetScreenFramebuffer(frameTarget->framebuffer(), frameTarget->width(), frameTarget->height());
   } else {
     Screen::Set(drawW, drawH, Screen::dpi());
     RenderTexture::SetScreenFramebuffer(0, drawW, drawH);
@@ -34,6 +47,7 @@ namespace Display {
 void SetDrawableSize(int width, int height) {
   drawW = width;
   drawH = height;
+  MakeTarget();
   PointScreen();
 }
 
@@ -42,15 +56,21 @@ int nativeHeight() { return drawH; }
 
 void SetResolution(int width, int height, bool /*fullScreen: the window keeps its mode*/) {
   if (width <= 0 || height <= 0 || (width == drawW && height == drawH)) {
-    frameTarget.reset();
     resW = resH = 0;
   } else {
     resW = width;
     resH = height;
-    frameTarget = std::make_unique<RenderTexture>(width, height, 24);
   }
+  MakeTarget();
   PointScreen();
 }
+
+void SetSceneAntiAliasing(int count) {
+  samples = count > 1 ? count : 1;
+  MakeTarget();
+  PointScreen();
+}
+int sceneAntiAliasing() { return samples; }
 
 void BeginScene() {
   if (frameTarget) PointScreen();
@@ -60,6 +80,7 @@ void Present() {
   if (!frameTarget || !Graphics::hasDevice()) return;
   if (RenderTexture::screenFramebuffer() != frameTarget->framebuffer()) PointScreen();  // context was remade
   // A draw, not a framebuffer blit: WebGL2 refuses to blit into its multisampled canvas.
+  frameTarget->ResolveAntiAliasing();
   RenderTexture::SetScreenFramebuffer(0, drawW, drawH);
   Graphics::Blit(*frameTarget, nullptr);
   // The interface follows at the window's own resolution; Screen keeps reporting the lower one,

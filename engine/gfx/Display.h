@@ -12,6 +12,10 @@ int nativeWidth();
 int nativeHeight();
 // Renders at width × height from now on (Screen reports it); the window's size is the native one.
 void SetResolution(int width, int height, bool fullScreen);
+// Samples per pixel of the scene (1: none). Above 1 the cameras draw into a multisampled frame,
+// at the window's size too, which is resolved and drawn to the window before the interface.
+void SetSceneAntiAliasing(int samples);
+int sceneAntiAliasing();
 // Before the cameras draw: points the screen at the lower-resolution frame again.
 void BeginScene();
 // Once the scene is drawn: scales a lower-resolution frame up to the window, which the interface

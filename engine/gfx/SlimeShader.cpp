@@ -123,6 +123,16 @@ float visibility(float nv, float nl, float a) {
 
 vec3 schlick(vec3 f0, float c) { return f0 + (1.0 - f0) * pow(1.0 - c, 5.0); }
 
+// Linear light to the display's gamma. Untouched up to a knee, so a lit body keeps its colour;
+// above it a long shoulder, so a highlight rolls off towards white instead of clipping in a disc.
+vec3 toDisplay(vec3 c) {
+  const float knee = 0.6;
+  c = max(c, vec3(0.0));
+  vec3 over = max(c - knee, 0.0);
+  c = min(c, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
+  return pow(c, vec3(1.0 / 2.2));
+}
+
 // A studio around the toy: a soft gradient and two bright panels whose reflections slide over the
 // surface as it moves. Rougher surfaces see a wider, dimmer panel.
 vec3 environment(vec3 r, float rough) {
@@ -172,9 +182,12 @@ void main() {
   vec3 nt = unpackNormal(texture(_BumpMap, uv), _BumpScale);
   vec3 ntd = nt;
 #ifdef _DETAIL_MULX2
-  albedo *= toLinear(texture(_DetailAlbedoMap, duv).rgb) * 2.0;
+  // "× 2" is meant of gamma values: mid grey leaves the colour as it is. In linear terms that is a
+  // division by mid grey's linear value, not a doubling (which would darken it to 0.44).
+  albedo *= toLinear(texture(_DetailAlbedoMap, duv).rgb) / toLinear(vec3(0.5));
   vec3 dn = unpackNormal(texture(_DetailNormalMap, duv), _DetailNormalMapScale);
-  ntd = normalize(vec3(nt.xy + dn.xy, nt.z * dn.z));
+  // At half its strength: on a brightly lit body the full grain reads as a fuzzy nap, not jelly.
+  ntd = normalize(vec3(nt.xy + 0.5 * dn.xy, nt.z * dn.z));
 #endif
   // The fine grain shades the body only; in the reflections it would glitter like crumpled film.
   vec3 Nd = normalize(T * ntd.x + B * ntd.y + N * ntd.z);
@@ -199,7 +212,8 @@ void main() {
   float ca = sqrt(widen(coatRough * coatRough * coatRough * coatRough, Ng));
   coatRough = sqrt(ca);
   float coat = clamp(_GlossMapScale, 0.0, 1.0);
-  vec3 f0 = mix(vec3(0.04), albedo, metallic);
+  // Records may tint brighter than white; a surface still reflects at most all the light.
+  vec3 f0 = mix(vec3(0.04), min(albedo, vec3(1.0)), metallic);
   vec3 diffuseColor = albedo * (1.0 - metallic);
   vec3 glow = toLinear(_EmisColor.rgb);
 
@@ -219,7 +233,9 @@ void main() {
       float dist = length(d);
       L = d / max(dist, 1e-4);
       float q = dist / max(uLightColor[i].a, 1e-3);
-      atten = clamp(1.0 - q * q * q * q, 0.0, 1.0) / (1.0 + 25.0 * q * q) * 4.0;
+      // A falloff that gives about the light's own intensity at half its range, where a scene puts
+      // what it lights, windowed to nothing at the range.
+      atten = clamp(1.0 - q * q * q * q, 0.0, 1.0) * 2.0 / (1.0 + 4.0 * q * q);
     } else {
       L = -normalize(uLightPos[i].xyz);
     }
@@ -242,7 +258,9 @@ void main() {
   }
 
   vec3 R = reflect(-V, N);
-  vec3 ambient = uAmbient * diffuseColor * occlusion;
+  // The body is lit by the studio it reflects as well: its broad glow (what a fully rough surface
+  // would mirror), half strength, on top of the scene's flat ambient light.
+  vec3 ambient = (uAmbient + 0.5 * environment(Nd, 1.0)) * diffuseColor * occlusion;
   vec3 envBase = environment(R, rough) * schlick(f0, nv) * (0.35 + 0.65 * smoothness);
   vec3 envCoat = environment(reflect(-V, Nc), coatRough) * fc * 1.6;
   float rim = pow(1.0 - nv, 3.0);
@@ -260,13 +278,12 @@ void main() {
   // look, at 0 only the reflections remain. Reflected light is not let through: the coat's
   // Fresnel share covers the background too, so folds seen edge-on turn mirror-like.
   vec3 whole = color + body;
-  whole = pow(whole / (1.0 + 0.15 * whole), vec3(1.0 / 2.2));
-  vec3 shine = pow(color / (1.0 + 0.15 * color), vec3(1.0 / 2.2));
+  whole = toDisplay(whole);
+  vec3 shine = toDisplay(color);
   float alpha = clamp(base.a, 0.0, 1.0);
   fragColor = vec4(mix(shine, whole, alpha), alpha + (1.0 - alpha) * fc.g);
 #else
-  color = color / (1.0 + 0.15 * color);  // soft shoulder; highlights still reach white
-  fragColor = vec4(pow(color, vec3(1.0 / 2.2)), base.a);
+  fragColor = vec4(toDisplay(color), base.a);
 #endif
 }
 )";

@@ -175,4 +175,6 @@ bool PlatformServices::OpenURL(const std::string& url) {
 
 void PlatformServices::Quit() { Engine::Quit(); }
 
+std::string PlatformServices::PageAddress() { return {}; }
+
 }  // namespace gx

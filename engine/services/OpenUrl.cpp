@@ -31,6 +31,8 @@ bool Application::IsOpenableURL(const std::string& url) {
   return true;
 }
 
+std::string Application::PageAddress() { return PlatformServices::PageAddress(); }
+
 bool Application::OpenURL(const std::string& url) {
   if (!IsOpenableURL(url)) {
     Log::Warning("Not opening the address \"" + url.substr(0, 200) +

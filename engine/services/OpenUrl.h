@@ -11,6 +11,8 @@ namespace gx::Application {
 bool OpenURL(const std::string& url);
 // True for the addresses OpenURL accepts.
 bool IsOpenableURL(const std::string& url);
+// The address of the web page the game runs in (without its fragment); empty natively.
+std::string PageAddress();
 // Tests replace the platform's opener (empty: the platform's again).
 void SetURLOpener(std::function<bool(const std::string&)> opener);
 }  // namespace gx::Application

@@ -17,4 +17,6 @@ void Quit();
 std::unique_ptr<PushService> OpenPushService();
 // Asks the camera permission once; natively there is nothing to ask.
 void RequestCameraPermission();
+// The address of the page the game runs in; empty natively.
+std::string PageAddress();
 }  // namespace gx::PlatformServices

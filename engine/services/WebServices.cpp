@@ -2,6 +2,8 @@
 // itself), notifications shown by the service worker, and the camera prompt at the next touch.
 #include <emscripten.h>
 
+#include <cstdlib>
+
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/services/PlatformServices.h"
@@ -11,6 +13,13 @@ namespace gx {
 namespace {
 
 // clang-format off
+EM_JS(char*, gx_web_page_address, (), {
+  var here = location.origin + location.pathname + location.search;
+  var size = lengthBytesUTF8(here) + 1;
+  var out = _malloc(size);
+  stringToUTF8(here, out, size);
+  return out;
+});
 EM_JS(int, gx_web_can_vibrate, (), { return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0; });
 EM_JS(void, gx_web_vibrate, (int ms), {
   try { navigator.vibrate(ms); } catch (e) {}
@@ -113,6 +122,13 @@ std::unique_ptr<PushService> PlatformServices::OpenPushService() {
 void PlatformServices::RequestCameraPermission() {
   Log::Info("Camera permission: asked at the next touch");
   gx_web_on_next_gesture_ask(1);
+}
+
+std::string PlatformServices::PageAddress() {
+  char* raw = gx_web_page_address();
+  std::string out = raw;
+  std::free(raw);
+  return out;
 }
 
 }  // namespace gx

@@ -57,7 +57,8 @@ std::shared_ptr<const AnimatorController> CameraController(Vector3 rest) {
 float ScrollDistanceFor(const Camera& camera) {
   // Past the view's edge at its widest, with the sparkles (they come on with the bowl still away).
   const float halfWidth = camera.orthographicSize * camera.orthographicZoom * kWidestZoom * camera.aspect();
-  return std::max(kScrollDistance, halfWidth + kBowlOuterRadius + 1.2f);
+  // A tenth more: the last frame before the jump shows the bowl a little short of the full distance.
+  return std::max(kScrollDistance, (halfWidth + kBowlOuterRadius + 1.2f) / 0.9f);
 }
 
 std::shared_ptr<const AnimatorController> BowlController(float distance) {

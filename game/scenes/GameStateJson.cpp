@@ -19,6 +19,7 @@
 #include "game/shell/SoundManager.h"
 #include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
+#include "game/slimes/SlimeImport.h"
 #include "game/slimes/SlimeListState.h"
 #include "game/startup/AdvertSetup.h"
 
@@ -75,6 +76,13 @@ void Write(JsonWriter& w) {
     for (const Decorative& d : slime->children) decorations += d.isCoin || d.isGem ? 0 : 1;
   w.Key("decorations").Value(decorations);
   SlimeListState::Write(w);
+  // A slime another player sent, while it is offered in the bowl.
+  w.Key("received").BeginObject();
+  const SlimeImport* offer = gm ? gm->gameObject()->GetComponent<SlimeImport>() : nullptr;
+  const bool shown = offer && offer->shown() && offer->ImportPanel && offer->ImportPanel->activeSelf();
+  w.Key("shown").Value(shown);
+  w.Key("name").Value(shown ? offer->shown()->name : std::string());
+  w.EndObject();
   w.Key("sheet").BeginObject();
   const SlimeSheet* s = slime ? slime->sheet.get() : nullptr;
   const bool built = s && s->newPos && !s->newPos->empty();

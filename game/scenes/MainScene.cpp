@@ -37,6 +37,8 @@
 #include "game/shell/ShellPanels.h"
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
+#include "game/slimes/ImportPanelBuilder.h"
+#include "game/slimes/SlimeImport.h"
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimesPanels.h"
 #include "game/startup/AdvertManager.h"
@@ -84,8 +86,11 @@ GameObject* BuildCameraAndLights(Scene& scene, SlimeSceneLinks& links) {
   pl->range = 22;
   links.PointLight = pl;
 
-  GameObject* dir = scene.CreateGameObject("DirectionalLight");
-  dir->transform()->localRotation = Quaternion::Euler(-30, 20, 0);
+  // Slimes set the light's local placement; the rig turns it to shine from the upper right, as the
+  // point light does. Straight on, a light makes the flat middle of the sheet one white mirror.
+  GameObject* rig = scene.CreateGameObject("DirectionalLightRig");
+  rig->transform()->localRotation = Quaternion::Euler(14, -10, 0);
+  GameObject* dir = scene.CreateGameObject("DirectionalLight", rig->transform());
   auto* dl = dir->AddComponent<Light>(LightType::Directional);
   dl->intensity = 1.0f;
   links.DirectionalLight = dl;
@@ -229,6 +234,7 @@ void BuildInterface(Scene& scene, GameManager& gm, SoundManager* sound, SlimeSce
   EconomyPanels::BuildLockedPanels(root, gm);
   ShellPanels::BuildStorePanel(root, gm);
   ShellPanels::BuildRatePrompt(root, gm);
+  ImportPanelBuilder::Build(root, *gm.gameObject()->AddComponent<SlimeImport>());
   ShellPanels::BuildMessageDialog(root, gm);
   links.SlimeSelectorPanel = gm.SlimeSelectorPanel;
   links.SavePanel = gm.SavePanel;
@@ -266,6 +272,15 @@ void Build(Scene& scene) {
   SlimeListSetup::Build(scene, slime, links, *gm);
   physics->links = links;
   gm->slimePhysics = physics;
+  if (auto* received = controller->GetComponent<SlimeImport>()) {
+    received->slime = physics;
+    received->ShowMessage = [g = Ref<GameManager>(gm)](const std::string& m) {
+      if (g) g->ShowMessage(m);
+    };
+    received->CloseSelector = [g = Ref<GameManager>(gm)] {
+      if (g) g->CloseSlimeSelectorPanel();
+    };
+  }
   auto* creator = slime->AddComponent<SlimeCreator>();
   creator->slime = physics;
   creator->gm = gm;

@@ -1,4 +1,6 @@
 #include "game/scenes/SlimeListSetup.h"
+#include "engine/services/OpenUrl.h"
+#include "game/shell/GameConfig.h"
 
 #include <algorithm>
 #include <limits>
@@ -114,6 +116,10 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
     if (auto* rate = g ? dynamic_cast<RateGame*>(g->rateGame.get()) : nullptr) rate->CheckRateBox();
   };
   s.IsCurrencyActive = [] { return !SlimeEconomy::Instance || SlimeEconomy::Instance->isCurrencyActive; };
+  s.GameAddress = [] {
+    const std::string page = Application::PageAddress();
+    return page.empty() ? GameConfig::values().WebGameURL : page;
+  };
   s.CloseCreationPanel = [g] {
     if (g) g->CloseSlimeCreatorPanel();
   };

@@ -26,6 +26,7 @@ const Entry kEntries[] = {
     {"GameStoreURL", Kind::WebAddress, &GameConfigValues::GameStoreURL},
     {"PackageIdentifier", Kind::PackageId, &GameConfigValues::PackageIdentifier},
     {"AdPartnersURL", Kind::WebAddress, &GameConfigValues::AdPartnersURL},
+    {"WebGameURL", Kind::WebAddress, &GameConfigValues::WebGameURL},
     {"AdAppId", Kind::Id, &GameConfigValues::AdAppId},
     {"AdBannerUnitId", Kind::Id, &GameConfigValues::AdBannerUnitId},
     {"AdInterstitialUnitId", Kind::Id, &GameConfigValues::AdInterstitialUnitId},

@@ -12,6 +12,8 @@ struct GameConfigValues {
   std::string GameStoreURL = "https://play.google.com/store/apps/details?id=app.gloopix.slimes";
   std::string PackageIdentifier = "app.gloopix.slimes";
   std::string AdPartnersURL = "https://gloopix.example/ad-partners";
+  // The web game a sent slime's link opens (the page's own address is used in a browser).
+  std::string WebGameURL = "https://gloopix.example/play/";
   // Advertising and push ids: empty until the game is published with them.
   std::string AdAppId;
   std::string AdBannerUnitId;

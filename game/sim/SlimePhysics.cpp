@@ -15,6 +15,7 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Light.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/RenderScale.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/input/Fingers.h"
 #include "engine/input/Keys.h"
@@ -84,9 +85,14 @@ void SlimePhysics::Awake() {
   const std::string version = Graphics::deviceVersion();
   for (const char* old : {"ES 2.0", "ES 1.0", "ES 1.1"})
     if (version.find(old) != std::string::npos) Graphics_Level = GraphicsLevel::Low;
-  if (Screen::width() > 490 && Graphics_Level == GraphicsLevel::High) {
-    Display::SetResolution(Display::nativeWidth() / 2, Display::nativeHeight() / 2, true);
-    links.isHalfResolutionEnabled = true;
+  // High draws the scene multisampled at the display's full resolution; a wide screen falls back
+  // to half of it when frames run long (RenderScale measures them).
+  if (Graphics_Level == GraphicsLevel::High) {
+    const bool wide = Display::nativeWidth() > 490;
+    RenderScale::Start(4, wide ? 0.5f : 1.0f);
+    links.isHalfResolutionEnabled = wide;
+  } else {
+    RenderScale::Stop();
   }
   if (MeshRenderer* r = renderer()) r->material();  // a private copy before anything changes it
   MainCamera = Camera::main();

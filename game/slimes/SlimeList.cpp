@@ -317,6 +317,9 @@ void SlimeList::Bind(const SlimeUIElement& element) {
   element.AddDeleteAction([self, element] {
     if (self) self->OnDeleteSlimeClick(element);
   });
+  element.AddSendAction([self, element] {
+    if (self) self->OnSendSlimeClick(element);
+  });
 }
 
 void SlimeList::CheckNewSlimeBadge() {

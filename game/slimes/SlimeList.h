@@ -52,6 +52,7 @@ struct SlimeListServices {
   std::function<void(const SlimeUIElement&)> OnLockedSlimeClick;
   std::function<bool()> IsCurrencyActive;       // the wallet's switch; off: every slime is free
   std::function<bool()> AllUnlockedForTesting;  // the scene controller's testing switch
+  std::function<std::string()> GameAddress;     // the web game a sent slime's link opens
 };
 
 class SlimeList : public ComponentOf<SlimeList> {
@@ -102,6 +103,8 @@ class SlimeList : public ComponentOf<SlimeList> {
   // written (the player is told, the files of before stay).
   std::string SaveUserSlime();
   void OnDeleteSlimeClick(const SlimeUIElement& element);
+  // "Send this slime": its file as a link, handed to the share sheet (natively, the browser).
+  void OnSendSlimeClick(const SlimeUIElement& element);
   void OnDeleteOk(const SlimeUIElement& element);
   void OnFilenameInputEndEdit(const std::string& text);
   void OnSave();  // the developer's save of the current slime as a packaged one

@@ -131,6 +131,14 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
   AddImage(del, UISprite("ButtonPink", {40, 40, 40, 40}), Color(1, 0.75f, 0.75f, 1), true);
   del->AddComponent<Button>();
   Label(scene, "DeleteText", del->transform(), "x", 54, Color(1, 1, 1, 1));
+  // Below it, "Send this slime": a link that carries the slime to a friend.
+  GameObject* send = NewUIObject(scene, "SendButton", bowl->transform());
+  ui::PlaceAt(send, {1, 1}, {-34, -130}, {84, 84});
+  AddImage(send, UISprite("ButtonBlue", {40, 40, 40, 40}), Color(1, 1, 1, 1), true);
+  send->AddComponent<Button>();
+  GameObject* plane = NewUIObject(scene, "SendIcon", send->transform());
+  ui::PlaceAt(plane, {0.5f, 0.5f}, {0, 0}, {56, 56});
+  AddImage(plane, UISprite("IconSend"), Color(1, 1, 1, 1))->raycastTarget = false;
 
   // The slime on the play screen: a green pill where a new slime has its marker (a slime in use is
   // never new). Last child, so it draws over the card.

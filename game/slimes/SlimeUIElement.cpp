@@ -35,6 +35,7 @@ SlimeUIElement::SlimeUIElement(std::string name_, GameObject* bowl, std::shared_
     if (auto* img = t->GetChild(0)->GetChild(0)->gameObject()->GetComponent<RawImage>()) img->texture = texture;
   LockedPanel = Utilities::FindRootedObject(bowl, "LockedPanel");
   DeleteButton = Utilities::FindRootedObject(bowl, "DeleteButton");
+  SendButton = Utilities::FindRootedObject(bowl, "SendButton");
   NewPanel = Utilities::FindRootedObject(bowl, "NewPanel");
   InUseMark = Utilities::FindRootedObject(bowl, "InUseMark");
   if (GameObject* lock = LockedPanel.get()) {
@@ -59,10 +60,12 @@ void SlimeUIElement::Utilize() const {
 void SlimeUIElement::AddSelectAction(std::function<void()> fn) const { AddClick(SlimeBowlListButton, std::move(fn)); }
 void SlimeUIElement::AddLockedAction(std::function<void()> fn) const { AddClick(LockedPanel, std::move(fn)); }
 void SlimeUIElement::AddDeleteAction(std::function<void()> fn) const { AddClick(DeleteButton, std::move(fn)); }
+void SlimeUIElement::AddSendAction(std::function<void()> fn) const { AddClick(SendButton, std::move(fn)); }
 
 void SlimeUIElement::SetDeletionAllowed(bool allowed) {
   deletable = allowed;
   if (DeleteButton) DeleteButton->SetActive(allowed);
+  if (SendButton) SendButton->SetActive(allowed);
 }
 
 void SlimeUIElement::SetDisplay(int64_t, bool allSlimesUnlockedForTesting) const {

@@ -23,6 +23,7 @@ class SlimeUIElement {
   Ref<GameObject> SlimeBowlListButton;
   Ref<GameObject> LockedPanel;
   Ref<GameObject> DeleteButton;
+  Ref<GameObject> SendButton;  // "Send this slime", on the player's own slimes like delete
   Ref<GameObject> NewPanel;
   Ref<GameObject> InUseMark;  // shown on the bowl of the slime in use
   std::shared_ptr<Texture2D> texture;
@@ -52,6 +53,7 @@ class SlimeUIElement {
   void AddSelectAction(std::function<void()> fn) const;
   void AddLockedAction(std::function<void()> fn) const;
   void AddDeleteAction(std::function<void()> fn) const;
+  void AddSendAction(std::function<void()> fn) const;
   void SetDeletionAllowed(bool allowed);
   // The new-marker and lock cover as the state says; both hidden while every slime is unlocked
   // for testing. `credits` is not used.

@@ -1,6 +1,6 @@
-// Fuzzes a whole slime file through the path the game takes: header, record, the checks where it
-// is applied, a fresh sheet with those values, and a few frames with a finger dragging on it.
-// Every position must stay finite.
+// Fuzzes a whole slime file (or a link that carries one) through the path the game takes: the
+// link's decoding, header, record, the checks where it is applied, a fresh sheet with those values, and a few frames
+// with a finger dragging on it. Every position must stay finite.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +14,7 @@
 #include "game/slimes/RecordChecks.h"
 #include "game/slimes/SheetValues.h"
 #include "game/slimes/SlimeFile.h"
+#include "game/slimes/SlimeLink.h"
 #include "game/slimes/SlimeStorage.h"
 
 namespace {
@@ -32,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = (gx::Log::SetConsoleLevel(gx::LogLevel::Error), true);
   (void)quiet;
   std::span<const uint8_t> file(data, size);
+  // The same bytes as a link another player sent: a slime it lets through takes the path below.
+  const gx::SlimeLink::Received link = gx::SlimeLink::Read(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (link.ok()) file = link.file;
   const auto header = gx::SlimeStorage::RetrievePropertyFileVersion(file, gx::SlimeStorage::gloopixFileIdentifier);
   if (!header.version || header.readError) return 0;
   gx::SlimeProperties record;

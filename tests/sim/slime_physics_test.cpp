@@ -9,6 +9,7 @@
 #include "engine/core/Settings.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Mesh.h"
+#include "engine/gfx/RenderScale.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -49,26 +50,29 @@ INSTANTIATE_TEST_SUITE_P(Devices, GraphicsLevelTest,
 struct ResolutionCase {
   int width, height;
   GraphicsLevel level;
-  int expectedWidth;
+  bool halvingArmed;  // frames that run long may halve the resolution
 };
 
-class HalfResolutionTest : public SlimeSceneTest, public ::testing::WithParamInterface<ResolutionCase> {};
+class ResolutionTest : public SlimeSceneTest, public ::testing::WithParamInterface<ResolutionCase> {};
 
-TEST_P(HalfResolutionTest, WideHighScreensRenderAtHalfSize) {
+// Every screen starts at its full resolution; only wide ones at High may fall back to half.
+TEST_P(ResolutionTest, ScreensStartAtFullResolution) {
   const ResolutionCase& c = GetParam();
   Display::SetDrawableSize(c.width, c.height);
   SlimePhysics::Graphics_Level = c.level;
   SlimePhysics& s = Start();
-  EXPECT_EQ(Screen::width(), c.expectedWidth);
-  EXPECT_EQ(s.links.isHalfResolutionEnabled, c.expectedWidth != c.width);
-  if (c.expectedWidth != c.width) { EXPECT_EQ(Screen::height(), c.height / 2); }
+  EXPECT_EQ(Screen::width(), c.width);
+  EXPECT_EQ(Screen::height(), c.height);
+  EXPECT_EQ(s.links.isHalfResolutionEnabled, c.halvingArmed);
+  EXPECT_EQ(Display::sceneAntiAliasing(), c.level == GraphicsLevel::High ? 4 : 1);
+  RenderScale::Stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HalfResolutionTest,
-                         ::testing::Values(ResolutionCase{1080, 1920, GraphicsLevel::High, 540},
-                                           ResolutionCase{491, 871, GraphicsLevel::High, 245},
-                                           ResolutionCase{490, 870, GraphicsLevel::High, 490},
-                                           ResolutionCase{1080, 1920, GraphicsLevel::Low, 1080}));
+INSTANTIATE_TEST_SUITE_P(Screens, ResolutionTest,
+                         ::testing::Values(ResolutionCase{1080, 1920, GraphicsLevel::High, true},
+                                           ResolutionCase{491, 871, GraphicsLevel::High, true},
+                                           ResolutionCase{490, 870, GraphicsLevel::High, false},
+                                           ResolutionCase{1080, 1920, GraphicsLevel::Low, false}));
 
 TEST_F(SlimeSceneTest, StartAppliesTheLastUsedSlimeOrTheDefault) {
   Start();
