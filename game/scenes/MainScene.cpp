@@ -37,7 +37,6 @@
 #include "game/shell/ShellPanels.h"
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
-#include "game/slimes/ImportPanelBuilder.h"
 #include "game/slimes/SlimeImport.h"
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimesPanels.h"
@@ -234,7 +233,7 @@ void BuildInterface(Scene& scene, GameManager& gm, SoundManager* sound, SlimeSce
   EconomyPanels::BuildLockedPanels(root, gm);
   ShellPanels::BuildStorePanel(root, gm);
   ShellPanels::BuildRatePrompt(root, gm);
-  ImportPanelBuilder::Build(root, *gm.gameObject()->AddComponent<SlimeImport>());
+  SlimesPanels::BuildImportPanel(root, *gm.gameObject()->AddComponent<SlimeImport>());
   ShellPanels::BuildMessageDialog(root, gm);
   links.SlimeSelectorPanel = gm.SlimeSelectorPanel;
   links.SavePanel = gm.SavePanel;
