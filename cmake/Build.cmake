@@ -2,7 +2,7 @@
 
 add_library(gloopix_options INTERFACE)
 target_include_directories(gloopix_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_options(gloopix_options INTERFACE -Wall -Wextra)
+target_compile_options(gloopix_options INTERFACE -Wall -Wextra -Wshadow)
 if(GLOOPIX_SANITIZE)
   # The float-to-integer check is not part of "undefined" and must be named.
   target_compile_options(gloopix_options INTERFACE -fsanitize=address,undefined,float-cast-overflow

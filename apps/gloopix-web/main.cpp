@@ -9,6 +9,7 @@
 #include <string>
 
 #include "apps/demos/Demos.h"
+#include "apps/modules/Modules.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,25 +18,17 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/gfx/GfxAssets.h"
-#include "engine/gfx/Renderer.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/web/WebConsole.h"
 #include "engine/platform/web/WebStorage.h"
-#include "engine/services/ServiceQueue.h"
-#include "engine/services/Vibration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UISystem.h"
-#include "engine/ui/gl/UIDrawPass.h"
 #include "game/economy/Offers.h"
 #include "game/scenes/GameStateJson.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainScene.h"
-#include "game/shell/GameConfig.h"
 #include "game/shell/GameManager.h"
 #include "game/slimes/SlimeImport.h"
 #include "game/startup/AdvertSetup.h"
@@ -198,18 +191,7 @@ int main() {
   if (!host->ok()) return 1;
 
   Random::InitState(std::random_device{}());  // new bubbles and pieces on every visit
-  GfxAssets::Register();
-  Renderer::Install();
-  Input::Install();
-  Physics::Install();   // the sensor step, after the input hook
-  Services::Install();  // device answers and camera frames
-  Audio::Init();        // sound waits for the first touch (the page resumes it)
-  Audio::Install();
-  Vibration::Start();
-  GameConfig::Load();
-  AdvertSetup::Install();
-  UISystem::Install();
-  UIDrawPass::Install();
+  AppModules::Install();
   MainScene::Register();
   IntroScene::Register();
   if (std::string link = Param(gx_web_take_slime_link()); !link.empty()) SlimeImport::Offer(link);

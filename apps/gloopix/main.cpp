@@ -6,6 +6,7 @@
 
 #include "apps/demos/Demos.h"
 #include "apps/gloopix/Options.h"
+#include "apps/modules/Modules.h"
 #include "apps/script/ScriptRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -16,24 +17,18 @@
 #include "engine/core/Settings.h"
 #include "engine/gfx/ContactSheet.h"
 #include "engine/gfx/Display.h"
-#include "engine/gfx/GfxAssets.h"
 #include "engine/gfx/Redraw.h"
-#include "engine/gfx/Renderer.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/Texture.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/Host.h"
 #include "engine/services/ServiceQueue.h"
 #include "engine/services/Vibration.h"
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
-#include "engine/ui/gl/UIDrawPass.h"
 #include "game/scenes/GameStateJson.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/MainScene.h"
-#include "game/shell/GameConfig.h"
 #include "game/shell/GameManager.h"
 #include "game/slimes/SlimeImport.h"
 #include "game/startup/AdvertSetup.h"
@@ -103,18 +98,7 @@ int main(int argc, char** argv) {
   auto host = CreateHost(hd);
   if (!host->ok()) return 1;
 
-  GfxAssets::Register();
-  Renderer::Install();
-  Input::Install();
-  Physics::Install();   // the sensor step, after the input hook
-  Services::Install();  // device answers and camera frames
-  Audio::Init();        // no device: the game plays silently
-  Audio::Install();
-  Vibration::Start();
-  GameConfig::Load();
-  AdvertSetup::Install();
-  UISystem::Install();
-  UIDrawPass::Install();
+  AppModules::Install();
   std::optional<ScriptRunner> script;
   ContactSheet sheet;
   std::optional<Screen::Insets> scriptInsets;

@@ -1,4 +1,4 @@
-// The slime the throughput figures use: a capture with two decoration materials, one main
+// The slime the throughput figures and the tests use: a capture with two decoration materials, one main
 // material and three sounds, all sharing one version array. The interop peer builds the same one.
 #pragma once
 

@@ -123,11 +123,11 @@ void InterstitialAd::Destroy() {
   Adverts::provider().DestroyAdvert(*this);
 }
 
-void RewardedVideoAd::Load(const AdRequest& request, const std::string& unitId) {
+void RewardedVideoAd::Load(const AdRequest& request, const std::string& id) {
   request_ = request;
-  unit_ = unitId;
+  unit_ = id;
   loaded_ = false;
-  Record("rewarded", unitId, request);
+  Record("rewarded", id, request);
   if (auto e = Guarded("load", [&] { Adverts::provider().LoadRewarded(*this); }); !e.empty()) NotifyFailed(e);
 }
 

@@ -27,7 +27,7 @@ class AdProvider;
 // What every advert shares: its unit id, loaded state and the failure event.
 class Advert : public std::enable_shared_from_this<Advert> {
  public:
-  explicit Advert(std::string unitId) : unitId(std::move(unitId)) {}
+  explicit Advert(std::string id) : unitId(std::move(id)) {}
   virtual ~Advert() = default;
   const std::string unitId;
   std::function<void()> onLoaded;
@@ -68,7 +68,7 @@ class RewardedVideoAd : public Advert {
   RewardedVideoAd() : Advert("") {}
   std::function<void()> onRewardEarned;
   std::function<void()> onClosed;
-  void Load(const AdRequest& request, const std::string& unitId);
+  void Load(const AdRequest& request, const std::string& id);
   void Show();
   bool showing() const { return showing_; }
   const std::string& loadedUnit() const { return unit_; }
@@ -82,8 +82,8 @@ class RewardedVideoAd : public Advert {
 
 class BannerAd : public Advert {
  public:
-  BannerAd(std::string unitId, AdSize size, AdPosition position)
-      : Advert(std::move(unitId)), size(size), position(position) {}
+  BannerAd(std::string id, AdSize adSize, AdPosition adPosition)
+      : Advert(std::move(id)), size(adSize), position(adPosition) {}
   const AdSize size;
   const AdPosition position;
   void Load(const AdRequest& request);
@@ -108,7 +108,7 @@ struct NativeAd {
 
 class NativeAdLoader {
  public:
-  explicit NativeAdLoader(std::string unitId) : unitId(std::move(unitId)) {}
+  explicit NativeAdLoader(std::string id) : unitId(std::move(id)) {}
   const std::string unitId;
   std::function<void(std::shared_ptr<NativeAd>)> onLoaded;
   std::function<void(const std::string& message)> onFailedToLoad;

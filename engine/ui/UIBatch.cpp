@@ -41,7 +41,7 @@ void UIMeshWriter::Quad(const Vector2 pos[4], const Vector2 uv[4], Color c) {
     const UIDrawCommand& last = batch_.draws.back();
     bool sameClip = clip_ ? (last.clipped && last.clip == *clip_) : !last.clipped;
     if (last.font && sameClip) {
-      for (Vector2& uv : q.uv) uv = last.font->solidUV();
+      for (Vector2& corner : q.uv) corner = last.font->solidUV();
       batch_.Push(nullptr, last.font, clip_, q);
       return;
     }

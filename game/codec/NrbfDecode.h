@@ -15,7 +15,7 @@ namespace gx::nrbf {
 
 class DecodeContext {
  public:
-  explicit DecodeContext(const Graph& graph) : graph(graph) {}
+  explicit DecodeContext(const Graph& g) : graph(g) {}
   DecodeContext(const DecodeContext&) = delete;
   DecodeContext& operator=(const DecodeContext&) = delete;
 

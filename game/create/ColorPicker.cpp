@@ -52,7 +52,6 @@ void ColorPicker::OnGUI() {
   // The transparent rim around the disc is no colour: a press there leaves the slime as it is.
   if (c.a < 0.5f) return;
   c.a = 1;
-  GameManager* gm = GameManager::Instance;
   SlimePhysics* slime = gm ? gm->slimePhysics.get() : nullptr;
   MeshRenderer* r = slime ? slime->renderer() : nullptr;
   if (Material* m = r ? r->material() : nullptr) m->SetColor("_Color", c);

@@ -10,6 +10,7 @@
 
 namespace gx {
 
+class GameManager;
 class Texture2D;
 
 class ColorPicker : public ComponentOf<ColorPicker>, public IImmediateGUI {
@@ -17,6 +18,7 @@ class ColorPicker : public ComponentOf<ColorPicker>, public IImmediateGUI {
   // The wheel picture; its pixels must stay readable.
   std::shared_ptr<Texture2D> colorPicker;
   Rect colorPanelRect{0, 0, 200, 200};
+  Ref<GameManager> gm;  // the scene controller, whose slime the wheel paints (set by the builder)
 
   void Awake() override;
   void OnGUI() override;

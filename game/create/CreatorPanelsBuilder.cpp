@@ -169,7 +169,7 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
       {.rect = {.anchor = {0.5f, 0}, .pos = {0, 100}, .size = {440, 150}}, .text = "Save", .tone = ui::Tone::Green});
   const Ref<TextField> fieldRef(field);
   saveButton->onClick.AddPersistentListener(
-      &gm, [fieldRef](GameManager& gm) { gm.OnSavePanelSave(fieldRef ? fieldRef->text : std::string()); });
+      &gm, [fieldRef](GameManager& owner) { owner.OnSavePanelSave(fieldRef ? fieldRef->text : std::string()); });
   gm.SavePanel = save.root;
 }
 
@@ -183,7 +183,7 @@ void BuildColorWheel(GameObject* root, GameManager& gm) {
             {.rect = {.anchor = {0.5f, 1}, .pos = {0, -215}, .size = {800, 70}},
              .text = "Hold a finger on the wheel",
              .size = 40});
-  p.frame->AddComponent<ColorPicker>();
+  p.frame->AddComponent<ColorPicker>()->gm = &gm;
   gm.ColorWheel = p.root;
 }
 

@@ -21,7 +21,6 @@
 #include "game/create/CreatorAnimations.h"
 #include "game/create/DecorationHue.h"
 #include "game/create/UnlockList.h"
-#include "game/economy/SlimeEconomy.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/SoundManager.h"
@@ -31,11 +30,6 @@
 #include "game/slimes/SlimeStorage.h"
 
 namespace gx {
-
-CreatorHooks::Calls& CreatorHooks::calls() {
-  static Calls c;
-  return c;
-}
 
 SlimeCreator* SlimeCreator::Instance = nullptr;
 
@@ -211,10 +205,7 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
 }
 
 void SlimeCreator::HideCollectables() const {
-  if (SlimeEconomy* economy = slime ? slime->gameObject()->GetComponent<SlimeEconomy>() : nullptr)
-    for (auto* list : {&economy->coinsOnSlime, &economy->gemsOnSlime})
-      for (const Ref<GameObject>& c : *list)
-        if (c) c->SetActive(false);
+  if (slime && slime->economy) slime->economy->HideCollectables();
 }
 
 void SlimeCreator::LeaveMode() {
@@ -237,7 +228,7 @@ void SlimeCreator::OnCreateDone() {
     gm->DoubleOfferButtonAvailability();
     gm->SpawnOfferMainLoopInitiate();
   }
-  auto& hooks = CreatorHooks::calls();
+  const CreatorLinks& hooks = links;
   const std::string name = hooks.SaveUserSlime ? hooks.SaveUserSlime() : SaveAlone();
   StopRoutine(CreateStartCR);
   StartRoutine(CloseCreatePanelAnimate());
@@ -278,7 +269,7 @@ void SlimeCreator::OnCreateCancel() {
   HideCollectables();
   // The bowl stays as play mode shows it; the mode goes off here, so a running stage ends.
   LeaveMode();
-  if (auto& refresh = CreatorHooks::calls().OnShowSlimeSelectionPanel) refresh();
+  if (auto& refresh = links.OnShowSlimeSelectionPanel) refresh();
   if (gm) gm->SpawnOfferMainLoopInitiate();
   StartRoutine(DelayLoadSlime());
 }

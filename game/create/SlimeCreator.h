@@ -22,20 +22,18 @@ namespace gx {
 class GameManager;
 class SlimePhysics;
 
-// Saving the finished slime and selecting it, supplied by the slime list; the fallback writes the
-// file and icon itself and loads the new slime.
-namespace CreatorHooks {
-struct Calls {
+// Saving the finished slime and selecting it, which the scene fills from the slime list; without
+// them the creator writes the file and icon itself and loads the new slime.
+struct CreatorLinks {
   std::function<std::string()> SaveUserSlime;                   // the new name, "" when not saved
   std::function<void(const std::string& name)> SelectNewSlime;  // selects `name` in the list
   std::function<void()> OnShowSlimeSelectionPanel;              // refreshes the list's entries
 };
-Calls& calls();
-}  // namespace CreatorHooks
 
 class SlimeCreator : public ComponentOf<SlimeCreator> {
  public:
   static SlimeCreator* Instance;
+  CreatorLinks links;
 
   static constexpr float kProtoLength = 10, kColorLength = 10;
   static constexpr float kPourSeconds = 2, kSpotSeconds = 1;

@@ -85,12 +85,13 @@ GameObject* Template(Scene& scene, bool gem) {
 
 }  // namespace
 
-void BuildCollectables(Scene& scene, GameObject* slime) {
+void BuildCollectables(Scene& scene, GameObject* slime, std::vector<Ref<GameObject>> blockingPanels) {
   Scene& templates = SceneManager::Templates();
   auto* economy = slime->AddComponent<SlimeEconomy>();
   economy->coinTemplate = Template(templates, false);
   economy->gemTemplate = Template(templates, true);
-  scene.CreateGameObject("RaycastCollectables")->AddComponent<RaycastCollectables>();
+  scene.CreateGameObject("RaycastCollectables")->AddComponent<RaycastCollectables>()->blockingPanels =
+      std::move(blockingPanels);
 }
 
 }  // namespace gx::EconomyBuilder

@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
 
 namespace gx {
 
@@ -23,8 +26,9 @@ struct GiftPanelParts {
 
 // Wallet, offers and the economy's sound source on the controller's object.
 void BuildController(Scene& scene, GameObject* controller);
-// The slime's economy with its coin and gem templates, and the tap detection.
-void BuildCollectables(Scene& scene, GameObject* slime);
+// The slime's economy with its coin and gem templates, and the tap detection, which takes no taps
+// while one of `blockingPanels` is open.
+void BuildCollectables(Scene& scene, GameObject* slime, std::vector<Ref<GameObject>> blockingPanels = {});
 // The wheel and the daily gift's claim buttons inside the gift panel's frame (about 920 x 1500).
 GiftPanelParts BuildGiftPanelContents(GameObject* frame, std::function<void(const std::string&)> showMessage);
 

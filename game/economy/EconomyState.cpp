@@ -57,7 +57,7 @@ void Collectables(JsonWriter& w, const char* key, const std::vector<Ref<GameObje
 
 }  // namespace
 
-void Write(JsonWriter& w) {
+void Write(JsonWriter& w, const GameManager* gm) {
   const Wallet* wallet = WalletAccess::Get();
   w.Key("CoinsCount").Value(wallet ? wallet->CoinsCount() : 0);
   w.Key("GemsCount").Value(wallet ? wallet->GemsCount() : 0);
@@ -73,7 +73,7 @@ void Write(JsonWriter& w) {
     w.Key("BoostOfferEnabled").Value(o->BoostOfferEnabled());
     w.Key("boostSecondsLeft").Value(o->BoostSecondsLeft());
     w.Key("chimes").Value(o->chimes);
-    if (const GameManager* g = GameManager::Instance) {
+    if (const GameManager* g = gm) {
       auto shown = [](const Ref<GameObject>& go) { return go && go->activeInHierarchy(); };
       auto fill = [](const Image* i) { return i ? i->fillAmount : 0.0f; };
       const GameObject* ind = g->DoubleOfferOnIndicator.get();
@@ -93,7 +93,6 @@ void Write(JsonWriter& w) {
   w.Key("giftHours").Value(Gifts::GiftHours());
   w.Key("wheelHours").Value(Gifts::WheelHours());
   w.Key("giftReady").Value(Gifts::GiftReady());
-  const GameManager* gm = GameManager::Instance;
   if (const FortuneWheel* fw = gm ? dynamic_cast<const FortuneWheel*>(gm->FW.get()) : nullptr) {
     w.Key("wheel").BeginObject();
     w.Key("shown").Value(fw->gameObject()->activeInHierarchy());

@@ -2,8 +2,10 @@
 #pragma once
 
 namespace gx {
+class GameManager;
 class JsonWriter;
 namespace EconomyState {
-void Write(JsonWriter& w);
-}
+// `gm`, the scene controller, holds the offer indicators and the reward wheel; none: they are left out.
+void Write(JsonWriter& w, const GameManager* gm);
+}  // namespace EconomyState
 }  // namespace gx

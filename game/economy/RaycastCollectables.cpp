@@ -5,29 +5,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/economy/CollectableObj.h"
-#include "game/shell/GameManager.h"
 
 namespace gx {
 
 void RaycastCollectables::RemapRefs(CloneMap& map) {
   for (auto& p : blockingPanels) map(p);
-}
-
-void RaycastCollectables::Start() {
-  if (const GameManager* gm = GameManager::Instance; gm && blockingPanels.empty())
-    blockingPanels = {gm->SlimeSelectorPanel,
-                      gm->SlimeCreatorPanel,
-                      gm->SlimePainterPanel,
-                      gm->StorePanel,
-                      gm->GiftPanel,
-                      gm->SettingsMainPanel,
-                      gm->BoostOfferPanel,
-                      gm->DoubleOfferPanel,
-                      gm->SlimeLockedPanelCoin,
-                      gm->SlimeLockedPanelGem,
-                      gm->CreationSlimeLockedPanel,
-                      gm->DecorationLockedPanel,
-                      gm->SlimeDeletePanel};
 }
 
 void RaycastCollectables::Update() {

@@ -13,11 +13,10 @@ namespace gx {
 
 class RaycastCollectables : public ComponentOf<RaycastCollectables> {
  public:
-  // The panels that cover the slime (the scene controller's, unless set): the selector, creator,
-  // painter and store, the gift, settings and offer panels, the locked and delete panels.
+  // The panels that cover the slime, which the scene gives: the selector, creator, painter and
+  // store, the gift, settings and offer panels, the locked and delete panels.
   std::vector<Ref<GameObject>> blockingPanels;
 
-  void Start() override;
   void Update() override;
   void RemapRefs(CloneMap& map) override;
 };

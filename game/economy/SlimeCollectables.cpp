@@ -146,4 +146,10 @@ void SlimeEconomy::OnChangeSlime() {
   }
 }
 
+void SlimeEconomy::HideCollectables() {
+  for (auto* list : {&coinsOnSlime, &gemsOnSlime})
+    for (const Ref<GameObject>& c : *list)
+      if (c) c->SetActive(false);
+}
+
 }  // namespace gx

@@ -47,6 +47,7 @@ class SlimeEconomy : public ComponentOf<SlimeEconomy>, public SlimeEconomyLink {
   bool CoinOfferActive() const override;
   void CollectableProbes(std::vector<CollectableProbe>& gems, std::vector<CollectableProbe>& coins) override;
   void OnChangeSlime() override;
+  void HideCollectables() override;
 
   // One coin (0) or gem (1) rising out of the middle band of the sheet.
   void SpawnCollectable(int ObjEnumIden, bool dontAutoKill);

@@ -9,7 +9,6 @@
 #include "game/slimes/SlimeCatalogue.h"
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimeListView.h"
-#include "game/startup/AdvertManager.h"
 #include "game/wallet/NumberFormat.h"
 
 namespace gx {
@@ -102,20 +101,16 @@ void SlimeUnlocking::OnBuyWithGemSlime(const SlimeUIElement& entry) {
 }
 
 void SlimeUnlocking::OnAdUnlockSlime(const SlimeUIElement& entry) {
-  AdvertManager* ads = AdvertManager::Instance;
-  if (!ads) return;
-  ads->SlimeToBeRewarded = entry;
+  if (!services.ShowRewardedVideo) return;
+  rewarded_ = entry;
   const Ref<SlimeUnlocking> self(this);
-  ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::SlimeUnlock)] = [self] {
+  services.ShowRewardedVideo([self] {
     if (self) self->GrantRewardedSlime();
-  };
-  ads->PrepareAndShowRewardedVideoType(static_cast<int>(TypeOfRewardAd::SlimeUnlock));
+  });
 }
 
 void SlimeUnlocking::GrantRewardedSlime() {
-  AdvertManager* ads = AdvertManager::Instance;
-  if (!ads) return;
-  ads->SlimeToBeRewarded.Purchase();
+  rewarded_.Purchase();
   AfterUnlock();
   if (SlimeList* l = list()) l->OnShowSlimeSelectionPanel();
   if (services.PlayPurchaseSound) services.PlayPurchaseSound();

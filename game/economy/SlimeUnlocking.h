@@ -24,6 +24,8 @@ struct UnlockServices {
   std::function<void(bool)> SetUIBlur, PanelStore;
   std::function<void(const std::string&)> ShowMessage;
   std::function<void()> PlayTapSound, PlayBackSound, PlayPurchaseSound;
+  // Shows a rewarded video for a slime; `grant` runs when the video has paid.
+  std::function<void(std::function<void()> grant)> ShowRewardedVideo;
 };
 
 class SlimeUnlocking : public ComponentOf<SlimeUnlocking> {
@@ -40,7 +42,7 @@ class SlimeUnlocking : public ComponentOf<SlimeUnlocking> {
   void OnBuyWithCoinSlime(const SlimeUIElement& entry);
   void OnBuyWithGemSlime(const SlimeUIElement& entry);
   void OnAdUnlockSlime(const SlimeUIElement& entry);
-  // The video's reward: the slime kept by the advert controller unlocks without payment.
+  // The video's reward: the slime the video was asked for unlocks without payment.
   void GrantRewardedSlime();
 
  private:
@@ -48,6 +50,7 @@ class SlimeUnlocking : public ComponentOf<SlimeUnlocking> {
   void AfterUnlock();
   SlimeUIElement kept_;
   bool keptGem_ = false;
+  SlimeUIElement rewarded_;  // the slime the last video was asked for
 };
 
 }  // namespace gx

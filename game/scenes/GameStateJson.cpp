@@ -71,7 +71,7 @@ void Write(JsonWriter& w) {
   const SlimePhysics* slime = SlimePhysics::Instance;
   w.Key("slimeName").Value(slime ? slime->slimeName : std::string());
   const GameManager* gm = GameManager::Instance;
-  EconomyState::Write(w);
+  EconomyState::Write(w, gm);
   w.Key("activePanels").BeginArray();
   for (GameObject* go : GameObject::FindGameObjectsWithTag("UIBox"))
     if (go->activeInHierarchy()) w.Value(go->name);

@@ -40,10 +40,9 @@
 #include "game/shell/ShellPanels.h"
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
-#include "game/slimes/DeletePanelBuilder.h"
-#include "game/slimes/ImportPanelBuilder.h"
 #include "game/slimes/SlimeImport.h"
 #include "game/slimes/SlimeList.h"
+#include "game/slimes/SlimesPanels.h"
 #include "game/startup/AdvertManager.h"
 #include "game/startup/NativeAdCard.h"
 #include "game/startup/SlimePainterAds.h"
@@ -234,11 +233,13 @@ void BuildInterface(Scene& scene, GameManager& gm, SoundManager* sound, SlimeSce
   ShellPanels::BuildOfferPanels(root, gm);
   CreatorPanels::BuildColorWheel(root, gm);
   ModesPanels::BuildBrushBox(root, gm);
-  DeletePanelBuilder::Build(root, gm);
+  gm.SlimeDeletePanel = SlimesPanels::BuildDeletePanel(root, [g = Ref<GameManager>(&gm)](bool on) {
+    if (g) g->SetUIBlur(on);
+  });
   EconomyPanels::BuildLockedPanels(root, gm);
   ShellPanels::BuildStorePanel(root, gm);
   ShellPanels::BuildRatePrompt(root, gm);
-  ImportPanelBuilder::Build(root, *gm.gameObject()->AddComponent<SlimeImport>());
+  SlimesPanels::BuildImportPanel(root, *gm.gameObject()->AddComponent<SlimeImport>());
   ShellPanels::BuildMessageDialog(root, gm);
   links.SlimeSelectorPanel = gm.SlimeSelectorPanel;
   links.SavePanel = gm.SavePanel;
@@ -296,13 +297,13 @@ void Build(Scene& scene) {
   gm->StartSlimeCreation = [c = Ref<SlimeCreator>(creator)] {
     if (c) c->OnCreateStart();
   };
-  CreatorHooks::calls().SaveUserSlime = [] {
+  creator->links.SaveUserSlime = [] {
     return SlimeList::Instance ? SlimeList::Instance->SaveUserSlime() : std::string();
   };
-  CreatorHooks::calls().OnShowSlimeSelectionPanel = [] {
+  creator->links.OnShowSlimeSelectionPanel = [] {
     if (SlimeList* list = SlimeList::Instance) list->OnShowSlimeSelectionPanel();
   };
-  CreatorHooks::calls().SelectNewSlime = [](const std::string& name) {
+  creator->links.SelectNewSlime = [](const std::string& name) {
     // The list rebuilds over the next frames and may not hold the new slime yet: the choice is
     // stored now, and the list chooses it (loaded from its file) as soon as its entry is made.
     Settings::SetString("LastUsedSlime", name);
@@ -315,7 +316,11 @@ void Build(Scene& scene) {
   gm->HelperItems = links.HelperItems;
   gm->HelpFinger = links.HelpFinger;
   EconomyBuilder::BuildController(scene, controller);
-  EconomyBuilder::BuildCollectables(scene, slime);
+  EconomyBuilder::BuildCollectables(
+      scene, slime,
+      {gm->SlimeSelectorPanel, gm->SlimeCreatorPanel, gm->SlimePainterPanel, gm->StorePanel, gm->GiftPanel,
+       gm->SettingsMainPanel, gm->BoostOfferPanel, gm->DoubleOfferPanel, gm->SlimeLockedPanelCoin,
+       gm->SlimeLockedPanelGem, gm->CreationSlimeLockedPanel, gm->DecorationLockedPanel, gm->SlimeDeletePanel});
   ModesPanels::FillModeTabs(*gm, camera);
 
   GameObject* adverts = scene.CreateGameObject("AdvertManager");

@@ -20,6 +20,7 @@
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimeListView.h"
+#include "game/startup/AdvertManager.h"
 #include "game/ui/Kit.h"
 
 namespace gx::SlimeListSetup {
@@ -126,6 +127,7 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   s.CloseCreationPanel = [g] {
     if (g) g->CloseSlimeCreatorPanel();
   };
+  s.AllUnlockedForTesting = [g] { return g && g->AllSlimesUnlockedForTesting; };
 
   auto* unlocking = slimeObject->AddComponent<SlimeUnlocking>();
   unlocking->SlimeLockedPanelCoin = gm.SlimeLockedPanelCoin;
@@ -146,7 +148,13 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   u.PlayTapSound = s.PlayTapSound;
   u.PlayBackSound = s.PlayBackSound;
   u.PlayPurchaseSound = Sound(&SoundManager::PlayPurchaseSound);
-  // The advert controller is the main scene's own (MainScene.cpp).
+  // The advert controller is the main scene's own (MainScene.cpp); it is found when the video is asked for.
+  u.ShowRewardedVideo = [](std::function<void()> grant) {
+    AdvertManager* ads = AdvertManager::Instance;
+    if (!ads) return;
+    ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::SlimeUnlock)] = std::move(grant);
+    ads->PrepareAndShowRewardedVideoType(static_cast<int>(TypeOfRewardAd::SlimeUnlock));
+  };
 }
 
 }  // namespace gx::SlimeListSetup

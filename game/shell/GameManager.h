@@ -65,8 +65,8 @@ class GameManager : public ComponentOf<GameManager> {
   RoutineHandle DoubleCoinOfferCR, BoostSpawnOfferButtonCR, SlimePhysicsRendererCR, FadeBlurCR, GenericDialogCR;
   RoutineHandle BoostCoinCR, BoostGemCR;
 
-  // Collaborators. Components whose subsystems have not landed are held as plain components;
-  // their owners give them their own types.
+  // Collaborators. Components of the subsystems above the shell are held as plain components;
+  // their owners cast them to their own types.
   Ref<SlimePhysics> slimePhysics;
   Ref<Component> SLPaintManager;
   // Painting mode's reset (ResetState), set by the painter panel's builder.
@@ -102,13 +102,11 @@ class GameManager : public ComponentOf<GameManager> {
   Ref<Camera> TxCamera;
   Ref<Light> DirectionalLight;
   Ref<Light> PointLight;
-  std::vector<Ref<GameObject>> ShaderKeywordFixObjs;
 
   // Slime list furniture.
   Ref<Transform> PlainParent, AddSlimeParent;
   std::vector<Ref<Transform>> SlimeTypeParents;
   Ref<GameObject> SlimeListObj_Sphere, SlimeListObj_Box, SlimeListObj_Jar, SlimeBowlRack_Dual, SlimeBowlRack_Single;
-  std::vector<Ref<GameObject>> NewBadges;
   Ref<GameObject> NewSlimeBadge;
   Ref<Text> SlimeAvailableCountText;
   std::vector<std::shared_ptr<Sprite>> UnlockIcons;
@@ -347,19 +345,17 @@ void GameManager::Links(Self& s, V&& v) {
   v("LowGraphicsButton", s.LowGraphicsButton);
   v("HighGraphicsButton", s.HighGraphicsButton);
   v("rateGame", s.rateGame);
-  // Wired by the subsystems that own them as they land (not yet required by the wiring test).
+  // Wired by the subsystems that own them, after the controller's own builders.
   v("SLPaintManager", s.SLPaintManager);
   v("DecorativesMainScript", s.DecorativesMainScript);
   v("CreationSlimesMainScript", s.CreationSlimesMainScript);
   v("FW", s.FW);
   v("BlurCanvas", s.BlurCanvas);
-  v("ShaderKeywordFixObjs", s.ShaderKeywordFixObjs);
   v("SlimeListObj_Sphere", s.SlimeListObj_Sphere);
   v("SlimeListObj_Box", s.SlimeListObj_Box);
   v("SlimeListObj_Jar", s.SlimeListObj_Jar);
   v("SlimeBowlRack_Dual", s.SlimeBowlRack_Dual);
   v("SlimeBowlRack_Single", s.SlimeBowlRack_Single);
-  v("NewBadges", s.NewBadges);
   v("NewSlimeBadge", s.NewSlimeBadge);
   v("CreateHelpPanel", s.CreateHelpPanel);
   v("MixerSlider", s.MixerSlider);

@@ -1,5 +1,5 @@
-// The spawn-boost and coin-gain offers as the panels see them. The offer routines themselves
-// belong to the economy; until they land, hiding the offers is all there is to do.
+// The spawn-boost and coin-gain offers as the panels see them. The offer routines belong to the
+// economy, which fills in `offerCalls`; without them, hiding the offers is all there is to do.
 #include "engine/core/GameObject.h"
 #include "game/shell/GameManager.h"
 

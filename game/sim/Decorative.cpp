@@ -6,11 +6,11 @@
 
 namespace gx {
 
-Decorative::Decorative(GameObject* object, int vertex, int xmax, float scale, bool allow3dRotation) : go(object) {
+Decorative::Decorative(GameObject* object, int vertex, int xmax, float scale, bool tilts) : go(object) {
   const float size = Random::Range(0.8f, 1.0f) * scale;
   RidingSpot& spot = *this;
   if (object) object->transform()->localScale *= size;
-  spot = RidingSpot::Draw(vertex, xmax, allow3dRotation);
+  spot = RidingSpot::Draw(vertex, xmax, tilts);
   spin = SpinRotation();
   if (object) object->transform()->localRotation = spin;
 }

@@ -21,7 +21,7 @@ struct Decorative : RidingSpot {
   Decorative() = default;
   // Scales the object by `scale` times a random 0.8 .. 1, draws its spot in the triangles at
   // `vertex` (rows `xmax` long) and turns it by its spin.
-  Decorative(GameObject* object, int vertex, int xmax, float scale, bool allow3dRotation);
+  Decorative(GameObject* object, int vertex, int xmax, float scale, bool tilts);
 
   // Moves the object onto the spot of the current positions (in the slime's space: riders are its
   // children), tilting it when allowed. False when the object is gone: the owner drops the entry.

@@ -226,7 +226,7 @@ void SlimeSheet::CalculateFingerTouch(const SimFinger& finger, int i, Vector3 po
   VectorData& v = VectorDataSet[ui];
   if (finger.lifts()) {
     next[ui] = prev[ui];
-    v.velocity += Vector3(0, 0, -2 * Stickniess * currentPhysicsSpeed);
+    v.velocity += Vector3(0, 0, -2 * Stickiness * currentPhysicsSpeed);
     if (!fx.sounds.stop.isPlaying) fx.sounds.stop.Play();
     return;
   }

@@ -22,6 +22,8 @@ class SlimeEconomyLink {
   virtual void CollectableProbes(std::vector<CollectableProbe>& gems, std::vector<CollectableProbe>& coins) = 0;
   // A new slime is being applied: nothing lying on the old one stays.
   virtual void OnChangeSlime() = 0;
+  // Creation takes the stage: the coins and gems lying on the slime switch off.
+  virtual void HideCollectables() = 0;
 };
 
 }  // namespace gx

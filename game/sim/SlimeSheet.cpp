@@ -25,7 +25,7 @@ void SlimeSheet::ApplyFixedPhysicsValues() {
   Stretchiness = 0.8f;
   SpeedOfPhysics = 0.35f;
   Tightness = 1.1f;
-  Stickniess = 0;
+  Stickiness = 0;
   RelativeMovementFactor = 0.1f;
   TouchPressStrength = 0.5f;
   TouchRadius = 0.9f;

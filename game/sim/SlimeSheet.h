@@ -78,7 +78,7 @@ class SlimeSheet {
   float TouchPower = 1;
   float TouchPressStrength = 0.5f;
   bool FixParticleAtTouchPoint = true;
-  float Stickniess = 0;
+  float Stickiness = 0;
   float RelativeMovementFactor = 0.2f;
   bool isFingerActive = false;
   std::optional<SimFinger> demoFinger;

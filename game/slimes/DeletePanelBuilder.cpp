@@ -1,25 +1,23 @@
-#include "game/slimes/DeletePanelBuilder.h"
+#include "game/slimes/SlimesPanels.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/shell/GameManager.h"
 #include "game/ui/Kit.h"
 
-namespace gx::DeletePanelBuilder {
+namespace gx::SlimesPanels {
 
-void Build(GameObject* root, GameManager& gm) {
+GameObject* BuildDeletePanel(GameObject* root, std::function<void(bool)> setUIBlur) {
   ui::PanelShell p = ui::Panel(root, "SlimeDeletePanel",
                                {.rect = {.size = {860, 940}}, .title = "Delete this slime?", .uiBox = false});
-  gm.SlimeDeletePanel = p.root;
   Ref<GameObject> panel = p.root;
   // Asking switched the blur on; declining switches it off again.
-  auto hide = [panel](GameManager& g) {
+  auto hide = [panel, setUIBlur] {
     if (panel) panel->SetActive(false);
-    g.SetUIBlur(false);
+    if (setUIBlur) setUIBlur(false);
   };
-  p.close->onClick.AddPersistentListener(&gm, hide);
+  p.close->onClick.AddPersistentListener(hide);
   ui::SlimePortrait(p.frame, "DeleteImage", {.anchor = {0.5f, 1}, .pos = {0, -320}, .size = {260, 260}});
   ui::Label(p.frame, "SlimeNameText",
             {.rect = {.anchor = {0.5f, 1}, .pos = {0, -500}, .size = {760, 74}}, .text = "", .size = 50});
@@ -33,7 +31,8 @@ void Build(GameObject* root, GameManager& gm) {
   auto* keep = ui::Button(
       p.frame, "KeepSlimeButton",
       {.rect = {.anchor = {0.5f, 0}, .pos = {190, 130}, .size = {340, 150}}, .text = "Keep", .tone = ui::Tone::Green});
-  keep->onClick.AddPersistentListener(&gm, hide);
+  keep->onClick.AddPersistentListener(hide);
+  return p.root;
 }
 
-}  // namespace gx::DeletePanelBuilder
+}  // namespace gx::SlimesPanels

@@ -1,13 +1,13 @@
-#include "game/slimes/ImportPanelBuilder.h"
+#include "game/slimes/SlimesPanels.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/slimes/SlimeImport.h"
 #include "game/ui/Kit.h"
 
-namespace gx::ImportPanelBuilder {
+namespace gx::SlimesPanels {
 
-void Build(GameObject* root, SlimeImport& offer) {
+void BuildImportPanel(GameObject* root, SlimeImport& offer) {
   ui::PanelShell p = ui::Panel(root, "SlimeImportPanel",
                                {.rect = {.anchor = {0.5f, 0}, .pos = {0, 460}, .size = {900, 600}},
                                 .title = "A slime for you!",
@@ -27,4 +27,4 @@ void Build(GameObject* root, SlimeImport& offer) {
       ->onClick.AddPersistentListener(&offer, [](SlimeImport& i) { i.Decline(); });
 }
 
-}  // namespace gx::ImportPanelBuilder
+}  // namespace gx::SlimesPanels

@@ -78,7 +78,7 @@ SlimeProperties CaptureSlimeProperties(const SlimePhysics& slime) {
   r.FactorOfStretching = s.Stretchiness;
   r.FactorOfRigidity = s.Tightness;
   r.SpeedOfMovement = s.SpeedOfPhysics;
-  r.Stickiness = s.Stickniess;
+  r.Stickiness = s.Stickiness;
   r.RelativeMovementConstraint = s.RelativeMovementFactor;
   r.isFixedDuringDrag = s.FixParticleAtTouchPoint;
   r.reverseTriFixLevel = s.reverseTriFixLevel;

@@ -18,7 +18,6 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Text.h"
 #include "game/common/Utilities.h"
-#include "game/shell/GameManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeCatalogue.h"
 #include "game/slimes/SlimeListView.h"
@@ -110,7 +109,7 @@ void SlimeList::RemapRefs(CloneMap& map) {
 }
 
 bool SlimeList::allUnlocked() const {
-  return AllSlimesUnlockedForTesting || (GameManager::Instance && GameManager::Instance->AllSlimesUnlockedForTesting);
+  return AllSlimesUnlockedForTesting || (services.AllUnlockedForTesting && services.AllUnlockedForTesting());
 }
 
 SlimePhysics* SlimeList::slime() const { return gameObject() ? gameObject()->GetComponent<SlimePhysics>() : nullptr; }

@@ -51,9 +51,9 @@ struct SlimeListServices {
   std::function<void()> CountInterstitialPress;  // choosing a slime counts toward an interstitial
   std::function<void()> CloseCreationPanel;
   std::function<void(const SlimeUIElement&)> OnLockedSlimeClick;
-  std::function<bool()> IsCurrencyActive;
-  std::function<std::string()>
-      GameAddress;  // the web game a sent slime's link opens  // the wallet's switch; off: every slime is free
+  std::function<bool()> IsCurrencyActive;       // the wallet's switch; off: every slime is free
+  std::function<bool()> AllUnlockedForTesting;  // the scene controller's testing switch
+  std::function<std::string()> GameAddress;     // the web game a sent slime's link opens
 };
 
 class SlimeList : public ComponentOf<SlimeList> {

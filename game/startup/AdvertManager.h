@@ -17,8 +17,6 @@
 #include "engine/core/Routine.h"
 #include "engine/services/Adverts.h"
 
-#include "game/slimes/SlimeUIElement.h"
-
 namespace gx {
 
 class Button;
@@ -57,7 +55,6 @@ class AdvertManager : public ComponentOf<AdvertManager> {
   bool BannerIsLoaded = false;
   Ref<GameObject> NativeAdSettingsPlaceHolder, iconNative, mainTex, adChoicesLogoTex, callToActionText, headlineText,
       storeText;
-  SlimeUIElement SlimeToBeRewarded;  // the slime a SlimeUnlock video unlocks
   std::optional<UnlockTarget> CreationSlimeToUnlock, DecorationToUnlock;
   int Ad_Interstitial_Counter = 0;
   std::vector<Ref<Button>> InterstitialButtons;

@@ -90,8 +90,10 @@ TEST_F(ColorPickingTest, TheSlimeTakesThePixelUnderAHeldFinger) {
   ColorPicker* picker = nullptr;
   LoadScene([&](Scene& s) {
     Build(s);
-    s.CreateGameObject("GameManager")->AddComponent<GameManager>()->slimePhysics = slime;
+    auto* gm = s.CreateGameObject("GameManager")->AddComponent<GameManager>();
+    gm->slimePhysics = slime;
     picker = s.CreateGameObject("ColorWheel")->AddComponent<ColorPicker>();
+    picker->gm = gm;
   });
   host.Frame();
   picker->colorPicker = Quads();

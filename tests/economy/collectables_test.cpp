@@ -123,15 +123,12 @@ TEST_F(CollectablesTest, ATapCollectsOnceAndPaysOneByOneSavingAtTheEnd) {
 
 TEST_F(CollectablesTest, ATouchOnAPanelOrTheInterfaceNeverCollectsTheCoinUnderIt) {
   SlimeEconomy& e = Make();
-  GameManager& gm = *GameManager::Instance;
-  // The gift panel (the wheel's hub lies over the bowl) and the other panels that cover the slime.
+  // The gift panel (the wheel's hub lies over the bowl) and the other panels that cover the slime,
+  // as the scene gives them.
   GameObject* gift = SceneManager::ActiveScene()->CreateGameObject("GiftPanel");
   GameObject* settings = SceneManager::ActiveScene()->CreateGameObject("SettingsMainPanel");
-  gm.GiftPanel = gift;
-  gm.SettingsMainPanel = settings;
   auto* tap = GameObject::Find("RaycastCollectables")->GetComponent<RaycastCollectables>();
-  tap->blockingPanels.clear();
-  tap->Start();  // takes the controller's panels again
+  tap->blockingPanels = {gift, settings};
   e.SpawnCollectable(0, true);
   CollectableObj* c = Of(e.coinsOnSlime[0]);
   host.RunSeconds(3);

@@ -8,7 +8,6 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "game/economy/SlimeUnlocking.h"
-#include "game/startup/AdvertManager.h"
 #include "tests/slimes/SlimeListFixture.h"
 
 namespace gx::test {
@@ -44,8 +43,8 @@ class SlimeUnlockingTest : public SlimeListTest {
     u.PanelStore = [this](bool on) { storeOpen = on; };
     u.ShowMessage = [this](const std::string& m) { message = m; };
     u.SetUIBlur = [this](bool on) { blur = on; };
-    // Adverts off: the video pays one frame and 0.05 s after the request, without a video.
-    slime->gameObject()->AddComponent<AdvertManager>()->showAds = false;
+    // The video is the advert controller's; here it pays when the test says so.
+    u.ShowRewardedVideo = [this](std::function<void()> grant) { videoPays = std::move(grant); };
   }
   void SetUp() override {
     SlimeListTest::SetUp();
@@ -67,6 +66,7 @@ class SlimeUnlockingTest : public SlimeListTest {
   int saves = 0;
   bool storeOpen = false, blur = false;
   std::string message;
+  std::function<void()> videoPays;
 };
 
 TEST_F(SlimeUnlockingTest, CoinsExactlyThePriceUnlockAndLeaveNothing) {
@@ -134,7 +134,9 @@ TEST_F(SlimeUnlockingTest, AVideoUnlocksForFreeAfterItsReward) {
   TouchLock("Moon");
   Click(unlocking->SlimeLockedPanelCoin, "AdUnlockButton");
   EXPECT_FALSE(Settings::HasKey("Unlocked=Moon"));  // not before the reward
-  for (int i = 0; i < 10; ++i) host.Frame();
+  TouchLock("Mars");  // another slime touched meanwhile does not change what the video pays for
+  ASSERT_TRUE(videoPays);
+  videoPays();
   EXPECT_EQ(Settings::GetInt("Unlocked=Moon", -9), 0);
   EXPECT_EQ(wallet, 0);
   EXPECT_FALSE(unlocking->SlimeLockedPanelCoin->activeSelf());

@@ -3,6 +3,7 @@
 // they move, and the settings store kept when the app loses focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/common/Utilities.h"
 #include "game/create/UnlockList.h"
+#include "game/economy/RaycastCollectables.h"
 #include "game/economy/TimeDifference.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameManager.h"
@@ -64,18 +66,14 @@ class ShellScene : public CoreFixture {
 };
 
 TEST_F(ShellScene, EveryLinkOfTheControllerIsWiredAndEveryControlHasItsOwnName) {
-  // Links the subsystems still to come fill in themselves.
-  const std::set<std::string> later = {"SLPaintManager",
-                                       "FW",
-                                       "ShaderKeywordFixObjs",
-                                       "SlimeListObj_Sphere",
-                                       "SlimeListObj_Box",
-                                       "SlimeListObj_Jar",
-                                       "SlimeBowlRack_Dual",
-                                       "SlimeBowlRack_Single",
-                                       "NewBadges",
-                                       "NewSlimeBadge"};
-  for (const std::string& name : gm->UnwiredLinks()) EXPECT_TRUE(later.count(name)) << name << " is not wired";
+  for (const std::string& name : gm->UnwiredLinks()) ADD_FAILURE() << name << " is not wired";
+  // The coins' and gems' tap detection knows the panels that cover the slime.
+  const auto& covering = GameObject::Find("RaycastCollectables")->GetComponent<RaycastCollectables>()->blockingPanels;
+  for (const Ref<GameObject>& panel : {gm->SlimeSelectorPanel, gm->GiftPanel, gm->SettingsMainPanel, gm->StorePanel,
+                                       gm->SlimeLockedPanelCoin, gm->SlimeDeletePanel})
+    EXPECT_TRUE(panel && std::any_of(covering.begin(), covering.end(),
+                                     [&](const Ref<GameObject>& p) { return p.get() == panel.get(); }))
+        << (panel ? panel->name : "a panel") << " does not cover the slime";
   // Parts that every slime bowl, both slime locked panels and every creator list tile carry under
   // the same name, found under their bowl, panel or tile.
   const std::set<std::string> shared = {"LockedPanel",    "DeleteButton", "SendButton",   "BuyButton",

@@ -27,8 +27,8 @@ class SoundSwitches : public ShellFixture {
   // restart of the scene (the settings store lives on, as its file does).
   void Start() {
     LoadScene([this](Scene& s) {
-      GameObject* host = s.CreateGameObject("SoundManager");
-      sound = AddSoundManager(*host);
+      GameObject* manager = s.CreateGameObject("SoundManager");
+      sound = AddSoundManager(*manager);
       effects = s.CreateGameObject("SoundToggle")->AddComponent<Toggle>();
       vibration = s.CreateGameObject("VibrationToggle")->AddComponent<Toggle>();
       music = s.CreateGameObject("MusicToggle")->AddComponent<Toggle>();

@@ -111,7 +111,7 @@ TEST_F(Fingers, LiftingLeavesVerticesFreeAndPullsOnlyWithStickiness) {
   };
   for (const Case& c : {Case{0, 0}, Case{1, -2}}) {
     sheet.Init();
-    sheet.Stickniess = c.stickiness;
+    sheet.Stickiness = c.stickiness;
     sheet.currentPhysicsSpeed = 1;
     sounds = {};
     fingerStore = {Finger(0, {0, 0}, {0, 0}, false, true)};

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, RidingSpotTilt,
                                            TiltCase{"B deeper down the column", 0, 0.2f, 0, 3, {20, 0, 123}},
                                            TiltCase{"C a little deeper", 0, 0, 0.05f, 1, {0, 10, 123}},
                                            TiltCase{"both raised far", 0.5f, 0, -1, 1, {-20, -20, 123}}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST(RidingSpot, FitsOnlyASheetHoldingAllThreeCorners) {
   RidingSpot s;

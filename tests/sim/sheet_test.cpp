@@ -131,7 +131,7 @@ TEST_F(SheetInit, FixedPhysicsValuesAndTheirLogLine) {
   EXPECT_EQ(fresh.Stretchiness, 0.8f);
   EXPECT_EQ(fresh.SpeedOfPhysics, 0.35f);
   EXPECT_EQ(fresh.Tightness, 1.1f);
-  EXPECT_EQ(fresh.Stickniess, 0.0f);
+  EXPECT_EQ(fresh.Stickiness, 0.0f);
   EXPECT_EQ(fresh.RelativeMovementFactor, 0.1f);
   EXPECT_EQ(fresh.TouchPressStrength, 0.5f);
   EXPECT_EQ(fresh.TouchRadius, 0.9f);

@@ -70,8 +70,8 @@ TEST_P(StepReference, SameBitsAsThePlainRelaxationOverManyFrames) {
     s->Init();
     int n = 0;  // a few switched-off springs must be skipped by every pass
     for (VectorData& v : s->VectorDataSet)
-      for (Constraint* c : v.constraints)
-        if (++n % 97 == 0) c->isActive = false;
+      for (Constraint* spring : v.constraints)
+        if (++n % 97 == 0) spring->isActive = false;
   }
   SimHooks hooks;
   SlimeSounds sounds;

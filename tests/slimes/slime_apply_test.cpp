@@ -96,23 +96,22 @@ TEST_F(ApplyTest, TheFixedPhysicsValuesWinOverTheRecord) {
   SetSlime(r, s);
   const SlimeSheet& k = *s.sheet;
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Nun Set Default Slime"));
-  EXPECT_FLOAT_EQ(k.velocityDecayFactor, 0.98f);
-  EXPECT_FLOAT_EQ(k.Stretchiness, 0.8f);
-  EXPECT_FLOAT_EQ(k.SpeedOfPhysics, 0.35f);
-  EXPECT_FLOAT_EQ(k.Tightness, 1.1f);
-  EXPECT_FLOAT_EQ(k.Stickniess, 0);
-  EXPECT_FLOAT_EQ(k.RelativeMovementFactor, 0.1f);
-  EXPECT_FLOAT_EQ(k.TouchPressStrength, 0.5f);
-  EXPECT_FLOAT_EQ(k.TouchRadius, 0.9f);
-  EXPECT_FLOAT_EQ(k.TouchPower, 0.9f);
-  EXPECT_EQ(k.reverseTriFixLevel, ReverseTriFixLevel::None);
+  // The sheet's own fixed values (their numbers: tests/sim/sheet_test.cpp), not the record's.
+  SlimeSheet fixed;
+  fixed.ApplyFixedPhysicsValues();
+  for (float SlimeSheet::*value :
+       {&SlimeSheet::velocityDecayFactor, &SlimeSheet::Stretchiness, &SlimeSheet::SpeedOfPhysics,
+        &SlimeSheet::Tightness, &SlimeSheet::Stickiness, &SlimeSheet::RelativeMovementFactor,
+        &SlimeSheet::TouchPressStrength, &SlimeSheet::TouchRadius, &SlimeSheet::TouchPower})
+    EXPECT_FLOAT_EQ(k.*value, fixed.*value);
+  EXPECT_EQ(k.reverseTriFixLevel, fixed.reverseTriFixLevel);
   // These follow the record.
   EXPECT_FALSE(k.FixParticleAtTouchPoint);
   EXPECT_TRUE(k.PersistentBubbles);
   EXPECT_FLOAT_EQ(k.BubbleFrequency, 0.96f);
-  EXPECT_FLOAT_EQ(sliders[0]->value(), 0.35f);
-  EXPECT_FLOAT_EQ(sliders[1]->value(), 1.1f);
-  EXPECT_FLOAT_EQ(sliders[2]->value(), 0.5f);
+  EXPECT_FLOAT_EQ(sliders[0]->value(), fixed.SpeedOfPhysics);
+  EXPECT_FLOAT_EQ(sliders[1]->value(), fixed.Tightness);
+  EXPECT_FLOAT_EQ(sliders[2]->value(), fixed.TouchPressStrength);
   EXPECT_EQ(k.VertexCount(), 1520);  // a fresh sheet
 }
 

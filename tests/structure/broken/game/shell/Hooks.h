@@ -1,0 +1,2 @@
+#include "game/sim/SlimePhysics.h"
+#include "game/startup/AdvertManager.h"
