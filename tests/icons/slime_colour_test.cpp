@@ -221,7 +221,7 @@ TEST_F(SlimeColour, CreationBasesPourInTheColourOfTheirTiles) {
   creator->OnCreateStart();
   for (int i = 0; i < 600 && !creator->isCreatingSlimeModeActive; ++i) host.Frame();
   ASSERT_TRUE(creator->isCreatingSlimeModeActive);
-  for (const char* base : {"Jelly", "Glossy", "Butter", "Foam"}) {
+  for (const char* base : {"Jelly", "Glossy", "Butter", "Foam", "Glow"}) {
     creator->OnCreateProto(std::string("]") + base);
     for (int i = 0; i < 1200 && !creator->stage.empty(); ++i) host.Frame();
     ASSERT_TRUE(creator->stage.empty()) << base << ": the pouring did not end";
