@@ -4,9 +4,10 @@ add_library(gloopix_options INTERFACE)
 target_include_directories(gloopix_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(gloopix_options INTERFACE -Wall -Wextra)
 if(GLOOPIX_SANITIZE)
-  target_compile_options(gloopix_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(gloopix_options INTERFACE -fsanitize=address,undefined)
+  # The float-to-integer check is not part of "undefined" and must be named.
+  target_compile_options(gloopix_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+    -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+  target_link_options(gloopix_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
   # Clang before 17 copies the function-type check of a coroutine that is not a member function
   # into its resume and destroy parts as an offset from the coroutine's own entry; the coverage
   # the fuzz build adds places those parts in sections of their own, where no offset can span

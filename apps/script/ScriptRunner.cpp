@@ -120,6 +120,9 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
         good = end && *end == '\0' && std::isfinite(c.a);
         if (by[0] == '-') c.a = -c.a;
       }
+    } else if (op == "stopwrite") {
+      c.op = ScriptCommand::Op::StopWrite;
+      good = static_cast<bool>(words >> c.frames) && c.frames >= 0;
     } else if (op == "quit") {
       c.op = ScriptCommand::Op::Quit;
     } else if (op == "advert" || op == "reward" || op == "adpress" || op == "showads" || op == "banner" ||
@@ -266,6 +269,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
       return true;
     case Op::Gallery: Gallery::QueueTestAnswer(c.text == "ok"); return true;
     case Op::Clock: Clock::AdvanceTestClock(static_cast<double>(c.a) * 3600.0); return true;
+    case Op::StopWrite: Files::StopBeforeChange(c.frames); return true;
     case Op::Quit: Engine::Quit(); return false;
     case Op::Game:
       if (!hooks_.gameCommand || !hooks_.gameCommand(c.text, c.args))

@@ -51,6 +51,7 @@ struct ScriptCommand {
     Share,
     Gallery,
     Clock,
+    StopWrite,
     Quit,
     Game
   } op;

@@ -1,6 +1,8 @@
 // Coins and gems on the slime, every frame: with 25 coins and 25 gems resting on a dented sheet,
 // the probes the finger pass presses with, the riders following the surface, the glow of each and
-// a tap's ray cast from a moving finger. The target is under 30 us a frame natively.
+// a tap's ray cast from a moving finger. The target is under 30 us a frame natively. With band:1
+// every piece is held in the pressing band (half sunk, as while rising or sinking) and the frame
+// also steps the sheet, which each of them presses like a finger; band:0 steps it with them at rest.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,6 +24,7 @@
 #include "game/economy/CollectableObj.h"
 #include "game/economy/EconomyBuilder.h"
 #include "game/sim/SlimePhysics.h"
+#include "game/sim/SlimeSceneHooks.h"
 
 namespace gx {
 namespace {
@@ -62,11 +65,23 @@ void CollectablesFrame(benchmark::State& state) {
   gems.reserve(kEach);
   coins.reserve(kEach);
   const Camera& cam = *Camera::main();
+  const bool band = state.range(0) != 0;
+  SlimeSceneHooks hooks(*slime);  // screen points onto the slime, as the game maps them
+  hooks.BeginFrame();
+  SlimeSounds sounds;
+  FrameInput in;
   float a = 0;
   for (auto _ : state) {
     gems.clear();
     coins.clear();
     economy.CollectableProbes(gems, coins);
+    if (band)
+      for (auto* list : {&gems, &coins})
+        for (CollectableProbe& p : *list) p.childLocalZ = 0.4f;
+    in.frame = Time::frameCount() + static_cast<int>(a * 20);
+    in.gemsOnSlime = gems;
+    in.coinsOnSlime = coins;
+    benchmark::DoNotOptimize(slime->sheet->Step(in, hooks, sounds));
     slime->UpdateChildren();
     for (CollectableObj* c : glowing) c->LateUpdate();
     a += 0.05f;
@@ -77,7 +92,7 @@ void CollectablesFrame(benchmark::State& state) {
   state.counters["collectables"] = static_cast<double>(glowing.size());
   SceneManager::UnloadAll();
 }
-BENCHMARK(CollectablesFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(CollectablesFrame)->ArgName("band")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gx

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Graphics.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Shader.h"
 #include "engine/input/Input.h"
@@ -94,8 +95,8 @@ void BM_RaycastDeformingSheet(benchmark::State& state) {
 BENCHMARK(BM_RaycastDeformingSheet);
 
 // One frame of a stroke: the finger's input, the painter's ray casts and the draw of the dabs into
-// the 1024 × 1024 picture (the GPU's own work is not waited for). Arg 0 holds the finger still
-// (no dabs), 30 moves it fast enough for about 30 dabs: the difference is what painting adds.
+// the 1024 × 1024 picture, waiting for the GPU to finish the frame's work. Arg 0 holds the finger
+// still (no dabs), 30 moves it fast enough for about 30 dabs: the difference is what painting adds.
 void BM_PaintFrame(benchmark::State& state) {
   if (!Context().ok()) {
     state.SkipWithError("no GL context");
@@ -110,11 +111,13 @@ void BM_PaintFrame(benchmark::State& state) {
   float x = 60;
   Input::PushEvent({.type = InputEvent::Type::FingerDown, .finger = 1, .x = x, .y = 250});
   Engine::Frame(1 / 60.0f);
+  Graphics::Finish();
   int dabs = 0, frames = 0;
   for (auto _ : state) {
     x = x + step > kSize - 60 ? 60 : x + step;
     Input::PushEvent({.type = InputEvent::Type::FingerMove, .finger = 1, .x = x, .y = 250});
     Engine::Frame(1 / 60.0f);
+    Graphics::Finish();
     dabs += s.painter->dabsLastFrame();
     ++frames;
   }

@@ -1,6 +1,7 @@
 // A frame of the main scene with the slime list open holding 60 entries: the CPU it costs (the
-// whole frame step, layout and the interface's draw batch; no GL), and the interface's draw calls
-// (one per change of texture or clip), reported as the counter "drawCalls".
+// whole frame step, layout and the interface's draw batch; no GL), and the interface's batches
+// (one per change of texture or clip), reported as the counter "uiBatches". These are not all of
+// the frame's GL draws: the scene's meshes and the blur come on top of them.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -66,7 +67,7 @@ void BM_MainSceneFrameWithTheListOpen(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) Entry(plain, i);
   host.RunSeconds(2);  // the list has swept to its top
   for (auto _ : state) host.Frame();
-  state.counters["drawCalls"] =
+  state.counters["uiBatches"] =
       static_cast<double>(UISystem::canvasBatch().draws.size() + UISystem::guiBatch().draws.size());
   state.counters["quads"] = static_cast<double>(UISystem::canvasBatch().quads.size());
   SceneManager::UnloadAll();

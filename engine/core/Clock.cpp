@@ -1,6 +1,8 @@
 #include "engine/core/Clock.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <optional>
 
@@ -35,7 +37,12 @@ void UseTestClock(int64_t utcTicks) { testNow = utcTicks; }
 
 void AdvanceTestClock(double seconds) {
   if (!testNow) testNow = UtcNowTicks();
-  *testNow += static_cast<int64_t>(seconds * static_cast<double>(kTicksPerSecond));
+  // Kept within the calendar: a step of any size cannot leave it (one that is not a number is none).
+  const double step = seconds * static_cast<double>(kTicksPerSecond);
+  if (std::isnan(step)) return;
+  constexpr double kSpan = static_cast<double>(kMaxTicks);
+  const int64_t ticks = static_cast<int64_t>(std::clamp(step, -kSpan, kSpan));
+  *testNow = std::clamp<int64_t>(*testNow + ticks, 0, kMaxTicks);
 }
 
 void SetTestZone(std::function<int64_t(int64_t)> offsetTicks) { testZone = std::move(offsetTicks); }

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,10 +28,12 @@ bool& WritableBroken() {
   return broken;
 }
 // Inside the writable folder that was found unusable at start: said once already.
+bool InWritable(const std::string& path);
+bool RefusedAsShared(const std::string& path);
 bool InBrokenWritable(const std::string& path) {
+  if (RefusedAsShared(path)) return true;
   if (!WritableBroken()) return false;
-  const std::string& w = DataFolders::Writable();
-  return path.compare(0, w.size(), w) == 0;
+  return InWritable(path);
 }
 std::function<void()>& AfterWrite() {
   static std::function<void()> h;
@@ -38,6 +41,40 @@ std::function<void()>& AfterWrite() {
 }
 void NotifyWrite() {
   if (AfterWrite()) AfterWrite()();
+}
+// Another running copy of the game holds the writable folder: its writes are refused here.
+bool& WritableShared() {
+  static bool shared = false;
+  return shared;
+}
+// The lock on the writable folder is ours: every temporary file in it is a leftover.
+bool& WritableLocked() {
+  static bool locked = false;
+  return locked;
+}
+bool InWritable(const std::string& path) {
+  const std::string& w = DataFolders::Writable();
+  return !w.empty() && path.compare(0, w.size(), w) == 0;
+}
+bool RefusedAsShared(const std::string& path) {
+  if (!WritableShared() || !InWritable(path)) return false;
+  static bool said = false;
+  if (!said) Log::Warning("Not saving '" + path + "': another copy of the game uses the data folder");
+  said = true;
+  return true;
+}
+// Tests stop the game at a chosen change of the writable folder, as a kill would.
+int& ChangesBeforeStop() {
+  static int n = 0;
+  return n;
+}
+void BeforeChange(const std::string& path) {
+  int& n = ChangesBeforeStop();
+  if (n <= 0 || !InWritable(path)) return;
+  if (--n == 0) {
+    Log::Info("Stopped before changing '" + path + "' (as a kill would)");
+    ::kill(::getpid(), SIGKILL);
+  }
 }
 }  // namespace
 
@@ -124,6 +161,7 @@ bool Files::WriteAtomic(const std::string& path, std::span<const uint8_t> bytes)
   ok = ok && ::fsync(fd) == 0;
 #endif
   ok = (::close(fd) == 0) && ok;
+  if (ok) BeforeChange(path);
   if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
     Log::Error("Couldn't write '" + path + "': " + std::strerror(errno));
     ::unlink(tmp.c_str());
@@ -147,8 +185,10 @@ int Files::RemoveStaleTemporaries(const std::string& folder) {
       continue;
     const pid_t pid = static_cast<pid_t>(std::stol(digits));
 #ifndef __EMSCRIPTEN__
-    // Another running copy of the game may be writing it right now.
-    if (pid != ::getpid() && (::kill(pid, 0) == 0 || errno != ESRCH)) continue;
+    // Another running copy of the game may be writing it right now, unless we hold the folder's
+    // lock: then no one else writes here, whatever process now has that number.
+    const bool ours = WritableLocked() && InWritable(Join(folder, name));
+    if (!ours && pid != ::getpid() && (::kill(pid, 0) == 0 || errno != ESRCH)) continue;
 #else
     (void)pid;  // one tab writes, and nothing is being written while it starts
 #endif
@@ -184,6 +224,8 @@ bool Files::CreateDirectories(const std::string& path) {
 }
 
 bool Files::Delete(const std::string& path) {
+  if (RefusedAsShared(path)) return false;
+  if (Files::Exists(path)) BeforeChange(path);
   std::error_code ec;
   bool removed = fs::remove(path, ec);
   if (ec) {
@@ -219,6 +261,16 @@ std::string Files::Join(const std::string& folder, const std::string& relative) 
 
 void Files::SetAfterWriteHook(std::function<void()> hook) { AfterWrite() = std::move(hook); }
 
+void Files::StopBeforeChange(int n) { ChangesBeforeStop() = n; }
+
+bool Files::Rename(const std::string& from, const std::string& to) {
+  if (RefusedAsShared(to) || InBrokenWritable(to)) return false;
+  BeforeChange(to);
+  if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+  NotifyWrite();
+  return true;
+}
+
 namespace {
 std::string& PackagedPath() {
   static std::string p = "assets";
@@ -236,13 +288,53 @@ void DataFolders::SetPackaged(std::string path) { PackagedPath() = std::move(pat
 void DataFolders::SetWritable(std::string path) {
   WritablePath() = std::move(path);
   WritableBroken() = false;
+  WritableShared() = false;
+  WritableLocked() = false;
 }
+
+namespace {
+// One copy of the game writes a data folder at a time: an advisory lock on a file in it, held
+// until the process ends (the system lets go of it however the process ends).
+void LockWritable() {
+#ifndef __EMSCRIPTEN__
+  static int fd = -1;
+  if (fd >= 0) ::close(fd);
+  fd = ::open(Files::Join(DataFolders::Writable(), "gloopix.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Warning("Couldn't lock the data folder '" + DataFolders::Writable() + "' (" + std::strerror(errno) +
+                 "); playing on without the lock");
+    return;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    WritableLocked() = true;
+    return;
+  }
+  if (errno == EWOULDBLOCK) {
+    WritableShared() = true;
+    Log::Warning("The data folder '" + DataFolders::Writable() +
+                 "' is in use by another copy of the game: this one plays without saving");
+  } else {
+    Log::Warning("Couldn't lock the data folder '" + DataFolders::Writable() + "' (" + std::strerror(errno) +
+                 "); playing on without the lock");
+  }
+  ::close(fd);
+  fd = -1;
+#endif
+}
+}  // namespace
+
+bool DataFolders::IsShared() { return WritableShared(); }
 
 bool DataFolders::PrepareWritable() {
   WritableBroken() = false;
+  WritableShared() = false;
+  WritableLocked() = false;
   std::error_code ec;
   fs::create_directories(Writable(), ec);
-  if (fs::is_directory(Writable())) return true;
+  if (fs::is_directory(Writable())) {
+    LockWritable();
+    return true;
+  }
   Log::Error("The data folder '" + Writable() + "' cannot be used (" + (ec ? ec.message() : "not a folder") +
              "): nothing will be kept");
   WritableBroken() = true;

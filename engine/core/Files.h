@@ -20,6 +20,7 @@ namespace Files {
 inline constexpr size_t kAssetLimit = 64u << 20;      // packaged meshes, sounds, fonts, pictures
 inline constexpr size_t kPlayerFileLimit = 4u << 20;  // slime files, unlock files
 inline constexpr size_t kSettingsLimit = 4u << 20;
+inline constexpr size_t kTextListLimit = 4u << 20;  // packaged text lists: the catalogue, the unlock lists
 
 enum class ReadFailure { None, Missing, NotAFile, TooLarge, Unreadable };
 struct ReadResult {
@@ -39,7 +40,8 @@ std::optional<std::string> ReadText(const std::string& path, size_t limit = kAss
 bool WriteAtomic(const std::string& path, std::span<const uint8_t> bytes);
 bool WriteAtomic(const std::string& path, const std::string& text);
 // Removes the temporary files that WriteAtomic left in `folder` when a process died mid-write
-// (only ours: "<name>.tmp<pid>" of a process that is gone). Returns how many were removed.
+// ("<name>.tmp<pid>"): every one in the writable folder while this process holds its lock, else only
+// those of a process that is gone. Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& folder);
 bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
@@ -52,6 +54,11 @@ std::vector<std::string> List(const std::string& dir);
 bool IsBareName(std::string_view name);
 // Inserts one separator between folder and relative name when the folder does not end in one.
 std::string Join(const std::string& folder, const std::string& relative);
+// Renames within the writable folder (refused, as writes are, when the folder cannot be written).
+bool Rename(const std::string& from, const std::string& to);
+// For tests: the n-th change of the writable folder from now on (a file replaced, renamed or
+// deleted) kills the process just before it happens; 0 switches it off.
+void StopBeforeChange(int n);
 // Called after every successful write or delete in the writable folder (the web build syncs storage).
 void SetAfterWriteHook(std::function<void()> hook);
 }  // namespace Files
@@ -61,9 +68,12 @@ const std::string& Packaged();
 const std::string& Writable();
 void SetPackaged(std::string path);
 void SetWritable(std::string path);
-// Makes the writable folder if needed. When it cannot be made (a file in its place, no rights) that
-// is said once, and later writes into it fail without a line each. Returns whether it is usable.
+// Makes the writable folder if needed and takes its lock. When it cannot be made (a file in its
+// place, no rights) that is said once, and later writes into it fail without a line each. Returns
+// whether it is usable.
 bool PrepareWritable();
+// Another running copy of the game holds the writable folder's lock: writes into it are refused.
+bool IsShared();
 // $GLOOPIX_DATA, else $XDG_DATA_HOME/gloopix, else ~/.local/share/gloopix.
 std::string DefaultWritable();
 }  // namespace DataFolders

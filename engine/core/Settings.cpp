@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <sstream>
 #include <variant>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextLines.h"
 
 namespace gx::Settings {
 namespace {
@@ -111,11 +111,14 @@ void Load() {
     return;
   }
   const std::string text(file.bytes.begin(), file.bytes.end());
-  std::istringstream in(text);
+  // Written on another system: a byte-order mark, "\r\n" or "\r" line ends.
+  const std::vector<std::string_view> lines = SplitTextLines(text);
+  size_t at = 0;
   std::string line;
   auto next = [&] {
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();  // written on another system
+    // The piece after a final line end is no line.
+    if (at >= lines.size() || (at + 1 == lines.size() && lines[at].empty())) return false;
+    line = lines[at++];
     return true;
   };
   if (!next() || line != kHeader) {
@@ -144,12 +147,19 @@ void Load() {
 
 namespace {
 // Renames the file we could not fully read to the first free "settings.txt.bak", ".bak2", ...
+// ".bak9"; with all nine there, the oldest (".bak") goes and the others move down one.
+std::string Aside(int i) { return FilePath() + ".bak" + (i == 1 ? "" : std::to_string(i)); }
 bool MoveAside() {
-  for (int i = 1; i <= 9; ++i) {
-    std::string to = FilePath() + ".bak" + (i == 1 ? "" : std::to_string(i));
-    if (Files::Exists(to)) continue;
-    if (std::rename(FilePath().c_str(), to.c_str()) != 0) break;
-    Log::Warning("Kept the settings file that could not be read as '" + to + "'");
+  constexpr int kKept = 9;
+  int free = 1;
+  while (free <= kKept && Files::Exists(Aside(free))) ++free;
+  if (free > kKept) {
+    bool shifted = Files::Delete(Aside(1)) || !Files::Exists(Aside(1));
+    for (int i = 2; shifted && i <= kKept; ++i) shifted = Files::Rename(Aside(i), Aside(i - 1));
+    free = kKept;
+  }
+  if (!Files::Exists(Aside(free)) && Files::Rename(FilePath(), Aside(free))) {
+    Log::Warning("Kept the settings file that could not be read as '" + Aside(free) + "'");
     return true;
   }
   Log::Error("Couldn't move the settings file '" + FilePath() + "' aside; not saving over it");

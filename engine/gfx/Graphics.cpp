@@ -37,6 +37,9 @@ bool hasDevice() { return device; }
 std::string deviceVersion() { return overrideText.empty() ? version : overrideText; }
 void OverrideDeviceVersion(std::string text) { overrideText = std::move(text); }
 unsigned generation() { return gen; }
+void Finish() {
+  if (device) glFinish();
+}
 
 std::string TakeErrors() {
   std::string out;

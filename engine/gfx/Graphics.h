@@ -18,4 +18,6 @@ void OverrideDeviceVersion(std::string text);
 std::string TakeErrors();
 // Raised each time the device is (re)created, so GL objects know when their ids are stale.
 unsigned generation();
+// Waits until the device has carried out every call made so far (benchmarks of a frame's cost).
+void Finish();
 }  // namespace gx::Graphics

@@ -5,6 +5,9 @@
 // A pass that cannot describe its output (or a screenshot of the screen) asks with Request().
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,6 +26,11 @@ struct FrameSignature {
   void Add(const T& v) {
     static_assert(std::is_trivially_copyable_v<T>);
     Add(&v, sizeof v);
+  }
+  // A value counted in steps of 1/per: a change that stays inside one step changes nothing.
+  void AddStep(float v, float per) {
+    const float s = v * per;
+    Add(std::isfinite(s) ? static_cast<int32_t>(std::lround(std::clamp(s, -1e9f, 1e9f))) : INT32_MIN);
   }
 };
 

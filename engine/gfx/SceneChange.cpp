@@ -1,5 +1,6 @@
 #include "engine/gfx/SceneChange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -22,8 +23,18 @@ namespace gx::SceneChange {
 
 namespace {
 
-// Below a fifth of a pixel on a phone: world (or mesh) units, unit normals, texture coordinates.
+// A move counts once it is half a pixel on the screen where the renderer is seen; kPlace (world
+// units) stands in for an object no screen camera shows; texture coordinates are taken to span the
+// mesh once. Unit normals.
 constexpr float kPlace = 4e-3f, kNormal = 1e-2f, kUV = 1e-3f;
+constexpr float kHalfPixel = 0.5f;
+
+struct Tolerance {
+  float world = kPlace;  // of the placement's translation
+  float axes = kPlace;   // of its rotation and scale entries: `world` at the mesh's far end
+  float local = kPlace;  // of the mesh's vertices, in its own units
+  float uv = kUV;
+};
 
 struct Drawn {
   const MeshRenderer* renderer;
@@ -31,6 +42,7 @@ struct Drawn {
   const Mesh* mesh;
   uint64_t meshVersion;
   uint64_t look;  // layer and materials
+  Tolerance tol;
 };
 
 struct MeshCopy {
@@ -53,13 +65,16 @@ State& S() {
   return s;
 }
 
+// Values in steps too small to see (a colour's half of an 8-bit level, a float's 4096th): the tail
+// of a fade is no reason to draw.
 void AddMaterial(FrameSignature& sig, const Material& m) {
   sig.Add(m.shader.get());
   sig.Add(m.renderQueue);
   sig.Add(m.floats().size());
-  for (const auto& [name, v] : m.floats()) sig.Add(v);
+  for (const auto& [name, v] : m.floats()) sig.AddStep(v, 4096);
   sig.Add(m.vectors().size());
-  for (const auto& [name, v] : m.vectors()) sig.Add(v);
+  for (const auto& [name, v] : m.vectors())
+    for (float c : {v.x, v.y, v.z, v.w}) sig.AddStep(c, 510);
   sig.Add(m.textures().size());
   for (const auto& [name, t] : m.textures()) {
     sig.Add(t.texture.get());
@@ -108,6 +123,34 @@ uint64_t ExactPart() {
   return sig.value;
 }
 
+const Camera* ScreenCameraFor(int layer) {
+  for (Camera* c : Camera::allCameras())
+    if (c->isActiveAndEnabled() && !c->targetTexture && c->transform() && (c->cullingMask & (1 << layer))) return c;
+  return nullptr;
+}
+
+Tolerance ToleranceOf(const Camera* cam, const Matrix4x4& place, const Mesh& mesh) {
+  Tolerance t;
+  const float* m = place.data();
+  float scale = 0;
+  for (int col = 0; col < 3; ++col)
+    scale = std::max(
+        scale, std::sqrt(m[4 * col] * m[4 * col] + m[4 * col + 1] * m[4 * col + 1] + m[4 * col + 2] * m[4 * col + 2]));
+  if (cam) {
+    const Vector3 at{m[12], m[13], m[14]};
+    const Vector3 a = cam->WorldToScreenPoint(at), b = cam->WorldToScreenPoint(at + cam->transform()->right());
+    const float perUnit = std::hypot(b.x - a.x, b.y - a.y);
+    if (perUnit > 0 && std::isfinite(perUnit)) t.world = kHalfPixel / perUnit;
+  }
+  const Bounds& bounds = mesh.bounds();
+  const float reach = (bounds.center().magnitude() + bounds.extents().magnitude());
+  t.axes = t.world / std::max(3 * reach, 1e-3f);
+  t.local = scale > 0 && std::isfinite(scale) ? t.world / scale : kPlace;
+  const float span = 2 * std::max(bounds.extents().x, bounds.extents().y);
+  if (span > 0 && std::isfinite(span)) t.uv = std::clamp(t.local / span, 1e-4f, 1e-2f);
+  return t;
+}
+
 template <class T, class Near>
 bool Close(const std::vector<T>& a, const std::vector<T>& b, Near near) {
   if (a.size() != b.size()) return false;
@@ -120,21 +163,22 @@ bool Near3(Vector3 a, Vector3 b, float tol) {
   return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol && std::fabs(a.z - b.z) <= tol;
 }
 
-bool SameMesh(const Mesh& m, const MeshCopy& c) {
+bool SameMesh(const Mesh& m, const MeshCopy& c, const Tolerance& tol) {
   if (m.version() == c.version) return true;
-  return Close(m.vertices(), c.vertices, [](Vector3 a, Vector3 b) { return Near3(a, b, kPlace); }) &&
+  const float uv = tol.uv;
+  return Close(m.vertices(), c.vertices, [&tol](Vector3 a, Vector3 b) { return Near3(a, b, tol.local); }) &&
          Close(m.normals(), c.normals, [](Vector3 a, Vector3 b) { return Near3(a, b, kNormal); }) &&
          Close(m.uv(), c.uv,
-               [](Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) <= kUV && std::fabs(a.y - b.y) <= kUV; }) &&
+               [uv](Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) <= uv && std::fabs(a.y - b.y) <= uv; }) &&
          m.colors() == c.colors && m.triangles() == c.triangles &&
          Close(m.tangents(), c.tangents,
                [](Vector4 a, Vector4 b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; });
 }
 
-bool SamePlace(const Matrix4x4& a, const Matrix4x4& b) {
+bool SamePlace(const Matrix4x4& a, const Matrix4x4& b, const Tolerance& tol) {
   const float *p = a.data(), *q = b.data();
   for (int i = 0; i < 16; ++i)
-    if (std::fabs(p[i] - q[i]) > kPlace) return false;
+    if (std::fabs(p[i] - q[i]) > (i >= 12 ? tol.world : tol.axes)) return false;
   return true;
 }
 
@@ -156,16 +200,19 @@ bool Differs() {
       if (m) AddMaterial(look, *m);
     }
     const Mesh* mesh = filter->sharedMesh.get();
-    s.now.push_back({r, go->transform()->localToWorldMatrix(), mesh, mesh->version(), look.value});
+    const Matrix4x4 place = go->transform()->localToWorldMatrix();
+    s.now.push_back(
+        {r, place, mesh, mesh->version(), look.value, ToleranceOf(ScreenCameraFor(go->layer), place, *mesh)});
   }
   Redraw::Note(s.exact);  // the exact part is compared by the redraw check itself
   if (!s.haveDrawn || s.now.size() != s.drawn.size()) return true;
   for (size_t i = 0; i < s.now.size(); ++i) {
     const Drawn &a = s.now[i], &b = s.drawn[i];
-    if (a.renderer != b.renderer || a.mesh != b.mesh || a.look != b.look || !SamePlace(a.place, b.place)) return true;
+    if (a.renderer != b.renderer || a.mesh != b.mesh || a.look != b.look || !SamePlace(a.place, b.place, a.tol))
+      return true;
     if (a.meshVersion != b.meshVersion) {
       auto it = s.meshes.find(a.mesh);
-      if (it == s.meshes.end() || !SameMesh(*a.mesh, it->second)) return true;
+      if (it == s.meshes.end() || !SameMesh(*a.mesh, it->second, a.tol)) return true;
     }
   }
   return false;

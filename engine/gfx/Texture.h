@@ -64,9 +64,10 @@ class Texture2D : public Texture {
   };
   // The size a PNG or JPEG header gives, without decoding it.
   static PictureCheck CheckPicture(std::span<const uint8_t> bytes);
-  // Decodes PNG or JPEG; the texture takes the picture's size (or the scaled-down one).
-  // Undecodable or refused bytes leave the texture as it was and return false.
-  bool LoadImage(std::span<const uint8_t> bytes);
+  // Decodes PNG or JPEG; the texture takes the picture's size (or the one scaled down to `maxSide`
+  // on its longer side, at most kMaxPictureSide). Undecodable or refused bytes leave the texture as
+  // it was and return false.
+  bool LoadImage(std::span<const uint8_t> bytes, int maxSide = kMaxPictureSide);
   std::vector<uint8_t> EncodeToPNG() const;
   std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
 

@@ -59,7 +59,7 @@ Texture2D::PictureCheck Texture2D::CheckPicture(std::span<const uint8_t> bytes) 
   return c;
 }
 
-bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
+bool Texture2D::LoadImage(std::span<const uint8_t> bytes, int maxSide) {
   if (!readable_) return false;
   // The header gives the size: a picture too large to hold is refused before it is decoded.
   const PictureCheck check = CheckPicture(bytes);
@@ -75,8 +75,9 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
   }
   // Photos come at camera size; the screen never shows more than this, so big ones are kept smaller.
   int tw = w, th = h;
-  if (std::max(w, h) > kMaxPictureSide) {
-    const double scale = static_cast<double>(kMaxPictureSide) / std::max(w, h);
+  maxSide = std::clamp(maxSide, 1, kMaxPictureSide);
+  if (std::max(w, h) > maxSide) {
+    const double scale = static_cast<double>(maxSide) / std::max(w, h);
     tw = std::max(1, static_cast<int>(w * scale));
     th = std::max(1, static_cast<int>(h * scale));
   }

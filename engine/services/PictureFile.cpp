@@ -38,22 +38,16 @@ std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes, std::string* w
 }
 
 std::shared_ptr<Texture2D> Load(const std::string& path, std::string* why) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    Say(why, "no such file");
-    return nullptr;
+  // The size is looked at before a byte is read, with the pictures' own limit.
+  Files::ReadResult read = Files::Read(path, static_cast<size_t>(kMaxFileBytes));
+  switch (read.failure) {
+    case Files::ReadFailure::None: break;
+    case Files::ReadFailure::Missing: Say(why, "no such file"); return nullptr;
+    case Files::ReadFailure::TooLarge: Say(why, "file too large"); return nullptr;
+    case Files::ReadFailure::NotAFile: Say(why, "not a regular file"); return nullptr;
+    case Files::ReadFailure::Unreadable: Say(why, "unreadable file"); return nullptr;
   }
-  if (size > static_cast<uintmax_t>(kMaxFileBytes)) {
-    Say(why, "file too large");
-    return nullptr;
-  }
-  auto bytes = Files::ReadAll(path);
-  if (!bytes) {
-    Say(why, "unreadable file");
-    return nullptr;
-  }
-  auto t = Decode(*bytes, why);
+  auto t = Decode(read.bytes, why);
   if (t) t->name = std::filesystem::path(path).stem().string();
   return t;
 }

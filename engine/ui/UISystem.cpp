@@ -25,9 +25,17 @@ State& S() {
 }
 }  // namespace
 
+// Corners in half pixels and texture coordinates in 4096ths: a quad drifting by less than that
+// (the tail of an easing) is no reason to draw.
 uint64_t Signature(const UIBatch& b) {
   FrameSignature sig;
-  if (!b.quads.empty()) sig.Add(b.quads.data(), b.quads.size() * sizeof(UIQuad));
+  for (const UIQuad& q : b.quads) {
+    for (int k = 0; k < 4; ++k) {
+      sig.AddStep(q.pos[k].x, 2), sig.AddStep(q.pos[k].y, 2);
+      sig.AddStep(q.uv[k].x, 4096), sig.AddStep(q.uv[k].y, 4096);
+    }
+    sig.Add(q.color);
+  }
   for (const UIDrawCommand& d : b.draws) {
     sig.Add(d.texture);
     sig.Add(d.font);

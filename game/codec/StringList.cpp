@@ -9,7 +9,8 @@ void StringList::Add(std::string name) {
   if (count == _items.size()) _items.resize(_items.empty() ? 4 : _items.size() * 2);
   _items[count] = std::move(name);
   _size = int32_t(count + 1);
-  ++_version;
+  // The counter wraps as the platform list's does, without signed overflow.
+  _version = static_cast<int32_t>(static_cast<uint32_t>(_version) + 1u);
 }
 
 std::vector<std::string> StringList::Names() const {

@@ -1,23 +1,20 @@
 #include "game/create/UnlockFile.h"
 
+#include <algorithm>
 #include <cctype>
-#include <filesystem>
+#include <limits>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextLines.h"
 #include "game/create/UnlockableData.h"
 
 namespace gx::UnlockFile {
 
 std::vector<std::string> TextAssetToList(std::string_view text) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  for (;;) {
-    const size_t end = text.find('\n', start);
-    lines.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return lines;
-    start = end + 1;
-  }
+  for (std::string_view line : SplitTextLines(text)) lines.emplace_back(line);
+  return lines;
 }
 
 std::string NormaliseName(std::string_view line) {
@@ -29,7 +26,10 @@ std::string NormaliseName(std::string_view line) {
   return out;
 }
 
-int32_t Cost(int32_t entityNumber) { return entityNumber * 100 + 200; }
+int32_t Cost(int32_t entityNumber) {
+  const int64_t cost = int64_t{entityNumber} * 100 + 200;  // a list of millions of lines must not wrap
+  return static_cast<int32_t>(std::clamp<int64_t>(cost, 0, std::numeric_limits<int32_t>::max()));
+}
 
 std::string PathOf(Kind kind) {
   return DataFolders::Writable() + std::string(kind == Kind::CreationSlimes ? CreationSlimeUnlockableData::FileName
@@ -82,13 +82,17 @@ StringList Load(Kind kind, const std::vector<std::string>& defaultNames) {
   if (read.failure != Files::ReadFailure::Missing) {
     // Possibly a newer build's file: keep it beside the defaults rather than losing it.
     const std::string kept = path + ".damaged";
-    std::error_code ec;
-    std::filesystem::remove(kept, ec);
-    std::filesystem::rename(path, kept, ec);
-    Log::Warning("Unlock file unreadable (" + read.error + "); kept as " + kept + ", using the first three unlocked");
+    Files::Delete(kept);
+    if (Files::Rename(path, kept))
+      Log::Warning("Unlock file unreadable (" + read.error + "); kept as " + kept + ", using the first three unlocked");
+    else
+      Log::Warning("Unlock file unreadable (" + read.error +
+                   ") and it could not be kept aside; using the first three "
+                   "unlocked without saving over it");
   }
   StringList list = Defaults(defaultNames);
-  Save(kind, list);
+  // A file that could not be moved aside is not replaced.
+  if (!Files::Exists(path)) Save(kind, list);
   return list;
 }
 

@@ -1,10 +1,14 @@
 #include "game/create/UnlockList.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "game/common/ActionJournal.h"
 #include "game/common/Utilities.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
@@ -34,6 +38,10 @@ GameObject* Part(GameObject* panel, std::string_view name, std::string_view buil
   if (GameObject* g = Utilities::FindRootedObject(panel, name)) return g;
   return Utilities::FindRootedObject(panel, builtName);
 }
+
+constexpr const char* kVideoNotStored = "The unlock could not be saved: the device storage is full or not writable.";
+constexpr const char* kNotStored =
+    "The unlock could not be saved: the device storage is full or not writable. No coins were taken.";
 
 std::string Replace0(std::string text, const std::string& value) {
   if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
@@ -128,9 +136,27 @@ void UnlockEntry::OnBuyWithCoins() {
     gm->PanelStore(true);  // the unlock dialog stays open beneath the store
     return;
   }
+  // All or nothing: the price and a note of the unlock are saved together first, then the unlock
+  // file; a refusal of either gives the coins back. A stop in between is finished at the next start.
+  ActionJournal::Note({"unlock", {manager->kind().journalName, Name, std::to_string(Cost)}});
+  bool stored = gm->SaveGame();
+  if (stored) {
+    StringList names = manager->unlockedNames();
+    names.Add(Name);
+    stored = UnlockFile::Save(manager->kind().file, names);
+    if (stored) manager->unlockedNames() = std::move(names);
+  }
+  if (!stored) {
+    gm->wallet.AddCoins(Cost);
+    ActionJournal::Drop();
+    gm->SaveGame();
+    if (GameObject* panel = manager->lockedPanel().get()) panel->SetActive(false);
+    gm->SetUIBlur(false);
+    gm->ShowMessage(kNotStored);
+    return;
+  }
+  ActionJournal::Finish();
   if (SoundManager::instance) SoundManager::instance->PlayPurchaseSound();
-  ActualUnlock();
-  gm->SaveGame();
   if (GameObject* panel = manager->lockedPanel().get()) panel->SetActive(false);
   gm->SetUIBlur(false);
   gm->ShowMessage(manager->kind().success);
@@ -149,23 +175,24 @@ void UnlockEntry::OnAdUnlock() {
   video(manager->kind().videoPurpose, Name, [self] {
     if (!self || !self->manager) return;
     UnlockListManager* m = self->manager.get();
-    self->ActualUnlock();
+    const bool stored = self->ActualUnlock();
     if (GameObject* panel = m->lockedPanel().get()) panel->SetActive(false);
-    if (SoundManager::instance) SoundManager::instance->PlayPurchaseSound();
+    if (stored && SoundManager::instance) SoundManager::instance->PlayPurchaseSound();
     if (GameManager* gm = GameManager::Instance) {
       gm->SetUIBlur(false);
-      gm->ShowMessage(m->kind().success);
+      gm->ShowMessage(stored ? m->kind().success : kVideoNotStored);
     }
     m->CheckUnlocked();
   });
 }
 
-void UnlockEntry::ActualUnlock() {
-  if (!manager) return;
-  StringList& names = manager->unlockedNames();
+bool UnlockEntry::ActualUnlock() {
+  if (!manager) return false;
+  StringList names = manager->unlockedNames();
   names.Add(Name);
-  UnlockFile::Save(manager->kind().file, names);
+  const bool stored = UnlockFile::Save(manager->kind().file, names);
   manager->CheckUnlocked();
+  return stored;
 }
 
 void UnlockEntry::RemapRefs(CloneMap& map) {
@@ -183,10 +210,12 @@ void UnlockEntry::RemapRefs(CloneMap& map) {
 std::vector<std::string> UnlockListManager::Lines() const {
   std::string text = text_;
   if (text.empty() && !txtFile.empty()) {
-    if (auto t = Files::ReadText(Files::Join(DataFolders::Packaged(), txtFile)))
-      text = *t;
+    Files::ReadResult r = Files::Read(Files::Join(DataFolders::Packaged(), txtFile), Files::kTextListLimit);
+    if (r)
+      text.assign(r.bytes.begin(), r.bytes.end());
     else
-      Log::Warning("The list " + txtFile + " is missing; the list is empty");
+      Log::Warning((r.failure == Files::ReadFailure::Missing ? "The list " + txtFile + " is missing" : r.error) +
+                   "; the list is empty");
   }
   if (text.empty()) return {};
   return UnlockFile::TextAssetToList(text);
@@ -202,7 +231,9 @@ void UnlockListManager::Initialize() {
   Transform* parent = tmpl->transform()->parent();
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string name = UnlockFile::NormaliseName(lines[i]);
-    if (!Files::Exists(SlimeStorage::GetAssetFilenameWithPath(kind().recordPrefix + name))) {
+    if (name.empty()) continue;  // a blank line keeps its place in the prices
+    if (!Files::IsBareName(name) ||
+        !Files::Exists(SlimeStorage::GetAssetFilenameWithPath(kind().recordPrefix + name))) {
       Log::Warning("The list " + txtFile + " names '" + name + "' but no such slime is packaged; left out");
       continue;
     }
@@ -238,11 +269,33 @@ void UnlockListManager::CheckUnlocked() {
   const std::vector<std::string> lines = Lines();
   for (size_t i = 0; i < lines.size() && i < 3; ++i) defaults.push_back(UnlockFile::NormaliseName(lines[i]));
   unlockedNames() = UnlockFile::Load(kind().file, defaults);
+  FinishPendingUnlock();
   for (auto& e : entries)
     if (e && unlockedNames().Contains(e->Name)) {
       e->isUnlocked = true;
       e->CheckUnlock("1");
     }
+}
+
+void UnlockListManager::FinishPendingUnlock() {
+  const std::optional<ActionJournal::Action> a = ActionJournal::Pending();
+  if (!a || a->kind != "unlock" || a->args.size() != 3 || a->args[0] != kind().journalName) return;
+  const std::string& name = a->args[1];
+  StringList names = unlockedNames();
+  if (!names.Contains(name)) names.Add(name);
+  if (UnlockFile::Save(kind().file, names)) {
+    unlockedNames() = std::move(names);
+    Log::Info("Finished the unlock of " + name + " that was stopped half way");
+  } else if (GameManager* g = GameManager::Instance) {
+    const int cost = std::max(0, std::atoi(a->args[2].c_str()));
+    g->wallet.AddCoins(cost);
+    Log::Warning("The unlock of " + name + " stopped half way cannot be finished; its " + std::to_string(cost) +
+                 " coins are given back");
+    g->SaveGame();
+  } else {
+    return;  // nothing to give the coins back to: tried again at the next start
+  }
+  ActionJournal::Finish();
 }
 
 void UnlockListManager::StartEntry(const UnlockEntry& e) const {
@@ -271,13 +324,23 @@ void DecorativesMainManager::OnDestroy() {
 }
 
 const ListKind& CreationSlimesMainManager::kind() const {
-  static const ListKind k{UnlockFile::Kind::CreationSlimes, "]", "Unlock {0} creation slime?",
-                          "New creation slime unlocked!",   5,   "Bases"};
+  static const ListKind k{UnlockFile::Kind::CreationSlimes,
+                          "]",
+                          "Unlock {0} creation slime?",
+                          "New creation slime unlocked!",
+                          5,
+                          "Bases",
+                          "creation"};
   return k;
 }
 const ListKind& DecorativesMainManager::kind() const {
-  static const ListKind k{UnlockFile::Kind::Decorations, ")", "Unlock {0} decoration?",
-                          "New decoration unlocked!",    6,   "Decorations"};
+  static const ListKind k{UnlockFile::Kind::Decorations,
+                          ")",
+                          "Unlock {0} decoration?",
+                          "New decoration unlocked!",
+                          6,
+                          "Decorations",
+                          "decoration"};
   return k;
 }
 

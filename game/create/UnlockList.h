@@ -27,8 +27,9 @@ struct ListKind {
   std::string recordPrefix;  // "]" bases, ")" decorations
   std::string title;         // the unlock dialog's title, {0}: the name
   std::string success;
-  int videoPurpose;        // the advert controller's purpose
-  std::string iconFolder;  // interface pictures "<folder>/<name>.png"
+  int videoPurpose;         // the advert controller's purpose
+  std::string iconFolder;   // interface pictures "<folder>/<name>.png"
+  std::string journalName;  // names the list in an unfinished unlock ("creation", "decoration")
 };
 
 // The hooks to the parts that are wired in by the scene: starting a stage with a record name, and
@@ -61,7 +62,8 @@ class UnlockEntry : public ComponentOf<UnlockEntry> {
   void OnClickLockedDeco();
   void OnBuyWithCoins();
   void OnAdUnlock();
-  void ActualUnlock();
+  // Adds the entry to the unlock file; false when the file could not be written (still locked).
+  bool ActualUnlock();
   void RemapRefs(CloneMap& map) override;
 };
 
@@ -69,14 +71,14 @@ class CreationSlime_Type : public ComponentOf<CreationSlime_Type, UnlockEntry> {
  public:
   void OnBuyCreationSlimeWithCoinSlime() { OnBuyWithCoins(); }
   void OnAdUnlockCreationSlime() { OnAdUnlock(); }
-  void ActualUnlockCreationSlime() { ActualUnlock(); }
+  bool ActualUnlockCreationSlime() { return ActualUnlock(); }
 };
 
 class Decoration_Type : public ComponentOf<Decoration_Type, UnlockEntry> {
  public:
   void OnBuyDecoWithCoinSlime() { OnBuyWithCoins(); }
   void OnAdUnlockDeco() { OnAdUnlock(); }
-  void ActualUnlockDeco() { ActualUnlock(); }
+  bool ActualUnlockDeco() { return ActualUnlock(); }
 };
 
 class UnlockListManager : public Component {
@@ -94,6 +96,9 @@ class UnlockListManager : public Component {
   void Initialize();
   void CheckUnlocked();
   std::vector<std::string> Lines() const;
+  // An unlock of this list that a stop left half done: finished into the file, or its coins given
+  // back when the file still cannot be written.
+  void FinishPendingUnlock();
   void StartEntry(const UnlockEntry& e) const;
   void RemapRefs(CloneMap& map) override;
 

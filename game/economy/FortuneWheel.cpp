@@ -96,7 +96,8 @@ void FortuneWheel::Stop() {
   if (SourceAudio && SpinCompleteSound) SourceAudio->PlayOneShot(SpinCompleteSound);
   if (GameObject* w = WinParticleEffect.get()) w->SetActive(true);
   if (onStop) onStop();
-  TimeDifference::SaveCurrentTime("WheelTimeDifference");
+  // Saved with the payout, in the same write: a stop before it leaves the spin unused.
+  TimeDifference::StoreCurrentTime("WheelTimeDifference");
   StopRoutine(pointerCR_);
   pointerCR_ = StartRoutine(PointerWindow());
 }
@@ -132,7 +133,8 @@ void FortuneWheel::FinishAtOnce() {
   Speed = 0;
   stopped = true;
   if (GameObject* t = ComeBackText.get()) t->SetActive(true);
-  TimeDifference::SaveCurrentTime("WheelTimeDifference");
+  // Stored with the payout's save: a kill cannot keep the spin used and unpaid.
+  TimeDifference::StoreCurrentTime("WheelTimeDifference");
   if (SpinReward* s = SegmentUnderPointer()) Pay(s->Coins, s->Gems);
 }
 

@@ -29,7 +29,8 @@ void Gifts::GetFreeGems() { Claim(true); }
 
 void Gifts::Claim(bool gems) {
   if (!areRewardsReady) return;
-  TimeDifference::SaveCurrentTime(kGiftKey);
+  // The used gift and its coins are saved in one write: a stop can never keep one without the other.
+  TimeDifference::StoreCurrentTime(kGiftKey);
   const int amount = gems ? dailyFreeGemsAmount : dailyFreeCoinsAmount;
   if (showMessage) showMessage("You got a daily reward of " + std::to_string(amount) + (gems ? " gems!" : " coins!"));
   if (Wallet* w = WalletAccess::Get()) {

@@ -1,5 +1,6 @@
 #include "game/economy/TimeDifference.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -71,32 +72,56 @@ int TimeDifference::RoundedHours(int64_t fromLocalTicks, int64_t toLocalTicks) {
   return static_cast<int>(rounded);
 }
 
+namespace {
+
+std::optional<int64_t> ReadMoment(const std::string& key) {
+  const std::optional<int64_t> stored = MomentFormat::ParseDecimal(Settings::GetString(key, ""));
+  return stored ? MomentFormat::DecodeToLocalTicks(*stored) : std::nullopt;
+}
+
+// The latest UTC moment the game has seen: the clock now, or a later one it saw before (the
+// clock set back). Kept beside the moments, so setting the clock to and fro gains nothing.
+int64_t EffectiveUtcNow() {
+  const int64_t now = Clock::UtcNowTicks();
+  int64_t seen = now;
+  if (Settings::HasKey(TimeDifference::kHighWaterKey)) {
+    const std::optional<int64_t> stored =
+        MomentFormat::ParseDecimal(Settings::GetString(TimeDifference::kHighWaterKey, ""));
+    if (stored && *stored >= 0 && *stored <= Clock::kMaxTicks) seen = std::max(now, *stored);
+  }
+  if (seen == now) Settings::SetString(TimeDifference::kHighWaterKey, std::to_string(now));
+  return seen;
+}
+
+}  // namespace
+
 int TimeDifference::Check(const std::string& key, bool storeWhenMissing) {
-  currentDate = Clock::ToLocalTicks(Clock::UtcNowTicks());
+  currentDate = Clock::ToLocalTicks(EffectiveUtcNow());
+  if (Settings::HasKey(key) && !ReadMoment(key)) {
+    // A damaged moment must not shut the gate for ever: it is dropped, so the gate is open now and
+    // stays open until it is used, as one never used.
+    Log::Warning("The stored moment under '" + key + "' is not a usable date ('" +
+                 Settings::GetString(key, "").substr(0, 40) + "'): the gate opens");
+    Settings::DeleteKey(key);
+  }
   if (!Settings::HasKey(key)) {
     if (storeWhenMissing) SaveCurrentTime(key);
     return kMissingHours;
   }
-  const std::string text = Settings::GetString(key, "");
-  const std::optional<int64_t> stored = MomentFormat::ParseDecimal(text);
-  const std::optional<int64_t> moment = stored ? MomentFormat::DecodeToLocalTicks(*stored) : std::nullopt;
-  const int hours = moment ? RoundedHours(*moment, currentDate) : 0;
-  if (!moment || hours < -kMaxHoursAhead) {
-    // A damaged moment must not shut the gate for ever: the gate opens and measures from now.
-    Log::Warning("The stored moment under '" + key + "' is not a usable date ('" + text.substr(0, 40) +
-                 "'): the gate opens and a new moment is stored");
-    SaveCurrentTime(key);
-    return kMissingHours;
-  }
-  return hours;
+  // A moment ahead of the latest time seen (an edited file) keeps the gate shut until then.
+  return RoundedHours(*ReadMoment(key), currentDate);
 }
 
 int TimeDifference::CheckTimeDifference(const std::string& key) { return Check(key, true); }
 
 int TimeDifference::CheckTimeDifference_NoDefaultSave(const std::string& key) { return Check(key, false); }
 
+void TimeDifference::StoreCurrentTime(const std::string& key) {
+  Settings::SetString(key, std::to_string(MomentFormat::EncodeLocal(EffectiveUtcNow())));
+}
+
 void TimeDifference::SaveCurrentTime(const std::string& key) {
-  Settings::SetString(key, std::to_string(MomentFormat::EncodeLocal(Clock::UtcNowTicks())));
+  StoreCurrentTime(key);
   Settings::Save();
 }
 

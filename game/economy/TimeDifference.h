@@ -24,18 +24,23 @@ class TimeDifference {
   // The current local time (ticks) as read by the last check.
   static int64_t currentDate;
 
-  // Whole hours since the moment under `key`; with no moment stored yet, stores now and returns 23.
+  // Whole hours since the moment under `key`, measured from the latest time the game has seen
+  // (the clock set back does not count; a moment ahead of it gives negative hours, a shut gate);
+  // with no moment stored yet, stores now and returns 23. A damaged moment is dropped: open.
   static int CheckTimeDifference(const std::string& key);
   // The same, but a missing moment returns 23 and stores nothing.
   static int CheckTimeDifference_NoDefaultSave(const std::string& key);
+  // Stores now (the latest time the game has seen) under `key` and saves; Store leaves the save to
+  // the caller, so the moment is kept in the same write as what it paid.
   static void SaveCurrentTime(const std::string& key);
+  static void StoreCurrentTime(const std::string& key);
 
   // Hours between two local tick counts, narrowed to single precision and rounded half to even.
   static int RoundedHours(int64_t fromLocalTicks, int64_t toLocalTicks);
 
-  // A stored moment further ahead than this is taken as damaged, not as a clock set back.
-  static constexpr int kMaxHoursAhead = 366 * 24;
   static constexpr int kMissingHours = 23;
+  // The latest UTC moment the game has seen (ticks, decimal), kept in the settings store.
+  static constexpr const char* kHighWaterKey = "ClockHighWater";
 
  private:
   static int Check(const std::string& key, bool storeWhenMissing);

@@ -109,6 +109,7 @@ void Write(JsonWriter& w) {
   w.Key("nonFinite").Value(nonFinite);
   w.Key("isResettingPhysics").Value(s && s->isResettingPhysics);
   w.Key("currentPhysicsSpeed").Value(s ? s->currentPhysicsSpeed : 0.0f);
+  w.Key("atRest").Value(s && s->atRest());
   w.Key("moveVolume").Value(slime && slime->audioSlimeMove ? slime->audioSlimeMove->volume : 0.0f);
   // The tuning creation borrows, so a script can see it given back.
   w.Key("SpeedOfPhysics").Value(s ? s->SpeedOfPhysics : 0.0f);
@@ -132,6 +133,14 @@ void Write(JsonWriter& w) {
   };
   w.Key("basesLocked").Value(gm ? locksShown(gm->CreationSlimesMainScript) : 0);
   w.Key("decorationsLocked").Value(gm ? locksShown(gm->DecorativesMainScript) : 0);
+  w.EndObject();
+  w.Key("unlocks").BeginObject();
+  w.Key("creation").BeginArray();
+  for (const std::string& n : CreationSlimesMainManager::CrSlimesUnlockedNameListLocalCopy.Names()) w.Value(n);
+  w.EndArray();
+  w.Key("decorations").BeginArray();
+  for (const std::string& n : DecorativesMainManager::DecoUnlockedNameListLocalCopy.Names()) w.Value(n);
+  w.EndArray();
   w.EndObject();
   ModesState::Write(w);
   w.Key("frames").BeginObject();

@@ -30,6 +30,7 @@
 #include "game/scenes/BowlFraming.h"
 #include "game/scenes/BowlMeshes.h"
 #include "game/scenes/HelpFinger.h"
+#include "game/scenes/HelperPacing.h"
 #include "game/scenes/SlimeListSetup.h"
 #include "game/scenes/SlimePropertiesBox.h"
 #include "game/scenes/SlimeRecordsSetup.h"
@@ -197,6 +198,7 @@ void BuildHelper(Scene& scene, SlimeSceneLinks& links) {
   GameObject* finger = HelpFinger::Build(scene, helper->transform(), kOverlayLayer);
   auto* animator = helper->AddComponent<Animator>();
   animator->controller = FingerSwipeController();
+  helper->AddComponent<HelperPacing>()->animator = animator;
   links.HelperItems = helper;
   links.HelpFinger = finger;
   links.HelperAnimator = animator;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
@@ -57,7 +58,12 @@ void GameManager::Awake() {
 void GameManager::RemapRefs(CloneMap& map) { RemapLinks(*this, map); }
 std::vector<std::string> GameManager::UnwiredLinks() { return gx::UnwiredLinks(*this); }
 
-void GameManager::SaveGame() { wallet.Save(); }
+namespace {
+constexpr const char* kSharedDataFolder =
+    "Gloopix is already open in another window. This window does not save anything.";
+}  // namespace
+
+bool GameManager::SaveGame() { return wallet.Save(); }
 
 void GameManager::Start() { StartRoutine(StartSequence()); }
 
@@ -70,6 +76,7 @@ Routine GameManager::StartSequence() {
 void GameManager::Init() {
   if (rateGame) rateGame->Init();
   if (InitializeUnlockLists) InitializeUnlockLists();
+  if (DataFolders::IsShared()) ShowMessage(kSharedDataFolder);
 }
 
 void GameManager::Update() {

@@ -168,8 +168,8 @@ class GameManager : public ComponentOf<GameManager> {
   // Names of the links the scene left empty (the wiring check).
   std::vector<std::string> UnwiredLinks();
 
-  // Stores both wallet counts and saves the settings store.
-  void SaveGame();
+  // Stores both wallet counts and saves the settings store; false when the save failed.
+  bool SaveGame();
   // The four wallet labels (done on every 10th frame).
   void UpdateWalletLabels();
 

@@ -29,6 +29,7 @@ bool SetViewportTop::SweepStep(float& y) {
 }
 
 void SetViewportTop::OnEnable() {
+  bannerLogged_ = false;
   Log::Info("SetViewportTop: " + gameObject()->name + " shown, sweeping its list to the top");
   for (auto& content : ViewPort) {
     if (!content || !content->gameObject()->activeInHierarchy()) continue;
@@ -49,7 +50,9 @@ void SetViewportTop::OnDisable() {
 void SetViewportTop::Update() {
   if (ShellHooks::calls().HideBanner) {
     HideBanner();
-    Log::Info("Disable Banner");
+    // Once per opening: every frame would flood the log (and a browser's console).
+    if (!bannerLogged_) Log::Info("Disable Banner");
+    bannerLogged_ = true;
   }
   if (Time::frameCount() % 60 == 0) HideBanner();
   if (PressedOnArea()) StopScrollOnFinger();

@@ -34,6 +34,7 @@ class SetViewportTop : public ComponentOf<SetViewportTop> {
  private:
   Routine Sweep(Ref<RectTransform> content);
   bool PressedOnArea() const;
+  bool bannerLogged_ = false;
 };
 
 // Scene wiring: a SetViewportTop on the panel, sweeping the given scroll contents.

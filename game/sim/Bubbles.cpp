@@ -5,22 +5,22 @@
 
 namespace gx {
 
-void SlimeSheet::MakeBubbles(SimHooks& hooks, SoundCue& bubble) {
-  if (BubbleFrequency <= 0) return;
+bool SlimeSheet::MakeBubbles(SimHooks& hooks, SoundCue& bubble) {
+  if (BubbleFrequency <= 0) return false;
   const int n = BubbleOdds(BubbleFrequency);
-  if (Random::Range(0, n) != 0) return;
+  if (Random::Range(0, n) != 0) return false;
 
   const int cx = Random::Range(3, LimitX - 3);
   const int cy = Random::Range(3, LimitY - 3);
   const int c = vindex(cx, cy);
   for (int y = cy - 3; y <= cy + 3; ++y)
     for (int x = cx - 3; x <= cx + 3; ++x)
-      if (VectorDataSet[static_cast<size_t>(vindex(x, y))].isBubble) return;
+      if (VectorDataSet[static_cast<size_t>(vindex(x, y))].isBubble) return false;
 
   std::vector<Vector3>& p = *newPos;
-  if (!hooks.IsBubbleSpotVisible(p[static_cast<size_t>(c)])) return;
+  if (!hooks.IsBubbleSpotVisible(p[static_cast<size_t>(c)])) return false;
   VectorData& centre = VectorDataSet[static_cast<size_t>(c)];
-  if (centre.isCurrentlyFixed()) return;
+  if (centre.isCurrentlyFixed()) return false;
 
   p[static_cast<size_t>(c)].z = PersistentBubbles ? -0.5f : -0.35f;
   const BubbleRing ring = {c + 1,          c - 1,          c + LimitX,     c - LimitX,
@@ -50,6 +50,7 @@ void SlimeSheet::MakeBubbles(SimHooks& hooks, SoundCue& bubble) {
     bubble.pitch = Random::Range(0.5f, 0.7f);
     bubble.Play();
   }
+  return true;
 }
 
 }  // namespace gx

@@ -26,20 +26,61 @@ StepReport SlimeSheet::Step(const FrameInput& in, SimHooks& hooks, SlimeSounds& 
   if (!sounds.move.isPlaying) sounds.move.Play();
   ResetFrameFlags();
   FingerPass(in, hooks, sounds);
-  MakeBubbles(hooks, sounds.bubble);
-  report.velocityTotal = Integrate();
-  Relax();
+  const bool bubbled = MakeBubbles(hooks, sounds.bubble);
+  const bool stirred = !fingers_.empty() || bubbled || isResettingPhysics || in.resetKeyHeld;
+  if (atRest_ && (stirred || RestTuning() != restTuning_)) atRest_ = false;
+  if (!atRest_) {
+    report.velocityTotal = Integrate();
+    Relax();
+  }
   if (in.coinOfferActive || in.frame % 3 == 0) hooks.CalculateCoins(report.velocityTotal);
   if (look.HueFollowUp()) {
     report.textureChanged = true;
     hooks.UploadTexture(look.ReusablePixels);
   }
   hooks.FollowSurface();
-  report.uvsChanged = RecalculateNormals();
-  hooks.WriteMesh(report.uvsChanged);
+  if (!atRest_) {
+    report.uvsChanged = RecalculateNormals();
+    hooks.WriteMesh(report.uvsChanged);
+    FollowRest(in, stirred);
+  }
   UpdateMovementVolume(sounds.move);
   UpdatePhysicsSpeed(in.deltaTime);
   return report;
+}
+
+std::array<float, 6> SlimeSheet::RestTuning() const {
+  return {Tightness,           Stretchiness,      SpeedOfPhysics,
+          velocityDecayFactor, LevelOfRefraction, isRefractionAltered ? 1.0f : 0.0f};
+}
+
+// Below the tolerance the springs still creep the sheet toward their balance, too slowly to see
+// for minutes, and every frame would be stepped and drawn for it: the sheet stops where it is.
+void SlimeSheet::FollowRest(const FrameInput& in, bool stirred) {
+  if (in.restMotion <= 0 || stirred) {
+    restFrames_ = -1;
+    return;
+  }
+  if (restFrames_ < 0 || restProbe_.size() != newPos->size()) {
+    restProbe_ = *newPos;
+    restFrames_ = 0;
+    return;
+  }
+  if (++restFrames_ < kRestWindow) return;
+  const float tol = in.restMotion;
+  const Vector3* p = newPos->data();
+  bool still = true;
+  for (size_t i = 0; i < restProbe_.size() && still; ++i) {
+    const Vector3 d = p[i] - restProbe_[i];
+    still = std::fabs(d.x) < tol && std::fabs(d.y) < tol && std::fabs(d.z) < tol;  // a NaN counts as moving
+  }
+  if (still) {
+    for (VectorData& v : VectorDataSet) v.velocity = Vector3::zero();
+    atRest_ = true;
+    restTuning_ = RestTuning();
+  }
+  restProbe_ = *newPos;
+  restFrames_ = 0;
 }
 
 void SlimeSheet::ApplyResetBoost(bool resetKeyHeld) {

@@ -73,6 +73,9 @@ struct FrameInput {
   Vector2 helpFingerScreenPoint;
   std::span<const SimFinger> fingers;
   std::span<const CollectableProbe> gemsOnSlime, coinsOnSlime;
+  // The sheet comes to rest (and stops stepping) once no vertex moved this far, in local units, over
+  // SlimeSheet::kRestWindow untouched frames; 0: it never rests.
+  float restMotion = 0;
 };
 
 // The seams to the component. Every default does nothing (or answers as a bare sheet would),

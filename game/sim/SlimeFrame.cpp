@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -109,6 +110,11 @@ void SlimePhysics::Update() {
   FrameInput in;
   BuildFrameInput(in);
   hooks_->BeginFrame();
+  // Half a pixel at the slime's distance: motion below it is not worth a frame.
+  if (MainCamera) {
+    const Vector2 c{Screen::width() * 0.5f, Screen::height() * 0.5f};
+    in.restMotion = 0.5f * (hooks_->ScreenToLocal(c + Vector2(1, 0)) - hooks_->ScreenToLocal(c)).magnitude();
+  }
   sheet->Step(in, *hooks_, sounds_);
   for (SoundMirror& m : mirrors) {
     if (!m.source) continue;

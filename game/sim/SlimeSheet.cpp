@@ -62,6 +62,8 @@ void SlimeSheet::Init() {
   assert(LimitX >= 7 && LimitY >= 7 && "the sheet needs at least 7 x 7 vertices: raise LimitX / LimitY");
   const int n = VertexCount();
   const size_t un = static_cast<size_t>(n);
+  atRest_ = false;
+  restFrames_ = -1;
   PositionPrimary.assign(un, Vector3::zero());
   PositionSecondary.assign(un, Vector3::zero());
   PositionOriginal.assign(un, Vector3::zero());

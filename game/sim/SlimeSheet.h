@@ -3,6 +3,8 @@
 // fingers and hands its buffers to the mesh; nothing here touches the renderer, audio or UI.
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -95,6 +97,11 @@ class SlimeSheet {
 
   // Builds grid, triangles, resting dome, springs and pinned border; kicks when asked.
   void Init();
+  // Untouched frames over which the sheet's motion is measured for its rest.
+  static constexpr int kRestWindow = 30;
+  // The sheet rests: its velocities are zero and the step leaves its positions alone until a
+  // finger, a bubble, a reset or a change of its tuning wakes it.
+  bool atRest() const { return atRest_; }
   int vindex(int x, int y) const { return x + y * LimitX; }
   int VertexCount() const { return LimitX * LimitY; }
   std::span<const Constraint> Springs() const { return {springs_.data(), springCount_}; }
@@ -116,7 +123,7 @@ class SlimeSheet {
   void FingerPass(const FrameInput& in, SimHooks& hooks, SlimeSounds& sounds);
   void CalculateFingerTouch(const SimFinger& finger, int i, Vector3 pos, Vector3 fingerPos, Vector3 fingerDistance,
                             TouchEffects& fx);
-  void MakeBubbles(SimHooks& hooks, SoundCue& bubble);
+  bool MakeBubbles(SimHooks& hooks, SoundCue& bubble);  // true when a bubble rose
   float Integrate();
   void Relax();                      // every spring once, in groups that keep the plain order's results
   void RelaxInPlainOrder();          // the same, vertex by vertex from the middle outward
@@ -141,6 +148,14 @@ class SlimeSheet {
   void AddHelpFinger(const FrameInput& in);
   void AddCollectableFingers(const FrameInput& in);
   void TouchFinger(const SimFinger& finger, TouchEffects& fx);
+  // 0 out of reach, else the touch's weight (NaN for a broken position, which counts as in reach).
+  float TouchWeight(Vector3 pos, Vector3 fingerPos) const;
+  // Where a touched vertex goes, from the old positions.
+  Vector3 TouchedPosition(int i, Vector3 pos, float w, Vector3 fingerDistance, const Vector3* prev) const;
+  bool TouchStill(Vector3 fingerPos);  // false: the full pass must run instead
+  void BuildTiles();
+  std::array<float, 6> RestTuning() const;
+  void FollowRest(const FrameInput& in, bool stirred);
 
   static constexpr int kMaxSpringsPerVertex = 6;
   std::vector<int> relaxOrder_;                  // vertices from the middle outward
@@ -153,6 +168,28 @@ class SlimeSheet {
   std::vector<spring::SweepVertex> sweepVertices_;
   std::vector<SimFinger> fingers_;  // this frame's finger list, storage reused
   GridNormals gridNormals_;         // what the web build computes the normals with
+  // Rest: the positions at the start of the window, its untouched frames so far (-1: none taken),
+  // and the tuning the sheet came to rest with.
+  std::vector<Vector3> restProbe_;
+  // Bounds (x, y) of square tiles of the inner grid, for fingers that hold still; true while no
+  // vertex moved sideways since they were measured in this finger pass.
+  static constexpr int kTile = 4;
+  struct Tile {
+    float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    bool finite = true;
+  };
+  std::vector<Tile> tiles_;
+  int tilesX_ = 0;
+  bool tilesValid_ = false;
+  struct TouchedVertex {
+    int i;
+    float w;
+    Vector3 at;
+  };
+  std::vector<TouchedVertex> touched_;
+  int restFrames_ = -1;
+  bool atRest_ = false;
+  std::array<float, 6> restTuning_{};
 };
 
 }  // namespace gx

@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextLines.h"
 
 namespace gx::SlimeCatalogue {
 
@@ -24,6 +26,14 @@ std::string RemoveAll(std::string_view s, std::string_view what) {
 }
 }  // namespace
 
+// Control bytes shown as '?' in a log line.
+static std::string Printable(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return out;
+}
+
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
@@ -32,15 +42,8 @@ std::string_view Trim(std::string_view s) {
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (std::string_view line : SplitTextLines(text))
     if (!Trim(line).empty()) lines.emplace_back(line);
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
   return lines;
 }
 
@@ -66,6 +69,11 @@ CatalogueLine ParseLine(std::string_view raw) {
   out.kind = CatalogueLine::Kind::Entry;
   const size_t semi = line.find(';');
   out.text = BareName(Trim(line.substr(0, semi)));
+  if (!Files::IsBareName(out.text)) {
+    // It becomes a file name: control bytes (a line of NULs) and the like are no slime's name.
+    Log::Warning("Catalogue line '" + Printable(line.substr(0, 40)) + "' names no slime; left out");
+    return {};
+  }
   if (semi == std::string_view::npos) return out;
   std::string_view rest = line.substr(semi + 1);
   const std::string_view field = Trim(rest.substr(0, rest.find(';')));

@@ -30,6 +30,9 @@ SlimeList* SlimeList::Instance = nullptr;
 
 namespace {
 
+// Icons are taken at this size; a bigger picture in their place is scaled down as it loads.
+constexpr int kIconSide = 256;
+
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
@@ -77,7 +80,10 @@ void SlimeList::Awake() {
   };
 }
 
-void SlimeList::Start() { CreateSlimeList(); }
+void SlimeList::Start() {
+  FinishStoppedActions();
+  CreateSlimeList();
+}
 
 void SlimeList::LateUpdate() {
   const SlimePhysics* s = slime();
@@ -179,7 +185,7 @@ Routine SlimeList::BuildList() {
 
   std::vector<std::string> categories{std::string(SlimeCatalogue::kUserCategory)};
   const bool isCurrencyActive = !services.IsCurrencyActive || services.IsCurrencyActive();
-  auto catalogue = FileRequest::Get(Files::Join(DataFolders::Packaged(), "Elements.txt"));
+  auto catalogue = FileRequest::Get(Files::Join(DataFolders::Packaged(), "Elements.txt"), Files::kTextListLimit);
   co_await catalogue;
   if (!catalogue->error().empty()) {
     Log::Error(catalogue->error());
@@ -258,7 +264,7 @@ Routine SlimeList::BuildList() {
         auto t = weak.lock();
         if (!t) return;
         auto bytes = Files::ReadAll(path);
-        if (bytes && t->LoadImage(*bytes))
+        if (bytes && t->LoadImage(*bytes, kIconSide))
           t->Apply(false);
         else
           Log::Warning("Error loading icon file - " + path + ": " +
@@ -266,7 +272,7 @@ Routine SlimeList::BuildList() {
       });
     } else if (!e.icon->error().empty()) {
       Log::Warning("Error loading icon file - " + e.iconPath + ": " + e.icon->error());
-    } else if (!texture->LoadImage(e.icon->bytes())) {
+    } else if (!texture->LoadImage(e.icon->bytes(), kIconSide)) {
       Log::Warning("Error loading icon file - " + e.iconPath + ": the picture could not be decoded");
     }
     texture->name = e.name;

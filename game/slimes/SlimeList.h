@@ -106,6 +106,9 @@ class SlimeList : public ComponentOf<SlimeList> {
   // "Send this slime": its file as a link, handed to the share sheet (natively, the browser).
   void OnSendSlimeClick(const SlimeUIElement& element);
   void OnDeleteOk(const SlimeUIElement& element);
+  // At start: a delete a stop left half done is finished (or its refund taken back), and icons
+  // without their slime file are removed.
+  void FinishStoppedActions();
   void OnFilenameInputEndEdit(const std::string& text);
   void OnSave();  // the developer's save of the current slime as a packaged one
 

@@ -1,13 +1,18 @@
 // Keeping the player's slimes: saving the current slime as a user slime with its icon, deleting a
 // user slime for a refund, and the developer's save of a packaged slime into the catalogue. Every
 // write replaces its file atomically, so a full or read-only folder leaves the old files as they were.
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/common/ActionJournal.h"
 #include "game/common/Utilities.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeCapture.h"
@@ -82,17 +87,46 @@ void SlimeList::OnDeleteSlimeClick(const SlimeUIElement& element) {
 
 void SlimeList::OnDeleteOk(const SlimeUIElement& element) {
   if (services.PlayBackSound) services.PlayBackSound();
-  // Deleted first: a folder that refuses must not pay the refund again and again.
-  const bool fileGone = Remove(SlimeStorage::GetPersistentFname(element.name));
-  const bool iconGone = fileGone && Remove(SlimeStorage::GetPersistentIconFname(element.name));
-  if (fileGone && services.AddGoldCoins) services.AddGoldCoins(kDeleteRefund);
-  if (!fileGone || !iconGone) {
+  // The refund and a note of the delete are saved together, then the slime's file goes: a folder
+  // that refuses gets the refund taken back, and a stop in between is finished at the next start.
+  ActionJournal::Note({"delete", {element.name, std::to_string(kDeleteRefund)}});
+  if (services.AddGoldCoins) services.AddGoldCoins(kDeleteRefund);
+  const bool fileGone = Settings::Save() && Remove(SlimeStorage::GetPersistentFname(element.name));
+  if (fileGone) {
+    // An icon left behind is removed with the other orphans at the next start.
+    Remove(SlimeStorage::GetPersistentIconFname(element.name));
+    ActionJournal::Finish();
+  } else {
+    ActionJournal::Drop();
+    if (services.AddGoldCoins) services.AddGoldCoins(-kDeleteRefund);
     Log::Warning("Unable to delete the user slime " + element.name);
     if (services.ShowMessage) services.ShowMessage(kDeleteFailed);
   }
   if (links.SlimeDeletePanel) links.SlimeDeletePanel->SetActive(false);
   if (services.SetUIBlur) services.SetUIBlur(false);
   CreateSlimeList();
+}
+
+void SlimeList::FinishStoppedActions() {
+  if (const std::optional<ActionJournal::Action> a = ActionJournal::Pending(); a && a->kind == "delete") {
+    const std::string name = a->args.empty() ? std::string() : a->args[0];
+    if (name.empty() || !Files::IsBareName(name) || Remove(SlimeStorage::GetPersistentFname(name))) {
+      if (!name.empty()) Log::Info("Finished the delete of " + name + " that was stopped half way");
+    } else {
+      const int refund = a->args.size() > 1 ? std::clamp(std::atoi(a->args[1].c_str()), 0, kDeleteRefund) : 0;
+      if (services.AddGoldCoins) services.AddGoldCoins(-refund);
+      Log::Warning("The delete of " + name + " stopped half way cannot be finished; the refund is taken back");
+    }
+    ActionJournal::Finish();
+  }
+  // Icons whose slime file is gone (a stop between the two writes of a save or a delete).
+  for (const std::string& icon : Files::List(SlimeStorage::GetPersistentIconPath())) {
+    if (icon.size() <= 4 || icon.compare(icon.size() - 4, 4, ".jpg") != 0) continue;
+    const std::string name = icon.substr(0, icon.size() - 4);
+    if (!Files::Exists(SlimeStorage::GetPersistentFname(name)) &&
+        Files::Delete(SlimeStorage::GetPersistentIconFname(name)))
+      Log::Info("Removed the icon " + icon + " of a slime that is not there");
+  }
 }
 
 void SlimeList::OnFilenameInputEndEdit(const std::string& text) {

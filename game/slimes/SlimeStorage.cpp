@@ -114,12 +114,13 @@ SlimeStorage::Retrieved SlimeStorage::RetrieveSlimeProperties(std::string_view n
     return out;
   }
   const HeaderResult header = RetrievePropertyFileVersion(file, gloopixFileIdentifier);
-  const uint32_t number = header.version ? ConvertVersionToLongNumber(*header.version) : 0;
-  if (!header.version || header.readError || number < 65536 || number > ConvertVersionToLongNumber(currentVersion)) {
-    std::string text = header.version ? ConvertVersionToString(*header.version) : "";
-    Log::Warning("File version not readable :- " + text + ", Attempting to load default slime.");
-    // A wrong identifier has asked for the default already.
-    if (header.version) RequestDefaultSlime();
+  // A wrong identifier (or a missing file) has been said and has asked for the default already.
+  if (!header.version) return out;
+  const uint32_t number = ConvertVersionToLongNumber(*header.version);
+  if (header.readError || number < 65536 || number > ConvertVersionToLongNumber(currentVersion)) {
+    Log::Warning("File version not readable :- " + ConvertVersionToString(*header.version) +
+                 ", Attempting to load default slime.");
+    RequestDefaultSlime();
     return out;
   }
   const size_t headerSize = gloopixFileIdentifier.size() + currentVersion.size();

@@ -1,5 +1,7 @@
 #include "game/slimes/SlimeUIElement.h"
 
+#include <limits>
+
 #include "engine/core/Settings.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Texture.h"
@@ -54,7 +56,9 @@ void SlimeUIElement::Purchase() const {
 
 void SlimeUIElement::Utilize() const {
   if (IsLocked()) return;
-  Settings::SetInt(Key(name), UseCount() + 1);
+  // A tampered count at the largest int stays there instead of wrapping to "locked".
+  const int uses = UseCount();
+  if (uses < std::numeric_limits<int>::max()) Settings::SetInt(Key(name), uses + 1);
 }
 
 void SlimeUIElement::AddSelectAction(std::function<void()> fn) const { AddClick(SlimeBowlListButton, std::move(fn)); }

@@ -75,10 +75,10 @@ void Wallet::Load(int firstTimeCoins, int firstTimeGems) {
   if (stored) Settings::Save();
 }
 
-void Wallet::Save() const {
+bool Wallet::Save() const {
   Settings::SetInt("Coins", coins_);
   Settings::SetInt("Gems", gems_);
-  Settings::Save();
+  return Settings::Save();
 }
 
 }  // namespace gx

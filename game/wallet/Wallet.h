@@ -26,8 +26,8 @@ class Wallet {
   // Reads both counts from the settings store. A missing count gets its first-time value, stored
   // (and the store saved) at once; a damaged one (negative, of another kind) is 0 with one warning.
   void Load(int firstTimeCoins, int firstTimeGems);
-  // Stores both counts and saves the settings store.
-  void Save() const;
+  // Stores both counts and saves the settings store; false when the save failed.
+  bool Save() const;
 
   // `value` brought into 0 .. the largest int.
   static int Clamped(int64_t value);

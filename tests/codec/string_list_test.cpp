@@ -27,6 +27,9 @@ TEST(StringList, DamagedCountsStayInsideTheArray) {
   EXPECT_TRUE(list.Names().empty());
   list.Add("z");  // a negative count starts over at slot 0
   EXPECT_EQ(list.Names(), (std::vector<std::string>{"z"}));
+  list._version = 2147483647;  // the counter wraps as the platform's does
+  list.Add("y");
+  EXPECT_EQ(list._version, -2147483647 - 1);
 }
 
 }  // namespace

@@ -118,6 +118,45 @@ TEST_F(FilesTest, AnUnusableDataFolderIsReportedOnce) {
   EXPECT_TRUE(DataFolders::PrepareWritable());
 }
 
+// A second copy of the game on the same data folder plays without writing into it, and only the
+// copy holding the folder takes every temporary file there for a leftover.
+TEST_F(FilesTest, OneCopyOfTheGameWritesTheDataFolder) {
+  const std::string live = Path("settings.txt.tmp") + std::to_string(::getppid());  // a process that lives
+  ASSERT_TRUE(Files::WriteAtomic(live, std::string("x")));
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    DataFolders::PrepareWritable();
+    const char ok = DataFolders::IsShared() ? 'n' : 'y';
+    if (::write(fds[1], &ok, 1) != 1) _exit(1);
+    ::pause();
+    _exit(0);
+  }
+  char got = 0;
+  ASSERT_EQ(::read(fds[0], &got, 1), 1);
+  EXPECT_EQ(got, 'y');
+  LogCapture log;
+  EXPECT_TRUE(DataFolders::PrepareWritable());
+  EXPECT_TRUE(DataFolders::IsShared());
+  EXPECT_FALSE(Files::WriteAtomic(Path("settings.txt"), std::string("mine")));
+  EXPECT_FALSE(Files::Delete(live));
+  EXPECT_EQ(Files::RemoveStaleTemporaries(dir_.string()), 0);
+  EXPECT_FALSE(Files::Exists(Path("settings.txt")));
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  ::close(fds[0]);
+  ::close(fds[1]);
+  // The holder is gone: this copy takes the folder, and the writer's number no longer protects
+  // its leftover.
+  EXPECT_TRUE(DataFolders::PrepareWritable());
+  EXPECT_FALSE(DataFolders::IsShared());
+  EXPECT_EQ(Files::RemoveStaleTemporaries(dir_.string()), 1);
+  EXPECT_TRUE(Files::WriteAtomic(Path("settings.txt"), std::string("mine")));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2);  // in use; not saving
+}
+
 TEST_F(FilesTest, ListingIsSortedAndEmptyForMissingFolder) {
   Files::CreateDirectories(Path("Data"));
   Files::WriteAtomic(Path("Data/b"), std::string("1"));

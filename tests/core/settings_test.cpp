@@ -70,6 +70,8 @@ TEST_F(SettingsStore, BadLinesAreSkippedAndTheGoodKeysKept) {
   } cases[] = {
       {"good", "gloopix-settings 1\ni\tCoins\t5\ns\tLastUsedSlime\tGalaxy\nf\tVolume\t0.5\n", 0},
       {"CRLF", "gloopix-settings 1\r\ni\tCoins\t5\r\ns\tLastUsedSlime\tGalaxy\r\nf\tVolume\t0.5\r\n", 0},
+      {"byte-order mark and CR",
+       "\xEF\xBB\xBFgloopix-settings 1\ri\tCoins\t5\rs\tLastUsedSlime\tGalaxy\rf\tVolume\t0.5\r", 0},
       {"bad number", "gloopix-settings 1\ni\tGems\tfive\ni\tCoins\t5\ns\tLastUsedSlime\tGalaxy\nf\tVolume\t0.5\n", 1},
       {"over-long integer",
        "gloopix-settings 1\ni\tCoins\t5\ni\tGems\t99999999999\ns\tLastUsedSlime\tGalaxy\nf\tVolume\t0.5\n", 1},
@@ -138,6 +140,23 @@ TEST_F(SettingsStore, AFileThatCannotBeReadIsKeptBesideBeforeASave) {
     ASSERT_TRUE(Settings::Save());
     EXPECT_FALSE(std::filesystem::exists(Settings::FilePath() + ".bak2"));
   }
+}
+
+// Nine kept copies already: the oldest goes, so a damaged line never stops the saves for good.
+TEST_F(SettingsStore, KeptCopiesRotateWhenAllNineAreThere) {
+  auto aside = [](int i) { return Settings::FilePath() + ".bak" + (i == 1 ? "" : std::to_string(i)); };
+  for (int i = 1; i <= 9; ++i) ASSERT_TRUE(Files::WriteAtomic(aside(i), "copy " + std::to_string(i)));
+  const std::string damaged = "gloopix-settings 1\ni\tCoins\t5\ni\tGems\tlots\n";
+  ASSERT_TRUE(Files::WriteAtomic(Settings::FilePath(), damaged));
+  Settings::Load();
+  Settings::SetInt("Coins", 7);
+  ASSERT_TRUE(Settings::Save());
+  Settings::Load();
+  EXPECT_EQ(Settings::GetInt("Coins"), 7);
+  EXPECT_EQ(Files::ReadText(aside(1)).value_or(""), "copy 2");
+  EXPECT_EQ(Files::ReadText(aside(8)).value_or(""), "copy 9");
+  EXPECT_EQ(Files::ReadText(aside(9)).value_or(""), damaged);
+  EXPECT_FALSE(Files::Exists(aside(10)));
 }
 
 TEST_F(SettingsStore, StartRemovesTemporaryFilesOfDeadWritersOnly) {

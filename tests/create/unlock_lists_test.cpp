@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -156,6 +157,12 @@ class UnlockListsTest : public CoreFixture {
 TEST_F(UnlockListsTest, TextListLinesBecomeNamesEvenEmptyOnes) {
   EXPECT_EQ(UnlockFile::TextAssetToList("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(UnlockFile::TextAssetToList("a\n"), (std::vector<std::string>{"a", ""}));
+  // Written elsewhere: a byte-order mark, CR-only and CRLF line ends.
+  EXPECT_EQ(UnlockFile::TextAssetToList("\xEF\xBB\xBF"
+                                        "a\rb\r\n\rc"),
+            (std::vector<std::string>{"a", "b", "", "c"}));
+  // A line far down a huge list is priced without wrapping.
+  EXPECT_EQ(UnlockFile::Cost(22'000'000), std::numeric_limits<int32_t>::max());
   const std::pair<const char*, const char*> cases[] = {{" Glossy \r", "Glossy"},
                                                        {"But-ter", "Butter"},
                                                        {"Lava_Lamp", "Lava Lamp"},
@@ -228,6 +235,67 @@ TEST_F(UnlockListsTest, BuyingPaysExactlyThePriceAndIsRememberedAfterARestart) {
 
   Make();  // the scene again: the stored unlock holds
   EXPECT_TRUE(Entry(cr, "Cloud").isUnlocked);
+}
+
+// All or nothing: when the settings or the unlock file cannot be written, no coins go, the entry
+// stays locked, and the player is told. A directory in a file's place refuses its replacement.
+TEST_F(UnlockListsTest, ARefusedWriteTakesNoCoins) {
+  struct Case {
+    const char* what;
+    bool decoration;
+    std::string blocked;  // the file that cannot be replaced
+  } cases[] = {
+      {"base, unlock file", false, UnlockFile::PathOf(UnlockFile::Kind::CreationSlimes)},
+      {"decoration, unlock file", true, UnlockFile::PathOf(UnlockFile::Kind::Decorations)},
+      {"base, settings", false, Settings::FilePath()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Settings::FilePath());
+    Make();
+    UnlockListManager* m = c.decoration ? static_cast<UnlockListManager*>(deco) : cr;
+    UnlockEntry& e = Entry(m, c.decoration ? "Moons" : "Cloud");
+    GameObject* panel = (c.decoration ? gm->DecorationLockedPanel : gm->CreationSlimeLockedPanel).get();
+    const StringList stored = Stored(c.decoration ? UnlockFile::Kind::Decorations : UnlockFile::Kind::CreationSlimes);
+    const int coins = gm->wallet.CoinsCount();
+    fs::remove(c.blocked);
+    fs::create_directories(fs::path(c.blocked) / "in-the-way");
+    e.OnClickLockedDeco();
+    PanelButton(panel, "BuyButton")->onClick.Invoke();
+    EXPECT_EQ(gm->wallet.CoinsCount(), coins);
+    EXPECT_FALSE(e.isUnlocked);
+    EXPECT_FALSE(m->unlockedNames().Contains(e.Name));
+    EXPECT_FALSE(Settings::HasKey("PendingAction"));
+    EXPECT_FALSE(panel->activeSelf());
+    fs::remove_all(c.blocked);
+    if (c.blocked != Settings::FilePath()) continue;
+    EXPECT_EQ(Stored(UnlockFile::Kind::CreationSlimes).Names(), stored.Names());
+  }
+}
+
+// An unlock the game was stopped in the middle of is finished at the next start, or its coins
+// come back when the unlock file still cannot be written.
+TEST_F(UnlockListsTest, AnUnlockStoppedHalfWayIsFinishedOrPaidBackAtStart) {
+  Settings::SetInt("Coins", 1000);  // the price is paid already
+  Settings::SetString("PendingAction", "unlock\tcreation\tCloud\t500");
+  Make();
+  EXPECT_TRUE(Entry(cr, "Cloud").isUnlocked);
+  EXPECT_EQ(Stored(UnlockFile::Kind::CreationSlimes).Names().back(), "Cloud");
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1000);
+  EXPECT_FALSE(Settings::HasKey("PendingAction"));
+
+  // The file and its kept copy are folders that cannot be moved or replaced.
+  const std::string path = UnlockFile::PathOf(UnlockFile::Kind::CreationSlimes);
+  fs::remove(path);
+  fs::create_directories(fs::path(path) / "x");
+  fs::create_directories(fs::path(path + ".damaged") / "x");
+  Settings::SetString("PendingAction", "unlock\tcreation\tButter\t700");
+  Make();
+  EXPECT_FALSE(Entry(cr, "Butter").isUnlocked);
+  EXPECT_EQ(gm->wallet.CoinsCount(), 1700);
+  EXPECT_FALSE(Settings::HasKey("PendingAction"));
+  Settings::Load();
+  EXPECT_EQ(Settings::GetInt("Coins"), 1700);
 }
 
 TEST_F(UnlockListsTest, VideosUnlockThroughTheirPurposeWithoutCoins) {

@@ -2,6 +2,7 @@
 // (Mono, committed under moments/), the rounding of hours, zones and daylight saving, damaged values.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +16,12 @@ namespace gx::test {
 namespace {
 
 class TimeGateTest : public EconomyFixture {};
+
+// The test clock at a moment, as a new device that has never seen a later one.
+void ClockAt(int64_t utcTicks) {
+  Clock::UseTestClock(utcTicks);
+  Settings::DeleteKey(TimeDifference::kHighWaterKey);
+}
 
 std::string MomentsFile(const std::string& name) {
   const char* src = std::getenv("GLOOPIX_SOURCE_DIR");
@@ -40,7 +47,7 @@ TEST_P(DotNetMoments, MatchWhatTheFormatterWroteAndReads) {
       int64_t utc = 0;
       std::string binary;
       w >> utc >> binary;
-      Clock::UseTestClock(utc);
+      ClockAt(utc);
       TimeDifference::SaveCurrentTime("Moment");
       EXPECT_EQ(Settings::GetString("Moment"), binary) << line;
     } else if (op == "read") {
@@ -70,7 +77,7 @@ TEST_P(DotNetMoments, MatchWhatTheFormatterWroteAndReads) {
       int hours = 0;
       w >> from >> to >> hours;
       Settings::SetString("Moment", from);
-      Clock::UseTestClock(static_cast<int64_t>(static_cast<uint64_t>(std::stoll(to)) & kTicksMask));
+      ClockAt(static_cast<int64_t>(static_cast<uint64_t>(std::stoll(to)) & kTicksMask));
       EXPECT_EQ(TimeDifference::CheckTimeDifference("Moment"), hours) << line;
     }
   }
@@ -95,7 +102,7 @@ TEST_F(TimeGateTest, HoursRoundHalvesToEvenAndSetTheGates) {
       {23.5, 24, true, true, false},
   };
   for (const Case& c : cases) {
-    Clock::UseTestClock(UtcTicks(2026, 6, 1, 0));
+    ClockAt(UtcTicks(2026, 6, 1, 0));
     TimeDifference::SaveCurrentTime(Gifts::kGiftKey);
     TimeDifference::SaveCurrentTime(Gifts::kWheelKey);
     AdvanceHours(c.hours);
@@ -109,21 +116,21 @@ TEST_F(TimeGateTest, HoursRoundHalvesToEvenAndSetTheGates) {
 TEST_F(TimeGateTest, ElapsedTimeSurvivesAZoneChangeAndDaylightSavingShiftsIt) {
   // Written in Berlin, read in New York: the stored ticks are UTC, so 10 hours stay 10 hours.
   UseZone("Europe/Berlin");
-  Clock::UseTestClock(UtcTicks(2026, 6, 1, 0));
+  ClockAt(UtcTicks(2026, 6, 1, 0));
   TimeDifference::SaveCurrentTime("Moment");
   UseZone("America/New_York");
   AdvanceHours(10);
   EXPECT_EQ(TimeDifference::CheckTimeDifference("Moment"), 10);
   // 22 real hours across the spring change read as 23 local hours: the gift opens an hour early.
   UseZone("Europe/Berlin");
-  Clock::UseTestClock(UtcTicks(2026, 3, 28, 12));
+  ClockAt(UtcTicks(2026, 3, 28, 12));
   TimeDifference::SaveCurrentTime(Gifts::kGiftKey);
   AdvanceHours(22);
   EXPECT_EQ(TimeDifference::CheckTimeDifference(Gifts::kGiftKey), 23);
   // A rule of the test's own: an hour ahead from a moment on.
   const int64_t change = UtcTicks(2026, 6, 1, 6);
   Clock::SetTestZone([change](int64_t utc) { return utc >= change ? Clock::kTicksPerHour : 0; });
-  Clock::UseTestClock(UtcTicks(2026, 6, 1, 0));
+  ClockAt(UtcTicks(2026, 6, 1, 0));
   TimeDifference::SaveCurrentTime("Moment");
   AdvanceHours(12);
   EXPECT_EQ(TimeDifference::CheckTimeDifference("Moment"), 13);
@@ -142,20 +149,40 @@ TEST_F(TimeGateTest, AMissingMomentAnswers23AndOnlyTheFirstVariantStoresNow) {
 }
 
 TEST_F(TimeGateTest, DamagedMomentsOpenTheGateOnceWithOneWarning) {
-  const std::string farFuture = std::to_string(MomentFormat::EncodeLocal(UtcTicks(2090, 1, 1)));
-  for (const std::string bad : {"soon", "", "12 ", "+5", "99999999999999999999", "9223372036854775807",
-                                "3155378976000000000", farFuture.c_str()}) {
+  for (const std::string bad : {"soon", "", "12 ", "+5", "99999999999999999999", "3155378976000000000"}) {
     Settings::SetString("Moment", bad);
     LogCapture log;
-    EXPECT_EQ(TimeDifference::CheckTimeDifference("Moment"), 23) << bad;
+    EXPECT_EQ(TimeDifference::CheckTimeDifference_NoDefaultSave("Moment"), 23) << bad;
     EXPECT_EQ(log.Count(LogLevel::Warning), 1) << bad;
-    // A fresh moment is stored: the next check measures from now.
+    // Dropped: still open at the next look, without a second warning, until it is used.
+    EXPECT_EQ(TimeDifference::CheckTimeDifference_NoDefaultSave("Moment"), 23) << bad;
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << bad;
+    TimeDifference::SaveCurrentTime("Moment");
     EXPECT_EQ(TimeDifference::CheckTimeDifference("Moment"), 0) << bad;
   }
   // Not text at all.
   Settings::SetInt("Moment", 5);
   EXPECT_EQ(TimeDifference::CheckTimeDifference("Moment"), 23);
   EXPECT_EQ(TimeDifference::CheckTimeDifference("Moment"), 0);
+  // A readable moment far ahead (an edited file) is no damage: the gate stays shut.
+  UseZone("UTC");
+  Settings::SetString("Moment", std::to_string(MomentFormat::EncodeLocal(UtcTicks(2090, 1, 1))));
+  LogCapture log;
+  EXPECT_LT(TimeDifference::CheckTimeDifference("Moment"), -22);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+// Steps of any size keep the test clock inside the calendar (no float-to-integer overflow).
+TEST_F(TimeGateTest, HugeClockStepsStopAtTheCalendarsEnds) {
+  for (auto [hours, at] : {std::pair{1e30, Clock::kMaxTicks}, std::pair{-1e30, int64_t{0}},
+                           std::pair{1e15, Clock::kMaxTicks}, std::pair{-1e15, int64_t{0}}}) {
+    ClockAt(UtcTicks(2026, 6, 1, 0));
+    AdvanceHours(hours);
+    EXPECT_EQ(Clock::UtcNowTicks(), at) << hours;
+  }
+  ClockAt(UtcTicks(2026, 6, 1, 0));
+  AdvanceHours(std::nan(""));
+  EXPECT_EQ(Clock::UtcNowTicks(), UtcTicks(2026, 6, 1, 0));
 }
 
 TEST_F(TimeGateTest, AClockSetBackKeepsTheGateShutUntilTheMomentPlusItsHours) {
@@ -163,7 +190,8 @@ TEST_F(TimeGateTest, AClockSetBackKeepsTheGateShutUntilTheMomentPlusItsHours) {
   TimeDifference::SaveCurrentTime(Gifts::kGiftKey);
   TimeDifference::SaveCurrentTime(Gifts::kWheelKey);
   AdvanceHours(-48);
-  EXPECT_EQ(Gifts::GiftHours(), -48);
+  // Measured from the latest time seen, not from the clock.
+  EXPECT_EQ(Gifts::GiftHours(), 0);
   EXPECT_FALSE(Gifts::GiftReady());
   EXPECT_FALSE(Gifts::SpinReady());
   AdvanceHours(48 + 22.4);

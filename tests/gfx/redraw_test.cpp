@@ -1,6 +1,6 @@
-// Frames are drawn only when the picture would change: placements and changing meshes within a
-// hair of the last drawn frame do not count, but creeping past it does; materials, pictures and
-// requests always do.
+// Frames are drawn only when the picture would change: placements and changing meshes within half
+// a pixel of the last drawn frame do not count, but creeping past it does; materials beyond a
+// step too small to see, pictures and requests always do.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -57,16 +57,24 @@ TEST_F(RedrawTest, AStillSceneIsDrawnOnceAndThenShownAgain) {
   EXPECT_TRUE(NextDrawn());
 }
 
-TEST_F(RedrawTest, ACreepCountsOnceItAddsUpToMoreThanAHair) {
-  // 1.5 thousandths a frame: the third step is past the hair from the last drawn place.
-  std::vector<bool> drawn;
-  for (int i = 0; i < 6; ++i) {
-    piece->transform()->localPosition += Vector3(0.0015f, 0, 0);
-    drawn.push_back(NextDrawn());
+TEST_F(RedrawTest, ACreepCountsOnceItAddsUpToHalfAPixelWhereverThePieceIs) {
+  // A fifth of a pixel a frame, near the camera and far from it: the third step is past half a
+  // pixel from the last drawn place.
+  for (float depth : {3.0f, 40.0f}) {
+    piece->transform()->localPosition = {0, 0, depth};
+    Redraw::Request();
+    host.Frame();
+    const Camera& cam = *Camera::allCameras().front();
+    const Vector3 at = piece->transform()->position();
+    const float perUnit = (cam.WorldToScreenPoint(at + Vector3(0.01f, 0, 0)).x - cam.WorldToScreenPoint(at).x) / 0.01f;
+    ASSERT_GT(perUnit, 0);
+    std::vector<bool> drawn;
+    for (int i = 0; i < 6; ++i) {
+      piece->transform()->localPosition += Vector3(0.2f / perUnit, 0, 0);
+      drawn.push_back(NextDrawn());
+    }
+    EXPECT_EQ(drawn, (std::vector<bool>{false, false, true, false, false, true})) << "at depth " << depth;
   }
-  EXPECT_EQ(drawn, (std::vector<bool>{false, false, true, false, false, true}));
-  piece->transform()->localPosition += Vector3(0, 0.5f, 0);
-  EXPECT_TRUE(NextDrawn());
 }
 
 TEST_F(RedrawTest, MeshContentsCountBeyondAHair) {
@@ -83,12 +91,14 @@ TEST_F(RedrawTest, MeshContentsCountBeyondAHair) {
   EXPECT_FALSE(NextDrawn());
 }
 
-TEST_F(RedrawTest, MaterialsPicturesAndSwitchingOffCountExactly) {
+TEST_F(RedrawTest, MaterialsBeyondAnInvisibleStepPicturesAndSwitchingOffCount) {
   material->SetFloat("_Any", 0.5f);
   EXPECT_TRUE(NextDrawn());
-  material->SetFloat("_Any", 0.5f);
+  material->SetFloat("_Any", 0.50001f);
   EXPECT_FALSE(NextDrawn());
-  material->SetColor(Color(1, 1, 1, 0.999f));
+  material->SetColor(Color(1, 1, 1, 0.9999f));  // a fraction of an 8-bit level
+  EXPECT_FALSE(NextDrawn());
+  material->SetColor(Color(1, 1, 1, 0.996f));  // one level
   EXPECT_TRUE(NextDrawn());
   auto picture = std::make_shared<Texture2D>(2, 2);
   material->SetMainTexture(picture);

@@ -95,11 +95,11 @@ TEST(Texture2DCodec, PicturesAreRefusedOrScaledByTheirHeaderSize) {
     int w, h;  // as the header claims
     bool loads;
     int loadedW, loadedH;
+    int maxSide = Texture2D::kMaxPictureSide;
   } cases[] = {
-      {6000, 4001, false, 0, 0},  // just above 24 megapixels
-      {8192, 8192, false, 0, 0},
-      {3000, 200, true, 2048, 136},  // a real picture, scaled down
-      {2048, 16, true, 2048, 16},
+      {6000, 4001, false, 0, 0},                                     // just above 24 megapixels
+      {8192, 8192, false, 0, 0},  {3000, 200, true, 2048, 136},      // a real picture, scaled down
+      {2048, 16, true, 2048, 16}, {1024, 512, true, 256, 128, 256},  // an icon's size asked for
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
@@ -118,7 +118,7 @@ TEST(Texture2DCodec, PicturesAreRefusedOrScaledByTheirHeaderSize) {
     EXPECT_TRUE(header.decodable);
     EXPECT_EQ(header.width, c.w);
     Texture2D t(2, 2);
-    EXPECT_EQ(t.LoadImage(png), c.loads);
+    EXPECT_EQ(t.LoadImage(png, c.maxSide), c.loads);
     EXPECT_EQ(t.width(), c.loads ? c.loadedW : 2);
     EXPECT_EQ(t.height(), c.loads ? c.loadedH : 2);
     if (c.loads) {  // averaged, not sampled: the gradient's ends stay near 0 and 1

@@ -11,6 +11,9 @@
 #include <fstream>
 #include <set>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "tests/core/CoreFixture.h"
@@ -52,6 +55,7 @@ class EconomyScript : public CoreFixture {
     return at->boolean;
   }
   void Write(const std::string& name, const std::string& text) { ASSERT_TRUE(Files::WriteAtomic(Path(name), text)); }
+  std::string log() { return Files::ReadText(Path("log.txt")).value_or(""); }
 };
 
 // One finger circling on the slime for `seconds` without lifting (a lift would pay its own reward).
@@ -228,6 +232,66 @@ TEST_F(EconomyScript, TheDailyGiftIsClaimedOnceAndOpensAgainADayLater) {
   EXPECT_TRUE(Flag(State("a_day_later.json"), {"economy", "giftReady"}));
   const std::string log = Files::ReadText(Path("log.txt")).value_or("");
   EXPECT_EQ(log.find("error"), std::string::npos) << log;
+}
+
+// No sequence of clock changes pays more than once per day of the latest time the game has seen:
+// back 100 h, a year ahead (a new day: paid), a year back, ahead again, 34 years back and ahead.
+TEST_F(EconomyScript, SettingTheClockToAndFroPaysNoGateTwice) {
+  ASSERT_EQ(Play(Source("clock_games.script"), "--seed 1"), 0);
+  const JsonValue c0 = State("c0.json");
+  const double coins = Number(c0, {"CoinsCount"}), gems = Number(c0, {"GemsCount"});
+  EXPECT_FALSE(Flag(c0, {"economy", "giftReady"}));
+  EXPECT_LT(Number(c0, {"economy", "wheelHours"}), 2);
+  EXPECT_TRUE(Flag(State("c2.json"), {"economy", "giftReady"})) << "a year later is a new day";
+  EXPECT_GT(Number(State("c2.json"), {"economy", "wheelHours"}), 1);
+  struct Step {
+    const char* file;
+    double paid;  // coins since c0
+  } steps[] = {{"c1.json", 0}, {"c3.json", 30}, {"c4.json", 30}, {"c5.json", 30}, {"c6.json", 30}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.file);
+    const JsonValue v = State(s.file);
+    EXPECT_EQ(Number(v, {"CoinsCount"}), coins + s.paid);
+    EXPECT_EQ(Number(v, {"GemsCount"}), gems);
+    EXPECT_FALSE(Flag(v, {"economy", "giftReady"}));
+  }
+  EXPECT_EQ(log().find("error"), std::string::npos) << log();
+}
+
+// A damaged moment opens its gate in the same opening, once.
+TEST_F(EconomyScript, ADamagedGiftMomentOpensTheGiftOnce) {
+  ASSERT_TRUE(Files::CreateDirectories(Path("data")));
+  Write("data/settings.txt", "gloopix-settings 1\ni\tCoins\t1500\ns\tDailyGiftTimeDifference\tnot a date\n");
+  ASSERT_EQ(Play(Source("damaged_gift.script")), 0);
+  EXPECT_TRUE(Flag(State("opened.json"), {"economy", "giftReady"}));
+  EXPECT_EQ(Number(State("claimed.json"), {"CoinsCount"}), 1530);
+  EXPECT_FALSE(Flag(State("again.json"), {"economy", "giftReady"}));
+  EXPECT_NE(log().find("the gate opens"), std::string::npos);
+}
+
+// A data folder the game cannot write: the unlock is refused whole, with a message and not a coin
+// taken, in the game and in its files. (As root, only without the right to override permissions.)
+TEST_F(EconomyScript, AReadOnlyDataFolderRefusesACreationUnlockWithTheWalletUnchanged) {
+  ASSERT_TRUE(Files::CreateDirectories(Path("data")));
+  const std::string settings = "gloopix-settings 1\ni\tCoins\t1500\ni\tGems\t100\n";
+  Write("data/settings.txt", settings);
+  ASSERT_EQ(::chmod(Path("data").c_str(), 0555), 0);
+  const std::string asUser = ::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search,-fowner " : "";
+  const std::string cmd = "cd " + dir_.string() + " && ASAN_OPTIONS=detect_leaks=0 " + asUser + GLOOPIX_GAME +
+                          " --offscreen --scene Main --size 180x320 --script " + Source("unlock_base.script") +
+                          " --data " + Path("data") + " --log " + Path("log.txt") + " 2>/dev/null";
+  const int status = std::system(cmd.c_str());
+  ::chmod(Path("data").c_str(), 0755);
+  ASSERT_EQ(status, 0);
+  const JsonValue before = State("before.json"), after = State("after.json");
+  EXPECT_EQ(Number(before, {"CoinsCount"}), 1500);
+  EXPECT_EQ(Number(after, {"CoinsCount"}), 1500);
+  const JsonValue* unlocked = after.Find("unlocks") ? after.Find("unlocks")->Find("creation") : nullptr;
+  ASSERT_TRUE(unlocked);
+  for (const JsonValue& name : unlocked->items) EXPECT_NE(name.text, "Cloud");
+  EXPECT_NE(Str(after, {"message"}).find("No coins were taken"), std::string::npos) << Str(after, {"message"});
+  EXPECT_EQ(Files::ReadText(Path("data/settings.txt")).value_or(""), settings);
+  EXPECT_FALSE(Files::Exists(Path("data/CrSlimesData.crsl")));
 }
 
 TEST_F(EconomyScript, ASpawnedCoinIsTappedAndPaidIntoTheCounter) {

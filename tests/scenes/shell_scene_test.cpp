@@ -20,6 +20,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/common/Utilities.h"
 #include "game/create/UnlockList.h"
+#include "game/economy/TimeDifference.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SetViewportTop.h"
@@ -74,8 +75,8 @@ TEST_F(ShellScene, EveryLinkOfTheControllerIsWiredAndEveryControlHasItsOwnName) 
   for (const std::string& name : gm->UnwiredLinks()) EXPECT_TRUE(later.count(name)) << name << " is not wired";
   // Parts that every slime bowl, both slime locked panels and every creator list tile carry under
   // the same name, found under their bowl, panel or tile.
-  const std::set<std::string> shared = {"LockedPanel",       "DeleteButton", "BuyButton",   "AdUnlockButton",
-                                        "CrSlimeMainButton", "DecoButton",   "UnlockButton"};
+  const std::set<std::string> shared = {"LockedPanel",    "DeleteButton", "SendButton",   "BuyButton",
+                                        "AdUnlockButton", "DecoButton",   "UnlockButton", "CrSlimeMainButton"};
   std::set<std::string> seen;
   for (GameObject* root : {gm->MainCanvas.get()})
     for (Selectable* s : root->GetComponentsInChildren<Selectable>(true))
@@ -221,12 +222,10 @@ TEST_F(ShellScene, WalletLabelsShowAChangeWithinTenFramesAndOnlyOnEveryTenth) {
   EXPECT_EQ(gm->Gems_Text_Main_H->text, "89");
 }
 
-TEST_F(ShellScene, TheGiftPanelOpensEveryGateOnAFirstVisitAndClosesThemUntilTheHoursPass) {
-  // A stand-in for the time gates: no stored moment is 23 hours and stores one; a stored one is 0.
+TEST_F(ShellScene, TheGiftPanelOpensEveryGateOnAFirstVisitAndClosesThemOnceUsed) {
+  // The time gates as they are: nothing stored is 23 hours; a moment stored now is 0.
   GameManager::CheckTimeDifference = [](const std::string& key) {
-    if (Settings::HasKey(key)) return 0;
-    Settings::SetString(key, "now");
-    return 23;
+    return TimeDifference::CheckTimeDifference_NoDefaultSave(key);
   };
   using Utilities::FindRootedObject;
   GameObject* gift = gm->GiftPanel.get();
@@ -238,13 +237,15 @@ TEST_F(ShellScene, TheGiftPanelOpensEveryGateOnAFirstVisitAndClosesThemUntilTheH
   EXPECT_FALSE(FindRootedObject(gift, "ComeBackText")->activeSelf());
   EXPECT_FALSE(FindRootedObject(gift, "WaitText")->activeSelf());
   EXPECT_TRUE(FindRootedObject(gift, "FreeCoinsGiftButton")->GetComponent<Button>()->interactable);
-  EXPECT_TRUE(Settings::HasKey("WheelTimeDifference") && Settings::HasKey("DailyGiftTimeDifference"));
   for (auto& b : gm->TopLeftUIButtonsGeneral) EXPECT_FALSE(b->activeSelf());
 
   gm->PanelGift(false);
   host.RunSeconds(0.7f);
   EXPECT_FALSE(Shows(gm->GiftPanel));
   for (auto& b : gm->TopLeftUIButtonsGeneral) EXPECT_TRUE(b->activeSelf());
+  // The gift and the spin are used: both gates are shut at the next opening.
+  TimeDifference::SaveCurrentTime("WheelTimeDifference");
+  TimeDifference::SaveCurrentTime("DailyGiftTimeDifference");
 
   gm->PanelGift(true);
   host.Frame();

@@ -1,5 +1,8 @@
 // Pictures from outside: refused before decoding when too large, refused when not a picture or
 // damaged, scaled down to the longest side asked for.
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Files.h"
 #include "engine/gfx/Texture.h"
 #include "engine/services/PictureFile.h"
@@ -55,6 +58,15 @@ TEST_F(PicturesTest, BadPicturesAreRefusedWithAReason) {
   std::string why;
   EXPECT_EQ(PictureFile::Load(Path("missing.png"), &why), nullptr);
   EXPECT_FALSE(why.empty());
+  // Sizes around the pictures' own limit (above the other assets'): read and judged, or too large.
+  for (auto [megabytes, reason] : {std::pair{70, "not a usable picture"}, std::pair{97, "file too large"}}) {
+    const std::string file = Path("sparse.png");
+    std::filesystem::remove(file);
+    std::ofstream(file).close();
+    std::filesystem::resize_file(file, static_cast<uintmax_t>(megabytes) << 20);
+    EXPECT_EQ(PictureFile::Load(file, &why), nullptr);
+    EXPECT_EQ(why, reason) << megabytes << " MB";
+  }
 }
 
 TEST_F(PicturesTest, LargePicturesAreScaledDownToTheLongestSide) {

@@ -72,8 +72,8 @@ TEST_F(Config, GoodValuesAreTakenAndEachMissingKeyIsNamed) {
   EXPECT_EQ(GameConfig::values().PackageIdentifier, "com.example.slimes");
   EXPECT_EQ(GameConfig::values().AdAppId, "ca-app-pub-0000000000000000~0000000000");
   EXPECT_EQ(GameConfig::StorePageAddress(), "market://details?id=com.example.slimes");
-  // Nine keys missing, one line without "=", one unknown key.
-  EXPECT_EQ(log.Count(LogLevel::Warning), 9 + 2);
+  // Ten keys missing, one line without "=", one unknown key.
+  EXPECT_EQ(log.Count(LogLevel::Warning), 10 + 2);
   EXPECT_TRUE(log.ContainsSubstring("has no PrivacyPolicyURL"));
   EXPECT_EQ(GameConfig::values().PrivacyPolicyURL, GameConfigValues{}.PrivacyPolicyURL);
 }

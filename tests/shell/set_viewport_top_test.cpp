@@ -2,6 +2,7 @@
 // stopping it where it is (the list then follows the finger), and the coin bars it switches.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -113,6 +114,26 @@ TEST_F(Sweep, ATouchElsewhereLeavesItAndShowingAgainRestartsIt) {
   host.Frame();
   ShowAndWaitForTheFirstStep();
   EXPECT_FLOAT_EQ(content->anchoredPosition.y, 1920);
+}
+
+TEST_F(Sweep, KeepsTheBannerHiddenEveryFrameAndSaysSoOncePerOpening) {
+  int hides = 0;
+  ShellHooks::calls().HideBanner = [&hides] { ++hides; };
+  LogCapture log;
+  auto said = [&log] {
+    int n = 0;
+    for (const LogLine& l : log.lines()) n += l.text == "Disable Banner";
+    return n;
+  };
+  panel->SetActive(true);
+  for (int i = 0; i < 20; ++i) host.Frame();
+  EXPECT_GE(hides, 20);
+  EXPECT_EQ(said(), 1);
+  panel->SetActive(false);
+  host.Frame();
+  panel->SetActive(true);
+  for (int i = 0; i < 5; ++i) host.Frame();
+  EXPECT_EQ(said(), 2);
 }
 
 }  // namespace

@@ -58,8 +58,17 @@ TEST(Catalogue, APriceThatIsNotAWholeNumberWarnsOnceAndCannotBePaid) {
   }
 }
 
+// A name becomes a file name: a line of NUL bytes or other control bytes names no slime.
+TEST(Catalogue, LinesThatNameNoFileAreLeftOutWithAWarning) {
+  for (std::string line : {std::string(5, '\0'), std::string("Moon\0Rock;20", 12), std::string("Bell\x07")}) {
+    LogCapture log;
+    EXPECT_EQ(SlimeCatalogue::ParseLine(line).kind, Kind::Skip);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  }
+}
+
 TEST(Catalogue, SplitsCrLfAndLfAndDropsEmptyLines) {
-  const auto lines = SlimeCatalogue::SplitLines("--->Goo<---\r\nHoney;20\r\n\r\n   \nLava;30\nlast");
+  const auto lines = SlimeCatalogue::SplitLines("\xEF\xBB\xBF--->Goo<---\r\nHoney;20\r\n\r\n   \nLava;30\rlast");
   EXPECT_EQ(lines, (std::vector<std::string>{"--->Goo<---", "Honey;20", "Lava;30", "last"}));
   EXPECT_TRUE(SlimeCatalogue::SplitLines("").empty());
 }

@@ -64,18 +64,9 @@ TEST_F(SlimeStorageTest, HeaderAndVersionFailuresFollowTheTable) {
   const std::string refused = ", Attempting to load default slime.";
   const std::string wrongHeader = "Unrecognized file header/Missing File";
   const HeaderCase cases[] = {
-      {"missing",
-       std::nullopt,
-       false,
-       {{LogLevel::Warning, wrongHeader}, {LogLevel::Warning, "File version not readable :- " + refused}}},
-      {"empty",
-       std::vector<uint8_t>{},
-       false,
-       {{LogLevel::Warning, wrongHeader}, {LogLevel::Warning, "File version not readable :- " + refused}}},
-      {"wrong identifier",
-       WithHeader({2, 0, 0, 1, 4, 0}, Stream()),
-       false,
-       {{LogLevel::Warning, wrongHeader}, {LogLevel::Warning, "File version not readable :- " + refused}}},
+      {"missing", std::nullopt, false, {{LogLevel::Warning, wrongHeader}}},
+      {"empty", std::vector<uint8_t>{}, false, {{LogLevel::Warning, wrongHeader}}},
+      {"wrong identifier", WithHeader({2, 0, 0, 1, 4, 0}, Stream()), false, {{LogLevel::Warning, wrongHeader}}},
       {"newer version",
        WithHeader({1, 0, 0, 1, 4, 1}, Stream()),
        false,
@@ -175,7 +166,7 @@ TEST_F(SlimeStorageTest, FailingDefaultSlimeAsksForNothingMore) {
   requests_.clear();
   EXPECT_FALSE(SlimeStorage::RetrieveSlimeProperties("DefaultGoo").properties);
   EXPECT_TRUE(requests_.empty());
-  EXPECT_EQ(log.Count(LogLevel::Warning), 6);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 3);  // one for each missing file looked at
 }
 
 TEST_F(SlimeStorageTest, OldRecordIsReportedAndStillUsed) {

@@ -370,6 +370,63 @@ test('a settings value survives a reload, and a second tab cannot overwrite it',
   await context.close();
 });
 
+// A full quota or a browser that refuses storage: the player is told once, plays on from memory,
+// and a write that failed is made again with the next save once there is room.
+test('when the browser cannot keep the game the player is told once and plays on', { timeout: 90000 }, async () => {
+  const countNotices = () => {
+    window.gloopixNotices = [];
+    const real = Module.gloopixShowNotice;
+    Module.gloopixShowNotice = (text) => { window.gloopixNotices.push(text); real(text); };
+  };
+  const save = (page, value) => page.evaluate((v) => {
+    Module.gloopix.settings.set('BrowserTestValue', v);
+    return Module.gloopixStorage.whenSaved().then(() => Module.gloopixStorage.saved);
+  }, value);
+
+  const context = await phone(browser);
+  const page = await context.newPage();
+  await openGame(page, mainUrl());
+  await page.evaluate(countNotices);
+  // The quota full: the store refuses every write as a browser does then.
+  const full = (on) => page.evaluate((v) => {
+    window.gloopixQuotaFull = v;
+    if (window.gloopixRealPut) return;
+    const put = window.gloopixRealPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function(...args) {
+      if (window.gloopixQuotaFull) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      return put.apply(this, args);
+    };
+  }, on);
+  await full(true);
+  assert.equal(await save(page, 'first'), false, 'the full quota refuses the write');
+  assert.equal(await save(page, 'second'), false);
+  assert.equal(await page.evaluate(() => Module.gloopix.settings.get('BrowserTestValue')), 'second', 'kept in memory');
+  const notices = await page.evaluate(() => window.gloopixNotices);
+  assert.equal(notices.length, 1, 'told once');
+  assert.match(notices[0], /^Your progress can't be saved in this browser: /);
+  assert.match(await page.locator('#notice').innerText(), /can't be saved/);
+  await full(false);
+  assert.equal(await save(page, 'third'), true, 'the next save goes through once there is room');
+  await openGame(page);
+  assert.equal(await page.evaluate(() => Module.gloopix.settings.get('BrowserTestValue')), 'third');
+  await context.close();
+
+  // Storage refused outright: nothing is read, nothing written over, the game plays.
+  const refusing = await phone(browser);
+  const tab = await refusing.newPage();
+  await tab.addInitScript(() => {
+    const refuse = () => { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); };
+    Object.defineProperty(window, 'indexedDB', { configurable: true, get: () => ({ open: refuse, deleteDatabase: refuse }) });
+  });
+  await openGame(tab, mainUrl());
+  assert.equal(await tab.evaluate(() => Module.gloopixStorage.failed), true);
+  assert.match(await tab.locator('#notice').innerText(), /^Your progress can't be saved in this browser: /);
+  await tab.evaluate(() => Module.gloopix.settings.set('BrowserTestValue', 'in memory'));
+  assert.equal(await tab.evaluate(() => Module.gloopix.settings.get('BrowserTestValue')), 'in memory');
+  assert.equal(await tab.evaluate(() => Module.gloopix.state().scene), 'Main', 'the game plays on');
+  await refusing.close();
+});
+
 test('a damaged settings file keeps its good keys and is kept aside, not saved over', { timeout: 60000 }, async () => {
   const context = await phone(browser);
   const page = await context.newPage();

@@ -133,10 +133,23 @@ test('painting by touch, the picture shared as a PNG file, a picked picture on t
   await tap('CameraModeTab');
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'gloopix-pick-')), 'holiday.png');
   writePng(file, 96, 64);
+  const picked = () => page.evaluate(() => Module.FS.analyzePath('/picked').exists ?
+    Module.FS.readdir('/picked').filter((n) => n !== '.' && n !== '..') : []);
+  // A file above the pictures' limit is refused by its size, never read into memory.
+  const huge = path.join(path.dirname(file), 'huge.png');
+  fs.closeSync(fs.openSync(huge, 'w'));
+  fs.truncateSync(huge, 100 * 1024 * 1024);
+  const refused = page.waitForEvent('console', { predicate: (m) => /more than a picture may be/.test(m.text()), timeout: 15000 });
+  const first = page.waitForEvent('filechooser', { timeout: 10000 });
+  await tap('PickPictureButton');
+  await (await first).setFiles(huge);
+  await refused;
+  assert.deepEqual(await picked(), []);
   const chooser = page.waitForEvent('filechooser', { timeout: 10000 });
   await tap('PickPictureButton');
   await (await chooser).setFiles(file);
   await page.waitForFunction(() => Module.gloopix.state().modes.camera.pictureOnSlime === '96x64', null, { timeout: 10000 });
   assert.equal((await state()).slimeName, 'PRIVATE_camera_slime');
+  assert.deepEqual(await picked(), [], 'the picked file\'s copy is removed once it has been read');
   assert.deepEqual(errors, []);
 });

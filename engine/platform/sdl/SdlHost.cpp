@@ -2,8 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -228,15 +230,14 @@ void SdlHost::Run(const RunDesc& run) {
     const bool drawn = Redraw::drawing();
     if (drawn) SDL_GL_SwapWindow(window_);  // an undrawn frame keeps the last one on show
     // Without waiting for the display, keep to the target frame rate (fixed-step runs go flat out).
-    // An undrawn frame has no swap to wait on: it keeps to the display's refresh rate at most.
+    // An undrawn frame has no swap to wait on, and a swap may return at once (a virtual display):
+    // those keep to the display's refresh rate at most; after a swap that waited nothing is left.
     int fps = Time::targetFrameRate();
-    if (!drawn && (fps <= 0 || fps > refreshRate_ || swapInterval_ != 0)) fps = refreshRate_;
-    if (run.fixedStep <= 0 && (swapInterval_ == 0 || !drawn) && fps > 0) {
-      Uint64 due = now + freq / static_cast<Uint64>(fps);
-      for (Uint64 t = SDL_GetPerformanceCounter(); t < due; t = SDL_GetPerformanceCounter()) {
-        Uint64 ms = (due - t) * 1000 / freq;
-        if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
-      }
+    if ((!drawn || swapInterval_ != 0) && (fps <= 0 || fps > refreshRate_ || swapInterval_ != 0)) fps = refreshRate_;
+    // The wait sleeps (to within a fraction of a millisecond), never spins on the clock.
+    if (run.fixedStep <= 0 && fps > 0) {
+      const Uint64 due = now + freq / static_cast<Uint64>(fps), t = SDL_GetPerformanceCounter();
+      if (t < due) std::this_thread::sleep_for(std::chrono::nanoseconds((due - t) * 1000000000ull / freq));
     }
     if (Engine::quitRequested()) {
       Engine::SendApplicationQuit();

@@ -6,6 +6,7 @@
   var DATA_DIR = '/data';  // WebStorage.cpp uses the same folder
   var store = Module['gloopixStorage'] = {
     folder: DATA_DIR, readOnly: false, busy: false, again: false, waiters: [], failed: false,
+    saved: true, told: false, saveError: '',
   };
 
   // Calls done(true) when this tab may write, done(false) when another tab already does.
@@ -38,13 +39,26 @@
     }, 200);
   }
 
+  // Said once on the page: the game goes on from memory (a failed write is tried again at the next one).
+  function cannotSave(why) {
+    store.saveError = String(why);
+    if (store.told) return;
+    store.told = true;
+    if (Module['gloopixShowNotice'])
+      Module['gloopixShowNotice']('Your progress can\'t be saved in this browser: ' + store.saveError);
+  }
+
   store.flush = function() {
     if (store.readOnly || store.failed) return;
     if (store.busy) { store.again = true; return; }
     store.busy = true;
     FS.syncfs(false, function(error) {
       store.busy = false;
-      if (error) err('error: Couldn\'t save the game data to the browser\'s storage: ' + error);
+      store.saved = !error;
+      if (error) {
+        err('error: Couldn\'t save the game data to the browser\'s storage: ' + error);
+        cannotSave(error.message || error);
+      }
       if (store.again) { store.again = false; store.flush(); return; }
       var waiters = store.waiters;
       store.waiters = [];
@@ -74,8 +88,10 @@
       if (!writer) showReadOnly();
       FS.syncfs(true, function(error) {
         if (error) {
+          // Nothing was read: writing now would replace the player's things with a new game's.
           store.failed = true;
           err('warning: The browser\'s storage is not available (' + error + '); nothing will be kept');
+          cannotSave('the storage is not available (' + (error.message || error) + ')');
         }
         removeRunDependency('gloopix-data');
       });
