@@ -445,6 +445,28 @@ Image SlidersIcon() {
   return img;
 }
 
+Image ShareIcon() {
+  // Three dots joined from the left one: the sign for sharing.
+  Image img = Clear(128);
+  const float dots[3][2] = {{40, 64}, {88, 34}, {88, 94}};
+  auto segment = [](float x, float y, float ax, float ay, float bx, float by) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(x - ax - t * dx, y - ay - t * dy);
+  };
+  FillShape(
+      img,
+      [&](float x, float y) {
+        float d = std::min(segment(x, y, dots[0][0], dots[0][1], dots[1][0], dots[1][1]),
+                           segment(x, y, dots[0][0], dots[0][1], dots[2][0], dots[2][1])) -
+                  5;
+        for (const auto& p : dots) d = std::min(d, CircleSdf(x, y, p[0], p[1], 15));
+        return d;
+      },
+      Color(1, 1, 1, 1));
+  return img;
+}
+
 Image HeartIcon() {
   Image img = Clear(128);
   FillShape(
@@ -521,6 +543,7 @@ std::vector<std::pair<std::string, Image>> InterfaceArt() {
   art.emplace_back("UI/IconBolt.png", BoltIcon());
   art.emplace_back("UI/IconHeart.png", HeartIcon());
   art.emplace_back("UI/IconSliders.png", SlidersIcon());
+  art.emplace_back("UI/IconShare.png", ShareIcon());
   return art;
 }
 

@@ -54,9 +54,19 @@ void Apply() {
   RenderTexture::SetActive(was);
   unsigned screen = RenderTexture::screenFramebuffer();
   int hw = std::max(1, w / 2), hh = std::max(1, h / 2);
-  auto full = RenderTexture::GetTemporary(w, h, 0);
+  // A multisampled screen is copied only into a target of its own format: a browser's canvas
+  // without alpha is RGB8.
+  glBindFramebuffer(GL_FRAMEBUFFER, screen);
+  GLint alphaBits = 8;
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  auto full = RenderTexture::GetTemporary(w, h, 0, 1, alphaBits > 0);
   auto a = RenderTexture::GetTemporary(hw, hh, 0);
   auto b = RenderTexture::GetTemporary(hw, hh, 0);
+  // Made before the copies: making a target binds the screen again, which would turn a copy
+  // between two targets into one from the multisampled screen.
+  full->Create();
+  a->Create();
+  b->Create();
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

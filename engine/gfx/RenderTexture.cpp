@@ -23,8 +23,8 @@ std::vector<PoolEntry>& Pool() {
 }
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, int depth, int antiAliasing)
-    : depth_(depth), antiAliasing_(std::max(1, antiAliasing)) {
+RenderTexture::RenderTexture(int width, int height, int depth, int antiAliasing, bool alpha)
+    : depth_(depth), antiAliasing_(std::max(1, antiAliasing)), alpha_(alpha) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
   filterMode = FilterMode::Bilinear;
@@ -49,7 +49,8 @@ bool RenderTexture::Create() {
   idGeneration_ = Graphics::generation();
   samplerSet_ = false;
   glBindTexture(GL_TEXTURE_2D, id_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, alpha_ ? GL_RGBA8 : GL_RGB8, width_, height_, 0, alpha_ ? GL_RGBA : GL_RGB,
+               GL_UNSIGNED_BYTE, nullptr);
   ApplySampler(false);
   glGenFramebuffers(1, &fbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -80,7 +81,7 @@ void RenderTexture::CreateMultisampled(int samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
   glGenRenderbuffers(1, &msaaColorRb_);
   glBindRenderbuffer(GL_RENDERBUFFER, msaaColorRb_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width_, height_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, alpha_ ? GL_RGBA8 : GL_RGB8, width_, height_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColorRb_);
   if (depth_ > 0) {
     glGenRenderbuffers(1, &depthRb_);
@@ -136,15 +137,16 @@ void RenderTexture::BindActive(int& width, int& height) {
   if (Graphics::hasDevice()) glViewport(0, 0, width, height);
 }
 
-std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, int antiAliasing) {
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, int antiAliasing,
+                                                           bool alpha) {
   antiAliasing = std::max(1, antiAliasing);
   for (auto& e : Pool())
     if (!e.inUse && e.rt->width() == width && e.rt->height() == height && e.rt->depth() == depth &&
-        e.rt->antiAliasing() == antiAliasing) {
+        e.rt->antiAliasing() == antiAliasing && e.rt->alpha() == alpha) {
       e.inUse = true;
       return e.rt;
     }
-  auto rt = std::make_shared<RenderTexture>(width, height, depth, antiAliasing);
+  auto rt = std::make_shared<RenderTexture>(width, height, depth, antiAliasing, alpha);
   rt->name = "temporary";
   Pool().push_back({rt, true});
   return rt;

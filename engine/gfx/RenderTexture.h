@@ -12,11 +12,14 @@ class RenderTexture : public Texture {
  public:
   // depth: 0 (none), 16 or 24 bits. antiAliasing: samples per pixel (1: none); a multisampled
   // target is drawn into its own buffers and resolved into the texture after each camera render.
-  RenderTexture(int width, int height, int depth = 24, int antiAliasing = 1);
+  // alpha false: colour only (RGB8), to match a screen without alpha, which a multisampled screen
+  // may only be copied into.
+  RenderTexture(int width, int height, int depth = 24, int antiAliasing = 1, bool alpha = true);
   ~RenderTexture() override;
 
   int depth() const { return depth_; }
   int antiAliasing() const { return antiAliasing_; }
+  bool alpha() const { return alpha_; }
   // Makes the GL objects now (they are also made on first use). False on the null device.
   bool Create();
   unsigned BindId() override;
@@ -32,7 +35,8 @@ class RenderTexture : public Texture {
   static void BindActive(int& width, int& height);
 
   // Pooled targets for one-off renders; give them back with ReleaseTemporary.
-  static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0, int antiAliasing = 1);
+  static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0, int antiAliasing = 1,
+                                                     bool alpha = true);
   static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& rt);
 
   // The framebuffer that stands for the screen this frame (the window's, or the lower-resolution
@@ -43,6 +47,7 @@ class RenderTexture : public Texture {
  private:
   int depth_;
   int antiAliasing_;
+  bool alpha_;
   unsigned fbo_ = 0, depthRb_ = 0;
   unsigned msaaFbo_ = 0, msaaColorRb_ = 0;  // only with anti-aliasing
   void CreateMultisampled(int samples);

@@ -92,8 +92,13 @@ void InterstitialAd::Load(const AdRequest& request) {
   if (auto e = Guarded("load", [&] { Adverts::provider().LoadInterstitial(*this); }); !e.empty()) NotifyFailed(e);
 }
 
+InterstitialAd::~InterstitialAd() {
+  if (showing_) Uncover();  // dropped while it covered the game: the game goes on
+}
+
 void InterstitialAd::Show() {
   if (!IsLoaded() || showing_) return;
+  const auto keep = weak_from_this().lock();  // a close inside the provider's show may drop the last owner
   showing_ = true;
   loaded_ = false;  // an interstitial shows once
   Cover();

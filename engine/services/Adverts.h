@@ -49,6 +49,7 @@ class Advert : public std::enable_shared_from_this<Advert> {
 class InterstitialAd : public Advert {
  public:
   using Advert::Advert;
+  ~InterstitialAd() override;
   std::function<void()> onClosed;
   void Load(const AdRequest& request);
   void Show();

@@ -10,7 +10,8 @@
 namespace gx::Gallery {
 struct SaveResult {
   bool ok = false;
-  std::string path;  // where the copy went (natively)
+  std::string path;         // where the copy went (natively)
+  bool downloaded = false;  // a browser download, not a gallery (the player is told so)
 };
 using Answer = std::function<void(const SaveResult&)>;
 // The permission result is answered at once; the copy is made and `answer` called in a later frame.

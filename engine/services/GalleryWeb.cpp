@@ -33,6 +33,7 @@ void PlatformSave(const std::string& existingPath, const std::string& album, con
   SaveResult r;
   r.ok = gloopix_gallery_download(existingPath.c_str(), name.c_str()) != 0;
   r.path = name;
+  r.downloaded = r.ok;
   Services::Post([answer, r] { answer(r); });
 }
 }  // namespace gx::Gallery

@@ -1,5 +1,8 @@
 // The desktop has no share sheet: the picture is opened with the desktop's opener (xdg-open), and
 // a link (only http and https) in the browser.
+#include <memory>
+#include <string>
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/services/ServiceQueue.h"
@@ -7,26 +10,40 @@
 #include "engine/services/Spawn.h"
 
 namespace gx::ShareSheet {
+namespace {
+
+// The opener's answer comes when it has ended: a failure to open is reported as one.
+void Open(const std::string& target, Answer answer) {
+  // Only the shared pointer crosses to the reaping thread; the answer runs on the main thread.
+  auto shared = std::make_shared<Answer>(std::move(answer));
+  const bool started = Spawn::OnPath("xdg-open") && Spawn::Detached({"xdg-open", target}, [shared, target](int status) {
+                         Services::Post([shared, target, status] {
+                           if (status != 0)
+                             Log::Warning("The desktop opener (xdg-open) could not open " + target + " (exit status " +
+                                          std::to_string(status) + ")");
+                           if (*shared) (*shared)(status == 0 ? ShareResult::Opened : ShareResult::Failed);
+                         });
+                       });
+  if (!started) {
+    Log::Warning("No desktop opener (xdg-open) for " + target);
+    Services::Post([shared] {
+      if (*shared) (*shared)(ShareResult::Failed);
+    });
+  }
+}
+
+}  // namespace
 
 void PlatformShare(const ShareRequest& request, Answer answer) {
-  ShareResult r = ShareResult::Failed;
   if (!request.filePath.empty()) {
-    if (!Files::Exists(request.filePath))
-      Log::Warning("Nothing to share: " + request.filePath + " is missing");
-    else if (!Spawn::OnPath("xdg-open"))
-      Log::Warning("No desktop opener (xdg-open) to share " + request.filePath);
-    else if (Spawn::Detached({"xdg-open", request.filePath}))
-      r = ShareResult::Opened;
+    if (Files::Exists(request.filePath)) return Open(request.filePath, std::move(answer));
+    Log::Warning("Nothing to share: " + request.filePath + " is missing");
   } else {
     const std::string& t = request.text;
-    if (t.rfind("https://", 0) != 0 && t.rfind("http://", 0) != 0)
-      Log::Warning("Only web links are opened: " + t);
-    else if (Spawn::OnPath("xdg-open") && Spawn::Detached({"xdg-open", t}))
-      r = ShareResult::Opened;
-    else
-      Log::Warning("No desktop opener (xdg-open) for " + t);
+    if (t.rfind("https://", 0) == 0 || t.rfind("http://", 0) == 0) return Open(t, std::move(answer));
+    Log::Warning("Only web links are opened: " + t);
   }
-  Services::Post([answer, r] { answer(r); });
+  Services::Post([answer] { answer(ShareResult::Failed); });
 }
 
 }  // namespace gx::ShareSheet

@@ -35,13 +35,19 @@ bool OnPath(const std::string& program) {
   return false;
 }
 
-bool Detached(const std::vector<std::string>& argv) {
+bool Detached(const std::vector<std::string>& argv) { return Detached(argv, nullptr); }
+
+bool Detached(const std::vector<std::string>& argv, std::function<void(int status)> onExit) {
   if (argv.empty()) return false;
   auto a = Args(argv);
   pid_t pid = 0;
   if (posix_spawnp(&pid, a[0], nullptr, nullptr, a.data(), environ) != 0) return false;
   // Reaped by a thread of its own, so no zombie is left behind.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  std::thread([pid, onExit = std::move(onExit)] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    if (onExit) onExit(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  }).detach();
   return true;
 }
 

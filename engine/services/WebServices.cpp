@@ -1,5 +1,6 @@
 // Browser services: navigator.vibrate, a new tab for addresses, no quitting (a tab cannot close
-// itself), notifications shown by the service worker, and the camera prompt at the next touch.
+// itself), notifications shown by the service worker (asked at the next touch); the camera is asked
+// for by camera mode itself.
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -120,8 +121,9 @@ std::unique_ptr<PushService> PlatformServices::OpenPushService() {
 }
 
 void PlatformServices::RequestCameraPermission() {
-  Log::Info("Camera permission: asked at the next touch");
-  gx_web_on_next_gesture_ask(1);
+  // A browser's prompt at start scares players away: the camera is asked for when camera mode
+  // first opens it (getUserMedia prompts then).
+  Log::Info("Camera permission: asked when camera mode first needs the camera");
 }
 
 std::string PlatformServices::PageAddress() {

@@ -49,6 +49,8 @@ void BuildCameraContent(GameObject* container, GameObject* mainCamera, const Mod
   auto* pick = ui::Button(row, "PickPictureButton",
                           {.rect = {.pos = {320, 0}, .size = {260, 140}}, .text = "Photos", .tone = ui::Tone::Green});
   pick->onClick.AddPersistentListener(dc, [](DeviceCamera& d) { d.PickImage(); });
+  dc->SwitchCameraButton = flip;
+  dc->TakePhotoButton = snap;
 }
 
 }  // namespace gx::ModesPanels

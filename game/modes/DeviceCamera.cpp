@@ -11,6 +11,7 @@
 #include "engine/services/ImagePicker.h"
 #include "engine/services/LiveCamera.h"
 #include "engine/services/PictureFile.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Sprite.h"
@@ -25,7 +26,9 @@ DeviceCamera::DeviceCamera(const DeviceCamera& o)
       background(o.background),
       fit(o.fit),
       GM(o.GM),
-      UnavailableMessageObject(o.UnavailableMessageObject) {}
+      UnavailableMessageObject(o.UnavailableMessageObject),
+      SwitchCameraButton(o.SwitchCameraButton),
+      TakePhotoButton(o.TakePhotoButton) {}
 
 DeviceCamera::~DeviceCamera() = default;
 
@@ -35,6 +38,7 @@ void DeviceCamera::Start() {
     Log::Warning("No cameras detected");
     if (UnavailableMessageObject) UnavailableMessageObject->SetActive(true);
     BackCamAvailable = FrontCamAvailable = false;
+    UpdateButtons();
     return;
   }
   for (const CameraDeviceInfo& d : devices) {
@@ -43,6 +47,7 @@ void DeviceCamera::Start() {
   }
   if (!backCam && !frontCam) {
     Log::Warning("Unable to find any camera");
+    UpdateButtons();
     return;
   }
   BackCamAvailable = backCam != nullptr;
@@ -82,7 +87,15 @@ void DeviceCamera::Update() {
     Log::Warning("Camera unavailable: " + s->deviceName());
     if (UnavailableMessageObject) UnavailableMessageObject->SetActive(true);
   }
+  UpdateButtons();
   setOrientation();
+}
+
+void DeviceCamera::UpdateButtons() {
+  LiveCamera* s = (BackCamAvailable || FrontCamAvailable) ? shown() : nullptr;
+  const bool picture = s && !s->failed();
+  if (Button* b = TakePhotoButton.get()) b->interactable = picture;
+  if (Button* b = SwitchCameraButton.get()) b->interactable = picture && BackCamAvailable && FrontCamAvailable;
 }
 
 void DeviceCamera::PlayBackCam(bool playBackCam) {

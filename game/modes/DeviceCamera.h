@@ -12,6 +12,7 @@
 
 namespace gx {
 class AspectRatioFitter;
+class Button;
 class Image;
 class LiveCamera;
 class Texture2D;
@@ -30,6 +31,9 @@ class DeviceCamera : public ComponentOf<DeviceCamera> {
   bool isFrontCameraPlayingNow = false;
   Ref<GameObject> UnavailableMessageObject;
   RoutineHandle ResetToCameraSlimeCR;
+  // The switch-camera and photo buttons: usable only while a camera picture shows (the switch only
+  // with two cameras); greyed out beside the unavailable message otherwise.
+  Ref<Button> SwitchCameraButton, TakePhotoButton;
 
   DeviceCamera() = default;
   DeviceCamera(const DeviceCamera& o);  // the copy opens its own streams
@@ -51,6 +55,7 @@ class DeviceCamera : public ComponentOf<DeviceCamera> {
   Routine TakePhoto();
   void Show(LiveCamera* cam);
   LiveCamera* shown() const;
+  void UpdateButtons();
   RoutineHandle photoCR_;
   std::shared_ptr<Texture2D> lastPicture_;
   bool unavailableShown_ = false;

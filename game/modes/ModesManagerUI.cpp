@@ -68,6 +68,8 @@ void ModesManagerUI::SelectSlimeMode(AvailableSlimeModes mode) {
 }
 
 void ModesManagerUI::SelectMainMode(AvailableMainModes mode) {
+  // Camera mode hides the group of both wallet bars; any other mode brings them back.
+  if (SelectedMainMode == AvailableMainModes::Camera && mode != AvailableMainModes::Camera) ShowWalletBars();
   SelectedMainMode = mode;
   for (auto& o : MainModesList)
     if (o) o->SetActive(false);
@@ -79,6 +81,17 @@ void ModesManagerUI::SelectMainMode(AvailableMainModes mode) {
     if (GM.HideBanner) GM.HideBanner();
   }
   ShowByName(MainModesList, Name(mode));
+}
+
+void ModesManagerUI::OnEnable() { CheckIfCameraWasBeingUsed(); }
+
+void ModesManagerUI::OnDisable() {
+  // The list closed in camera mode (without a photo): play shows the wallet again.
+  if (SelectedMainMode == AvailableMainModes::Camera) ShowWalletBars();
+}
+
+void ModesManagerUI::ShowWalletBars() {
+  if (GM.CoinGemTopInfoHeaderBar) GM.CoinGemTopInfoHeaderBar->SetActive(true);
 }
 
 void ModesManagerUI::CheckIfCameraWasBeingUsed() {

@@ -42,6 +42,10 @@ class ModesManagerUI : public ComponentOf<ModesManagerUI> {
   ModesLinks GM;
 
   void Awake() override;
+  // The selector is on the selection screen: showing it again in camera mode restarts the camera
+  // in use and hides the wallet (CheckIfCameraWasBeingUsed); leaving it shows the wallet again.
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void ResetSlimeButtons();
@@ -49,6 +53,9 @@ class ModesManagerUI : public ComponentOf<ModesManagerUI> {
   void SelectSlimeMode(AvailableSlimeModes Name);
   void SelectMainMode(AvailableMainModes name);
   void CheckIfCameraWasBeingUsed();
+
+ private:
+  void ShowWalletBars();
 };
 
 class ModeButton : public ComponentOf<ModeButton> {

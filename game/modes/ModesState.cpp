@@ -7,9 +7,11 @@
 #include "engine/gfx/Texture.h"
 #include "engine/services/LiveCamera.h"
 #include "engine/services/ShareSheet.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/modes/DeviceCamera.h"
 #include "game/modes/ModesManagerUI.h"
+#include "game/modes/PaintState.h"
 #include "game/modes/SlimePaintGameManager.h"
 
 namespace gx::ModesState {
@@ -40,6 +42,9 @@ void Write(JsonWriter& w) {
       .Value(dc && dc->lastPicture()
                  ? std::to_string(dc->lastPicture()->width()) + "x" + std::to_string(dc->lastPicture()->height())
                  : std::string());
+  auto usable = [](const Ref<Button>& b) { return b && b->interactable; };
+  w.Key("flipUsable").Value(dc && usable(dc->SwitchCameraButton));
+  w.Key("snapUsable").Value(dc && usable(dc->TakePhotoButton));
   w.EndObject();
   if (auto r = ShareSheet::lastRequest()) {
     w.Key("lastShare").BeginObject();
@@ -50,6 +55,7 @@ void Write(JsonWriter& w) {
     w.Key("result").Value(res ? ToString(*res) : "");
     w.EndObject();
   }
+  PaintState::Write(w);
   w.EndObject();
 }
 

@@ -14,9 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "game/modes/GetSlimePaintManager.h"
 #include "game/modes/ModesPanels.h"
@@ -68,25 +66,27 @@ void BuildBrushBar(GameObject* bar, SlimePaintGameManager* pm) {
   }
 }
 
-// The colours scroll sideways between the close button (right) and the brush-box button (left).
+// The colours in two rows across the bar, all in sight on any phone. The rings keep their sizes
+// (180, the selected one 250) in a row scaled to fit seven across; a selected ring's halo stays
+// inside the bar.
+constexpr int kColoursPerRow = 7;
+constexpr float kSwatchStep = 200, kSwatchScale = 0.7f;
+constexpr float kColourBarHeight = 2 * kSwatchStep * kSwatchScale + 60;
+
 void BuildColourRow(GameObject* bar, SlimePaintGameManager* pm) {
   Scene& s = *bar->scene();
-  GameObject* view = ui::FillNode(bar, "Viewport", {210, 20, 190, 20});
-  view->AddComponent<RectMask2D>();
   const int n = static_cast<int>(PaintColours::kColours.size());
-  constexpr float kStep = 200;
-  GameObject* content = ModesStyle::Box(s, "Content", view->transform(), {0, 0.5f}, {0, 0}, {n * kStep + 20, 260});
-  RectOf(content)->pivot = {0, 0.5f};
-  auto* scroll = view->AddComponent<ScrollRect>();
-  scroll->content = RectOf(content);
-  scroll->horizontal = true;
-  scroll->vertical = false;
+  const int rows = (n + kColoursPerRow - 1) / kColoursPerRow;
+  GameObject* swatches = ModesStyle::Box(s, "Swatches", bar->transform(), {0.5f, 0.5f}, {0, 0},
+                                         {kColoursPerRow * kSwatchStep, rows * kSwatchStep});
+  swatches->transform()->localScale = {kSwatchScale, kSwatchScale, 1};
   for (int i = 0; i < n; ++i) {
     const auto& c = PaintColours::kColours[static_cast<size_t>(i)];
-    GameObject* ring =
-        ModesStyle::Box(s, std::string("Ring") + c.name, content->transform(), {0, 0.5f}, {110 + i * kStep, 0},
-                        {SlimePaintGameManager::kRingSize, SlimePaintGameManager::kRingSize});
-    ModesStyle::Picture(ring, "Brushes/Brush1", {1, 1, 1, 0.95f}, false);
+    const int row = i / kColoursPerRow, col = i % kColoursPerRow;
+    const Vector2 at = {(col - (kColoursPerRow - 1) / 2.0f) * kSwatchStep, ((rows - 1) / 2.0f - row) * kSwatchStep};
+    GameObject* ring = ModesStyle::Box(s, std::string("Ring") + c.name, swatches->transform(), {0.5f, 0.5f}, at,
+                                       {SlimePaintGameManager::kRingSize, SlimePaintGameManager::kRingSize});
+    ModesStyle::Picture(ring, "Brushes/Brush1", {0.78f, 0.7f, 0.93f, 1}, false);  // lilac: seen on the white bar
     GameObject* swatch = ModesStyle::Box(s, c.name, ring->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150});
     Image* img = ModesStyle::Picture(swatch, "Brushes/Brush1", c.color);
     auto* button = swatch->AddComponent<Button>();
@@ -98,6 +98,7 @@ void BuildColourRow(GameObject* bar, SlimePaintGameManager* pm) {
       m.EnlargeSelectedColorButtonRing(ringRect);
     });
     pm->AllColorButtonRings.push_back(ringRect);
+    pm->ColorButtonColors.push_back(colour);
   }
 }
 
@@ -107,22 +108,33 @@ void LeavePainter(GameManager& g, const Ref<SlimePaintGameManager>& pm) {
   if (SlimePaintGameManager* m = pm.get()) m->ToggleGeneralUIElements(true);
 }
 
+// The finished picture in a card that spans the screen's height above the wallet bar, whatever the
+// phone's shape: the picture keeps the screen's proportions (the bowl stays round), with Share,
+// Save and "Paint again" inside the card under it.
 void BuildDonePanel(GameObject* done, SlimePaintGameManager* pm, GameManager& gm) {
   ui::Picture(done, "Dim", {.color = {0.16f, 0.09f, 0.22f, 0.82f}, .touchable = true, .preserveAspect = false});
   RectOf(done->transform()->Find("Dim")->gameObject())->Stretch();
-  GameObject* card =
-      ui::PanelFrame(done, "PictureCard", {.rect = {.pos = {0, 150}, .size = {860, 1280}}, .title = "Your slime!"});
-  pm->Screenshot = ui::Picture(card, "Screenshot", {.rect = {.pos = {0, -40}, .size = {600, 600 * 1920.0f / 1080}}});
+  GameObject* card = ui::PanelFrame(done, "PictureCard", {.rect = {.size = {900, 0}}, .title = "Your slime!"});
+  RectTransform* cardRect = RectOf(card);
+  cardRect->anchorMin = {0.5f, 0};
+  cardRect->anchorMax = {0.5f, 1};
+  cardRect->SetOffsetMin({-450, 250});  // clear of the wallet bar
+  cardRect->SetOffsetMax({450, -70});
+  GameObject* frame = ui::Node(card, "ScreenshotFrame", {});
+  RectOf(frame)->Stretch(60, 430, 60, 170);
+  pm->Screenshot = ui::Picture(frame, "Screenshot", {.preserveAspect = true});
+  pm->Screenshot->type = Image::Type::Simple;  // fitted whole into the frame at its own proportions
+  RectOf(pm->Screenshot->gameObject())->Stretch();
   auto* share = ui::Button(
-      done, "ShareButton",
-      {.rect = {.anchor = {0.5f, 0}, .pos = {-240, 300}, .size = {420, 150}}, .text = "Share", .tone = ui::Tone::Blue});
+      card, "ShareButton",
+      {.rect = {.anchor = {0.5f, 0}, .pos = {-200, 290}, .size = {360, 140}}, .text = "Share", .tone = ui::Tone::Blue});
   share->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.ShareImage(); });
   auto* save = ui::Button(
-      done, "GalleryButton",
-      {.rect = {.anchor = {0.5f, 0}, .pos = {240, 300}, .size = {420, 150}}, .text = "Save", .tone = ui::Tone::Green});
+      card, "GalleryButton",
+      {.rect = {.anchor = {0.5f, 0}, .pos = {200, 290}, .size = {360, 140}}, .text = "Save", .tone = ui::Tone::Green});
   save->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.SaveToGallery(); });
-  auto* again = ui::Button(done, "PaintAgainButton",
-                           {.rect = {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {520, 140}},
+  auto* again = ui::Button(card, "PaintAgainButton",
+                           {.rect = {.anchor = {0.5f, 0}, .pos = {0, 120}, .size = {760, 140}},
                             .text = "Paint again",
                             .tone = ui::Tone::Pink});
   again->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.ResetState(); });
@@ -195,27 +207,28 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
       actions, "PaintDoneButton",
       {.rect = {.anchor = {1, 0.5f}, .pos = {-190, 0}, .size = {300, 120}}, .text = "Done", .tone = ui::Tone::Green});
   done->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.DonePainting(); });
+  // The close and brush-box controls sit in the corners above the actions (the play screen's
+  // corner buttons step aside while painting), so the colour bar holds only colours.
+  auto* close = ui::IconButton(
+      actions, "SlimePainterPanelClose",
+      {.rect = {.anchor = {1, 1}, .pos = {-110, 90}, .size = {140, 140}}, .icon = "IconClose", .tone = ui::Tone::Pink});
+  close->onClick.AddPersistentListener(
+      &gm, [pmRef = Ref<SlimePaintGameManager>(pm)](GameManager& g) { LeavePainter(g, pmRef); });
+  auto* brushBox = ui::IconButton(actions, "OpenBrushBoxButton",
+                                  {.rect = {.anchor = {0, 1}, .pos = {110, 90}, .size = {140, 140}},
+                                   .icon = "IconSliders",
+                                   .tone = ui::Tone::Blue});
+  brushBox->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBrushPropertiesBox(true); });
   GameObject* brushBar = ui::PanelFrame(
       controls, "BrushBar", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -370}, .size = {1040, 200}, .pivot = {0.5f, 1}}});
   BuildBrushBar(brushBar, pm);
 
-  GameObject* bar =
-      ui::PanelFrame(controls, "ColourBar",
-                     {.rect = {.anchor = {0.5f, 0}, .pos = {0, kColourBarY}, .size = {1040, 300}, .pivot = {0.5f, 0}}});
+  GameObject* bar = ui::PanelFrame(
+      controls, "ColourBar",
+      {.rect = {.anchor = {0.5f, 0}, .pos = {0, kColourBarY}, .size = {1040, kColourBarHeight}, .pivot = {0.5f, 0}}});
   bar->AddComponent<CanvasGroup>();
   bar->AddComponent<Animator>()->controller = ColourBarController();
   BuildColourRow(bar, pm);
-  auto* close = ui::IconButton(bar, "SlimePainterPanelClose",
-                               {.rect = {.anchor = {1, 0.5f}, .pos = {-100, 0}, .size = {140, 140}},
-                                .icon = "IconClose",
-                                .tone = ui::Tone::Pink});
-  close->onClick.AddPersistentListener(
-      &gm, [pmRef = Ref<SlimePaintGameManager>(pm)](GameManager& g) { LeavePainter(g, pmRef); });
-  auto* brushBox = ui::IconButton(bar, "OpenBrushBoxButton",
-                                  {.rect = {.anchor = {0, 0.5f}, .pos = {110, 0}, .size = {150, 150}},
-                                   .icon = "IconSliders",
-                                   .tone = ui::Tone::Blue});
-  brushBox->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBrushPropertiesBox(true); });
   ui::AddMotion(controls, ui::PopController("Close", "ColourBar"));
   pm->PainterUIElements = {actions, brushBar, bar};
 
@@ -231,6 +244,9 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
   Ref<SlimePaintGameManager> ref(pm);
   gm.PainterReset = [ref] {
     if (SlimePaintGameManager* m = ref.get()) m->ResetState();
+  };
+  gm.PainterStop = [ref] {
+    if (SlimePaintGameManager* m = ref.get()) m->StopPainting();
   };
 }
 

@@ -40,6 +40,7 @@ void SlimePaintGameManager::OnEnable() {
 }
 
 void SlimePaintGameManager::OnDisable() {
+  StopPainting();
   if (Slider* s = SliderOpacity.get()) s->onValueChanged.RemoveAllListeners();
   if (Slider* s = SliderRadius.get()) s->onValueChanged.RemoveAllListeners();
 }
@@ -104,12 +105,18 @@ void SlimePaintGameManager::ResetState() {
   ResetCR = StartRoutine(Reset());
 }
 
+void SlimePaintGameManager::StopPainting() {
+  StopRoutine(ResetCR);
+  if (PainterSystem) PainterSystem->SetActive(false);
+}
+
 Routine SlimePaintGameManager::Reset() {
   SetBrushShape(0);
   SlimePhysics* slime = SlimePhysics::Instance;
   if (slime) slime->ChangeSlime(kPaintingSlime);
   co_await WaitForSeconds{0.1f};
   if (!AllColorButtonRings.empty()) EnlargeSelectedColorButtonRing(AllColorButtonRings[0].get());
+  if (!ColorButtonColors.empty()) SetBrushColor(ColorButtonColors[0]);  // the ring shown is the colour painted
   if (DonePanel) DonePanel->SetActive(false);
   if (PainterSystem) PainterSystem->SetActive(true);
   ToggleGeneralUIElements(false);
@@ -124,6 +131,9 @@ Routine SlimePaintGameManager::Reset() {
   if (auto* surface = go->GetComponent<PaintableSurface>())
     surface->activation = PaintableSurface::Activation::OnFirstUse;
   go->AddComponent<MeshCollider>();
+  // The fades follow the new paintable texture (the tools may have stayed on through a Clear).
+  if (PainterSystem)
+    if (auto* tools = PainterSystem->GetComponent<PainterToolSet>()) tools->CheckSlime();
   slime->ShowSliderValues();
   if (SlimePhysics::Graphics_Level == GraphicsLevel::Low) {
     if (MeshRenderer* r = slime->renderer(); r && !r->sharedMaterials.empty() && r->sharedMaterials[0])

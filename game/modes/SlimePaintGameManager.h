@@ -35,6 +35,8 @@ class SlimePaintGameManager : public ComponentOf<SlimePaintGameManager> {
   Ref<Image> Screenshot;
   std::shared_ptr<AudioClip> ScreenshotSound, WinSound;
   std::vector<Ref<RectTransform>> AllColorButtonRings;
+  // The colour of each ring's button, in the same order: the reset paints with the first.
+  std::vector<Color> ColorButtonColors;
   std::vector<Ref<DecalBrush>> Brushes;
   std::vector<std::shared_ptr<Texture>> BrushTextures;
   Ref<Slider> SliderOpacity, SliderRadius;
@@ -60,6 +62,9 @@ class SlimePaintGameManager : public ComponentOf<SlimePaintGameManager> {
   void RaycastSlime_OnPress() { ToggleGameUIElements(false); }
   void RaycastSlime_OnRelease() { ToggleGameUIElements(true); }
   void ResetState();
+  // Every way out of painting: the tools go off (a finger on the slime no longer paints) and a
+  // pending reset is dropped, so it cannot switch them on again.
+  void StopPainting();
   void DonePainting();
   void SetScreenShot();
   void ShareImage();

@@ -5,8 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Texture.h"
 #include "engine/services/Gallery.h"
@@ -20,7 +22,9 @@ namespace gx {
 
 Routine SlimePaintGameManager::TakePicture() {
   Camera* cam = Camera::main();
-  const int w = Screen::width(), h = Screen::height();
+  // The window's own size: a big window renders the scene at a lower resolution, the picture does not.
+  const int w = Display::nativeWidth() > 0 ? Display::nativeWidth() : Screen::width();
+  const int h = Display::nativeHeight() > 0 ? Display::nativeHeight() : Screen::height();
   co_await WaitForEndOfFrame{};
   if (!cam || w <= 0 || h <= 0) {
     Log::Warning("No main camera to take the painting's picture");
@@ -31,7 +35,11 @@ Routine SlimePaintGameManager::TakePicture() {
   cam->targetTexture = target;
   screenShot = std::make_shared<Texture2D>(w, h, TextureFormat::RGB24, false);
   screenShot->name = "PaintedSlime";
+  // The tutorial's hand and other overlays are not part of the painted slime.
+  const int mask = cam->cullingMask;
+  if (const int overlay = LayerMask::NameToLayer("Overlay"); overlay >= 0) cam->cullingMask &= ~(1 << overlay);
   cam->Render();
+  cam->cullingMask = mask;
   RenderTexture* wasActive = RenderTexture::active();
   RenderTexture::SetActive(target.get());
   screenShot->ReadPixels(0, 0, w, h, 0, 0);
@@ -70,7 +78,9 @@ Routine SlimePaintGameManager::SaveTempImage(bool share) {
   } else {
     Gallery::SaveImageToGallery(SavePath, PictureTexts::kAlbum, PictureTexts::kNamePattern,
                                 [links = GM](const Gallery::SaveResult& r) {
-                                  links.Message(r.ok ? PictureTexts::kSavedToGallery : PictureTexts::kNotSaved);
+                                  links.Message(!r.ok          ? PictureTexts::kNotSaved
+                                                : r.downloaded ? PictureTexts::kDownloaded
+                                                               : PictureTexts::kSavedToGallery);
                                 });
   }
 }

@@ -50,6 +50,11 @@ void WriteShell(JsonWriter& w, const GameManager* gm) {
   w.Key("Coins_Text_Main_H").Value(gm ? TextOf(gm->Coins_Text_Main_H) : "");
   w.Key("Gems_Text_Main_H").Value(gm ? TextOf(gm->Gems_Text_Main_H) : "");
   w.EndObject();
+  // Which wallet bar shows (each with its group, which camera mode hides).
+  w.Key("walletShown").BeginObject();
+  w.Key("header").Value(gm && gm->HeaderCoin && gm->HeaderCoin->activeInHierarchy());
+  w.Key("bottom").Value(gm && gm->BottomCoinl && gm->BottomCoinl->activeInHierarchy());
+  w.EndObject();
   const SoundManager* sound = SoundManager::instance;
   w.Key("switches").BeginObject();
   w.Key("sounds").Value(sound && IsOn(sound->m_Toggle));

@@ -17,6 +17,7 @@
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Shader.h"
 #include "engine/gfx/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/Utilities.h"
 #include "game/create/CreatorAnimations.h"
@@ -226,6 +227,7 @@ void BuildInterface(Scene& scene, GameManager& gm, SoundManager* sound, SlimeSce
   ShellPanels::BuildSelectorPanel(root, gm);
   ShellPanels::BuildWalletBars(root, gm);
   ShellPanels::BuildSettingsPanel(root, gm, sound);
+  ShellPanels::BuildSharePanel(root, gm);
   EconomyPanels::BuildGiftPanel(root, gm);
   ShellPanels::BuildOfferPanels(root, gm);
   CreatorPanels::BuildColorWheel(root, gm);
@@ -318,6 +320,12 @@ void Build(Scene& scene) {
     if (Transform* frame = Utilities::FindDeepChild(gm->SettingsMainPanel->transform(), "Frame"))
       NativeAdCard::Build(frame->gameObject(), *ads);
   if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
+  // Presses that count toward an interstitial: leaving painting (either close control); choosing a
+  // slime in the list counts through the list's own call.
+  if (gm->SlimePainterPanel)
+    for (const char* name : {"SlimePainterPanelClose", "DonePanelClose"})
+      if (Button* b = Utilities::FindRootedComponent<Button>(gm->SlimePainterPanel.get(), name))
+        ads->InterstitialButtons.emplace_back(b);
   // The offers' videos start their offers: the coin-gain offer, a spawn boost of coins or gems.
   ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::DoubleGainOffer)] = [] {
     if (Offers::Instance) Offers::Instance->StartDoubleCoinsOffer();

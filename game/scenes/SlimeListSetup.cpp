@@ -15,6 +15,7 @@
 #include "game/economy/SlimeUnlocking.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/RateGame.h"
+#include "game/shell/ShellHooks.h"
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"
@@ -113,6 +114,9 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   s.PlayBackSound = Sound(&SoundManager::PlayBackSound);
   s.CheckRateBox = [g] {
     if (auto* rate = g ? dynamic_cast<RateGame*>(g->rateGame.get()) : nullptr) rate->CheckRateBox();
+  };
+  s.CountInterstitialPress = [] {
+    if (auto& count = ShellHooks::calls().CountInterstitialPress) count();
   };
   s.IsCurrencyActive = [] { return !SlimeEconomy::Instance || SlimeEconomy::Instance->isCurrencyActive; };
   s.GameAddress = [] {

@@ -312,6 +312,7 @@ void GameManager::OpenSlimePainterPanel() {
 }
 
 void GameManager::CloseSlimePainterPanel() {
+  if (PainterStop) PainterStop();
   if (SlimePainterPanelAnim) SlimePainterPanelAnim->SetTrigger("Close");
   SpawnOfferMainLoopInitiate();
   Ref<GameObject> panel = SlimePainterPanel;

@@ -71,6 +71,8 @@ class GameManager : public ComponentOf<GameManager> {
   Ref<Component> SLPaintManager;
   // Painting mode's reset (ResetState), set by the painter panel's builder.
   std::function<void()> PainterReset;
+  // Painting mode's tools switched off (StopPainting), for every way the painter panel closes.
+  std::function<void()> PainterStop;
   Ref<Component> DecorativesMainScript;
   Ref<Component> CreationSlimesMainScript;
   // Builds the base and decoration lists (InitializeCrSlimes, InitializeDecos); set by the creator.
@@ -121,6 +123,7 @@ class GameManager : public ComponentOf<GameManager> {
   Ref<GameObject> DevTools;  // the settings panel's developer switches, shown by a hidden gesture
   Ref<GameObject> CreationSlimeLockedPanel, DecorationLockedPanel, SlimeLockedPanelCoin, SlimeLockedPanelGem;
   Ref<GameObject> SlimeDeletePanel, BG_Bannner;
+  Ref<GameObject> SharePanel;  // the play screen's share sheet: a picture of the screen, or the game's link
 
   // Message dialog.
   Ref<GameObject> GenericDialogBox;
@@ -203,6 +206,8 @@ class GameManager : public ComponentOf<GameManager> {
   // Pictures and sharing (GameManagerPictures.cpp): the game link, and the screen picture taken
   // with the main interface hidden, written on a worker thread, then shared and saved.
   void ShareGame();
+  // The share sheet of the play screen: opening it closes the other boxes; it closes at once.
+  void PanelShare(bool show);
   void ShareImageAndSave();
   Routine HideNShowCanvas();
   void ShareImage();
@@ -314,6 +319,7 @@ void GameManager::Links(Self& s, V&& v) {
   v("SlimeLockedPanelGem", s.SlimeLockedPanelGem);
   v("SlimeDeletePanel", s.SlimeDeletePanel);
   v("BG_Bannner", s.BG_Bannner);
+  v("SharePanel", s.SharePanel);
   v("GenericDialogBox", s.GenericDialogBox);
   v("GenericDialogMessage", s.GenericDialogMessage);
   v("MainCanvas", s.MainCanvas);

@@ -5,13 +5,18 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/Texture.h"
 #include "engine/services/Gallery.h"
 #include "engine/services/ShareSheet.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/common/PictureTexts.h"
 #include "game/shell/GameManager.h"
@@ -43,6 +48,11 @@ void GameManager::ShareGame() {
   });
 }
 
+void GameManager::PanelShare(bool show) {
+  if (show) SwitchOffUIBoxes({});
+  if (SharePanel) SharePanel->SetActive(show);
+}
+
 void GameManager::ShareImageAndSave() {
   StartRoutine(HideNShowCanvas());
   StartRoutine(ScreenPicture());
@@ -51,6 +61,29 @@ void GameManager::ShareImageAndSave() {
 Routine GameManager::HideNShowCanvas() {
   if (MainCanvas) MainCanvas->SetActive(false);
   if (CanvasGroup* g = CoinGemTopInfoHeaderBar.get()) g->alpha = 0;
+  // The rest of the interface (the banner, the help finger, any other layer) steps aside too, and
+  // comes back even when the routine is cut short.
+  struct Hidden {
+    std::vector<Ref<Canvas>> canvases;
+    Ref<Camera> camera;
+    int mask = 0;
+    ~Hidden() {
+      for (Ref<Canvas>& c : canvases)
+        if (c) c->SetEnabled(true);
+      if (camera) camera->cullingMask = mask;
+    }
+  } hidden;
+  // The tutorial's hand is drawn in the scene, on the overlay layer.
+  if (Camera* cam = Camera::main(); cam && LayerMask::NameToLayer("Overlay") >= 0) {
+    hidden.camera = cam;
+    hidden.mask = cam->cullingMask;
+    cam->cullingMask &= ~(1 << LayerMask::NameToLayer("Overlay"));
+  }
+  for (Canvas* c : std::vector<Canvas*>(Canvas::All()))
+    if (c->isRootCanvas()) {
+      hidden.canvases.emplace_back(c);
+      c->SetEnabled(false);
+    }
   co_await WaitForSeconds{1};
   if (MainCanvas) MainCanvas->SetActive(true);
   if (CanvasGroup* g = CoinGemTopInfoHeaderBar.get()) g->alpha = 1;
@@ -60,9 +93,8 @@ Routine GameManager::ScreenPicture() {
   co_await WaitForEndOfFrame{};
   if (SoundManager::instance) SoundManager::instance->PlayScreenshotSound();
   const std::string path = PicturePath();
-  const int w = Screen::width(), h = Screen::height();
-  auto image = std::make_shared<Texture2D>(std::max(1, w), std::max(1, h), TextureFormat::RGBA32, false);
-  image->ReadPixels(0, 0, w, h, 0, 0);
+  // The window as drawn, at its full size (a big window renders the scene at a lower resolution).
+  auto image = ScreenCapture::CaptureScreenshotAsTexture();
   for (int i = 0; i < 8; ++i) co_await NextFrame{};
   image->Apply();
   auto bytes = std::make_shared<std::vector<uint8_t>>(image->EncodeToPNG());

@@ -56,6 +56,14 @@ void BuildHud(GameObject* root, GameManager& gm) {
                                  .tone = ui::Tone::Green});
   create->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.OpenSlimeCreatorPanel(); });
   gm.TopLeftUIButtonsGeneral.push_back(create->gameObject());
+  // Share, above the properties button (the offers take the top-right corner); it steps aside with
+  // the corner buttons while painting.
+  auto* share = ui::IconButton(root, "ShareMenuButton",
+                               {.rect = {.anchor = {1, 0}, .pos = {-120, 480}, .size = {150, 150}},
+                                .icon = "IconShare",
+                                .tone = ui::Tone::Blue});
+  share->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelShare(true); });
+  gm.TopLeftUIButtonsGeneral.push_back(share->gameObject());
 
   // Offer buttons in the top right corner, beside the general buttons and clear of the bowl.
   auto* boost = ui::IconButton(root, "BoostOfferMainButton",

@@ -46,6 +46,9 @@ void BuildSettingsPanel(GameObject* root, GameManager& gm, SoundManager* sound) 
                            .text = "Exit game",
                            .tone = ui::Tone::Pink});
   exit->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.ExitGame(); });
+#if defined(GLOOPIX_WEB)
+  exit->gameObject()->SetActive(false);  // a browser tab cannot close itself: the player closes it
+#endif
 
   // Developer switches, behind five quick taps on the version line: a card standing on the panel
   // (the native advert hangs under it).

@@ -21,6 +21,9 @@ struct Calls {
   std::function<void(int purpose)> ShowRewardedVideo;
   // Lays out a newly arrived native advert (the scene controller asks every tenth frame).
   std::function<void()> SetupNativeAd;
+  // One press toward an interstitial (IncrementInterstitialCounter), for controls made after the
+  // advert controller started (the slime list's bowls).
+  std::function<void()> CountInterstitialPress;
 };
 
 Calls& calls();

@@ -317,6 +317,7 @@ void SlimeList::Bind(const SlimeUIElement& element) {
     if (!self) return;
     if (self->services.CheckRateBox) self->services.CheckRateBox();
     self->OnChangeSlime(element);
+    if (self->services.CountInterstitialPress) self->services.CountInterstitialPress();
   });
   element.AddLockedAction([self, element] {
     if (self && self->services.OnLockedSlimeClick) self->services.OnLockedSlimeClick(element);

@@ -48,6 +48,7 @@ struct SlimeListServices {
   std::function<void(const std::string&)> ShowMessage;
   std::function<void()> PlayTapSound, PlayBackSound;
   std::function<void()> CheckRateBox;
+  std::function<void()> CountInterstitialPress;  // choosing a slime counts toward an interstitial
   std::function<void()> CloseCreationPanel;
   std::function<void(const SlimeUIElement&)> OnLockedSlimeClick;
   std::function<bool()> IsCurrencyActive;

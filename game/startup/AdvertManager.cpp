@@ -73,6 +73,9 @@ void AdvertManager::Awake() {
   hooks.ShowRewardedVideo = [](int purpose) {
     if (Instance) Instance->PrepareAndShowRewardedVideoType(purpose);
   };
+  hooks.CountInterstitialPress = [] {
+    if (Instance) Instance->IncrementInterstitialCounter();
+  };
 }
 
 void AdvertManager::OnDestroy() {
@@ -83,6 +86,7 @@ void AdvertManager::OnDestroy() {
   ShellHooks::calls().SetShowAds = nullptr;
   ShellHooks::calls().SetupNativeAd = nullptr;
   ShellHooks::calls().ShowRewardedVideo = nullptr;
+  ShellHooks::calls().CountInterstitialPress = nullptr;
   if (bannerView) bannerView->Destroy();
   if (interstitial) interstitial->Destroy();
   RewardedVideoAd& video = Adverts::Rewarded();
@@ -228,6 +232,9 @@ void AdvertManager::RequestInterstitial() {
 }
 
 void AdvertManager::IncrementInterstitialCounter() {
+  // A press while a full-screen advert covers the game does not count: it would replace the shown
+  // interstitial, or start a second one over it.
+  if (Adverts::covering() || (interstitial && interstitial->showing())) return;
   ++Ad_Interstitial_Counter;
   if (!interstitial || !interstitial->IsLoaded()) RequestInterstitial();
   if (Ad_Interstitial_Counter > 2) {

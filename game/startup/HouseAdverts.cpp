@@ -1,7 +1,9 @@
 #include "game/startup/HouseAdverts.h"
 
+#include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "game/startup/HouseAdOverlay.h"
@@ -23,6 +25,15 @@ void HouseAdverts::LoadInterstitial(InterstitialAd& ad) { ad.NotifyLoaded(); }
 void HouseAdverts::LoadRewarded(RewardedVideoAd& ad) { ad.NotifyLoaded(); }
 
 void HouseAdverts::ShowInterstitial(InterstitialAd& ad) {
+  const float now = Time::realtimeSinceStartup();
+  if (lastInterstitial_ >= 0 && now - lastInterstitial_ < kInterstitialGapSeconds) {
+    // Too soon after the last card: passed over, as a network without a fill would.
+    Log::Info("House interstitial passed over: the last one showed " +
+              std::to_string(static_cast<int>(now - lastInterstitial_)) + " s ago");
+    ad.NotifyClosed();
+    return;
+  }
+  lastInterstitial_ = now;
   auto self = std::static_pointer_cast<Advert>(ad.shared_from_this());
   if (!ShowHouseOverlay(self, false, HouseCardAt(nextCard_++))) ad.NotifyClosed();
 }
@@ -59,7 +70,9 @@ void HouseAdverts::LoadNative(NativeAdLoader& loader, const AdRequest&) {
   if (!loader.onLoaded) return;
   const HouseCard& card = HouseCardAt(nextCard_++);
   auto ad = std::make_shared<NativeAd>();
-  if (auto sprite = ui::UISprite(card.icon)) ad->icon = std::dynamic_pointer_cast<Texture2D>(sprite->texture);
+  // The card's own picture, not the interface sheet it shares with the other sprites.
+  ad->icon = Assets::Load<Texture2D>(std::string("UI/") + card.icon);
+  if (!ad->icon) Log::Warning(std::string("House native advert: no picture UI/") + card.icon);
   ad->headline = card.title;
   ad->callToAction = card.action;
   ad->store = "Gloopix";

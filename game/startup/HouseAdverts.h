@@ -14,6 +14,9 @@ namespace gx {
 class HouseAdverts : public AdProvider {
  public:
   static constexpr float kVideoSeconds = 5;
+  // A full-screen house card shows at most once in this many real seconds (a rewarded video, which
+  // the player asks for, is not held back).
+  static constexpr float kInterstitialGapSeconds = 240;
 
   std::string name() const override { return "house"; }
   void Initialize(const std::string& appId) override;
@@ -29,6 +32,7 @@ class HouseAdverts : public AdProvider {
 
  private:
   int nextCard_ = 0;
+  float lastInterstitial_ = -1;  // real seconds since start of the last full-screen card, -1: none yet
   std::map<const Advert*, Ref<GameObject>> banners_;
 };
 

@@ -3,11 +3,34 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/startup/AdvertManager.h"
 #include "game/ui/Kit.h"
 
 namespace gx::NativeAdCard {
+namespace {
+
+// Keeps a text on one line in its box: a longer headline gets a smaller size instead of wrapping
+// into the lines under it.
+class OneLineText : public ComponentOf<OneLineText> {
+ public:
+  float fullSize = 0;
+  void LateUpdate() override {
+    Text* t = gameObject()->GetComponent<Text>();
+    const RectTransform* r = RectOf(gameObject());
+    if (!t || !r || t->text == fitted_) return;
+    fitted_ = t->text;
+    t->fontSize = fullSize;
+    const float width = r->rect().width, wanted = t->preferredWidth();
+    if (wanted > width && wanted > 0) t->fontSize = fullSize * width / wanted * 0.97f;
+  }
+
+ private:
+  std::string fitted_;
+};
+
+}  // namespace
 
 GameObject* Build(GameObject* panelFrame, AdvertManager& ads) {
   const ui::Theme& t = ui::theme();
@@ -32,6 +55,8 @@ GameObject* Build(GameObject* panelFrame, AdvertManager& ads) {
                          .size = t.smallSize,
                          .color = t.green,
                          .align = TextAnchor::MiddleLeft});
+  headline->horizontalOverflow = HorizontalWrapMode::Overflow;
+  headline->gameObject()->AddComponent<OneLineText>()->fullSize = headline->fontSize;
   auto* box = cta->gameObject()->AddComponent<BoxCollider>();
   box->SetEnabled(false);
   ui::Label(

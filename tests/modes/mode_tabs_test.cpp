@@ -78,12 +78,17 @@ TEST_F(ModeTabsTest, EachTabShowsItsContentAlone) {
   EXPECT_FLOAT_EQ(Alpha(catTabs[3]), 100 / 255.0f) << "no colours touched";
 }
 
-TEST_F(ModeTabsTest, CameraModeHidesTheHeaderAndBannerUntilOthersBringThemBack) {
+TEST_F(ModeTabsTest, CameraModeHidesTheWalletUntilItIsLeftAnyWay) {
   StartTabs();
   mainTabs[2]->OnPressButton();
   EXPECT_FALSE(header->activeSelf());
   EXPECT_EQ(bannerHidden, 1);
   mainTabs[3]->OnPressButton();
+  EXPECT_TRUE(header->activeSelf()) << "another tab leaves camera mode";
+  mainTabs[2]->OnPressButton();
+  mm->gameObject()->SetActive(false);  // the selection screen closes in camera mode
+  EXPECT_TRUE(header->activeSelf());
+  mm->gameObject()->SetActive(true);  // and opens again in it
   EXPECT_FALSE(header->activeSelf());
 }
 

@@ -2,6 +2,7 @@
 // stroke, the reset that makes the slime paintable (and the slime change that strips it), and the
 // finished picture with its share and gallery save.
 #include "engine/core/Files.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/Material.h"
 #include "engine/paint/DecalBrush.h"
 #include "engine/paint/MaterialCloner.h"
@@ -188,7 +189,8 @@ TEST_F(PaintingModeTest, DoneTakesThePictureThenSharesOrSavesIt) {
   EXPECT_FALSE(tools->activeSelf());
   host.RunFrames(2);
   ASSERT_NE(pm->screenShot, nullptr);
-  EXPECT_EQ(pm->screenShot->width(), Screen::width());
+  EXPECT_EQ(pm->screenShot->width(), Display::nativeWidth()) << "the window's size, not the lower render size";
+  EXPECT_EQ(pm->screenShot->height(), Display::nativeHeight());
   EXPECT_EQ(pm->screenShot->format(), TextureFormat::RGB24);
   EXPECT_TRUE(done->activeSelf());
   EXPECT_TRUE(general->activeSelf());

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Files.h"
+#include "engine/gfx/Display.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/GameManager.h"
@@ -54,7 +55,8 @@ TEST_F(ScreenPictureTest, TheScreenPictureIsWrittenBeforeItIsSharedAndSaved) {
   EXPECT_EQ(ShareSheet::lastRequest()->title, "Gloopix time");
   Texture2D pic(1, 1);
   ASSERT_TRUE(pic.LoadImage(Files::ReadAll(file).value()));
-  EXPECT_EQ(pic.width(), Screen::width()) << "only the screen picture is left in the file";
+  EXPECT_EQ(pic.width(), Display::nativeWidth()) << "only the screen picture, at the window's size, is in the file";
+  EXPECT_EQ(pic.height(), Display::nativeHeight());
   host.RunSeconds(1);
   EXPECT_TRUE(canvas->activeSelf());
   EXPECT_EQ(headerGroup->alpha, 1);

@@ -6,10 +6,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <thread>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/services/OpenUrl.h"
+#include "engine/services/ServiceQueue.h"
+#include "engine/services/ShareSheet.h"
 #include "tests/core/CoreFixture.h"
 
 namespace gx::test {
@@ -58,6 +62,38 @@ TEST_F(NativeOpener, TheAddressIsOneArgumentAndAFailureIsLogged) {
     host.Frame();
   }
   EXPECT_TRUE(log.ContainsSubstring("could not open market://details?id=app.gloopix.slimes (exit status 3)"));
+}
+
+TEST_F(NativeOpener, ASharedLinkOrPictureIsOpenedOnlyWhenTheOpenerEndsWell) {
+  Services::Install();
+  auto link = [] {
+    ShareRequest r;
+    r.text = "https://gloopix.example/app";
+    return r;
+  };
+  auto picture = [this] {
+    ShareRequest r;
+    r.filePath = Path("pic.png");
+    return r;
+  };
+  auto share = [&](ShareRequest req) {
+    std::optional<ShareResult> got;
+    ShareSheet::Share(req, [&](ShareResult r) { got = r; });
+    for (int i = 0; i < 400 && !got; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      host.Frame();
+    }
+    return got;
+  };
+  EXPECT_EQ(share(link()), ShareResult::Opened);
+  ASSERT_TRUE(Files::WriteAtomic(Path("pic.png"), std::string("png")));
+  EXPECT_EQ(share(picture()), ShareResult::Opened);
+  // An opener that starts but cannot open (no browser, no handler) is a failed share.
+  std::ofstream(Path("xdg-open")) << "#!/bin/sh\nexit 4\n";
+  LogCapture log;
+  EXPECT_EQ(share(link()), ShareResult::Failed);
+  EXPECT_TRUE(log.ContainsSubstring("exit status 4"));
+  EXPECT_EQ(share(picture()), ShareResult::Failed);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/GameManager.h"
 #include "game/startup/AdvertManager.h"
+#include "game/startup/HouseAdverts.h"
 #include "game/startup/SlimePainterAds.h"
 #include "tests/startup/StartupFixture.h"
 
@@ -162,6 +163,38 @@ TEST_F(AdvertManagerTest, EveryThirdCountedPressShowsOneInterstitial) {
   am->showAds = false;
   for (int i = 0; i < 3; ++i) am->IncrementInterstitialCounter();
   EXPECT_EQ(ads->interstitialsShown, 1);
+}
+
+TEST_F(AdvertManagerTest, ADroppedInterstitialEndsItsCoverAndHouseCardsWaitTheirTurn) {
+  // An advert dropped while it shows (no close event) gives the game its time back.
+  {
+    auto ad = std::make_shared<InterstitialAd>("unit");
+    ad->Load({});
+    ad->Show();
+    EXPECT_TRUE(Adverts::covering());
+  }
+  EXPECT_FALSE(Adverts::covering());
+
+  // House cards: the first shows, the next one within four minutes is passed over (closed at once).
+  auto house = std::make_shared<HouseAdverts>();
+  Adverts::SetProvider(house);
+  Start();
+  auto shows = [&] {
+    am->RequestInterstitial();
+    am->ShowInterstitialAd();
+    const bool shown = Adverts::covering();
+    if (GameObject* close = GameObject::Find("HouseAdClose"))
+      if (auto* b = close->GetComponent<Button>()) b->onClick.Invoke();
+    host.Frame();
+    return shown;
+  };
+  EXPECT_TRUE(shows());
+  host.RunSeconds(60);
+  EXPECT_FALSE(shows()) << "a minute later";
+  EXPECT_FALSE(Adverts::covering());
+  host.RunSeconds(HouseAdverts::kInterstitialGapSeconds);
+  EXPECT_TRUE(shows());
+  EXPECT_FALSE(Adverts::covering());
 }
 
 TEST_F(AdvertManagerTest, RequestsCarryNpaFromTheStoredConsent) {
