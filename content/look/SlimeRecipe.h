@@ -42,8 +42,9 @@ struct Blink {
   float floor = 0.3f, ceiling = 35, rate = 45;
 };
 
-// How a creation base or decoration source shows on its tile in the creator. Only the icon: the
-// record itself stays light, so the colour the player drips in is the colour they get.
+// How a creation base or decoration source shows on its tile in the creator. A base pours in its
+// tile's colour (its record takes it); a decoration source's record stays light, the tile's tint is
+// only the backdrop of its pieces. Colours are as the slime shows them: at most 1.
 struct TilePreview {
   Color color{0, 0, 0, 0};     // the slime's tint; zero: the record's own
   Color emission{0, 0, 0, 0};  // zero: the record's own

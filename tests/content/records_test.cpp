@@ -2,6 +2,7 @@
 // (material, texture, sound, template) exists at the path the game loads it from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <span>
 
@@ -39,6 +40,9 @@ TEST(SlimeFiles, EveryFileDecodesAndNamesExistingAssets) {
     EXPECT_EQ(record.UniqueFileCode, SlimeStorage::UFileCode);
     ASSERT_TRUE(record.MaterialPrimary.has_value());
     ExpectMaterialNamesExist(*record.MaterialPrimary, "primary");
+    // The slime shows its colour as given: a channel above 1 only washes it out towards white.
+    const Color c = record.MaterialPrimary->Color;
+    EXPECT_LE(std::max({c.r, c.g, c.b}), 1.0f) << "colour " << c.r << " " << c.g << " " << c.b;
     // A slime on a see-through material must let the bowl's floor show.
     const std::string mat =
         Files::ReadText(AssetPath("Materials/" + record.MaterialPrimary->NameOfMaterial + ".mat")).value_or("");

@@ -1,6 +1,7 @@
 // The slime in the bowl shows the colour its record gives it: catalogue slimes at rest, seen through
-// the main camera in the middle of the bowl on the real renderer, at both graphics levels, and a
-// photo or paint laid onto the slime. The gloss stays: a highlight, not a white disc.
+// the main camera in the middle of the bowl on the real renderer, at both graphics levels, a photo
+// or paint laid onto the slime, and a creation base poured in as its tile shows it. The gloss
+// stays: a highlight, not a white disc.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/Camera.h"
@@ -17,6 +19,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/paint/PaintPass.h"
 #include "engine/paint/PaintableTexture.h"
+#include "game/create/SlimeCreator.h"
 #include "game/modes/DeviceCamera.h"
 #include "game/scenes/MainScene.h"
 #include "game/shell/GameManager.h"
@@ -39,6 +42,17 @@ float Hue(Color c) {
 float HueGap(float a, float b) {
   const float d = std::fabs(a - b);
   return std::min(d, 360 - d);
+}
+
+float Median(std::vector<float> v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+Color MedianColour(const std::vector<Color>& px) {
+  std::vector<float> ch[3];
+  for (Color p : px) ch[0].push_back(p.r), ch[1].push_back(p.g), ch[2].push_back(p.b);
+  return {Median(ch[0]), Median(ch[1]), Median(ch[2]), 1};
 }
 
 struct Seen {
@@ -103,15 +117,8 @@ class SlimeColour : public MainSceneGfxFixture {
         }
       }
     if (middle.empty()) return s;
-    auto median = [](std::vector<float> v) {
-      std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-      return v[v.size() / 2];
-    };
-    std::vector<float> ch[3];
-    for (Color p : middle) ch[0].push_back(p.r), ch[1].push_back(p.g), ch[2].push_back(p.b);
-    const Color mid{median(ch[0]), median(ch[1]), median(ch[2]), 1};
-    s.luminanceRatio = median(lum) / Luminance(want);
-    s.hueError = HueGap(Hue(mid), Hue(want));
+    s.luminanceRatio = Median(lum) / Luminance(want);
+    s.hueError = HueGap(Hue(MedianColour(middle)), Hue(want));
     s.whiteShare = static_cast<float>(white) / static_cast<float>(std::max(onSlime, 1));
     return s;
   }
@@ -190,6 +197,48 @@ TEST_F(SlimeColour, PaintKeepsItsColour) {
   // The painter's tools cover the screen's top and bottom, not the middle of the bowl.
   RestSheet();
   ExpectTrue(Look(yellow), "paint");
+}
+
+// What a creation base's tile shows of its slime: the median of the middle of the packaged picture.
+Color TileColour(const std::string& base) {
+  auto tile = std::make_shared<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+  const auto bytes = Files::ReadAll(PackagedAssetsDir() + "/UI/Bases/" + base + ".png");
+  EXPECT_TRUE(bytes && tile->LoadImage(*bytes)) << base;
+  if (!bytes) return {};
+  const float cx = tile->width() / 2.0f, cy = tile->height() / 2.0f, r = tile->width() * 0.47f / 3;
+  std::vector<Color> middle;
+  for (int y = 0; y < tile->height(); ++y)
+    for (int x = 0; x < tile->width(); ++x)
+      if (std::hypot(x + 0.5f - cx, y + 0.5f - cy) < r) middle.push_back(tile->GetPixel(x, y));
+  return MedianColour(middle);
+}
+
+// Tapping a base's tile pours in the slime the tile shows, in the colour its record has.
+TEST_F(SlimeColour, CreationBasesPourInTheColourOfTheirTiles) {
+  SlimeCreator* creator = SlimeCreator::Instance;
+  ASSERT_TRUE(creator);
+  creator->fingerOnSlime = [] { return true; };  // stirred until the stage ends
+  creator->OnCreateStart();
+  for (int i = 0; i < 600 && !creator->isCreatingSlimeModeActive; ++i) host.Frame();
+  ASSERT_TRUE(creator->isCreatingSlimeModeActive);
+  for (const char* base : {"Jelly", "Glossy", "Butter", "Foam", "Glow"}) {
+    creator->OnCreateProto(std::string("]") + base);
+    for (int i = 0; i < 1200 && !creator->stage.empty(); ++i) host.Frame();
+    ASSERT_TRUE(creator->stage.empty()) << base << ": the pouring did not end";
+    if (slime->links.HelperItems) slime->links.HelperItems->SetActive(false);
+    RestSheet();
+    const Color tile = TileColour(base);
+    const Seen asTile = Look(tile);
+    EXPECT_GE(asTile.luminanceRatio, 0.8f) << base;
+    EXPECT_LE(asTile.luminanceRatio, 1.25f) << base;
+    EXPECT_LE(asTile.hueError, 12.0f) << base;
+    const Seen asRecord = Look(RecordColour());
+    ExpectTrue(asRecord, base);
+    std::printf(
+        "%s: tile (%.2f %.2f %.2f), to the tile luminance %.2f hue %.1f°, to the record luminance %.2f hue %.1f°\n",
+        base, tile.r, tile.g, tile.b, asTile.luminanceRatio, asTile.hueError, asRecord.luminanceRatio,
+        asRecord.hueError);
+  }
 }
 
 }  // namespace
