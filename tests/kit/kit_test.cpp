@@ -73,7 +73,9 @@ TEST_F(Kit, ZeroValuesTakeTheThemesDefaults) {
   Text* label = ui::Label(canvas, "Label", {.text = "Hello"});
   EXPECT_EQ(label->fontSize, th.bodySize);
   EXPECT_EQ(label->color, th.ink);
-  EXPECT_EQ(RectOf(ui::Button(canvas, "Button", {.text = "Go"})->gameObject())->sizeDelta, th.buttonSize);
+  // The theme's button, never smaller than a finger's reach.
+  const Vector2 button{std::max(th.buttonSize.x, th.minTouch), std::max(th.buttonSize.y, th.minTouch)};
+  EXPECT_EQ(RectOf(ui::Button(canvas, "Button", {.text = "Go"})->gameObject())->sizeDelta, button);
   // A value below the range starts at its low end.
   EXPECT_EQ(ui::Slider(canvas, "Slider", {.min = 2, .max = 5})->value(), 2);
 }

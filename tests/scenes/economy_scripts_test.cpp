@@ -17,6 +17,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/scenes/StateJson.h"
 
 namespace gx::test {
 namespace {
@@ -30,30 +31,10 @@ class EconomyScript : public CoreFixture {
     return std::system(cmd.c_str());
   }
   static std::string Source(const std::string& name) { return std::string(GLOOPIX_TESTS) + "/scenes/economy/" + name; }
-  JsonValue State(const std::string& name) {
-    JsonValue v;
-    std::string error;
-    EXPECT_TRUE(ParseJson(Files::ReadText(Path(name)).value_or(""), v, error)) << name << ": " << error;
-    return v;
-  }
-  static double Number(const JsonValue& v, std::initializer_list<const char*> path) {
-    const JsonValue* at = &v;
-    for (const char* k : path)
-      if (!(at = at->Find(k))) return NAN;
-    return at->kind == JsonValue::Kind::Number ? std::stod(at->text) : NAN;
-  }
-  static std::string Str(const JsonValue& v, std::initializer_list<const char*> path) {
-    const JsonValue* at = &v;
-    for (const char* k : path)
-      if (!(at = at->Find(k))) return "";
-    return at->text;
-  }
-  static bool Flag(const JsonValue& v, std::initializer_list<const char*> path) {
-    const JsonValue* at = &v;
-    for (const char* k : path)
-      if (!(at = at->Find(k))) return false;
-    return at->boolean;
-  }
+  JsonValue State(const std::string& name) { return ReadState(Path(name)); }
+  static double Number(const JsonValue& v, StatePath path) { return StateNumber(v, path); }
+  static std::string Str(const JsonValue& v, StatePath path) { return StateText(v, path); }
+  static bool Flag(const JsonValue& v, StatePath path) { return StateFlag(v, path); }
   void Write(const std::string& name, const std::string& text) { ASSERT_TRUE(Files::WriteAtomic(Path(name), text)); }
   std::string log() { return Files::ReadText(Path("log.txt")).value_or(""); }
 };

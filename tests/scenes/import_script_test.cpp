@@ -10,6 +10,7 @@
 #include "engine/core/Json.h"
 #include "game/slimes/SlimeLink.h"
 #include "tests/core/CoreFixture.h"
+#include "tests/scenes/StateJson.h"
 
 namespace gx::test {
 namespace {
@@ -26,24 +27,9 @@ class ImportScript : public CoreFixture {
                             " --log " + Path("log.txt") + " --import '" + received + "' 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << Path("log.txt");
   }
-  JsonValue State(const std::string& name) {
-    JsonValue v;
-    std::string error;
-    EXPECT_TRUE(ParseJson(Files::ReadText(Path(name)).value_or(""), v, error)) << name << ": " << error;
-    return v;
-  }
-  static std::string Str(const JsonValue& v, std::initializer_list<const char*> path) {
-    const JsonValue* at = &v;
-    for (const char* k : path)
-      if (!(at = at->Find(k))) return "<missing>";
-    return at->text;
-  }
-  static bool Flag(const JsonValue& v, std::initializer_list<const char*> path) {
-    const JsonValue* at = &v;
-    for (const char* k : path)
-      if (!(at = at->Find(k))) return false;
-    return at->boolean;
-  }
+  JsonValue State(const std::string& name) { return ReadState(Path(name)); }
+  static std::string Str(const JsonValue& v, StatePath path) { return StateText(v, path); }
+  static bool Flag(const JsonValue& v, StatePath path) { return StateFlag(v, path); }
   int UserSlimes() {
     int n = 0;
     if (fs::exists(Path("data/Data")))
