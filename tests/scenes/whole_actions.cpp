@@ -112,7 +112,8 @@ std::vector<Action> Actions(bool all) {
       "key LeftShift down\nwait 1\nkey LeftShift up\nwait 1\nkey LeftShift down\nwait 6\n"
       "key LeftShift up\n";
   a.push_back({"create", kPlayer, nullptr,
-               toPlay + "tap CreateSlimeButton\nwaitsec 4\ntap Jelly\nwaitsec 1\n" + shift +
+               // The stirring shortcut works while the developer tools show.
+               toPlay + "devtools on\ntap CreateSlimeButton\nwaitsec 4\ntap Jelly\nwaitsec 1\n" + shift +
                    "wait 5\ntap Swatch0\nwait 20\nwaitsec 0.7\n" + shift +
                    "wait 10\ntap Stars\nwait 3\nkey LeftShift down\nwait 2\nkey LeftShift up\nwait 5\n"
                    "stopwrite N\ntap CreateDoneButton\nwaitsec 2\n",
