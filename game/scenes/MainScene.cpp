@@ -310,6 +310,12 @@ void Build(Scene& scene) {
     Settings::Save();
     if (SlimeList* list = SlimeList::Instance) list->SelectWhenListed(name);
   };
+  creator->links.PlaySwoosh = [s = Ref<SoundManager>(sound)] {
+    if (s) s->PlaySwooshSound();
+  };
+  creator->links.PlaySlimeReady = [s = Ref<SoundManager>(sound)] {
+    if (s && s->SlimeReady) s->PlaySound(s->SlimeReady);
+  };
   gm->TxCamera = links.TxCamera;
   gm->PointLight = links.PointLight;
   gm->DirectionalLight = links.DirectionalLight;
@@ -347,14 +353,24 @@ void Build(Scene& scene) {
   ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::GemBoosterOffer)] = [] {
     if (Offers::Instance) Offers::Instance->StartCollectableBoostOffer(1);
   };
-  // A creation base or decoration unlocked by a video names its target, then asks for the video.
-  UnlockHooks::calls().ShowRewardedVideo = [](int purpose, const std::string& name, std::function<void()> grant) {
-    AdvertManager* a = AdvertManager::Instance;
+  // The unlock lists start the creator's stages; a base or decoration unlocked by a video names its
+  // target, then asks the advert controller for the video.
+  UnlockLinks unlock = CreatorPanels::UnlockLinksOf(*gm, sound);
+  Ref<SlimeCreator> c(creator);
+  unlock.OnCreateProto = [c](const std::string& r) {
+    if (c) c->OnCreateProto(r);
+  };
+  unlock.OnCreateChildren = [c](const std::string& r) {
+    if (c) c->OnCreateChildren(r);
+  };
+  unlock.ShowRewardedVideo = [a = Ref<AdvertManager>(ads)](int purpose, const std::string& name,
+                                                           std::function<void()> grant) {
     if (!a) return;
     const bool base = purpose == static_cast<int>(TypeOfRewardAd::CreateSlimeTypeUnlock);
     (base ? a->CreationSlimeToUnlock : a->DecorationToUnlock) = UnlockTarget{name, std::move(grant)};
     a->PrepareAndShowRewardedVideoType(purpose);
   };
+  CreatorPanels::LinkUnlockLists(*gm, unlock);
 }
 
 void Register() { SceneManager::Register(kName, Build); }
