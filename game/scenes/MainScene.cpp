@@ -333,10 +333,13 @@ void Build(Scene& scene) {
   auto* ads = adverts->AddComponent<AdvertManager>();
   ads->GM = gm;
   ads->Slm = physics;
+  ads->PlayPurchaseSound = [s = Ref<SoundManager>(sound)] {
+    if (s) s->PlayPurchaseSound();
+  };
   if (gm->SettingsMainPanel)
     if (Transform* frame = Utilities::FindDeepChild(gm->SettingsMainPanel->transform(), "Frame"))
       NativeAdCard::Build(frame->gameObject(), *ads);
-  if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
+  if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>()->GM = gm;
   // Presses that count toward an interstitial: leaving painting (either close control); choosing a
   // slime in the list counts through the list's own call.
   if (gm->SlimePainterPanel)
