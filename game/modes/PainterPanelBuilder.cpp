@@ -24,6 +24,7 @@
 #include "game/modes/SlimePaintGameManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
+#include "game/sim/SlimePhysics.h"
 #include "game/ui/Kit.h"
 #include "game/ui/PanelMotion.h"
 
@@ -179,6 +180,8 @@ ModesLinks LinksOf(GameManager& gm) {
   l.CloseSlimeSelectorPanel_NoAnim = [ref] {
     if (GameManager* g = ref.get()) g->CloseSlimeSelectorPanel_NoAnim();
   };
+  // Read when asked: the slime is made after the panels.
+  l.Slime = [ref]() -> SlimePhysics* { return ref ? ref->slimePhysics.get() : nullptr; };
   return l;
 }
 
