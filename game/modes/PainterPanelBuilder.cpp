@@ -232,7 +232,7 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
   bar->AddComponent<CanvasGroup>();
   bar->AddComponent<Animator>()->controller = ColourBarController();
   BuildColourRow(bar, pm);
-  ui::AddMotion(controls, ui::PopController("Close", "ColourBar"));
+  ui::AddMotion(controls, ui::PopController("ColourBar"));
   pm->PainterUIElements = {actions, brushBar, bar};
 
   GameObject* donePanel = ui::FillNode(panel, "DonePanel");
