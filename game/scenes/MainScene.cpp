@@ -42,6 +42,7 @@
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeImport.h"
 #include "game/slimes/SlimeList.h"
+#include "game/slimes/SlimeLoading.h"
 #include "game/slimes/SlimesPanels.h"
 #include "game/startup/AdvertManager.h"
 #include "game/startup/NativeAdCard.h"
@@ -274,6 +275,7 @@ void Build(Scene& scene) {
   BuildHelper(scene, links);
   BuildInterface(scene, *gm, sound, links);
   auto* physics = slime->AddComponent<SlimePhysics>();
+  SlimeLoading::SendDefaultTo(physics);
   SlimeListSetup::Build(scene, slime, links, *gm);
   physics->links = links;
   gm->slimePhysics = physics;
