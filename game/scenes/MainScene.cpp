@@ -259,8 +259,8 @@ void Build(Scene& scene) {
   SoundManager* sound = AddSoundManager(*scene.CreateGameObject("SoundManager"));
 
   SlimeSceneLinks links;
-  links.vibrate = [](int ms) {
-    if (SoundManager::instance) SoundManager::instance->Vibrate(ms);
+  links.vibrate = [s = Ref<SoundManager>(sound)](int ms) {
+    if (s) s->Vibrate(ms);
   };
   GameObject* camera = BuildCameraAndLights(scene, links);
   BuildIconCamera(scene, links);
@@ -323,12 +323,13 @@ void Build(Scene& scene) {
   gm->DirectionalLight = links.DirectionalLight;
   gm->HelperItems = links.HelperItems;
   gm->HelpFinger = links.HelpFinger;
-  EconomyBuilder::BuildController(scene, controller);
+  EconomyBuilder::BuildController(scene, controller, sound);
   EconomyBuilder::BuildCollectables(
       scene, slime,
       {gm->SlimeSelectorPanel, gm->SlimeCreatorPanel, gm->SlimePainterPanel, gm->StorePanel, gm->GiftPanel,
        gm->SettingsMainPanel, gm->BoostOfferPanel, gm->DoubleOfferPanel, gm->SlimeLockedPanelCoin,
-       gm->SlimeLockedPanelGem, gm->CreationSlimeLockedPanel, gm->DecorationLockedPanel, gm->SlimeDeletePanel});
+       gm->SlimeLockedPanelGem, gm->CreationSlimeLockedPanel, gm->DecorationLockedPanel, gm->SlimeDeletePanel},
+      gm);
   ModesPanels::FillModeTabs(*gm, camera);
 
   GameObject* adverts = scene.CreateGameObject("AdvertManager");
