@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRaycast.h"
 #include "tests/engine/core/CoreFixture.h"
@@ -21,8 +22,15 @@ class UIFixture : public CoreFixture {
     LoadScene([](Scene&) {});
   }
   void TearDown() override {
+    Font::SetDefault(nullptr);
     EventSystem::Reset();
     CoreFixture::TearDown();
+  }
+  // The packaged interface font as the default, for tests that measure or draw text.
+  void UseInterfaceFont() {
+    DataFolders::SetPackaged(AssetsDir());
+    Font::SetDefault(Font::Load("Fonts/Comfortaa-Regular.ttf"));
+    ASSERT_NE(Font::Default(), nullptr) << "the build packages the interface font";
   }
 
   GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0, Transform* parent = nullptr) {

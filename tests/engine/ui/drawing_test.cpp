@@ -12,14 +12,8 @@ class Drawing : public UIFixture {
  protected:
   void SetUp() override {
     UIFixture::SetUp();
-    DataFolders::SetPackaged(AssetsDir());
-    Font::SetDefault(Font::Load("Fonts/Comfortaa-Regular.ttf"));
-    ASSERT_NE(Font::Default(), nullptr) << "the build packages the interface font";
+    UseInterfaceFont();
     canvas = MakeCanvas("Canvas");
-  }
-  void TearDown() override {
-    Font::SetDefault(nullptr);
-    UIFixture::TearDown();
   }
   static float Area(const UIQuad& q) {  // shoelace over the four corners
     float a = 0;

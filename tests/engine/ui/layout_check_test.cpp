@@ -10,14 +10,11 @@ class LayoutChecks : public UIFixture {
  protected:
   void SetUp() override {
     UIFixture::SetUp();
-    DataFolders::SetPackaged(AssetsDir());
-    Font::SetDefault(Font::Load("Fonts/Comfortaa-Regular.ttf"));
-    ASSERT_NE(Font::Default(), nullptr) << "the build packages the interface font";
+    UseInterfaceFont();
     canvas_ = MakeCanvas("Canvas");
   }
   void TearDown() override {
     Screen::SetSafeInsets({});
-    Font::SetDefault(nullptr);
     UIFixture::TearDown();
   }
   GameObject* ButtonBox(const std::string& name, float x, float y, float w, float h, GameObject* parent = nullptr) {
