@@ -12,6 +12,7 @@ const char* ToString(ClipResult r) {
     case ClipResult::Downloaded: return "downloaded";
     case ClipResult::Cancelled: return "cancelled";
     case ClipResult::Failed: return "failed";
+    case ClipResult::Saved: return "saved";
   }
   return "failed";
 }
@@ -21,14 +22,15 @@ namespace {
 State current = State::Idle;
 std::optional<ClipResult> last;
 Answer pending;
+std::string savedAt;
 }  // namespace
 
 bool Available() { return PlatformAvailable(); }
 
-bool Start(float maxSeconds, Answer answer) {
+bool Start(const ClipDesc& desc, Answer answer) {
   if (current != State::Idle) return false;
-  if (!PlatformStart(maxSeconds)) {
-    Log::Warning("clip: this browser cannot record the game");
+  if (!PlatformStart(desc)) {
+    Log::Warning("clip: the game cannot be recorded here");
     return false;
   }
   Log::Info("clip: recording");
@@ -45,11 +47,13 @@ void Stop() {
 
 State state() { return current; }
 std::optional<ClipResult> lastResult() { return last; }
+const std::string& lastPath() { return savedAt; }
 
-void Finished(ClipResult r) {
-  Log::Info(std::string("clip: ") + ToString(r));
+void Finished(ClipResult r, const std::string& path) {
+  Log::Info(std::string("clip: ") + ToString(r) + (path.empty() ? "" : " as " + path));
   current = State::Idle;
   last = r;
+  savedAt = path;
   Answer a = std::move(pending);
   pending = nullptr;
   if (a) a(r);

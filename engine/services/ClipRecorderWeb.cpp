@@ -1,6 +1,6 @@
 // The canvas stream plus the game's sound into MediaRecorder. The sound is the OpenAL emulation's
 // master gain, connected to a media stream as well as to the speakers while the clip runs. The
-// file goes to the Web Share API where it can share files, else it is downloaded.
+// file goes to the page's file helper (share.js): shared where the browser can, else downloaded.
 #include <emscripten.h>
 
 #include "engine/services/ClipRecorder.h"
@@ -19,7 +19,8 @@ EM_JS(int, gloopix_clip_available, (), {
   return ['video/webm', 'video/mp4'].some(function(t) { return MediaRecorder.isTypeSupported(t); }) ? 1 : 0;
 });
 
-EM_JS(int, gloopix_clip_start, (double maxSeconds), {
+EM_JS(int, gloopix_clip_start, (double maxSeconds, const char* nameC, const char* titleC, const char* textC), {
+  var baseName = UTF8ToString(nameC), title = UTF8ToString(titleC), text = UTF8ToString(textC);
   function done(r) { ccall('gloopix_clip_done', null, ['number'], [r]); }
   var canvas = Module['canvas'];
   if (!canvas || !canvas.captureStream || typeof MediaRecorder == 'undefined') return 0;
@@ -59,22 +60,9 @@ EM_JS(int, gloopix_clip_start, (double maxSeconds), {
     var mime = type.split(';')[0];
     var blob = new Blob(chunks, { type: mime });
     if (!blob.size) { done(3); return; }
-    var name = 'GloopixClip.' + (mime == 'video/mp4' ? 'mp4' : 'webm');
-    var file = null;
-    try { file = new File([blob], name, { type: mime }); } catch (e) {}
-    if (file && navigator.canShare && navigator.canShare({ files: [file] })) {
-      navigator.share({ files: [file], title: 'Gloopix time', text: 'Squish!' }).then(
-        function() { done(0); }, function(e) { done(e && e.name === 'AbortError' ? 2 : 3); });
-      return;
-    }
-    var a = document.createElement('a');
-    a.href = URL.createObjectURL(blob);
-    a.download = name;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(function() { URL.revokeObjectURL(a.href); }, 60000);
-    done(1);
+    var name = baseName + '.' + (mime == 'video/mp4' ? 'mp4' : 'webm');
+    var codes = { shared: 0, downloaded: 1, cancelled: 2, failed: 3 };
+    Module['gloopixShareFile'](blob, name, title, text, function(how) { done(codes[how]); });
   };
   try { recorder.start(500); } catch (e) {
     console.warn('clip: ' + e);
@@ -95,6 +83,9 @@ EM_JS(void, gloopix_clip_stop, (), {
 
 namespace gx::ClipRecorder {
 bool PlatformAvailable() { return gloopix_clip_available() != 0; }
-bool PlatformStart(float maxSeconds) { return gloopix_clip_start(maxSeconds) != 0; }
+bool PlatformStart(const ClipDesc& desc) {
+  return gloopix_clip_start(desc.maxSeconds, desc.name.c_str(), desc.title.c_str(), desc.text.c_str()) != 0;
+}
 void PlatformStop() { gloopix_clip_stop(); }
+void PlatformFrame() {}
 }  // namespace gx::ClipRecorder

@@ -101,6 +101,7 @@ void Write(JsonWriter& w) {
                        : cs == ClipRecorder::State::Saving  ? "saving"
                                                             : "idle");
   w.Key("result").Value(ClipRecorder::lastResult() ? ToString(*ClipRecorder::lastResult()) : "");
+  w.Key("file").Value(ClipRecorder::lastPath());
   w.EndObject();
   w.Key("sheet").BeginObject();
   const SlimeSheet* s = slime ? slime->sheet.get() : nullptr;

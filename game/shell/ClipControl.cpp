@@ -16,6 +16,7 @@ const char* ClipControl::MessageFor(ClipResult r) {
     case ClipResult::Downloaded: return PictureTexts::kClipDownloaded;
     case ClipResult::Cancelled: return PictureTexts::kShareCancelled;
     case ClipResult::Failed: return PictureTexts::kClipFailed;
+    case ClipResult::Saved: return PictureTexts::kClipSaved;
   }
   return PictureTexts::kClipFailed;
 }
@@ -57,7 +58,12 @@ void ClipControl::Toggle() {
     case ClipRecorder::State::Saving: break;
     case ClipRecorder::State::Idle: {
       Ref<ClipControl> self(this);
-      const bool started = ClipRecorder::Start(kMaxSeconds, [self](ClipResult r) {
+      const ClipDesc desc{.maxSeconds = kMaxSeconds,
+                          .album = PictureTexts::kAlbum,
+                          .name = PictureTexts::kClipName,
+                          .title = PictureTexts::kPictureTitle,
+                          .text = PictureTexts::kClipText};
+      const bool started = ClipRecorder::Start(desc, [self](ClipResult r) {
         ClipControl* c = self.get();
         if (!c) return;
         c->ShowRunning(false);
