@@ -94,8 +94,8 @@ void Write(JsonWriter& w) {
   w.Key("clip").BeginObject();
   w.Key("available").Value(ClipRecorder::Available());
   const ClipControl* control = gm ? gm->gameObject()->GetComponent<ClipControl>() : nullptr;
-  const GameObject* button = control ? control->RecordClipButton.get() : nullptr;
-  w.Key("controlShown").Value(button && button->activeInHierarchy());
+  w.Key("controlShown").Value(control && control->shown("RecordClipButton"));
+  w.Key("paintControlShown").Value(control && control->shown("PaintRecordClipButton"));
   const ClipRecorder::State cs = ClipRecorder::state();
   w.Key("state").Value(cs == ClipRecorder::State::Recording ? "recording"
                        : cs == ClipRecorder::State::Saving  ? "saving"

@@ -1,7 +1,8 @@
 // Squish clips through the real game natively: the record control makes an MP4 file in the
 // gallery's album, which is opened again here with the same library: a video track of the window's
 // shape whose first frame decodes to the game's picture, an audio track that carries the squish,
-// both as long as the recording ran; a clip left running ends at 15 s.
+// both as long as the recording ran; a clip left running ends at 15 s; painting has a control of
+// its own while the play screen's steps aside.
 #include <gtest/gtest.h>
 
 extern "C" {
@@ -121,14 +122,21 @@ TEST_F(ClipScript, ClipsAreRecordedWithTheirSoundSavedAndShared) {
   EXPECT_TRUE(StateFlag(recording, {"clip", "available"}));
   EXPECT_TRUE(StateFlag(recording, {"clip", "controlShown"}));
   EXPECT_EQ(StateText(recording, {"clip", "state"}), "recording");
+  EXPECT_FALSE(StateFlag(recording, {"clip", "paintControlShown"}));
   EXPECT_EQ(StateText(ReadState(Path("saving.json")), {"clip", "state"}), "saving");
+  const JsonValue painting = ReadState(Path("painting.json"));
+  EXPECT_EQ(StateText(painting, {"clip", "state"}), "recording");
+  EXPECT_TRUE(StateFlag(painting, {"clip", "paintControlShown"}));
+  EXPECT_FALSE(StateFlag(painting, {"clip", "controlShown"}));
 
   const std::string album = Path("Pictures/GloopixTime");
   struct Case {
     const char* state;
     const char* file;
     double seconds;
-  } cases[] = {{"first.json", "GloopixClip1.mp4", 3.0}, {"second.json", "GloopixClip2.mp4", 15.0}};
+  } cases[] = {{"first.json", "GloopixClip1.mp4", 3.0},
+               {"second.json", "GloopixClip2.mp4", 15.0},
+               {"third.json", "GloopixClip3.mp4", 1.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const JsonValue done = ReadState(Path(c.state));
