@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -29,7 +30,7 @@ void MixTap::Render(int frames, std::vector<float>& out) {
     const double rate = static_cast<double>(v.pitch()) * clip->frequency();
     const double step = span / frames * rate;
     double pos = (from - v.startedAt()) * rate + step / 2;
-    const float gain = v.gain() / 32768.0f * (ch == 1 ? static_cast<float>(M_SQRT1_2) : 1.0f);
+    const float gain = v.gain() / 32768.0f * (ch == 1 ? static_cast<float>(1 / std::numbers::sqrt2) : 1.0f);
     for (int i = 0; i < frames; ++i, pos += step) {
       if (pos < 0) continue;  // started later in this span
       double p = pos;

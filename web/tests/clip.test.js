@@ -1,7 +1,8 @@
 // A squish clip on a phone-sized touch page: the record control starts a clip of the game's picture
 // and sound and stops it on a second tap; the file handed to the share sheet is a WebM with a video
 // and an audio track, both about as long as the recording ran. Where files cannot be shared, the
-// clip is downloaded instead; a clip left running ends by itself at 15 s.
+// clip is downloaded instead; a clip left running ends by itself at 15 s. The frames per second with a
+// clip recording and without are measured and reported (the game has to keep drawing).
 import { test, before, after, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, launch, phone, watchErrors, openGame, showBowl, touchScreen, tapNamed } from './harness.js';
@@ -160,5 +161,43 @@ test('a clip left running stops by itself at 15 s', { timeout: 90000 }, async ()
   const video = webmTracks(Buffer.from(shared[0].base64, 'base64')).tracks.find((t) => t.type === 1);
   const length = video.last - video.first;
   assert.ok(length > 14 && length < 15.6, `the video lasts ${length.toFixed(2)} s`);
+  assert.deepEqual(errors, []);
+});
+
+// Frames per second over `seconds` while a finger keeps squishing the slime, so every frame is drawn.
+async function squishingFramesPerSecond(page, screen, seconds) {
+  await page.evaluate(() => {
+    const k = (window.gloopixTicks = { n: 0, t0: performance.now(), on: true });
+    const tick = () => { if (!k.on) return; k.n++; requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+  });
+  await screen.touch('touchStart', [{ x: 195, y: 420, id: 4 }]);
+  const end = Date.now() + seconds * 1000;
+  for (let i = 0; Date.now() < end; i++) {
+    await screen.touch('touchMove', [{ x: 195 + 50 * Math.sin(i / 4), y: 420 + 50 * Math.cos(i / 4), id: 4 }]);
+    await page.waitForTimeout(30);
+  }
+  await screen.touch('touchEnd', []);
+  return page.evaluate(() => {
+    const k = window.gloopixTicks;
+    k.on = false;
+    return k.n / ((performance.now() - k.t0) / 1000);
+  });
+}
+
+test('frames per second with a clip recording and without', { timeout: 120000 }, async (t) => {
+  const { page, errors, screen, until } = await openPhone(true);
+  const idle = await squishingFramesPerSecond(page, screen, 4);
+  await tapNamed(page, screen, 'RecordClipButton');
+  await until(() => Module.gloopix.state().clip.state === 'recording', 'the tap starts a clip');
+  const recording = await squishingFramesPerSecond(page, screen, 4);
+  await tapNamed(page, screen, 'RecordClipButton');
+  await until(() => Module.gloopix.state().clip.result === 'shared', 'the clip is shared');
+  const report = `frames per second: ${idle.toFixed(1)} without a clip, ${recording.toFixed(1)} recording ` +
+    `(recording / not: ${(recording / idle).toFixed(2)})`;
+  t.diagnostic(report);
+  console.log(report);
+  // Not a performance target (the benchmark holds those): the game goes on drawing while it records.
+  assert.ok(recording > 5, report);
   assert.deepEqual(errors, []);
 });
