@@ -1,7 +1,8 @@
 // What a squish clip costs the play screen's frame: the whole frame (updates, the scene, the
 // interface, the sound's hook, glFinish) at the phone reference size, with a clip recording and
 // without. Recording reads the scene back a frame or two late, renders the mix and hands both to
-// the encoder's own thread; compare the two rows' times (recording / not recording).
+// the encoder's own thread; compare the two rows' times (recording / not recording). The encoder's
+// thread runs beside the measured one, so a busy machine shows in the recording row.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,11 +14,14 @@
 #include "bench/gfx/PhoneScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/gfx/Display.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Redraw.h"
+#include "engine/gfx/RenderScale.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/services/ClipRecorder.h"
 #include "engine/services/ServiceQueue.h"
+#include "engine/services/ShareSheet.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/gl/UIDrawPass.h"
 
@@ -37,6 +41,11 @@ bool FrameReady() {
     UISystem::Install();
     UIDrawPass::Install();
     Redraw::SetAlways(true);
+    // One fixed picture for both rows: the scene at half the window's resolution, scaled up, which is
+    // where the automatic scale settles on this software renderer.
+    RenderScale::Stop();
+    Display::SetSceneAntiAliasing(1);
+    Display::SetResolution(bench::kW / 2, bench::kH / 2, true);
     for (int i = 0; i < 10; ++i) Engine::Frame(1.0f / 60.0f);
     return ClipRecorder::Available();
   }();
@@ -49,7 +58,10 @@ void BM_PlayFrame(benchmark::State& state) {
     bench::Fail(state, "no GL context, no main scene or no clip encoder");
     return;
   }
-  if (recording && !ClipRecorder::Start({.maxSeconds = 15, .album = "GloopixBench", .name = "BenchClip"}, nullptr)) {
+  if (recording) ShareSheet::QueueTestAnswer(ShareResult::Shared);  // no desktop opener
+  if (recording &&
+      !ClipRecorder::Start({.maxSeconds = 15, .album = "GloopixBench", .name = "BenchClip", .title = "", .text = ""},
+                           nullptr)) {
     bench::Fail(state, "the clip did not start");
     return;
   }

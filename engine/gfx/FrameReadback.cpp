@@ -1,8 +1,10 @@
 #include "engine/gfx/FrameReadback.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Graphics.h"
@@ -40,7 +42,8 @@ bool FrameReadback::Ready() {
   glGenFramebuffers(1, &fbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  const bool complete = status == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, RenderTexture::screenFramebuffer());
   for (Slot& s : slots_) {
     glGenBuffers(1, &s.buffer);
@@ -48,7 +51,10 @@ bool FrameReadback::Ready() {
     glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(w_) * h_ * 4, nullptr, GL_STREAM_READ);
   }
   glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-  if (!complete) Release();
+  if (!complete) {
+    Log::Warning("The clip's frame target is not usable (framebuffer status " + std::to_string(status) + ")");
+    Release();
+  }
   return complete;
 }
 
@@ -71,6 +77,7 @@ bool FrameReadback::Request(int64_t stamp) {
   glReadPixels(0, 0, w_, h_, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
   s.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();  // the fence reaches the GPU even where no swap follows
   s.stamp = stamp;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readWas));
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawWas));
@@ -93,8 +100,8 @@ bool FrameReadback::Take(std::vector<uint8_t>& rgba, int64_t& stamp) {
   const void* p = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
   const bool ok = p != nullptr;
   if (ok) {
-    rgba.resize(bytes);
-    std::memcpy(rgba.data(), p, bytes);
+    const auto* bytesAt = static_cast<const uint8_t*>(p);
+    rgba.assign(bytesAt, bytesAt + bytes);  // one copy, no zeroing first
     glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
   }
   glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);

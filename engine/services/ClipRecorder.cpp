@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace gx {
 
@@ -23,6 +24,7 @@ State current = State::Idle;
 std::optional<ClipResult> last;
 Answer pending;
 std::string savedAt;
+float startedAt = 0;
 }  // namespace
 
 bool Available() { return PlatformAvailable(); }
@@ -35,6 +37,7 @@ bool Start(const ClipDesc& desc, Answer answer) {
   }
   Log::Info("clip: recording");
   current = State::Recording;
+  startedAt = Time::realtimeSinceStartup();
   pending = std::move(answer);
   return true;
 }
@@ -46,6 +49,7 @@ void Stop() {
 }
 
 State state() { return current; }
+float secondsRecorded() { return current == State::Idle ? 0.0f : Time::realtimeSinceStartup() - startedAt; }
 std::optional<ClipResult> lastResult() { return last; }
 const std::string& lastPath() { return savedAt; }
 

@@ -35,6 +35,8 @@ bool Start(const ClipDesc& desc, Answer answer);
 // Ends the recording; the clip is then shared.
 void Stop();
 State state();
+// Real seconds since the clip under way started (0 when none is).
+float secondsRecorded();
 std::optional<ClipResult> lastResult();
 // Natively, where the last clip was saved (empty before any, or when it failed).
 const std::string& lastPath();

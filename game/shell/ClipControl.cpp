@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/common/PictureTexts.h"
 #include "game/shell/GameManager.h"
@@ -67,7 +66,7 @@ bool ClipControl::shown(const std::string& name) const {
 
 float ClipControl::secondsLeft() const {
   if (ClipRecorder::state() != ClipRecorder::State::Recording) return kMaxSeconds;
-  return std::max(0.0f, kMaxSeconds - (Time::realtimeSinceStartup() - startedAt_));
+  return std::max(0.0f, kMaxSeconds - ClipRecorder::secondsRecorded());
 }
 
 void ClipControl::Toggle() {
@@ -91,7 +90,6 @@ void ClipControl::Toggle() {
         if (ShowMessage) ShowMessage(PictureTexts::kClipFailed);
         return;
       }
-      startedAt_ = Time::realtimeSinceStartup();
       ShowRunning(true);
       break;
     }

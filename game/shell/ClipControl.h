@@ -49,7 +49,6 @@ class ClipControl : public ComponentOf<ClipControl> {
   };
   void ShowRunning(bool running);
   std::vector<Control> controls_;
-  float startedAt_ = 0;
 };
 
 }  // namespace gx
