@@ -10,6 +10,7 @@ extern "C" {
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace gx {
@@ -45,6 +46,9 @@ class Writer {
   }
 
   bool Open() {
+    // The encoders' own chatter stays out of the game's output; a failure is logged by the recorder.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });
     int e = avformat_alloc_output_context2(&file_, nullptr, "mp4", path_.c_str());
     if (e < 0 || !file_) return Fail(Error("no MP4 writer", e));
     const AVCodec* vc = VideoCodec();
