@@ -1,9 +1,9 @@
-// A short clip of the game's own picture with its sound. On the web: the canvas and the game's
-// audio through the browser's MediaRecorder (WebM, or MP4 where that is what it records), then the
-// file shared (or downloaded where files cannot be shared). Natively: the window's picture read
-// back once the scene is drawn (before the interface, which stays out of the clip) and the game's
-// mix, encoded on a worker thread into an MP4 file in the gallery's album, which is then opened
-// with the desktop's opener as pictures are.
+// A short clip of the game's own picture with its sound. The picture is taken once the scene is
+// drawn and before the interface is, so the buttons stay out of the clip and the player keeps them.
+// On the web: a copy of the canvas and the game's audio through the browser's MediaRecorder (WebM,
+// or MP4 where that is what it records), then the file shared (or downloaded where files cannot be
+// shared). Natively: the window read back and the game's mix, encoded on a worker thread into an
+// MP4 file in the gallery's album, which is then opened with the desktop's opener as pictures are.
 #pragma once
 
 #include <functional>

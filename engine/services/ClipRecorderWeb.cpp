@@ -1,8 +1,10 @@
-// The canvas stream plus the game's sound into MediaRecorder. The sound is the OpenAL emulation's
-// master gain, connected to a media stream as well as to the speakers while the clip runs. The
-// file goes to the page's file helper (share.js): shared where the browser can, else downloaded.
+// The scene (a copy of the canvas made before the interface is drawn) plus the game's sound into
+// MediaRecorder. The sound is the OpenAL emulation's master gain, connected to a media stream as
+// well as to the speakers while the clip runs. The file goes to the page's file helper (share.js):
+// shared where the browser can, else downloaded.
 #include <emscripten.h>
 
+#include "engine/gfx/Redraw.h"
 #include "engine/services/ClipRecorder.h"
 #include "engine/services/ServiceQueue.h"
 
@@ -28,9 +30,17 @@ EM_JS(int, gloopix_clip_start, (double maxSeconds, const char* nameC, const char
                'video/mp4;codecs=avc1,mp4a', 'video/mp4'];
   var type = types.find(function(t) { return MediaRecorder.isTypeSupported(t); });
   if (!type) return 0;
-  var stream, tap = null, recorder;
+  var stream, tap = null, recorder, copy, copier;
   try {
-    stream = canvas.captureStream(30);
+    // The clip records a copy of the scene made each drawn frame before the interface is drawn over
+    // it (gloopix_clip_frame), so the buttons stay out of the clip; its longer side at most 960.
+    var scale = Math.min(1, 960 / Math.max(canvas.width, canvas.height, 1));
+    copy = document.createElement('canvas');
+    copy.width = Math.max(2, Math.round(canvas.width * scale / 2) * 2);
+    copy.height = Math.max(2, Math.round(canvas.height * scale / 2) * 2);
+    copier = copy.getContext('2d', { alpha: false });
+    copier.drawImage(canvas, 0, 0, copy.width, copy.height);
+    stream = copy.captureStream(30);
     // The game's one OpenAL context: its master gain feeds the speakers, and now the clip too.
     if (typeof AL != 'undefined' && AL.contexts)
       for (var id in AL.contexts) {
@@ -49,7 +59,7 @@ EM_JS(int, gloopix_clip_start, (double maxSeconds, const char* nameC, const char
     return 0;
   }
   var chunks = [];
-  var clip = { recorder: recorder, timer: 0 };
+  var clip = { recorder: recorder, timer: 0, copy: copy, copier: copier };
   recorder.ondataavailable = function(e) { if (e.data && e.data.size) chunks.push(e.data); };
   recorder.onerror = function(e) { console.warn('clip: ' + (e.error || e)); };
   recorder.onstop = function() {
@@ -75,6 +85,12 @@ EM_JS(int, gloopix_clip_start, (double maxSeconds, const char* nameC, const char
   return 1;
 });
 
+EM_JS(void, gloopix_clip_frame, (), {
+  var clip = Module['gloopixClip'];
+  if (clip && clip.recorder.state == 'recording')
+    try { clip.copier.drawImage(Module['canvas'], 0, 0, clip.copy.width, clip.copy.height); } catch (e) {}
+});
+
 EM_JS(void, gloopix_clip_stop, (), {
   var clip = Module['gloopixClip'];
   if (clip && clip.recorder.state != 'inactive') clip.recorder.stop();
@@ -87,5 +103,8 @@ bool PlatformStart(const ClipDesc& desc) {
   return gloopix_clip_start(desc.maxSeconds, desc.name.c_str(), desc.title.c_str(), desc.text.c_str()) != 0;
 }
 void PlatformStop() { gloopix_clip_stop(); }
-void PlatformFrame() {}
+void PlatformFrame() {
+  // The scene is in the canvas only on a drawn frame; an undrawn one keeps the copy as it was.
+  if (state() == State::Recording && Redraw::drawing()) gloopix_clip_frame();
+}
 }  // namespace gx::ClipRecorder

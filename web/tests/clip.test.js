@@ -6,6 +6,7 @@
 import { test, before, after, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, launch, phone, watchErrors, openGame, showBowl, touchScreen, tapNamed } from './harness.js';
+import { decodePng, meanAround, colourDistance } from './png.js';
 
 let server, browser;
 before(async () => {
@@ -99,12 +100,32 @@ async function openPhone(shareFiles) {
   return { page, errors, screen, clip, until };
 }
 
+// The first frame of a clip file, as RGBA with its size, decoded by the page's own video element.
+function firstFrame(page, base64) {
+  return page.evaluate(async (b64) => {
+    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    const v = document.createElement('video');
+    v.muted = true;
+    v.src = URL.createObjectURL(new Blob([bytes], { type: 'video/webm' }));
+    await new Promise((ok, fail) => { v.onloadeddata = ok; v.onerror = () => fail(new Error('the clip does not play')); });
+    const c = document.createElement('canvas');
+    c.width = v.videoWidth;
+    c.height = v.videoHeight;
+    const g = c.getContext('2d');
+    g.drawImage(v, 0, 0);
+    return { width: c.width, height: c.height, data: Array.from(g.getImageData(0, 0, c.width, c.height).data) };
+  }, base64);
+}
+
 test('a 3 s clip has a video and an audio track of that length and goes to the share sheet', { timeout: 120000 }, async () => {
   const { page, errors, screen, clip, until } = await openPhone(true);
   assert.equal((await clip()).available, true, 'this browser records');
   await tapNamed(page, screen, 'RecordClipButton');
   await until(() => Module.gloopix.state().clip.state === 'recording', 'the tap starts a clip');
   const started = Date.now();
+  // Where the record control is (fractions of the canvas), and the screen while it records.
+  const button = await page.evaluate(() => Module.gloopix.uiCenter('RecordClipButton'));
+  const screenShot = decodePng(await page.screenshot());
   // A squish or two for the sound, in the middle of the bowl.
   for (let i = 0; i < 3; i++) {
     await screen.touch('touchStart', [{ x: 195, y: 420, id: 2 }]);
@@ -135,6 +156,13 @@ test('a 3 s clip has a video and an audio track of that length and goes to the s
     // From the first frame to the last: the recording ran `ran` seconds, less the taps' frames.
     assert.ok(length > 2.3 && length < ran + 0.5, `${t.codec} lasts ${length.toFixed(2)} s of ${ran.toFixed(2)} s`);
   }
+
+  // The control shows on the screen over the background beside it, but the clip has the scene only.
+  const frame = await firstFrame(page, shared[0].base64);
+  const at = (img, fx, fy, r) => meanAround(img, Math.round(fx * img.width), Math.round(fy * img.height), r);
+  const contrast = (img, r) => colourDistance(at(img, button[0], button[1], r), at(img, 0.45, button[1], r));
+  assert.ok(contrast(screenShot, 8) > 60, `the control shows on the screen (${contrast(screenShot, 8).toFixed(0)})`);
+  assert.ok(contrast(frame, 4) < 25, `the control is not in the clip (${contrast(frame, 4).toFixed(0)})`);
   assert.deepEqual(errors, []);
 });
 
