@@ -39,7 +39,6 @@ EM_JS(int, gloopix_clip_start, (double maxSeconds, const char* nameC, const char
     copy.width = Math.max(2, Math.round(canvas.width * scale / 2) * 2);
     copy.height = Math.max(2, Math.round(canvas.height * scale / 2) * 2);
     copier = copy.getContext('2d', { alpha: false });
-    copier.drawImage(canvas, 0, 0, copy.width, copy.height);
     stream = copy.captureStream(30);
     // The game's one OpenAL context: its master gain feeds the speakers, and now the clip too.
     if (typeof AL != 'undefined' && AL.contexts)

@@ -100,14 +100,20 @@ async function openPhone(shareFiles) {
   return { page, errors, screen, clip, until };
 }
 
-// The first frame of a clip file, as RGBA with its size, decoded by the page's own video element.
-function firstFrame(page, base64) {
-  return page.evaluate(async (b64) => {
+// The first frame of a clip file, as RGBA with its size, decoded by a video element on a blank page
+// (the game's own page allows no media from blobs).
+async function firstFrame(page, base64) {
+  const blank = await page.context().newPage();
+  const frame = await blank.evaluate(async (b64) => {
     const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
     const v = document.createElement('video');
     v.muted = true;
     v.src = URL.createObjectURL(new Blob([bytes], { type: 'video/webm' }));
     await new Promise((ok, fail) => { v.onloadeddata = ok; v.onerror = () => fail(new Error('the clip does not play')); });
+    // A frame is on hand to draw once it has been presented.
+    await v.play();
+    await new Promise((ok) => v.requestVideoFrameCallback(() => ok()));
+    v.pause();
     const c = document.createElement('canvas');
     c.width = v.videoWidth;
     c.height = v.videoHeight;
@@ -115,6 +121,8 @@ function firstFrame(page, base64) {
     g.drawImage(v, 0, 0);
     return { width: c.width, height: c.height, data: Array.from(g.getImageData(0, 0, c.width, c.height).data) };
   }, base64);
+  await blank.close();
+  return frame;
 }
 
 test('a 3 s clip has a video and an audio track of that length and goes to the share sheet', { timeout: 120000 }, async () => {
@@ -157,12 +165,14 @@ test('a 3 s clip has a video and an audio track of that length and goes to the s
     assert.ok(length > 2.3 && length < ran + 0.5, `${t.codec} lasts ${length.toFixed(2)} s of ${ran.toFixed(2)} s`);
   }
 
-  // The control shows on the screen over the background beside it, but the clip has the scene only.
+  // The clip is the screen less the interface: alike where the scene shows (the background above the
+  // bowl), apart on the record control's pink rim.
   const frame = await firstFrame(page, shared[0].base64);
-  const at = (img, fx, fy, r) => meanAround(img, Math.round(fx * img.width), Math.round(fy * img.height), r);
-  const contrast = (img, r) => colourDistance(at(img, button[0], button[1], r), at(img, 0.45, button[1], r));
-  assert.ok(contrast(screenShot, 8) > 60, `the control shows on the screen (${contrast(screenShot, 8).toFixed(0)})`);
-  assert.ok(contrast(frame, 4) < 25, `the control is not in the clip (${contrast(frame, 4).toFixed(0)})`);
+  const at = (img, fx, fy) => meanAround(img, Math.round(fx * img.width), Math.round(fy * img.height), 3);
+  const apart = (fx, fy) => colourDistance(at(screenShot, fx, fy), at(frame, fx, fy));
+  const scene = apart(0.5, 0.17), control = apart(button[0] + 0.047, button[1]);
+  assert.ok(scene < 25, `the scene is in the clip as on the screen (${scene.toFixed(0)} apart)`);
+  assert.ok(control > 60, `the record control is not in the clip (${control.toFixed(0)} apart)`);
   assert.deepEqual(errors, []);
 });
 
