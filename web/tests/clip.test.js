@@ -3,22 +3,15 @@
 // and an audio track, both about as long as the recording ran. Where files cannot be shared, the
 // clip is downloaded instead; a clip left running ends by itself at 15 s. The frames per second with a
 // clip recording and without are measured and reported (the game has to keep drawing).
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, watchErrors, openGame, showBowl, touchScreen, tapNamed } from './harness.js';
+import { useSharedBrowser, phone, watchErrors, openGame, showBowl, touchScreen, tapNamed } from './harness.js';
 import { decodePng, meanAround, colourDistance } from './png.js';
 
 let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-afterEach(async () => {
-  for (const context of browser.contexts()) await context.close();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
+useSharedBrowser((s, b) => {
+  server = s;
+  browser = b;
 });
 
 // The tracks of a WebM file and the first and last block time of each (seconds). Masters are read
