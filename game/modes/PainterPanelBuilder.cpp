@@ -22,6 +22,7 @@
 #include "game/modes/PaintColours.h"
 #include "game/modes/PainterTools.h"
 #include "game/modes/SlimePaintGameManager.h"
+#include "game/shell/ClipControl.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
 #include "game/sim/SlimePhysics.h"
@@ -223,6 +224,9 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
                                    .icon = "IconSliders",
                                    .tone = ui::Tone::Blue});
   brushBox->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBrushPropertiesBox(true); });
+  // A clip of the painting as it happens, between Clear and Done.
+  if (auto* clip = gm.gameObject()->GetComponent<ClipControl>())
+    clip->AddControl(actions, "PaintRecordClipButton", {.size = {130, 130}});
   GameObject* brushBar = ui::PanelFrame(
       controls, "BrushBar", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -370}, .size = {1040, 200}, .pivot = {0.5f, 1}}});
   BuildBrushBar(brushBar, pm);
