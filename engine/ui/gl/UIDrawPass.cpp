@@ -152,8 +152,8 @@ void DrawRun(const UIBatch& batch, size_t first, size_t end) {
   glBindVertexArray(d.vao);
   // Screen units are the render resolution; the framebuffer may be larger (the window, drawn at its
   // own resolution over a lower-resolution scene).
-  float sx = Screen::width() > 0 ? static_cast<float>(w) / Screen::width() : 1;
-  float sy = Screen::height() > 0 ? static_cast<float>(h) / Screen::height() : 1;
+  float sx = Screen::width() > 0 ? static_cast<float>(w) / static_cast<float>(Screen::width()) : 1;
+  float sy = Screen::height() > 0 ? static_cast<float>(h) / static_cast<float>(Screen::height()) : 1;
   for (size_t i = first; i < end; ++i) {
     const UIDrawCommand& cmd = batch.draws[i];
     if (cmd.clipped) {
