@@ -24,6 +24,7 @@
 #include "game/modes/SlimePaintGameManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
+#include "game/sim/SlimePhysics.h"
 #include "game/ui/Kit.h"
 #include "game/ui/PanelMotion.h"
 
@@ -182,6 +183,8 @@ ModesLinks LinksOf(GameManager& gm) {
   l.CloseSlimeSelectorPanel_NoAnim = [ref] {
     if (GameManager* g = ref.get()) g->CloseSlimeSelectorPanel_NoAnim();
   };
+  // Read when asked: the slime is made after the panels.
+  l.Slime = [ref]() -> SlimePhysics* { return ref ? ref->slimePhysics.get() : nullptr; };
   return l;
 }
 
@@ -233,7 +236,7 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
   bar->AddComponent<CanvasGroup>();
   bar->AddComponent<Animator>()->controller = ColourBarController();
   BuildColourRow(bar, pm);
-  ui::AddMotion(controls, ui::PopController("Close", "ColourBar"));
+  ui::AddMotion(controls, ui::PopController("ColourBar"));
   pm->PainterUIElements = {actions, brushBar, bar};
 
   GameObject* donePanel = ui::FillNode(panel, "DonePanel");
