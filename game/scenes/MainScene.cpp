@@ -264,6 +264,9 @@ void Build(Scene& scene) {
   };
   GameObject* camera = BuildCameraAndLights(scene, links);
   BuildIconCamera(scene, links);
+  gm->FrameBowlForPainting = [f = Ref<BowlFraming>(camera->GetComponent<BowlFraming>())](bool painting) {
+    if (f) f->SetPainting(painting);
+  };
 
   GameObject* slime = scene.CreateGameObject("Slime");
   slime->AddComponent<MeshFilter>();
