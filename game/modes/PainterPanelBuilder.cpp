@@ -203,18 +203,18 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
   pm->WinSound = Assets::Load<AudioClip>("Audio/Drip");
   pm->PainterSystem = BuildTools(s, pm);
 
-  // One row along the top: the brush box, Clear, Done and the close control (the play screen's
+  // One row along the top: the brush box, Clear, the clip control, Done and close (the play screen's
   // corner buttons step aside while painting, the wallet goes to the bottom), so the colour bar
   // holds only colours and the bowl keeps its size between the bars.
   GameObject* actions = ui::Node(controls, "PaintActions",
                                  {.anchor = {0.5f, 1}, .pos = {0, -40}, .size = {1080, 140}, .pivot = {0.5f, 1}});
   auto* clear = ui::Button(
       actions, "PaintResetButton",
-      {.rect = {.anchor = {0, 0.5f}, .pos = {350, 0}, .size = {300, 120}}, .text = "Clear", .tone = ui::Tone::Blue});
+      {.rect = {.anchor = {0, 0.5f}, .pos = {337, 0}, .size = {240, 120}}, .text = "Clear", .tone = ui::Tone::Blue});
   clear->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.ResetState(); });
   auto* done = ui::Button(
       actions, "PaintDoneButton",
-      {.rect = {.anchor = {1, 0.5f}, .pos = {-350, 0}, .size = {300, 120}}, .text = "Done", .tone = ui::Tone::Green});
+      {.rect = {.anchor = {1, 0.5f}, .pos = {-337, 0}, .size = {240, 120}}, .text = "Done", .tone = ui::Tone::Green});
   done->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.DonePainting(); });
   auto* close = ui::IconButton(actions, "SlimePainterPanelClose",
                                {.rect = {.anchor = {1, 0.5f}, .pos = {-110, 0}, .size = {140, 140}},
