@@ -2,7 +2,12 @@
 
 add_library(gloopix_options INTERFACE)
 target_include_directories(gloopix_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_options(gloopix_options INTERFACE -Wall -Wextra -Wshadow)
+target_compile_options(gloopix_options INTERFACE -Wall -Wextra -Wshadow -Wconversion)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Clang's -Wconversion takes in -Wsign-conversion, which gcc keeps apart in C++: the web and
+  # fuzz builds warn about the same conversions as the native ones.
+  target_compile_options(gloopix_options INTERFACE -Wno-sign-conversion)
+endif()
 if(GLOOPIX_SANITIZE)
   # The float-to-integer check is not part of "undefined" and must be named.
   target_compile_options(gloopix_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
