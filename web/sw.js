@@ -78,7 +78,7 @@ self.addEventListener('fetch', (event) => {
   event.respondWith(caches.open(CACHE).then((cache) => cache.match(request, { ignoreSearch: true }).then((hit) => {
     if (hit) return hit;
     return fetch(request).then((response) => {
-      if (response.ok && PATHS.has(url.pathname)) cache.put(url.pathname, response.clone());
+      if (response.status === 200 && PATHS.has(url.pathname)) cache.put(url.pathname, response.clone()).catch(() => {});
       return response;
     });
   })));
