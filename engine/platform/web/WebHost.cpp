@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PackagedData.h"
+#include "engine/core/Routine.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Redraw.h"
@@ -21,7 +22,8 @@ namespace {
 // Waiting calls run per frame once the second download is in (each may decode a picture).
 constexpr size_t kLandingsPerFrame = 4;
 
-// A game that has drawn nothing for this many frames, with no data on its way, rests: it then steps
+// A game that has drawn nothing for this many frames, with no data on its way and no routine working
+// a step a frame (the slime list is built that way, off the screen), rests: it then steps
 // on every kIdleInterval-th animation frame only (timers, routines and sounds keep going, a quarter
 // as often), until it draws again or an input event wakes it for the very next animation frame.
 constexpr int kIdleAfterFrames = 30;
@@ -292,7 +294,7 @@ void WebHost::StepFrame() {
   if (run_.afterFrame) run_.afterFrame(frame_);
   // Every n-th animation frame; "no vsync" still waits for animation frames (never a timer).
   const bool resting = run_.fixedStep <= 0 && Redraw::skippedInARow() >= kIdleAfterFrames &&
-                       !PackagedData::arriving() && !PackagedData::landing();
+                       !PackagedData::arriving() && !PackagedData::landing() && Routines::FrameBound() == 0;
   SetInterval(std::max(1, Display::vSyncCount()) * (resting ? kIdleInterval : 1));
   if (frame_ == 1) gx_web_first_frame();
   if (Engine::quitRequested() || (run_.maxFrames > 0 && frame_ >= run_.maxFrames)) {
