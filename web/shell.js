@@ -1,8 +1,10 @@
 // The page around the game: checks for WebGL2, picks the module (with wasm SIMD where the browser
-// has it; ?module=simd or ?module=scalar forces one), loads the first screen's data, shows its
-// download progress, routes the game's log lines to the console, keeps the browser's own touch
-// gestures off the page; once the first frame is drawn, registers the service worker that makes the
-// game start offline and fetches the rest of the data.
+// has it; ?module=simd or ?module=scalar forces one), downloads it and the first screen's data
+// side by side (the module compiles while it arrives), shows the data's download progress, routes
+// the game's log lines to the console, keeps the browser's own touch gestures off the page; once
+// the first frame is drawn, registers the service worker that makes the game start offline and
+// fetches the rest of the data. On a first visit the page keeps a copy of what it downloaded for
+// the service worker's install, which then downloads none of it again.
 (function() {
   'use strict';
   var loading = document.getElementById('loading');
@@ -29,11 +31,12 @@
     });
   }
 
-  function load(src, onerror) {
+  function load(src, onerror, onload) {
     var script = document.createElement('script');
     script.src = src;
-    script.async = false;  // in the order they were added: the data's loader before the module
+    script.async = false;  // in the order they were added
     script.onerror = onerror;
+    if (onload) script.onload = onload;
     document.body.appendChild(script);
   }
   function downloadFailed() {
@@ -50,13 +53,37 @@
     }
   }
 
+  // Copies of the first visit's downloads for the service worker's install (sw.js reads them from
+  // this cache and checks each is of its own build). Not when a service worker serves the page: the
+  // files came from its cache.
+  var keepCopies = !window.caches || !('serviceWorker' in navigator) || navigator.serviceWorker.controller
+    ? Promise.resolve(false)
+    : navigator.serviceWorker.getRegistration().then(function(r) { return !r; }, function() { return false; });
+  var kept = [];  // the service worker is registered once these are stored
+  function keep(path, response) {
+    kept.push(keepCopies.then(function(yes) {
+      if (yes) return caches.open('gloopix-page').then(function(c) { return c.put(path, response); });
+    }).catch(function(e) { console.warn('No copy of ' + path + ' for offline play: ' + e); }));
+  }
+  // Once a new service worker has taken the page over (or after a while without one), so that the
+  // rest of the data comes through its cache.
+  function controlled() {
+    if (navigator.serviceWorker.controller) return Promise.resolve();
+    return new Promise(function(resolve) {
+      navigator.serviceWorker.addEventListener('controllerchange', resolve);
+      setTimeout(resolve, 3000);
+    });
+  }
+
   // After the first frame: the service worker (its install caches every file of the build, the rest
   // of the data among them), then the rest of the data, through it where it has taken over.
   var moreRequested = false;
   function afterFirstFrame() {
     var ready = Promise.resolve();
     if ('serviceWorker' in navigator) {
-      ready = navigator.serviceWorker.register('sw.js').then(function() { return navigator.serviceWorker.ready; })
+      ready = Promise.all(kept).then(function() { return navigator.serviceWorker.register('sw.js'); })
+        .then(function() { return navigator.serviceWorker.ready; })
+        .then(controlled)
         .catch(function(e) { console.warn('Offline play is not available: ' + e); });
     }
     ready.then(function() {
@@ -86,12 +113,24 @@
     },
     setStatus: function(text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text);
-      if (m && !window.gloopixFirstFrameMs) {
-        // A compressed download counts its unpacked bytes against its packed size.
-        var done = Math.min(1, Number(m[1]) / Math.max(1, Number(m[2])));
-        progress.style.width = (100 * done).toFixed(1) + '%';
-        statusText.textContent = 'Loading… ' + (Number(m[2]) / 1048576).toFixed(1) + ' MB';
-      }
+      if (m) showProgress(Number(m[1]), Number(m[2]));
+    },
+    // The first screen's data, downloaded by the page itself (below) and handed to its loader.
+    getPreloadedPackage: function(name) { return name === 'gloopix.data' ? firstData : null; },
+    // Holds the start until that data's loader has run (it may come after the module).
+    preRun: [function() {
+      if (firstDataLoaded) return;
+      holdingStart = true;
+      Module.addRunDependency('gloopix-first-data');
+    }],
+    // The module compiles while it downloads (started below), then gets its imports.
+    instantiateWasm: function(imports, receive) {
+      compiled.then(function(module) { return WebAssembly.instantiate(module, imports); })
+        .then(function(instance) { receive(instance); }, function(e) {
+          console.error('The game could not be started: ' + e);
+          downloadFailed();
+        });
+      return {};
     },
     gloopixFirstFrame: function() {
       window.gloopixFirstFrameMs = performance.now();
@@ -120,6 +159,53 @@
   var forced = new URLSearchParams(location.search).get('module');
   var module = forced === 'simd' || forced === 'scalar' ? forced : hasWasmSimd() ? 'simd' : 'scalar';
   window.gloopixModule = module;
-  load('gloopix.data.js', downloadFailed);
-  load(module === 'simd' ? 'gloopix.js' : 'gloopix-scalar.js', downloadFailed);
+  var name = module === 'simd' ? 'gloopix' : 'gloopix-scalar';
+
+  // A compressed download counts its unpacked bytes against its packed size.
+  function showProgress(loaded, total) {
+    if (window.gloopixFirstFrameMs || !(total > 0)) return;
+    progress.style.width = (100 * Math.min(1, loaded / total)).toFixed(1) + '%';
+    statusText.textContent = 'Loading… ' + (total / 1048576).toFixed(1) + ' MB';
+  }
+  function download(path) {
+    return fetch(path, { credentials: 'same-origin' }).then(function(response) {
+      if (!response.ok) throw new Error(path + ': ' + response.status);
+      keep(path, response.clone());
+      return response;
+    });
+  }
+
+  var compiled = download(name + '.wasm').then(function(response) {
+    return WebAssembly.compileStreaming(response).catch(function() {
+      return download(name + '.wasm').then(function(again) { return again.arrayBuffer(); }).then(WebAssembly.compile);
+    });
+  });
+  compiled.catch(downloadFailed);
+
+  var firstData = null, firstDataLoaded = false, holdingStart = false;
+  download('gloopix.data').then(function(response) {
+    var total = Number(response.headers.get('Content-Length')) || 0;
+    var reader = response.body.getReader(), parts = [], loaded = 0;
+    function next() {
+      return reader.read().then(function(r) {
+        if (r.done) return;
+        parts.push(r.value);
+        loaded += r.value.length;
+        showProgress(loaded, Math.max(total, 1));
+        return next();
+      });
+    }
+    return next().then(function() {
+      var bytes = new Uint8Array(loaded), at = 0;
+      parts.forEach(function(p) { bytes.set(p, at); at += p.length; });
+      return bytes.buffer;
+    });
+  }).then(function(buffer) {
+    firstData = buffer;
+    load('gloopix.data.js', downloadFailed, function() {
+      firstDataLoaded = true;
+      if (holdingStart) Module.removeRunDependency('gloopix-first-data');
+    });
+  }, downloadFailed);
+  load(name + '.js', downloadFailed);
 })();

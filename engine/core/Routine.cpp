@@ -196,6 +196,13 @@ int Count() {
   return n;
 }
 
+int FrameBound() {
+  int n = 0;
+  for (auto& e : S().entries)
+    if (!e.dead && (e.h.promise().wait.kind == K::Frame || e.h.promise().wait.kind == K::EndOfFrame)) ++n;
+  return n;
+}
+
 void ResumeAfterUpdate() {
   Scheduler& s = S();
   size_t n = s.entries.size();  // routines started during this pass wait for the next one

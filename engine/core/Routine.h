@@ -121,6 +121,8 @@ void Stop(RoutineHandle handle);
 void StopAll(Component* owner);
 bool IsRunning(RoutineHandle handle);
 int Count();
+// Live routines that wait for the next frame or the end of this one: work done a step a frame.
+int FrameBound();
 void ResumeAfterUpdate();
 void ResumeEndOfFrame();
 }  // namespace Routines

@@ -1,5 +1,6 @@
 // The frame step's order, the reset boost, the per-frame flags, the physics speed and the
 // movement-sound volume.
+#include <algorithm>
 #include <cmath>
 
 #include "game/common/Utilities.h"
@@ -26,12 +27,20 @@ StepReport SlimeSheet::Step(const FrameInput& in, SimHooks& hooks, SlimeSounds& 
   if (!sounds.move.isPlaying) sounds.move.Play();
   ResetFrameFlags();
   FingerPass(in, hooks, sounds);
-  const bool bubbled = MakeBubbles(hooks, sounds.bubble);
+  untouchedSeconds_ = fingers_.empty() ? untouchedSeconds_ + in.deltaTime : 0;
+  const int steps = SettleSteps(in);
+  const bool bubbled = steps == 0 && MakeBubbles(hooks, sounds.bubble);
   const bool stirred = !fingers_.empty() || bubbled || isResettingPhysics || in.resetKeyHeld;
   if (atRest_ && (stirred || RestTuning() != restTuning_)) atRest_ = false;
   if (!atRest_) {
     report.velocityTotal = Integrate();
     Relax();
+    // The frames the sheet runs ahead by, as they would come: no finger, no bubble.
+    for (int k = 1; k < steps; ++k) {
+      ResetFrameFlags();
+      Integrate();
+      Relax();
+    }
   }
   if (in.coinOfferActive || in.frame % 3 == 0) hooks.CalculateCoins(report.velocityTotal);
   if (look.HueFollowUp()) {
@@ -42,7 +51,7 @@ StepReport SlimeSheet::Step(const FrameInput& in, SimHooks& hooks, SlimeSounds& 
   if (!atRest_) {
     report.uvsChanged = RecalculateNormals();
     hooks.WriteMesh(report.uvsChanged);
-    FollowRest(in, stirred);
+    FollowRest(in, stirred, std::max(steps, 1));
   }
   UpdateMovementVolume(sounds.move);
   UpdatePhysicsSpeed(in.deltaTime);
@@ -54,9 +63,17 @@ std::array<float, 6> SlimeSheet::RestTuning() const {
           velocityDecayFactor, LevelOfRefraction, isRefractionAltered ? 1.0f : 0.0f};
 }
 
+// Left alone, the sheet creeps toward its balance for half a minute, every frame of it drawn: after a
+// while it runs ahead on the same path, a few more steps each second.
+int SlimeSheet::SettleSteps(const FrameInput& in) const {
+  if (in.settleSeconds <= 0 || untouchedSeconds_ < in.settleSeconds || isResettingPhysics || in.resetKeyHeld) return 0;
+  const int ramp = 1 + static_cast<int>((untouchedSeconds_ - in.settleSeconds) * kSettleRampPerSecond);
+  return std::min(ramp, kSettleStepsMax);
+}
+
 // Below the tolerance the springs still creep the sheet toward their balance, too slowly to see
 // for minutes, and every frame would be stepped and drawn for it: the sheet stops where it is.
-void SlimeSheet::FollowRest(const FrameInput& in, bool stirred) {
+void SlimeSheet::FollowRest(const FrameInput& in, bool stirred, int steps) {
   if (in.restMotion <= 0 || stirred) {
     restFrames_ = -1;
     return;
@@ -66,7 +83,7 @@ void SlimeSheet::FollowRest(const FrameInput& in, bool stirred) {
     restFrames_ = 0;
     return;
   }
-  if (++restFrames_ < kRestWindow) return;
+  if ((restFrames_ += steps) < kRestWindow) return;
   const float tol = in.restMotion;
   const Vector3* p = newPos->data();
   bool still = true;

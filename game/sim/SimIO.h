@@ -76,6 +76,10 @@ struct FrameInput {
   // The sheet comes to rest (and stops stepping) once no vertex moved this far, in local units, over
   // SlimeSheet::kRestWindow untouched frames; 0: it never rests.
   float restMotion = 0;
+  // A sheet nothing has touched for this many seconds settles: bubbles stop rising, and the sheet
+  // runs ahead along its own path to its rest (more steps a frame) instead of creeping there for
+  // half a minute; the next touch ends it. 0: it never settles.
+  float settleSeconds = 0;
 };
 
 // The seams to the component. Every default does nothing (or answers as a bare sheet would),

@@ -115,6 +115,7 @@ void SlimePhysics::Update() {
     const Vector2 c{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f};
     in.restMotion = 0.5f * (hooks_->ScreenToLocal(c + Vector2(1, 0)) - hooks_->ScreenToLocal(c)).magnitude();
   }
+  in.settleSeconds = kSettleSeconds;
   sheet->Step(in, *hooks_, sounds_);
   for (SoundMirror& m : mirrors) {
     if (!m.source) continue;

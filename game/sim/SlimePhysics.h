@@ -112,6 +112,9 @@ class SlimePhysics : public ComponentOf<SlimePhysics> {
   // sheet being on screen.
   static constexpr int kMaxDecorationCount = 5000;
   static constexpr int kSpotTries = 4096;
+  // Seconds after which a slime left untouched settles (see FrameInput::settleSeconds): every
+  // bubble and every step of the creep moves the sheet, and every moved frame is drawn.
+  static constexpr float kSettleSeconds = 2;
 
   void Awake() override;
   void OnEnable() override;

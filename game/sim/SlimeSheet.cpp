@@ -64,6 +64,7 @@ void SlimeSheet::Init() {
   const size_t un = static_cast<size_t>(n);
   atRest_ = false;
   restFrames_ = -1;
+  untouchedSeconds_ = 0;
   PositionPrimary.assign(un, Vector3::zero());
   PositionSecondary.assign(un, Vector3::zero());
   PositionOriginal.assign(un, Vector3::zero());

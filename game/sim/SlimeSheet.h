@@ -97,7 +97,8 @@ class SlimeSheet {
 
   // Builds grid, triangles, resting dome, springs and pinned border; kicks when asked.
   void Init();
-  // Untouched frames over which the sheet's motion is measured for its rest.
+  // Untouched steps (frames, or more while settling) over which the sheet's motion is measured for
+  // its rest.
   static constexpr int kRestWindow = 30;
   // The sheet rests: its velocities are zero and the step leaves its positions alone until a
   // finger, a bubble, a reset or a change of its tuning wakes it.
@@ -155,7 +156,11 @@ class SlimeSheet {
   bool TouchStill(Vector3 fingerPos);  // false: the full pass must run instead
   void BuildTiles();
   std::array<float, 6> RestTuning() const;
-  void FollowRest(const FrameInput& in, bool stirred);
+  void FollowRest(const FrameInput& in, bool stirred, int steps);
+  // Steps this frame while settling (0: not settling): a gentle ramp from one to kSettleStepsMax.
+  int SettleSteps(const FrameInput& in) const;
+  static constexpr int kSettleStepsMax = 16;
+  static constexpr float kSettleRampPerSecond = 8;
 
   static constexpr int kMaxSpringsPerVertex = 6;
   std::vector<int> relaxOrder_;                  // vertices from the middle outward
@@ -189,6 +194,7 @@ class SlimeSheet {
   std::vector<TouchedVertex> touched_;
   int restFrames_ = -1;
   bool atRest_ = false;
+  float untouchedSeconds_ = 0;  // since a finger (or the help hand, or a pressing piece) last touched
   std::array<float, 6> restTuning_{};
 };
 

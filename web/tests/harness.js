@@ -16,9 +16,11 @@ const game = process.env.GLOOPIX_WEB_GAME || path.join(repo, 'build', 'web', 'ap
 const forcedModule = process.env.GLOOPIX_WEB_MODULE || '';
 
 // Starts scripts/serve-web on a free port; resolves to { url, stop() } (the url names the forced module).
-export function serve(dir = site) {
+// With `requests`, the server writes a JSON line per answered request into that file.
+export function serve(dir = site, { requests } = {}) {
   return new Promise((resolve, reject) => {
-    const child = spawn(path.join(repo, 'scripts', 'serve-web'), ['--port', '0', '--quiet', '--dir', dir],
+    const child = spawn(path.join(repo, 'scripts', 'serve-web'),
+                        ['--port', '0', '--quiet', '--dir', dir, ...(requests ? ['--requests', requests] : [])],
                         { stdio: ['ignore', 'pipe', 'inherit'] });
     child.on('error', reject);
     const ended = new Promise((done) => child.on('exit', done));

@@ -1,5 +1,6 @@
 // Frames drawn and CPU of every chromium process while the game rests (run by scripts/measure-rest):
-// for each scene, the ten seconds from 10 s to 20 s after the last touch. One JSON line per scene.
+// for each scene, the ten seconds from 10 s to 20 s after the last touch, sampled every second. One
+// JSON line per scene.
 import { serve, launch, phone, openGame, showBowl, touchScreen } from './harness.js';
 
 const seconds = Number(process.argv[2] || 10);
@@ -9,8 +10,6 @@ async function cpuSeconds(cdp) {
   const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
   return processInfo.reduce((sum, p) => sum + p.cpuTime, 0);
 }
-
-const rising = (s) => ['coinsOnSlime', 'gemsOnSlime'].some((k) => (s.economy?.[k] || []).some((c) => c.phase === 'rising'));
 
 async function measure(browser, url, name) {
   const context = await phone(browser);
@@ -29,14 +28,16 @@ async function measure(browser, url, name) {
   }
   await sleep(10000);
   const cdp = await browser.newBrowserCDPSession();
-  const state = () => page.evaluate(() => Module.gloopix.state());
-  const a = await state(), c0 = await cpuSeconds(cdp), t0 = Date.now();
-  await sleep(seconds * 1000);
-  const b = await state(), c1 = await cpuSeconds(cdp), t1 = Date.now();
-  const wall = (t1 - t0) / 1000;
-  console.log(JSON.stringify({
-    scene: name, frames: b.frame - a.frame, drawn: b.frames.drawn - a.frames.drawn, seconds: wall,
-    cpu: (100 * (c1 - c0)) / wall, rising: rising(a) || rising(b) }));
+  const samples = [];
+  for (let i = 0; i <= seconds; i++) {
+    if (i) await sleep(1000);
+    const state = await page.evaluate(() => {
+      const s = Module.gloopix.state();
+      return { frame: s.frame, frames: s.frames, economy: { coinsOnSlime: s.economy.coinsOnSlime, gemsOnSlime: s.economy.gemsOnSlime } };
+    });
+    samples.push({ state, wall: Date.now() / 1000, cpu: await cpuSeconds(cdp) });
+  }
+  console.log(JSON.stringify({ scene: name, samples }));
   await context.close();
 }
 

@@ -62,8 +62,11 @@ def main():
 
     with open(os.path.join(args.shell, "sw.js"), encoding="utf-8") as f:
         sw = f.read()
-    cached_urls = ["./"] + sorted(files)
-    sw = sw.replace("@BUILD@", build).replace("@FILES@", json.dumps(cached_urls))
+    # Each file with its contents' hash, so that the service worker can tell a copy of this build's
+    # file (the page's, or the browser's HTTP cache's) from another build's. "./" is index.html.
+    cached = [["./", hashlib.sha256(files["index.html"]).hexdigest()]]
+    cached += [[name, hashlib.sha256(files[name]).hexdigest()] for name in sorted(files)]
+    sw = sw.replace("@BUILD@", build).replace("@FILES@", json.dumps(cached))
     files["sw.js"] = sw.encode()
 
     for name, data in files.items():

@@ -10,8 +10,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PackagedData.h"
+#include "engine/core/Routine.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/Redraw.h"
 
 namespace gx {
 
@@ -19,6 +21,13 @@ namespace {
 
 // Waiting calls run per frame once the second download is in (each may decode a picture).
 constexpr size_t kLandingsPerFrame = 4;
+
+// A game that has drawn nothing for this many frames, with no data on its way and no routine working
+// a step a frame (the slime list is built that way, off the screen), rests: it then steps
+// on every kIdleInterval-th animation frame only (timers, routines and sounds keep going, a quarter
+// as often), until it draws again or an input event wakes it for the very next animation frame.
+constexpr int kIdleAfterFrames = 30;
+constexpr int kIdleInterval = 4;
 
 // The canvas' top left corner in the page's client coordinates (for mouse events on the window).
 // clang-format off
@@ -284,17 +293,26 @@ void WebHost::StepFrame() {
   Engine::Frame(dt);
   if (run_.afterFrame) run_.afterFrame(frame_);
   // Every n-th animation frame; "no vsync" still waits for animation frames (never a timer).
-  int interval = std::max(1, Display::vSyncCount());
-  if (interval != swapInterval_) {
-    swapInterval_ = interval;
-    emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
-  }
+  const bool resting = run_.fixedStep <= 0 && Redraw::skippedInARow() >= kIdleAfterFrames &&
+                       !PackagedData::arriving() && !PackagedData::landing() && Routines::FrameBound() == 0;
+  SetInterval(std::max(1, Display::vSyncCount()) * (resting ? kIdleInterval : 1));
   if (frame_ == 1) gx_web_first_frame();
   if (Engine::quitRequested() || (run_.maxFrames > 0 && frame_ >= run_.maxFrames)) {
     Log::Info("Gloopix has quit");
     Engine::SendApplicationQuit();
     emscripten_cancel_main_loop();
   }
+}
+
+void WebHost::SetInterval(int interval) {
+  if (interval == swapInterval_) return;
+  swapInterval_ = interval;
+  emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
+}
+
+void WebHost::Queue(const InputEvent& e) {
+  queued_.push_back(e);
+  SetInterval(std::max(1, Display::vSyncCount()));  // a resting game answers at the next animation frame
 }
 
 void WebHost::Run(const RunDesc& run) {

@@ -29,7 +29,7 @@ class WebHost : public Host {
   void Run(const RunDesc& run) override;
 
   // Called by the browser callbacks (public for them only).
-  void Queue(const InputEvent& e) { queued_.push_back(e); }
+  void Queue(const InputEvent& e);
   void StepFrame();
   // CSS pixels of the canvas to framebuffer pixels, origin bottom left.
   void ToFramebuffer(double cssX, double cssY, float& x, float& y) const;
@@ -40,6 +40,8 @@ class WebHost : public Host {
  private:
   void FollowSize();
   void RegisterCallbacks();
+  // The loop runs on every `interval`-th animation frame.
+  void SetInterval(int interval);
 
   HostDesc desc_;
   RunDesc run_;

@@ -1,6 +1,7 @@
 // The game binary at rest, played with a script: after a drag the dent visibly creeps back, then the
 // sheet settles and frames go undrawn; the tutorial hand swipes a few times and then holds still, so
-// the game rests with it on the screen too.
+// the game rests with it on the screen too. Once at rest nothing is drawn (no bubble rises) while no
+// coin is on the slime.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,6 +58,21 @@ class RestingScript : public CoreFixture {
       if (Flag(states[static_cast<size_t>(i)], {"sheet", "atRest"}) && DrawnIn(i) <= 12) return i;
     return -1;
   }
+  bool CoinAt(int second) const {
+    const JsonValue* e = states[static_cast<size_t>(second)].Find("economy");
+    for (const char* k : {"coinsOnSlime", "gemsOnSlime"}) {
+      const JsonValue* list = e ? e->Find(k) : nullptr;
+      if (list && !list->items.empty()) return true;
+    }
+    return false;
+  }
+  // Seconds after `rest` that drew a frame with no coin or gem on the slime.
+  std::vector<int> DrawnWithoutCoinsAfter(int rest) const {
+    std::vector<int> out;
+    for (int i = rest + 1; i < kSeconds; ++i)
+      if (!CoinAt(i) && !CoinAt(i - 1) && DrawnIn(i) > 0) out.push_back(i);
+    return out;
+  }
   std::vector<JsonValue> states;
 };
 
@@ -65,13 +81,17 @@ TEST_F(RestingScript, AfterADragTheDentCreepsBackThenTheGameRests) {
   EXPECT_GT(DrawnIn(1) + DrawnIn(2), 12) << "the dent creeps back for a while after the lift";
   const int rest = FirstRestingSecond();
   ASSERT_GT(rest, 1) << "the game never came to rest";
+  EXPECT_LE(rest, 8) << "a sheet left alone settles within seconds";
   EXPECT_FALSE(Flag(states[0], {"sheet", "atRest"}));
+  EXPECT_EQ(DrawnWithoutCoinsAfter(rest), std::vector<int>{});
 }
 
 TEST_F(RestingScript, TheTutorialHandSwipesAFewTimesThenTheGameRestsWithIt) {
   Play("");
   EXPECT_GT(DrawnIn(1), 50) << "the hand swipes at first";
-  EXPECT_GT(FirstRestingSecond(), 4) << "the game never came to rest with the hand shown";
+  const int rest = FirstRestingSecond();
+  ASSERT_GT(rest, 4) << "the game never came to rest with the hand shown";
+  EXPECT_EQ(DrawnWithoutCoinsAfter(rest), std::vector<int>{});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The sheet's rest: a dent still creeps back visibly, then once nothing moves by the tolerance over
 // the window the sheet stops exactly where it is, and a finger or a change of its tuning wakes it.
+// Left alone for a while it settles: no more bubbles, and it runs ahead on its own path to the rest.
 #include <cmath>
 
 #include "tests/game/sim/SheetFixture.h"
@@ -48,6 +49,82 @@ TEST_F(Rest, ADentCreepsBackThenTheSheetStopsUntilSomethingWakesIt) {
   sheet.OnTightnessChange(0.5f);
   StepWith({}, frame++);
   EXPECT_FALSE(sheet.atRest());
+}
+
+TEST_F(Rest, LeftAloneItRunsAheadOnItsOwnPathAndRestsSooner) {
+  // The same dent twice: once settling after half a second, once creeping frame by frame.
+  SlimeSheet& plain = sheet;
+  SlimeSheet settling;
+  settling.ApplyFixedPhysicsValues();
+  settling.Init();
+  FrameInput in = input;
+  in.restMotion = 0.01f;
+  in.settleSeconds = 0.5f;
+  int frame = 1;
+  for (int k = 0; k < 10; ++k, ++frame) {
+    const SimFinger f[] = {Finger(0, {0, 0}, {0, 0}, k < 9, true)};
+    in.fingers = f;
+    in.frame = frame;
+    settling.Step(in, hooks, sounds);
+    StepWith({f[0]}, frame);
+  }
+  in.fingers = {};
+  int settled = 0;
+  while (!settling.atRest() && settled < 3000) {
+    in.frame = frame + settled++;
+    settling.Step(in, hooks, sounds);
+  }
+  ASSERT_TRUE(settling.atRest());
+
+  input.restMotion = 0.01f;
+  int crept = 0;
+  while (!plain.atRest() && crept < 5000) StepWith({}, frame + crept++);
+  ASSERT_TRUE(plain.atRest());
+  EXPECT_LT(settled, crept / 3) << "settling saves most of the creep";
+
+  // Where the settled sheet stopped, the creeping one passed (to the bit): no shortcut, no jump.
+  SlimeSheet replay;
+  replay.ApplyFixedPhysicsValues();
+  replay.Init();
+  FrameInput plainIn = input;
+  plainIn.restMotion = 0;
+  frame = 1;
+  for (int k = 0; k < 10; ++k, ++frame) {
+    const SimFinger f[] = {Finger(0, {0, 0}, {0, 0}, k < 9, true)};
+    plainIn.fingers = f;
+    plainIn.frame = frame;
+    replay.Step(plainIn, hooks, sounds);
+  }
+  plainIn.fingers = {};
+  bool passed = false;
+  for (int k = 0; k < 5000 && !passed; ++k) {
+    plainIn.frame = frame++;
+    replay.Step(plainIn, hooks, sounds);
+    passed = SameBits(*replay.newPos, *settling.newPos);
+  }
+  EXPECT_TRUE(passed);
+}
+
+TEST_F(Rest, BubblesStopRisingOnceTheSheetSettlesAndComeBackWithATouch) {
+  sheet.BubbleFrequency = 1;  // an attempt every frame
+  input.settleSeconds = 0.5f;
+  auto bubblesOver = [&](int frames, int& frame) {
+    int plays = 0;
+    for (int k = 0; k < frames; ++k) {
+      sounds.bubble.isPlaying = false;
+      sounds.bubble.plays = 0;
+      StepWith({}, frame++);
+      plays += sounds.bubble.plays;
+    }
+    return plays;
+  };
+  int frame = 1;
+  EXPECT_GT(bubblesOver(25, frame), 0);
+  bubblesOver(10, frame);  // past half a second untouched
+  EXPECT_EQ(bubblesOver(200, frame), 0);
+  StepWith({Finger(0, {0, 0}, {0, 0})}, frame++);
+  StepWith({Finger(0, {0, 0}, {0, 0}, false, true)}, frame++);
+  EXPECT_GT(bubblesOver(25, frame), 0);
 }
 
 TEST_F(Rest, WithoutAToleranceTheSheetNeverRests) {
