@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/slimes/SlimeTitles.h"
 #include "game/ui/Kit.h"
 #include "game/ui/Theme.h"
 
@@ -154,7 +155,10 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
 }  // namespace
 
 std::string DisplayName(const std::string& name) {
-  if (name.rfind("__user_", 0) == 0) return "My slime";
+  if (name.rfind("__user_", 0) == 0) {
+    const std::string title = SlimeTitles::Of(name);
+    return title.empty() ? "My slime" : title;
+  }
   std::string out;
   for (size_t i = 0; i < name.size(); ++i) {
     const char ch = name[i];

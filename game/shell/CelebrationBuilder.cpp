@@ -1,0 +1,51 @@
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/shell/Celebration.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/ShellPanels.h"
+#include "game/shell/SoundManager.h"
+#include "game/ui/Kit.h"
+#include "game/ui/Theme.h"
+
+namespace gx::ShellPanels {
+
+void BuildCelebration(GameObject* root, GameManager&) {
+  // Over every panel, but touches go through: a player in a hurry is never held up, and the first
+  // touch lets the moment fade.
+  GameObject* overlay = ui::FillNode(root, "Celebration");
+  auto* group = overlay->AddComponent<CanvasGroup>();
+  group->blocksRaycasts = false;
+  group->interactable = false;
+  ui::Blocker(overlay, "Dim")->GetComponent<Image>()->raycastTarget = false;
+  GameObject* centre = ui::Node(overlay, "Centre", {.pos = {0, 120}, .size = {600, 600}});
+  auto* c = overlay->AddComponent<Celebration>();
+  c->group = group;
+  const Color tints[] = {ui::theme().gold, ui::theme().pink, Color(1, 1, 1, 1), ui::theme().blue};
+  for (int k = 0; k < 14; ++k) {
+    Image* star = ui::Picture(
+        centre, "Star" + std::to_string(k),
+        {.rect = {.size = {k % 2 ? 60.0f : 90.0f, k % 2 ? 60.0f : 90.0f}}, .sprite = "Star", .color = tints[k % 4]});
+    c->stars.emplace_back(star);
+  }
+  // The slime's bowl: a white card with the round portrait in it, as in the list.
+  GameObject* bowl = ui::Node(centre, "CelebrationBowl", {.size = {520, 520}});
+  ui::Picture(bowl, "Card", {.rect = {.size = {520, 520}}, .sprite = "Disc"});
+  GameObject* portrait = ui::SlimePortrait(bowl, "CelebrationIcon", {.size = {440, 440}});
+  c->bowl = RectOf(bowl);
+  c->icon = portrait->GetComponent<RawImage>();
+  c->title =
+      ui::Label(overlay, "CelebrationTitle",
+                {.rect = {.pos = {0, 560}, .size = {960, 130}}, .text = " ", .size = 80, .color = Color(1, 1, 1, 1)});
+  c->name =
+      ui::Label(overlay, "CelebrationName",
+                {.rect = {.pos = {0, -260}, .size = {900, 100}}, .text = " ", .size = 60, .color = Color(1, 1, 1, 1)});
+  c->playSound = [] {
+    if (SoundManager* s = SoundManager::instance) s->PlaySound(s->Celebrate);
+  };
+  overlay->SetActive(false);
+}
+
+}  // namespace gx::ShellPanels
