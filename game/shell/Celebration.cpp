@@ -23,7 +23,7 @@ void Celebration::OnDestroy() {
 }
 
 void Celebration::RemapRefs(CloneMap& map) {
-  map(group), map(bowl), map(icon), map(title), map(name);
+  map(moment), map(group), map(bowl), map(icon), map(title), map(name);
   for (auto& s : stars) map(s);
 }
 
@@ -47,13 +47,13 @@ void Celebration::Show(const std::string& kindText, const std::string& titleText
     icon->texture = std::move(picture);
     icon->SetEnabled(icon->texture != nullptr);
   }
-  gameObject()->SetActive(true);
+  if (moment) moment->SetActive(true);
   shownAt_ = Time::time();
   Place(0);
   if (playSound) playSound(), ++sounds_;
 }
 
-bool Celebration::shown() const { return gameObject()->activeInHierarchy(); }
+bool Celebration::shown() const { return moment && moment->activeInHierarchy(); }
 
 float Celebration::bowlScale() const { return bowl ? bowl->transform()->localScale.x : 0; }
 
@@ -80,6 +80,7 @@ void Celebration::Place(float t) {
 }
 
 void Celebration::Update() {
+  if (!shown()) return;
   float t = Time::time() - shownAt_;
   // The player touching the screen again wants to go on: the moment fades at once.
   if (t > kTapAfter && t < kShowSeconds - kFadeSeconds) {
@@ -91,7 +92,7 @@ void Celebration::Update() {
       }
   }
   if (t >= kShowSeconds) {
-    gameObject()->SetActive(false);
+    moment->SetActive(false);
     return;
   }
   Place(t);

@@ -27,6 +27,7 @@ class Celebration : public ComponentOf<Celebration> {
   static constexpr float kPopSeconds = 0.45f, kShowSeconds = 2.6f, kFadeSeconds = 0.35f;
   static constexpr float kTapAfter = 0.1f;  // a press before this is the one that led here
 
+  Ref<GameObject> moment;  // what shows: switched on for the moment's length
   Ref<CanvasGroup> group;
   Ref<RectTransform> bowl;
   Ref<RawImage> icon;

@@ -15,13 +15,16 @@ namespace gx::ShellPanels {
 void BuildCelebration(GameObject* root, GameManager&) {
   // Over every panel, but touches go through: a player in a hurry is never held up, and the first
   // touch lets the moment fade.
-  GameObject* overlay = ui::FillNode(root, "Celebration");
+  // The controller stays on (it wakes with the scene); the moment itself is the child it switches.
+  GameObject* host = ui::FillNode(root, "Celebration");
+  auto* c = host->AddComponent<Celebration>();
+  GameObject* overlay = ui::FillNode(host, "Moment");
+  c->moment = overlay;
   auto* group = overlay->AddComponent<CanvasGroup>();
   group->blocksRaycasts = false;
   group->interactable = false;
   ui::Blocker(overlay, "Dim")->GetComponent<Image>()->raycastTarget = false;
   GameObject* centre = ui::Node(overlay, "Centre", {.pos = {0, 120}, .size = {600, 600}});
-  auto* c = overlay->AddComponent<Celebration>();
   c->group = group;
   const Color tints[] = {ui::theme().gold, ui::theme().pink, Color(1, 1, 1, 1), ui::theme().blue};
   for (int k = 0; k < 14; ++k) {
