@@ -16,6 +16,7 @@
 #include "game/sim/SlimePhysics.h"
 #include "game/ui/Kit.h"
 #include "game/ui/TextField.h"
+#include "game/ui/Theme.h"
 
 namespace gx::CreatorPanels {
 
@@ -115,6 +116,11 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
       done, "DoneTitle",
       {.rect = {.anchor = {0.5f, 1}, .pos = {0, -70}, .size = {760, 90}}, .text = "Your slime is ready!", .size = 56});
   // Its name, offered ready-made: a tap on the field types another.
+  ui::Label(done, "NameHint",
+            {.rect = {.anchor = {0.5f, 0}, .pos = {0, 392}, .size = {700, 56}},
+             .text = "Give it a name",
+             .size = 36,
+             .color = ui::theme().inkSoft});
   auto* nameControl = ui::Button(done, "NewSlimeNameField",
                                  {.rect = {.anchor = {0.5f, 0}, .pos = {0, 290}, .size = {680, 120}},
                                   .text = " ",

@@ -33,18 +33,20 @@ void BuildCelebration(GameObject* root, GameManager&) {
         {.rect = {.size = {k % 2 ? 60.0f : 90.0f, k % 2 ? 60.0f : 90.0f}}, .sprite = "Star", .color = tints[k % 4]});
     c->stars.emplace_back(star);
   }
-  // The slime's bowl: a white card with the round portrait in it, as in the list.
-  GameObject* bowl = ui::Node(centre, "CelebrationBowl", {.size = {520, 520}});
-  ui::Picture(bowl, "Card", {.rect = {.size = {520, 520}}, .sprite = "Disc"});
-  GameObject* portrait = ui::SlimePortrait(bowl, "CelebrationIcon", {.size = {440, 440}});
+  // The slime's bowl: a white disc whose wide rim frames the round portrait, as in the list.
+  GameObject* bowl = ui::Node(centre, "CelebrationBowl", {.size = {500, 500}});
+  // The colour of the bowl front's card, so that the portrait's square corners melt into it.
+  ui::Picture(bowl, "Card", {.rect = {.size = {500, 500}}, .sprite = "Disc", .color = Color(0.984f, 0.969f, 1, 1)});
+  GameObject* portrait = ui::SlimePortrait(bowl, "CelebrationIcon", {.size = {330, 330}});
   c->bowl = RectOf(bowl);
   c->icon = portrait->GetComponent<RawImage>();
-  c->title =
-      ui::Label(overlay, "CelebrationTitle",
-                {.rect = {.pos = {0, 560}, .size = {960, 130}}, .text = " ", .size = 80, .color = Color(1, 1, 1, 1)});
-  c->name =
-      ui::Label(overlay, "CelebrationName",
-                {.rect = {.pos = {0, -260}, .size = {900, 100}}, .text = " ", .size = 60, .color = Color(1, 1, 1, 1)});
+  // What happened on a pink ribbon above, the slime's name on a white pill below.
+  Image* ribbon = ui::Picture(overlay, "CelebrationRibbon",
+                              {.rect = {.pos = {0, 560}, .size = {700, 150}}, .color = ui::theme().pink});
+  c->title = ui::Label(ribbon->gameObject(), "CelebrationTitle",
+                       {.text = " ", .size = 76, .color = Color(1, 1, 1, 1), .stretch = true});
+  Image* pill = ui::Picture(overlay, "CelebrationNamePill", {.rect = {.pos = {0, -250}, .size = {760, 120}}});
+  c->name = ui::Label(pill->gameObject(), "CelebrationName", {.text = " ", .size = 58, .stretch = true});
   c->playSound = [] {
     if (SoundManager* s = SoundManager::instance) s->PlaySound(s->Celebrate);
   };
