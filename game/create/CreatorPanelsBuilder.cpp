@@ -128,7 +128,8 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
                                   .textSize = 48});
   auto* nameField = nameControl->gameObject()->AddComponent<TextField>();
   nameField->label = Utilities::FindRootedComponent<Text>(nameControl->gameObject(), "Caption");
-  nameField->maxLength = 80;  // bytes; the name keeps its first letters when saved
+  nameField->maxLength = 80;      // bytes; the name keeps its first letters when saved
+  nameField->platformBox = true;  // a phone's keyboard in the browser
   nameField->fill = [] {
     SlimeCreator* s = Creator();
     return s ? s->SuggestedName() : std::string("My Slime");

@@ -127,17 +127,26 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
   AddImage(fresh, pink, Color(1, 1, 1, 1), true)->raycastTarget = false;
   Label(scene, "NewText", fresh->transform(), "NEW", 32, Color(1, 1, 1, 1));
 
-  GameObject* del = NewUIObject(scene, "DeleteButton", bowl->transform());
-  ui::PlaceAt(del, {1, 1}, {-34, -34}, {84, 84});
-  AddImage(del, UISprite("ButtonPink", {40, 40, 40, 40}), Color(1, 0.75f, 0.75f, 1), true);
-  del->AddComponent<Button>();
-  Label(scene, "DeleteText", del->transform(), "x", 54, Color(1, 1, 1, 1));
+  // Delete and send: small discs at the card's top right, each in a touch area of the full touch
+  // size (stacked, so that they never overlap) that takes the press.
+  const float touch = ui::theme().minTouch;
+  auto corner = [&](const char* part, float down, const char* face, Color shade) {
+    GameObject* hit = NewUIObject(scene, part, bowl->transform());
+    RectTransform* r = ui::PlaceAt(hit, {1, 1}, {8, 8 - down}, {touch, touch});
+    r->pivot = {1, 1};
+    AddImage(hit, nullptr, Color(1, 1, 1, 0), false);
+    GameObject* disc = NewUIObject(scene, "Face", hit->transform());
+    ui::PlaceAt(disc, {1, 1}, {-42, -42}, {84, 84});
+    Image* look = AddImage(disc, UISprite(face, {40, 40, 40, 40}), shade, true);
+    look->raycastTarget = false;
+    hit->AddComponent<Button>()->targetGraphic = look;  // the disc shows the press
+    return disc;
+  };
+  GameObject* del = corner("DeleteButton", 0, "ButtonPink", Color(1, 0.75f, 0.75f, 1));
+  Label(scene, "DeleteText", del->transform(), "x", 54, Color(1, 1, 1, 1))->raycastTarget = false;
   // Below it, "Send this slime": a link that carries the slime to a friend.
-  GameObject* send = NewUIObject(scene, "SendButton", bowl->transform());
-  ui::PlaceAt(send, {1, 1}, {-34, -130}, {84, 84});
-  AddImage(send, UISprite("ButtonBlue", {40, 40, 40, 40}), Color(1, 1, 1, 1), true);
-  send->AddComponent<Button>();
-  GameObject* plane = NewUIObject(scene, "SendIcon", send->transform());
+  GameObject* plane =
+      NewUIObject(scene, "SendIcon", corner("SendButton", touch, "ButtonBlue", Color(1, 1, 1, 1))->transform());
   ui::PlaceAt(plane, {0.5f, 0.5f}, {0, 0}, {56, 56});
   AddImage(plane, UISprite("IconSend"), Color(1, 1, 1, 1))->raycastTarget = false;
 
