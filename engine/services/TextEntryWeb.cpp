@@ -3,7 +3,10 @@
 // at the top of the visual viewport (what the keyboard leaves visible) and follows it as it changes.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
+
+#include "engine/core/Engine.h"
 
 #include "engine/services/TextEntry.h"
 
@@ -56,10 +59,9 @@ EM_JS(void, gx_text_entry_show, (int id, double x, double y, double w, double h,
     document.body.appendChild(input);
     Module.gxTextBoxes[id] = entry;
   }
-  var canvas = Module.canvas;
-  var r = canvas.getBoundingClientRect();
-  var sx = r.width / canvas.width, sy = r.height / canvas.height;
-  entry.at = { left: r.left + x * sx, top: r.top + (canvas.height - y - h) * sy, width: w * sx, height: h * sy };
+  // x, y, w, h are shares of the screen, from its bottom left.
+  var r = Module.canvas.getBoundingClientRect();
+  entry.at = { left: r.left + x * r.width, top: r.top + (1 - y - h) * r.height, width: w * r.width, height: h * r.height };
   entry.input.maxLength = maxBytes;
   if (document.activeElement !== entry.input) entry.input.value = UTF8ToString(text);
   entry.input.hidden = false;
@@ -75,7 +77,7 @@ EM_JS(void, gx_text_entry_hide, (int id), {
 EM_JS(char*, gx_text_entry_take, (int id), {
   var entry = Module.gxTextBoxes && Module.gxTextBoxes[id];
   if (!entry || (!entry.changed && !entry.finished)) return 0;
-  var out = (entry.changed ? 'c' : '') + (entry.finished ? 'f' : '') + '|' + entry.input.value;
+  var out = (entry.changed ? "c" : "") + (entry.finished ? "f" : "") + "|" + entry.input.value;
   entry.changed = entry.finished = false;
   var size = lengthBytesUTF8(out) + 1;
   var p = _malloc(size);
@@ -91,7 +93,10 @@ namespace gx::TextEntry {
 bool Available() { return true; }
 
 void Show(int id, const Rect& rect, const std::string& text, size_t maxBytes) {
-  gx_text_entry_show(id, rect.x, rect.y, rect.width, rect.height, text.c_str(), static_cast<int>(maxBytes));
+  // The interface's pixels are the screen's, which may be fewer than the canvas' own.
+  const double w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+  gx_text_entry_show(id, rect.x / w, rect.y / h, rect.width / w, rect.height / h, text.c_str(),
+                     static_cast<int>(maxBytes));
 }
 
 void Hide(int id) { gx_text_entry_hide(id); }
