@@ -1,23 +1,16 @@
 // A new slime on a phone-sized touch page: stirred through every stage by a finger, then named in
 // the browser's own text box, which floats above the phone's keyboard while the player types, and
 // kept: the reward moment plays and "My slimes" shows it under its name.
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve, launch, watchErrors, openGame, touchScreen, steadyAt, tapNamed, panelGone } from './harness.js';
+import { useSharedBrowser, watchErrors, openGame, touchScreen, steadyAt, tapNamed, panelGone } from './harness.js';
 
 let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-afterEach(async () => {
-  for (const context of browser.contexts()) await context.close();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
+useSharedBrowser((s, b) => {
+  server = s;
+  browser = b;
 });
 
 test('a new slime is stirred, named above the keyboard and kept in My slimes', { timeout: 240000 }, async () => {
