@@ -128,11 +128,13 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
   Label(scene, "NewText", fresh->transform(), "NEW", 32, Color(1, 1, 1, 1));
 
   // Delete and send: small discs at the card's top right, each in a touch area of the full touch
-  // size (stacked, so that they never overlap) that takes the press.
+  // size that takes the press. Stacked, they reach a little above the card (the delete disc sits
+  // on its corner as a badge) and stay clear of each other and of the name under the bowl.
   const float touch = ui::theme().minTouch;
+  constexpr float kAbove = 39;  // within the gap to the rack above
   auto corner = [&](const char* part, float down, const char* face, Color shade) {
     GameObject* hit = NewUIObject(scene, part, bowl->transform());
-    RectTransform* r = ui::PlaceAt(hit, {1, 1}, {8, 8 - down}, {touch, touch});
+    RectTransform* r = ui::PlaceAt(hit, {1, 1}, {8, kAbove - down}, {touch, touch});
     r->pivot = {1, 1};
     AddImage(hit, nullptr, Color(1, 1, 1, 0), false);
     GameObject* disc = NewUIObject(scene, "Face", hit->transform());
