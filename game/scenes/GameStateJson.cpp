@@ -173,7 +173,7 @@ void Write(JsonWriter& w) {
   for (const std::string& n : DecorativesMainManager::DecoUnlockedNameListLocalCopy.Names()) w.Value(n);
   w.EndArray();
   w.EndObject();
-  ModesState::Write(w);
+  ModesState::Write(w, gm);
   w.Key("frames").BeginObject();
   w.Key("drawn").Value(static_cast<int64_t>(Redraw::drawnFrames()));
   w.Key("skipped").Value(static_cast<int64_t>(Redraw::skippedFrames()));

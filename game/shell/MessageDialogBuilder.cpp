@@ -34,7 +34,7 @@ void BuildMessageDialog(GameObject* root, GameManager& gm) {
   fit->frame = RectOf(frame);
   fit->button = RectOf(ok->gameObject());
   fit->icon = RectOf(badge->gameObject());
-  ui::AddMotion(box, ui::PopController("Close", "Frame"));
+  ui::AddMotion(box, ui::PopController("Frame"));
   box->SetActive(false);
   gm.GenericDialogBox = box;
   gm.GenericDialogMessage = t;

@@ -17,17 +17,18 @@ void BuildRatePrompt(GameObject* root, GameManager& gm) {
 
   GameObject* stars =
       ui::PanelFrame(prompt, "mainStarsPanel", {.rect = {.size = {900, 820}}, .title = "Enjoying Gloopix?"});
-  ui::AddMotion(stars, ui::PopController("Close"));
+  ui::AddMotion(stars, ui::PopController());
   ui::Label(stars, "RateText",
             {.rect = {.anchor = {0.5f, 1}, .pos = {0, -220}, .size = {760, 110}},
              .text = "Tap a star to rate your slime toy",
              .color = ui::theme().inkSoft});
   for (int i = 0; i < 5; ++i) {
     // A star is its empty look with the filled look as its children.
-    auto* star = ui::IconButton(stars, "RateStar" + std::to_string(i + 1),
-                                {.rect = {.anchor = {0.5f, 0.5f}, .pos = {(i - 2) * 150.0f, -10}, .size = {140, 140}},
-                                 .icon = "StarEmpty",
-                                 .plainIcon = true});
+    auto* star = ui::IconButton(
+        stars, "RateStar" + std::to_string(i + 1),
+        {.rect = {.anchor = {0.5f, 0.5f}, .pos = {static_cast<float>(i - 2) * 150.0f, -10}, .size = {140, 140}},
+         .icon = "StarEmpty",
+         .plainIcon = true});
     ui::Picture(star->gameObject(), "Filled", {.rect = {.size = {140, 140}}, .sprite = "Star"});
     parts.starButton.push_back(star);
   }
@@ -42,7 +43,7 @@ void BuildRatePrompt(GameObject* root, GameManager& gm) {
 
   GameObject* feedback =
       ui::PanelFrame(prompt, "badFeedbadPanel", {.rect = {.size = {900, 700}}, .title = "Thank you!"});
-  ui::AddMotion(feedback, ui::PopController("Close"));
+  ui::AddMotion(feedback, ui::PopController());
   ui::Label(feedback, "FeedbackText",
             {.rect = {.anchor = {0.5f, 0.5f}, .pos = {0, 20}, .size = {760, 220}},
              .text = "We read every note. Tell us what would make your slime even squishier!"});
