@@ -63,15 +63,16 @@ void Celebration::Place(float t) {
   const float burst = 1 - std::exp(-5 * t);
   const int n = static_cast<int>(stars.size());
   for (int k = 0; k < n; ++k) {
-    Image* img = stars[k].get();
+    Image* img = stars[static_cast<size_t>(k)].get();
     if (!img) continue;
-    const float a = 2 * Mathf::PI * k / n + 0.25f * t;
+    const float fk = static_cast<float>(k);
+    const float a = 2 * Mathf::PI * fk / static_cast<float>(n) + 0.25f * t;
     const float r = (200 + 260 * burst) * (k % 2 ? 0.82f : 1.0f);
     if (RectTransform* rt = RectOf(img->gameObject())) rt->anchoredPosition = {std::cos(a) * r, std::sin(a) * r};
-    const float twinkle = 0.7f + 0.3f * std::sin(8 * t + k * 1.9f);
+    const float twinkle = 0.7f + 0.3f * std::sin(8 * t + fk * 1.9f);
     const float s = burst * twinkle;
     img->transform()->localScale = {s, s, 1};
-    img->transform()->localRotation = Quaternion::Euler(0, 0, 50 * t + k * 25);
+    img->transform()->localRotation = Quaternion::Euler(0, 0, 50 * t + fk * 25);
   }
   if (group) {
     const float left = kShowSeconds - t;
