@@ -40,8 +40,8 @@ void Write(JsonWriter& w) {
     for (const SlimeUIElement& e : list->slimeListElems) {
       w.BeginObject();
       w.Key("name").Value(e.name);
-      w.Key("title").Value(SlimeListView::DisplayName(e.name));
-      w.Key("title").Value(SlimeListView::DisplayName(e.name));
+      w.Key("shownName").Value(SlimeListView::DisplayName(e.name));
+      w.Key("shownName").Value(SlimeListView::DisplayName(e.name));
       w.Key("category").Value(e.category);
       w.Key("cost").Value(e.cost);
       w.Key("gem").Value(e.isGemUnlock);

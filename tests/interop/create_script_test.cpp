@@ -95,7 +95,7 @@ TEST_F(CreateScript, TheNewSlimeHeadsTheListIsRememberedAndReadsBackWithTheForma
   // Named: the done panel offered a name after the dripped colour; the one typed is kept, its
   // blanks tidied, as a label beside the bare file name.
   EXPECT_EQ(Text(Path(State(dir / "create_s8.json"), "create.suggestedName")), "Cherry Slime");
-  EXPECT_EQ(Text(At(list->items[0], "title")), "Bubbles Jr");
+  EXPECT_EQ(Text(At(list->items[0], "shownName")), "Bubbles Jr");
   EXPECT_EQ(Text(Path(done, "settings.SlimeTitle=" + name)), "Bubbles Jr");
   // The reward moment plays over the list, open on the player's own slimes with the new bowl in
   // view, and is gone a few seconds later.

@@ -86,7 +86,7 @@ test('a new slime is stirred, named above the keyboard and kept in My slimes', {
               'the moment ends on the list');
   const after = await state();
   assert.equal(after.modes.mainMode, 'Add');
-  const mine = after.slimeList.find((e) => e.title === 'Wobbles');
+  const mine = after.slimeList.find((e) => e.shownName === 'Wobbles');
   assert.ok(mine && mine.name.startsWith('__user_'), 'listed under its name');
   assert.ok(after.list.bowlsInView.includes(mine.name), 'its bowl in view');
   assert.deepEqual(errors, []);
