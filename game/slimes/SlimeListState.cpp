@@ -41,7 +41,6 @@ void Write(JsonWriter& w) {
       w.BeginObject();
       w.Key("name").Value(e.name);
       w.Key("shownName").Value(SlimeListView::DisplayName(e.name));
-      w.Key("shownName").Value(SlimeListView::DisplayName(e.name));
       w.Key("category").Value(e.category);
       w.Key("cost").Value(e.cost);
       w.Key("gem").Value(e.isGemUnlock);
