@@ -119,6 +119,16 @@ Wave SlimeReady() {
   return Finish(w, 0.75f, 0.15f);
 }
 
+Wave Celebrate() {
+  // A slime to keep: a quick rising run into a held major chord, a pop and a shower of sparkles.
+  static const int run[] = {72, 76, 79, 84, 88, 91};
+  Wave w = Arpeggio(run, 6, 0.06f, 1.5f, 514, 1.0f);
+  static const int chord[] = {84, 88, 91, 96};
+  for (int n : chord) Tone(w, {0.36f, 0.35f}, 1.1f, NoteHz(n), 6, 1.0f, 0.4f, 1.003f);
+  Bubble(w, {0.0f, 0.6f}, 0.08f, 500, 1800);
+  return Finish(w, 0.75f, 0.2f);
+}
+
 Wave WheelTick() {
   Wave w(Rate, 0.05f);
   Rng rng(511);
@@ -175,6 +185,7 @@ void AddInterfaceSounds(std::vector<SoundRecipe>& out) {
   out.push_back({"DoubleOfferStart", SoundFormat::Wav, DoubleOfferStart});
   out.push_back({"BoostOfferStart", SoundFormat::Wav, BoostOfferStart});
   out.push_back({"SlimeReady", SoundFormat::Wav, SlimeReady});
+  out.push_back({"Celebrate", SoundFormat::Wav, Celebrate});
   out.push_back({"WheelTick", SoundFormat::Wav, WheelTick});
   out.push_back({"DrumRoll", SoundFormat::Ogg, DrumRoll});
   out.push_back({"SpinComplete", SoundFormat::Wav, SpinComplete});

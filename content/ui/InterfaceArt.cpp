@@ -467,6 +467,16 @@ Image ShareIcon() {
   return img;
 }
 
+// The notice's "i": a dot over a rounded stem.
+Image InfoIcon() {
+  Image img = Clear(128);
+  FillShape(
+      img,
+      [](float x, float y) { return std::min(CircleSdf(x, y, 64, 30, 13), RoundRectSdf(x, y, 64, 80, 11, 32, 11)); },
+      Color(1, 1, 1, 1));
+  return img;
+}
+
 Image HeartIcon() {
   Image img = Clear(128);
   FillShape(
@@ -544,6 +554,7 @@ std::vector<std::pair<std::string, Image>> InterfaceArt() {
   art.emplace_back("UI/IconHeart.png", HeartIcon());
   art.emplace_back("UI/IconSliders.png", SlidersIcon());
   art.emplace_back("UI/IconShare.png", ShareIcon());
+  art.emplace_back("UI/IconInfo.png", InfoIcon());
   return art;
 }
 

@@ -1,11 +1,15 @@
 #include "game/create/ColorPicker.h"
 
+#include <algorithm>
+
+#include "engine/core/CloneMap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "game/shell/GameManager.h"
 #include "game/sim/SlimePhysics.h"
 
@@ -14,6 +18,13 @@ namespace gx {
 Rect ColorPicker::SquareFor(int screenWidth, int screenHeight) {
   const float w = static_cast<float>(screenWidth) / 1.5f;
   return Rect(static_cast<float>(screenWidth / 2) - w / 2, static_cast<float>(screenHeight) / 1.5f - w / 2, w, w);
+}
+
+Rect ColorPicker::SquareInside(const Vector3 corners[4], int screenHeight) {
+  const float w = corners[2].x - corners[0].x, h = corners[2].y - corners[0].y;
+  const float side = std::max(0.0f, std::min(w, h));
+  const float cx = (corners[0].x + corners[2].x) / 2, cy = (corners[0].y + corners[2].y) / 2;
+  return Rect(cx - side / 2, static_cast<float>(screenHeight) - cy - side / 2, side, side);
 }
 
 ColorPicker::Pixel ColorPicker::PixelAt(const Rect& square, int imageWidth, int imageHeight, Vector2 p) {
@@ -37,6 +48,8 @@ std::shared_ptr<Texture2D> ColorPicker::LoadWheel() {
   return tex;
 }
 
+void ColorPicker::RemapRefs(CloneMap& map) { map(area); }
+
 void ColorPicker::Awake() {
   colorPanelRect = SquareFor(Screen::width(), Screen::height());
   if (!colorPicker) colorPicker = LoadWheel();
@@ -44,6 +57,11 @@ void ColorPicker::Awake() {
 
 void ColorPicker::OnGUI() {
   if (!colorPicker) return;
+  if (RectTransform* r = area.get()) {
+    Vector3 c[4];
+    r->GetWorldCorners(c);
+    colorPanelRect = SquareInside(c, Screen::height());
+  }
   GUI::DrawTexture(colorPanelRect, colorPicker.get(), ScaleMode::ScaleToFit, true, 1);
   GUI::SetColor(Color(1, 1, 1, 0));
   if (!GUI::RepeatButton(colorPanelRect, "")) return;

@@ -1,5 +1,6 @@
-// The colour wheel: drawn in the immediate-mode pass as a square centred across the screen at two
-// thirds of its height; while a finger holds it, the slime's main colour follows the pixel under it.
+// The colour wheel: drawn in the immediate-mode pass as the largest square inside its area of the
+// panel (without one: centred across the screen at two thirds of its height); while a finger holds
+// it, the slime's main colour follows the pixel under it.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 namespace gx {
 
 class GameManager;
+class RectTransform;
 class Texture2D;
 
 class ColorPicker : public ComponentOf<ColorPicker>, public IImmediateGUI {
@@ -18,7 +20,10 @@ class ColorPicker : public ComponentOf<ColorPicker>, public IImmediateGUI {
   // The wheel picture; its pixels must stay readable.
   std::shared_ptr<Texture2D> colorPicker;
   Rect colorPanelRect{0, 0, 200, 200};
-  Ref<GameManager> gm;  // the scene controller, whose slime the wheel paints (set by the builder)
+  Ref<GameManager> gm;      // the scene controller, whose slime the wheel paints (set by the builder)
+  Ref<RectTransform> area;  // where in the panel the wheel goes; it follows the panel on every shape
+
+  void RemapRefs(CloneMap& map) override;
 
   void Awake() override;
   void OnGUI() override;
@@ -29,6 +34,9 @@ class ColorPicker : public ComponentOf<ColorPicker>, public IImmediateGUI {
   };
   static Pixel PixelAt(const Rect& square, int imageWidth, int imageHeight, Vector2 p);
   static Rect SquareFor(int screenWidth, int screenHeight);
+  // The largest square centred in a rectangle given by its world corners (screen pixels, y up;
+  // bottom left, top left, top right, bottom right), in screen units (top left, y down).
+  static Rect SquareInside(const Vector3 corners[4], int screenHeight);
   // The packaged wheel decoded into a picture of its own, since interface pictures drop their pixels.
   static std::shared_ptr<Texture2D> LoadWheel();
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/common/Utilities.h"
@@ -15,6 +16,7 @@
 #include "game/sim/SlimePhysics.h"
 #include "game/ui/Kit.h"
 #include "game/ui/TextField.h"
+#include "game/ui/Theme.h"
 
 namespace gx::CreatorPanels {
 
@@ -110,14 +112,35 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
 
   GameObject* done =
       ui::PanelFrame(creator, "CreateDonePanel",
-                     {.rect = {.anchor = {0.5f, 0}, .pos = {0, 470}, .size = {860, 380}, .pivot = {0.5f, 0}}});
+                     {.rect = {.anchor = {0.5f, 0}, .pos = {0, 470}, .size = {860, 560}, .pivot = {0.5f, 0}}});
   ui::Label(
       done, "DoneTitle",
       {.rect = {.anchor = {0.5f, 1}, .pos = {0, -70}, .size = {760, 90}}, .text = "Your slime is ready!", .size = 56});
+  // Its name, offered ready-made: a tap on the field types another.
+  ui::Label(done, "NameHint",
+            {.rect = {.anchor = {0.5f, 0}, .pos = {0, 392}, .size = {700, 56}},
+             .text = "Give it a name",
+             .size = 36,
+             .color = ui::theme().inkSoft});
+  auto* nameControl = ui::Button(done, "NewSlimeNameField",
+                                 {.rect = {.anchor = {0.5f, 0}, .pos = {0, 290}, .size = {680, 120}},
+                                  .text = " ",
+                                  .tone = ui::Tone::Plain,
+                                  .textSize = 48});
+  auto* nameField = nameControl->gameObject()->AddComponent<TextField>();
+  nameField->label = Utilities::FindRootedComponent<Text>(nameControl->gameObject(), "Caption");
+  nameField->maxLength = 80;      // bytes; the name keeps its first letters when saved
+  nameField->platformBox = true;  // a phone's keyboard in the browser
+  nameField->fill = [] {
+    SlimeCreator* s = Creator();
+    return s ? s->SuggestedName() : std::string("My Slime");
+  };
+  nameControl->onClick.AddPersistentListener(nameField, [](TextField& f) { f.Focus(); });
   auto* keep = ui::Button(done, "CreateDoneButton",
                           {.rect = {.anchor = {0.5f, 0}, .pos = {0, 110}, .size = {460, 150}}, .text = "Keep it!"});
-  keep->onClick.AddPersistentListener([] {
-    if (SlimeCreator* s = Creator()) s->OnCreateDone();
+  const Ref<TextField> nameRef(nameField);
+  keep->onClick.AddPersistentListener([nameRef] {
+    if (SlimeCreator* s = Creator()) s->OnCreateDone(nameRef ? nameRef->text : std::string());
   });
   done->SetActive(false);
 
@@ -175,8 +198,8 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
 }
 
 void BuildColorWheel(GameObject* root, GameManager& gm) {
-  // The frame sits around the wheel's square, which is drawn over it in the immediate pass: centred
-  // across, its centre at two thirds of the screen height.
+  // The wheel is drawn over the frame in the immediate pass, as the largest square in its area
+  // under the hint, so it shrinks and moves with the panel on every screen shape.
   ui::PanelShell p =
       ui::Panel(root, "ColorWheel", {.rect = {.pos = {0, -250}, .size = {900, 1030}}, .title = "Pick a colour"});
   p.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelColorWheel(false); });
@@ -184,7 +207,10 @@ void BuildColorWheel(GameObject* root, GameManager& gm) {
             {.rect = {.anchor = {0.5f, 1}, .pos = {0, -215}, .size = {800, 70}},
              .text = "Hold a finger on the wheel",
              .size = 40});
-  p.frame->AddComponent<ColorPicker>()->gm = &gm;
+  auto* picker = p.frame->AddComponent<ColorPicker>();
+  picker->gm = &gm;
+  picker->area = RectOf(
+      ui::Node(p.frame, "WheelArea", {.anchor = {0.5f, 1}, .pos = {0, -280}, .size = {780, 700}, .pivot = {0.5f, 1}}));
   gm.ColorWheel = p.root;
 }
 

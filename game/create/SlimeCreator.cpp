@@ -1,6 +1,7 @@
 #include "game/create/SlimeCreator.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -14,18 +15,22 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/common/Utilities.h"
 #include "game/create/CreatorAnimations.h"
 #include "game/create/DecorationHue.h"
+#include "game/shell/Celebration.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeApply.h"
 #include "game/slimes/SlimeCapture.h"
+#include "game/slimes/SlimeListView.h"
 #include "game/slimes/SlimeStorage.h"
+#include "game/slimes/SlimeTitles.h"
 
 namespace gx {
 
@@ -115,6 +120,8 @@ void SlimeCreator::OnCreateStart() {
   if (!slime) return;
   Log::Info("Creating a slime");
   if (gm) gm->isCreating = true;
+  chosenColour_.reset();
+  baseName_.clear();
   if (!atStart_) {
     atStart_ = BorrowedSettings::Take(*slime);
     bowlWasOn_ = gm && gm->Bowl && gm->Bowl->activeSelf();
@@ -207,12 +214,27 @@ void SlimeCreator::LeaveMode() {
   stage.clear();
 }
 
-void SlimeCreator::OnCreateDone() {
+std::string SlimeCreator::SuggestedName() const {
+  std::string word;
+  if (chosenColour_) {
+    word = SlimeTitles::ColourWord(*chosenColour_);
+  } else {
+    // The base's own name ("Jelly"), without the marks packaged names may carry.
+    for (char ch : SlimeListView::DisplayName(baseName_))
+      if (std::isalnum(static_cast<unsigned char>(ch)) || ch == ' ') word += ch;
+    word = SlimeTitles::Clean(word);
+  }
+  return SlimeTitles::Default(word, SlimeTitles::Taken());
+}
+
+void SlimeCreator::OnCreateDone(const std::string& typedName) {
   if (!slime) return;
   if (gm) {
     gm->DoubleOfferButtonAvailability();
     gm->SpawnOfferMainLoopInitiate();
   }
+  std::string title = SlimeTitles::Clean(typedName);
+  if (title.empty()) title = SuggestedName();
   const CreatorLinks& hooks = links;
   const std::string name = hooks.SaveUserSlime ? hooks.SaveUserSlime() : SaveAlone();
   StopRoutine(CreateStartCR);
@@ -221,11 +243,22 @@ void SlimeCreator::OnCreateDone() {
   atStart_.reset();  // the new slime keeps what the stages made of it
   if (name.empty()) {
     Log::Warning("The new slime could not be saved");
-  } else if (hooks.SelectNewSlime) {
+    if (gm) gm->isCreating = false;
+    return;
+  }
+  SlimeTitles::Set(name, title);
+  Log::Info("The new slime " + name + " is called \"" + title + "\"");
+  if (auto& refresh = hooks.OnShowSlimeSelectionPanel) refresh();  // bowls made already take the name
+  if (hooks.SelectNewSlime) {
     hooks.SelectNewSlime(name);
   } else {
     Settings::SetString("LastUsedSlime", name);
     slime->ChangeSlime(name);
+  }
+  if (Celebration* c = Celebration::Instance) {
+    auto icon = std::make_shared<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    const auto bytes = Files::ReadAll(SlimeStorage::GetPersistentIconFname(name));
+    c->Show("new", "A new slime!", title, bytes && icon->LoadImage(*bytes) ? icon : nullptr);
   }
   if (gm) gm->isCreating = false;
 }
@@ -290,6 +323,7 @@ Routine SlimeCreator::CloseCreatePanelAnimate() {
 void SlimeCreator::CreateProto(const std::string& slimename, bool allowChildOverride) {
   if (!slime) return;
   const bool water = slimename == "]Water";
+  baseName_ = slimename;
   slime->ChangeSlime(slimename);
   if (!water) {
     slime->sheet->look.OverrideMaterialHue = true;
@@ -381,8 +415,14 @@ Routine SlimeCreator::StartCreationLiquidWithAnimation(float duration) {
 
 // Colour
 
-void SlimeCreator::OnCreateColor(Color c) { StartRoutine(CreateColorWithAnimation(kColorLength, c, false)); }
-void SlimeCreator::OnCreateColorSkip() { StartRoutine(CreateColorWithAnimation(0, Color::white(), true)); }
+void SlimeCreator::OnCreateColor(Color c) {
+  chosenColour_ = c;
+  StartRoutine(CreateColorWithAnimation(kColorLength, c, false));
+}
+void SlimeCreator::OnCreateColorSkip() {
+  chosenColour_.reset();
+  StartRoutine(CreateColorWithAnimation(0, Color::white(), true));
+}
 
 Routine SlimeCreator::CreateColorWithAnimation(float duration, Color switchingCol, bool skipColor) {
   if (!slime) co_return;

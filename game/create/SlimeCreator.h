@@ -74,7 +74,11 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
   void RemapRefs(CloneMap& map) override;
 
   void OnCreateStart();
-  void OnCreateDone();
+  // Keeps the new slime under the name typed (cleaned; empty: the suggested one), with its reward
+  // moment, and shows it in the player's own list.
+  void OnCreateDone(const std::string& typedName = "");
+  // The name the done panel offers: after the colour dripped in (or the base), never one taken.
+  std::string SuggestedName() const;
   void OnCreateCancel();
   void InitCreateStirPanel(bool isActive, const std::string& titleObjName);
 
@@ -105,6 +109,8 @@ class SlimeCreator : public ComponentOf<SlimeCreator> {
   float ShortcutSeconds() const;
 
   std::optional<BorrowedSettings> atStart_;
+  std::optional<Color> chosenColour_;  // the colour stage's colour, none when skipped
+  std::string baseName_;               // the base poured in
   bool bowlWasOn_ = false;
   float progress_ = 0;  // what the mixer bar shows  // play mode shows the bowl too; leaving creation puts it back as
                         // it was  // the slime as it was when creation started

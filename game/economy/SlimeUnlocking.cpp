@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/Utilities.h"
+#include "game/shell/Celebration.h"
 #include "game/slimes/SlimeCatalogue.h"
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimeListView.h"
@@ -69,6 +70,11 @@ void SlimeUnlocking::AfterUnlock() {
   if (SlimeList* l = list()) { l->CheckNewSlimeBadge(); }
 }
 
+void SlimeUnlocking::Celebrate(const SlimeUIElement& entry) {
+  if (Celebration* c = Celebration::Instance)
+    c->Show("unlock", "Unlocked!", SlimeListView::DisplayName(entry.name), entry.texture);
+}
+
 void SlimeUnlocking::OnBuyWithCoinSlime(const SlimeUIElement& entry) {
   const int64_t coins = services.CoinsCount ? services.CoinsCount() : 0;
   if (!entry.IsAvailable(coins)) {
@@ -83,6 +89,7 @@ void SlimeUnlocking::OnBuyWithCoinSlime(const SlimeUIElement& entry) {
   if (SlimeList* l = list()) l->OnShowSlimeSelectionPanel();
   if (SlimeLockedPanelCoin) SlimeLockedPanelCoin->SetActive(false);
   if (services.SetUIBlur) services.SetUIBlur(false);
+  Celebrate(entry);
 }
 
 void SlimeUnlocking::OnBuyWithGemSlime(const SlimeUIElement& entry) {
@@ -98,6 +105,7 @@ void SlimeUnlocking::OnBuyWithGemSlime(const SlimeUIElement& entry) {
   if (SlimeList* l = list()) l->OnShowSlimeSelectionPanel();
   if (SlimeLockedPanelGem) SlimeLockedPanelGem->SetActive(false);
   if (services.SetUIBlur) services.SetUIBlur(false);
+  Celebrate(entry);
 }
 
 void SlimeUnlocking::OnAdUnlockSlime(const SlimeUIElement& entry) {
@@ -117,6 +125,7 @@ void SlimeUnlocking::GrantRewardedSlime() {
   for (const Ref<GameObject>& p : {SlimeLockedPanelCoin, SlimeLockedPanelGem})
     if (p) p->SetActive(false);
   if (services.SetUIBlur) services.SetUIBlur(false);
+  Celebrate(rewarded_);
 }
 
 }  // namespace gx

@@ -1,6 +1,6 @@
 // Unlocking priced slimes of the selection list: the locked-slime panel (coins or gems) with the
 // slime's icon and price, paying in coins (the store opens when short) or gems (a message when
-// short), and unlocking for a rewarded video.
+// short), and unlocking for a rewarded video. Every unlock ends in the reward moment.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,7 @@ class SlimeUnlocking : public ComponentOf<SlimeUnlocking> {
  private:
   SlimeList* list() const;
   void AfterUnlock();
+  void Celebrate(const SlimeUIElement& entry);  // the reward moment for the slime just unlocked
   SlimeUIElement kept_;
   bool keptGem_ = false;
   SlimeUIElement rewarded_;  // the slime the last video was asked for

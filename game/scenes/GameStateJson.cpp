@@ -16,6 +16,7 @@
 #include "game/create/UnlockList.h"
 #include "game/economy/EconomyState.h"
 #include "game/modes/ModesState.h"
+#include "game/shell/Celebration.h"
 #include "game/shell/ClipControl.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SoundManager.h"
@@ -46,6 +47,15 @@ void WriteShell(JsonWriter& w, const GameManager* gm) {
   w.Key("strength").Value(blur ? blur->interpolation : 0.0f);
   w.EndObject();
   w.Key("message").Value(gm ? gm->shownMessage() : std::string());
+  const Celebration* party = Celebration::Instance;
+  w.Key("celebration").BeginObject();
+  w.Key("shown").Value(party && party->shown());
+  w.Key("count").Value(party ? party->count() : 0);
+  w.Key("sounds").Value(party ? party->sounds() : 0);
+  w.Key("kind").Value(party ? party->kind() : std::string());
+  w.Key("slime").Value(party ? party->slime() : std::string());
+  w.Key("bowlScale").Value(party && party->shown() ? party->bowlScale() : 0.0f);
+  w.EndObject();
   w.Key("walletLabels").BeginObject();
   w.Key("Coins_Text_Main").Value(gm ? TextOf(gm->Coins_Text_Main) : "");
   w.Key("Gems_Text_Main").Value(gm ? TextOf(gm->Gems_Text_Main) : "");
@@ -143,6 +153,8 @@ void Write(JsonWriter& w) {
   w.Key("active").Value(creator && creator->isCreatingSlimeModeActive);
   w.Key("stage").Value(creator ? creator->stage : std::string());
   w.Key("progress").Value(creator ? creator->progress() : 0.0f);
+  w.Key("suggestedName")
+      .Value(creator && creator->isCreatingSlimeModeActive ? creator->SuggestedName() : std::string());
   // Tiles of the base and decoration lists whose lock shows.
   auto locksShown = [](const Ref<Component>& c) {
     const auto* m = dynamic_cast<const UnlockListManager*>(c.get());

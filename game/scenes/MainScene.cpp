@@ -27,6 +27,7 @@
 #include "game/economy/EconomyBuilder.h"
 #include "game/economy/EconomyPanels.h"
 #include "game/economy/Offers.h"
+#include "game/modes/ModesManagerUI.h"
 #include "game/modes/ModesPanels.h"
 #include "game/scenes/BowlFraming.h"
 #include "game/scenes/BowlMeshes.h"
@@ -242,6 +243,7 @@ void BuildInterface(Scene& scene, GameManager& gm, SoundManager* sound, SlimeSce
   ShellPanels::BuildRatePrompt(root, gm);
   SlimesPanels::BuildImportPanel(root, *gm.gameObject()->AddComponent<SlimeImport>());
   ShellPanels::BuildMessageDialog(root, gm);
+  ShellPanels::BuildCelebration(root, gm);
   links.SlimeSelectorPanel = gm.SlimeSelectorPanel;
   links.SavePanel = gm.SavePanel;
 }
@@ -308,12 +310,20 @@ void Build(Scene& scene) {
   creator->links.OnShowSlimeSelectionPanel = [] {
     if (SlimeList* list = SlimeList::Instance) list->OnShowSlimeSelectionPanel();
   };
-  creator->links.SelectNewSlime = [](const std::string& name) {
+  creator->links.SelectNewSlime = [g = Ref<GameManager>(gm)](const std::string& name) {
     // The list rebuilds over the next frames and may not hold the new slime yet: the choice is
     // stored now, and the list chooses it (loaded from its file) as soon as its entry is made.
     Settings::SetString("LastUsedSlime", name);
     Settings::Save();
-    if (SlimeList* list = SlimeList::Instance) list->SelectWhenListed(name);
+    SlimeList* list = SlimeList::Instance;
+    if (list) list->SelectWhenListed(name);
+    // The new slime is shown where it now lives: the list opens on the player's own slimes, its
+    // bowl in view.
+    if (!g) return;
+    g->OpenSlimeSelectorPanel();
+    if (auto* tab = Utilities::FindRootedComponent<ModeButton>(g->SlimeSelectorPanel.get(), "AddModeTab"))
+      tab->OnPressButton();
+    if (list) list->RevealWhenListed(name);
   };
   creator->links.PlaySwoosh = [s = Ref<SoundManager>(sound)] {
     if (s) s->PlaySwooshSound();

@@ -18,11 +18,18 @@ void MessageBoxFit::LateUpdate() {
   const float textW = width - 2 * kSide;
   const float textH = t->preferredHeight(textW) + 8;  // room for descenders
   const float okH = ok ? ok->sizeDelta.y : 0;
-  f->sizeDelta = {width, kTop + textH + kGap + okH + kBottom};
+  RectTransform* mark = icon.get();
+  const float top = mark ? kIconTop + mark->sizeDelta.y + kIconGap : kTop;
+  f->sizeDelta = {width, top + textH + kGap + okH + kBottom};
+  if (mark) {
+    mark->SetAnchors({0.5f, 1}, {0.5f, 1});
+    mark->pivot = {0.5f, 1};
+    mark->anchoredPosition = {0, -kIconTop};
+  }
   if (RectTransform* label = t->rectTransform()) {
     label->SetAnchors({0.5f, 1}, {0.5f, 1});
     label->pivot = {0.5f, 1};
-    label->anchoredPosition = {0, -kTop};
+    label->anchoredPosition = {0, -top};
     label->sizeDelta = {textW, textH};
   }
 }

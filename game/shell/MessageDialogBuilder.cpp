@@ -1,12 +1,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/MessageBoxFit.h"
 #include "game/shell/ShellPanels.h"
 #include "game/ui/Kit.h"
 #include "game/ui/PanelMotion.h"
+#include "game/ui/Theme.h"
 
 namespace gx::ShellPanels {
 
@@ -17,6 +19,10 @@ void BuildMessageDialog(GameObject* root, GameManager& gm) {
       ui::PanelFrame(box, "Frame", {.rect = {.anchor = {0.5f, 0.5f}, .pos = {0, 120}, .size = {700, 400}}});
   // Only its OK takes touches: a tap beside it reaches the game under the notice.
   frame->GetComponent<Image>()->raycastTarget = false;
+  // A friendly round "i" above the text, as the kit's dialogs carry one.
+  Image* badge = ui::Picture(frame, "GenericDialogIcon",
+                             {.rect = {.size = {120, 120}}, .sprite = "Disc", .color = ui::theme().lilac});
+  ui::Picture(badge->gameObject(), "Glyph", {.rect = {.size = {84, 84}}, .sprite = "IconInfo"});
   Text* t = ui::Label(frame, "GenericDialogMessage", {.text = "", .size = 54});
   auto* ok = ui::Button(
       frame, "GenericDialogOkButton",
@@ -27,6 +33,7 @@ void BuildMessageDialog(GameObject* root, GameManager& gm) {
   fit->message = t;
   fit->frame = RectOf(frame);
   fit->button = RectOf(ok->gameObject());
+  fit->icon = RectOf(badge->gameObject());
   ui::AddMotion(box, ui::PopController("Frame"));
   box->SetActive(false);
   gm.GenericDialogBox = box;

@@ -29,6 +29,8 @@ void BuildStorePanel(GameObject* root, GameManager& gm);
 // The spawn-boost and coin-gain offer panels.
 void BuildOfferPanels(GameObject* root, GameManager& gm);
 void BuildMessageDialog(GameObject* root, GameManager& gm);
+// The reward moment over every panel (Celebration), for unlocked and newly made slimes.
+void BuildCelebration(GameObject* root, GameManager& gm);
 // The play screen's share sheet ("SharePanel"), opened by its share button.
 void BuildSharePanel(GameObject* root, GameManager& gm);
 }  // namespace ShellPanels

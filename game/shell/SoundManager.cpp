@@ -133,6 +133,7 @@ SoundManager* AddSoundManager(GameObject& host) {
   sm->DoubleOfferStart = clip("DoubleOfferStart");
   sm->BoostOfferStart = clip("BoostOfferStart");
   sm->SlimeReady = clip("SlimeReady");
+  sm->Celebrate = clip("Celebrate");
   return sm;
 }
 

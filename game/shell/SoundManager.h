@@ -35,7 +35,8 @@ class SoundManager : public ComponentOf<SoundManager> {
   std::shared_ptr<AudioMixer> MasterSFXMixer;
 
   std::shared_ptr<AudioClip> Tap, Back, Purchase, ScreenshotSound, CameraClickSound, SwooshSound, Bubble, BubbleDrown,
-      GemSpawn, CoinSpawn, CoinPickup, GemPickup, Notification, DoubleOfferStart, BoostOfferStart, SlimeReady;
+      GemSpawn, CoinSpawn, CoinPickup, GemPickup, Notification, DoubleOfferStart, BoostOfferStart, SlimeReady,
+      Celebrate;
 
   bool VibrationsEnabled = false;
 

@@ -305,6 +305,11 @@ Routine SlimeList::BuildList() {
     Log::Warning("Unable to change slime: " + pendingSelect_);
     pendingSelect_.clear();
   }
+  if (!pendingReveal_.empty()) {
+    StopRoutine(categoryCR_);
+    categoryCR_ = StartRoutine(ScrollToBowl(pendingReveal_));
+    pendingReveal_.clear();
+  }
 
   Assets::UnloadUnused();
   CheckNewSlimeBadge();

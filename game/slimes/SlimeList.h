@@ -93,6 +93,8 @@ class SlimeList : public ComponentOf<SlimeList> {
   // Chooses `name` as the list does once its entry is listed: now, or as soon as the build in
   // progress makes it.
   void SelectWhenListed(const std::string& name);
+  // Scrolls the list so that the bowl of `name` is in view, once the list (being built) holds it.
+  void RevealWhenListed(const std::string& name);
   void OnShowSlimeSelectionPanel();
   void CheckNewSlimeBadge();
   void OnLoad();
@@ -123,6 +125,7 @@ class SlimeList : public ComponentOf<SlimeList> {
   Routine DelayLoadSlime();
   Routine DeveloperSave();
   Routine ScrollToCategory(Ref<GameObject> category);
+  Routine ScrollToBowl(std::string name);
   GameObject* ContainerFor(const std::string& category, const CategoryPlacement& p) const;
   GameObject* BowlTemplate(BowlKind kind) const;
   void SetEmptyNote(bool shown);
@@ -131,7 +134,7 @@ class SlimeList : public ComponentOf<SlimeList> {
   RoutineHandle delayLoadCR_;
   RoutineHandle categoryCR_;
   RoutineHandle saveCR_;
-  std::string pendingSelect_;
+  std::string pendingSelect_, pendingReveal_;
   std::string markedInUse_;  // the slime whose bowl carries the in-use mark
   bool marksDirty_ = true;
 };

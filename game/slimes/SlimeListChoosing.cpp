@@ -11,10 +11,13 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/common/UiMotion.h"
+#include "game/common/Utilities.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeCatalogue.h"
 #include "game/slimes/SlimeList.h"
+#include "game/slimes/SlimeListView.h"
 #include "game/slimes/SlimeStorage.h"
 
 namespace gx {
@@ -58,10 +61,25 @@ void SlimeList::SelectWhenListed(const std::string& name) {
   pendingSelect_ = name;
 }
 
+void SlimeList::RevealWhenListed(const std::string& name) {
+  if (!isBuilding() && Find(name)) {
+    pendingReveal_.clear();
+    StopRoutine(categoryCR_);
+    categoryCR_ = StartRoutine(ScrollToBowl(name));
+    return;
+  }
+  pendingReveal_ = name;
+}
+
 void SlimeList::OnShowSlimeSelectionPanel() {
   CheckNewSlimeBadge();
   Settings::Save();
-  for (const SlimeUIElement& e : slimeListElems) e.SetDisplay(0, allUnlocked());
+  for (const SlimeUIElement& e : slimeListElems) {
+    e.SetDisplay(0, allUnlocked());
+    // A name the player gave since the bowl was made.
+    if (Text* t = Utilities::FindRootedComponent<Text>(e.SlimeBowlListButton.get(), "NameText"))
+      t->text = SlimeListView::DisplayName(e.name);
+  }
 }
 
 void SlimeList::OnLoad() {
@@ -121,6 +139,28 @@ Routine SlimeList::ScrollToCategory(Ref<GameObject> category) {
   const float height = std::max(1.0f, content->rect().height);
   const float seconds = std::fabs(content->anchoredPosition.y - to.y) / height * 0.5f;
   co_await MoveRectTransformToAnchoredPosition(content, to, seconds);
+}
+
+Routine SlimeList::ScrollToBowl(std::string name) {
+  // The mode that shows the bowl switches on in the same frame: measure once that is done.
+  co_await NextFrame{};
+  ForceUpdateCanvases();
+  const SlimeUIElement* e = Find(name);
+  ScrollRect* scroll = scrollView();
+  RectTransform* content = scroll ? scroll->content.get() : nullptr;
+  RectTransform* view = scroll ? RectOf(scroll->gameObject()) : nullptr;
+  RectTransform* target = e ? RectOf(e->SlimeBowlListButton.get()) : nullptr;
+  if (!content || !view || !target) co_return;
+  // The bowl's top to the top of the view (with the list's margin), within the list's ends.
+  Vector3 corners[4];
+  target->GetWorldCorners(corners);
+  const auto* column = content->gameObject()->GetComponent<VerticalLayoutGroup>();
+  const float margin = column ? column->padding.top : 0;
+  const float below = view->rect().yMax() - view->WorldToLocal({corners[1].x, corners[1].y}).y - margin;
+  const float farthest = std::max(0.0f, content->rect().height - view->rect().height);
+  const Vector2 to{content->anchoredPosition.x, std::clamp(content->anchoredPosition.y + below, 0.0f, farthest)};
+  scroll->StopMovement();
+  co_await MoveRectTransformToAnchoredPosition(content, to, 0.3f);
 }
 
 }  // namespace gx

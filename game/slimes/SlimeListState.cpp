@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/slimes/SlimeList.h"
+#include "game/slimes/SlimeListView.h"
 
 namespace gx::SlimeListState {
 
@@ -39,6 +40,7 @@ void Write(JsonWriter& w) {
     for (const SlimeUIElement& e : list->slimeListElems) {
       w.BeginObject();
       w.Key("name").Value(e.name);
+      w.Key("shownName").Value(SlimeListView::DisplayName(e.name));
       w.Key("category").Value(e.category);
       w.Key("cost").Value(e.cost);
       w.Key("gem").Value(e.isGemUnlock);

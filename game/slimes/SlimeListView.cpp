@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/slimes/SlimeTitles.h"
 #include "game/ui/Kit.h"
 #include "game/ui/Theme.h"
 
@@ -126,17 +127,28 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
   AddImage(fresh, pink, Color(1, 1, 1, 1), true)->raycastTarget = false;
   Label(scene, "NewText", fresh->transform(), "NEW", 32, Color(1, 1, 1, 1));
 
-  GameObject* del = NewUIObject(scene, "DeleteButton", bowl->transform());
-  ui::PlaceAt(del, {1, 1}, {-34, -34}, {84, 84});
-  AddImage(del, UISprite("ButtonPink", {40, 40, 40, 40}), Color(1, 0.75f, 0.75f, 1), true);
-  del->AddComponent<Button>();
-  Label(scene, "DeleteText", del->transform(), "x", 54, Color(1, 1, 1, 1));
+  // Delete and send: small discs at the card's top right, each in a touch area of the full touch
+  // size that takes the press. Stacked, they reach a little above the card (the delete disc sits
+  // on its corner as a badge) and stay clear of each other and of the name under the bowl.
+  const float touch = ui::theme().minTouch;
+  constexpr float kAbove = 39;  // within the gap to the rack above
+  auto corner = [&](const char* part, float down, const char* face, Color shade) {
+    GameObject* hit = NewUIObject(scene, part, bowl->transform());
+    RectTransform* r = ui::PlaceAt(hit, {1, 1}, {8, kAbove - down}, {touch, touch});
+    r->pivot = {1, 1};
+    AddImage(hit, nullptr, Color(1, 1, 1, 0), false);
+    GameObject* disc = NewUIObject(scene, "Face", hit->transform());
+    ui::PlaceAt(disc, {1, 1}, {-42, -42}, {84, 84});
+    Image* look = AddImage(disc, UISprite(face, {40, 40, 40, 40}), shade, true);
+    look->raycastTarget = false;
+    hit->AddComponent<Button>()->targetGraphic = look;  // the disc shows the press
+    return disc;
+  };
+  GameObject* del = corner("DeleteButton", 0, "ButtonPink", Color(1, 0.75f, 0.75f, 1));
+  Label(scene, "DeleteText", del->transform(), "x", 54, Color(1, 1, 1, 1))->raycastTarget = false;
   // Below it, "Send this slime": a link that carries the slime to a friend.
-  GameObject* send = NewUIObject(scene, "SendButton", bowl->transform());
-  ui::PlaceAt(send, {1, 1}, {-34, -130}, {84, 84});
-  AddImage(send, UISprite("ButtonBlue", {40, 40, 40, 40}), Color(1, 1, 1, 1), true);
-  send->AddComponent<Button>();
-  GameObject* plane = NewUIObject(scene, "SendIcon", send->transform());
+  GameObject* plane =
+      NewUIObject(scene, "SendIcon", corner("SendButton", touch, "ButtonBlue", Color(1, 1, 1, 1))->transform());
   ui::PlaceAt(plane, {0.5f, 0.5f}, {0, 0}, {56, 56});
   AddImage(plane, UISprite("IconSend"), Color(1, 1, 1, 1))->raycastTarget = false;
 
@@ -154,7 +166,10 @@ GameObject* Bowl(Scene& scene, const std::string& name, BowlKind kind) {
 }  // namespace
 
 std::string DisplayName(const std::string& name) {
-  if (name.rfind("__user_", 0) == 0) return "My slime";
+  if (name.rfind("__user_", 0) == 0) {
+    const std::string title = SlimeTitles::Of(name);
+    return title.empty() ? "My slime" : title;
+  }
   std::string out;
   for (size_t i = 0; i < name.size(); ++i) {
     const char ch = name[i];

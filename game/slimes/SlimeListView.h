@@ -22,7 +22,8 @@ void BuildTemplates(Scene& scene, Transform* parent, SlimeListLinks& links, std:
 GameObject* BuildNewSlimeBadge(GameObject* button, SlimeListLinks& links);
 // A category container draws its title above its racks.
 void DecorateContainer(GameObject* container, const std::string& title);
-// A slime's name as its bowl shows it: "MoonRock" -> "Moon Rock"; user slimes are "My slime".
+// A slime's name as its bowl shows it: "MoonRock" -> "Moon Rock"; user slimes by the name
+// the player gave them, else "My slime".
 std::string DisplayName(const std::string& name);
 // The title a category's container shows.
 std::string Title(const std::string& category);

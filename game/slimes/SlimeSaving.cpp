@@ -21,6 +21,7 @@
 #include "game/slimes/SlimeList.h"
 #include "game/slimes/SlimeListView.h"
 #include "game/slimes/SlimeStorage.h"
+#include "game/slimes/SlimeTitles.h"
 
 namespace gx {
 
@@ -99,6 +100,7 @@ void SlimeList::OnDeleteOk(const SlimeUIElement& element) {
   if (fileGone) {
     // An icon left behind is removed with the other orphans at the next start.
     Remove(SlimeStorage::GetPersistentIconFname(element.name));
+    SlimeTitles::Forget(element.name);
     ActionJournal::Finish();
   } else {
     ActionJournal::Drop();

@@ -2,6 +2,8 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/input/Input.h"
+#include "engine/services/TextEntry.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace gx {
@@ -33,7 +35,27 @@ void TextField::OnEnable() {
   Show();
 }
 
-void TextField::OnDisable() { Commit(); }
+void TextField::OnDisable() {
+  if (boxId_) TextEntry::Hide(boxId_);
+  Commit();
+}
+
+void TextField::LateUpdate() {
+  if (!platformBox || !TextEntry::Available()) return;
+  static int nextId = 1;
+  if (!boxId_) boxId_ = nextId++;
+  const TextEntry::Edit edit = TextEntry::Take(boxId_);
+  if (edit.changed) {
+    text = edit.text.substr(0, maxLength);
+    Show();
+  }
+  if (edit.finished && onEndEdit) onEndEdit(text);
+  if (RectTransform* r = RectOf(gameObject())) {
+    Vector3 c[4];
+    r->GetWorldCorners(c);
+    TextEntry::Show(boxId_, Rect::MinMax(c[0].x, c[0].y, c[2].x, c[2].y), text, maxLength);
+  }
+}
 
 void TextField::Update() {
   if (!focused_) return;

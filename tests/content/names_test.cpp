@@ -39,9 +39,11 @@ TEST(PackagedNames, MaterialDescriptorsNameKnownShadersAndExistingTextures) {
 }
 
 TEST(PackagedNames, InterfaceSoundsAndTemplatesExist) {
-  for (const char* clip : {"Tap", "Back", "Purchase", "ScreenshotSound", "CameraClickSound", "SwooshSound", "Bubble",
-                           "BubbleDrown", "Notification", "DoubleOfferStart", "BoostOfferStart", "SlimeReady",
-                           "WheelTick", "DrumRoll", "SpinComplete", "MusicLoop", "Pour", "Drip", "Pop"})
+  for (const char* clip :
+       {"Tap",       "Back",        "Purchase",     "ScreenshotSound",  "CameraClickSound", "SwooshSound",
+        "Bubble",    "BubbleDrown", "Notification", "DoubleOfferStart", "BoostOfferStart",  "SlimeReady",
+        "Celebrate", "WheelTick",   "DrumRoll",     "SpinComplete",     "MusicLoop",        "Pour",
+        "Drip",      "Pop"})
     EXPECT_TRUE(ClipExists(clip)) << clip;
   for (const char* prefab : {"Coin", "Gem"}) EXPECT_TRUE(TemplateExists(prefab)) << prefab;
   for (const char* file : {"UI/ColorWheel.png", "Brushes/Brush0.png", "Fonts/Comfortaa-Regular.ttf", "Fonts/OFL.txt"})

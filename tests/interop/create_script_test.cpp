@@ -1,5 +1,5 @@
-// Creation through the real game: a script makes a slime end to end and another cancels once in each
-// stage. The new slime must head the list and be the one remembered, and its file must
+// Creation through the real game: a script makes and names a slime end to end and another cancels
+// once in each stage. The new slime must head the list and be the one remembered, and its file must
 // read back with the standard formatter holding the dripped colour and the chosen decoration; the
 // cancel must bring the last slime back with its own tuning.
 #include <gtest/gtest.h>
@@ -91,6 +91,28 @@ TEST_F(CreateScript, TheNewSlimeHeadsTheListIsRememberedAndReadsBackWithTheForma
   EXPECT_EQ(Number(Path(done, "decorations")), Number(Path(record, "DecorationCount")));
   EXPECT_EQ(Number(Path(done, "settings.Unlocked=" + name)), 0);
   EXPECT_TRUE(At(list->items[0], "inUse") && At(list->items[0], "inUse")->boolean);
+
+  // Named: the done panel offered a name after the dripped colour; the one typed is kept, its
+  // blanks tidied, as a label beside the bare file name.
+  EXPECT_EQ(Text(Path(State(dir / "create_s8.json"), "create.suggestedName")), "Cherry Slime");
+  EXPECT_EQ(Text(At(list->items[0], "shownName")), "Bubbles Jr");
+  EXPECT_EQ(Text(Path(done, "settings.SlimeTitle=" + name)), "Bubbles Jr");
+  // The reward moment plays over the list, open on the player's own slimes with the new bowl in
+  // view, and is gone a few seconds later.
+  const JsonValue party = State(dir / "create_s9a.json");
+  EXPECT_TRUE(Path(party, "celebration.shown")->boolean);
+  EXPECT_EQ(Text(Path(party, "celebration.kind")), "new");
+  EXPECT_EQ(Text(Path(party, "celebration.slime")), "Bubbles Jr");
+  EXPECT_NEAR(Number(Path(party, "celebration.bowlScale")), 1.0, 0.02) << "popped in and settled";
+  EXPECT_EQ(Number(Path(party, "celebration.sounds")), 1);
+  EXPECT_EQ(Text(Path(party, "modes.mainMode")), "Add");
+  bool listShown = false, inView = false;
+  for (const JsonValue& p : Path(party, "shownPanels")->items) listShown |= p.text == "SlimeSelectorPanel";
+  for (const JsonValue& b : Path(done, "list.bowlsInView")->items) inView |= b.text == name;
+  EXPECT_TRUE(listShown);
+  EXPECT_TRUE(inView);
+  EXPECT_FALSE(Path(done, "celebration.shown")->boolean);
+  EXPECT_EQ(Number(Path(done, "celebration.count")), 1);
 
   // The finger's stirring moved each stage's bar before the shortcut finished it: a second of it
   // in the base (2 stage seconds of 10), a second in the colour (not the 1/40 pace without a

@@ -45,10 +45,8 @@ struct Allowed {
   const char* reason;
 };
 const Allowed kAllowed[] = {
-    {"paint-done", "", "DonePanel", "the painter's done panel is being reworked with painting"},
     {"painter", "", "PainterControls", "the paint palette and its actions are being reworked with painting"},
     {"", "", "HouseBanner", "the house adverts are being reworked with the adverts"},
-    {"", "", "NativeAd", "the native advert card is being reworked with the adverts"},
 };
 
 // How often each entry let a fault through in this run (sizes play side by side).

@@ -27,6 +27,12 @@ TEST(ColorWheelGeometry, SquareAndPressToPixel) {
   // Odd widths centre on the integer half, as the screen's pixel columns do.
   EXPECT_FLOAT_EQ(ColorPicker::SquareFor(1081, 1920).x, 540 - 1081 / 3.0f);
 
+  // Inside an area: the largest centred square, turned to screen units (y down).
+  const Vector3 wide[4] = {{100, 200, 0}, {100, 500, 0}, {900, 500, 0}, {900, 200, 0}};
+  EXPECT_EQ(ColorPicker::SquareInside(wide, 800), Rect(350, 300, 300, 300));
+  const Vector3 tall[4] = {{0, 0, 0}, {0, 900, 0}, {400, 900, 0}, {400, 0, 0}};
+  EXPECT_EQ(ColorPicker::SquareInside(tall, 1000), Rect(0, 350, 400, 400));
+
   struct Case {
     Vector2 press;
     int x, y;

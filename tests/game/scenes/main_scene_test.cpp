@@ -185,6 +185,21 @@ TEST_F(GameScript, TheSlimeListUnlocksChoosesAndDeletes) {
   EXPECT_EQ(JsonNumber(Text("gem.json"), "GemsCount"), 50);
   EXPECT_EQ(JsonNumber(Text("gem.json"), "Unlocked=MoonRock"), 0);
   EXPECT_EQ(JsonNumber(Text("gem.json"), "Unlocked=DiamondDust"), 0);
+  // Each unlock ends in the reward moment for that slime.
+  struct Moment {
+    const char* file;
+    const char* slime;
+    int count;
+  } moments[] = {{"coin.json", "Moon Rock", 1}, {"gem.json", "Diamond Dust", 2}};
+  for (const Moment& m : moments) {
+    const JsonValue doc = ParsedJson(Text(m.file));
+    const JsonValue* party = JsonFind(doc, "celebration");
+    ASSERT_TRUE(party) << m.file;
+    EXPECT_TRUE(JsonFind(*party, "shown")->boolean) << m.file;
+    EXPECT_EQ(JsonFind(*party, "kind")->text, "unlock") << m.file;
+    EXPECT_EQ(JsonFind(*party, "slime")->text, m.slime) << m.file;
+    EXPECT_EQ(JsonFind(*party, "count")->text, std::to_string(m.count)) << m.file;
+  }
   EXPECT_EQ(JsonText(Text("moonrock.json"), "slimeName"), "MoonRock");
   EXPECT_EQ(JsonNumber(Text("moonrock.json"), "Unlocked=MoonRock"), 1);
   EXPECT_EQ(JsonText(Text("diamond.json"), "LastUsedSlime"), "DiamondDust");

@@ -71,6 +71,7 @@ TEST_F(SoundSwitches, EveryEffectAndTheMusicHaveTheirPackagedClip) {
                                                &sound->DoubleOfferStart,
                                                &sound->BoostOfferStart,
                                                &sound->SlimeReady,
+                                               &sound->Celebrate,
                                                &sound->music_src->clip};
   for (auto* clip : clips) {
     ASSERT_TRUE(*clip) << "clip " << (clip - clips[0]);
