@@ -21,7 +21,6 @@
 #include "game/create/CreatorAnimations.h"
 #include "game/create/DecorationHue.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/ShellHooks.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeApply.h"
 #include "game/slimes/SlimeCapture.h"
@@ -134,7 +133,7 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   if (g && g->Bowl) g->Bowl->SetActive(true);
   writeGlow();
   HideCollectables();
-  if (auto& hide = ShellHooks::calls().HideBanner) hide();
+  if (g) CallShell(g->shell, &ShellLinks::HideBanner);
   if (g) {
     g->FullyHideAndStopBoostOfferButton();
     g->FullyHideDoubleCoinOffer();
