@@ -13,6 +13,7 @@
 namespace gx::UIBlur {
 namespace {
 bool on = false;
+bool underUI = false;
 float amount = 0.0f;
 
 struct Passes {
@@ -44,6 +45,8 @@ void SetEnabled(bool enable) { on = enable; }
 bool enabled() { return on; }
 void SetStrength(float s) { amount = Mathf::Clamp01(s); }
 float strength() { return amount; }
+void SetUnderInterface(bool under) { underUI = under; }
+bool underInterface() { return underUI; }
 
 void Apply() {
   if (!on || amount <= 0.0f || !Graphics::hasDevice() || !passes.Ready()) return;

@@ -197,7 +197,7 @@ void RenderFrame() {
   if (!Graphics::hasDevice()) return;
   for (Camera* c : Camera::allCameras())
     if (c->isActiveAndEnabled()) RenderCamera(*c);
-  UIBlur::Apply();
+  if (!UIBlur::underInterface()) UIBlur::Apply();
 }
 
 void RenderCamera(Camera& cam) {

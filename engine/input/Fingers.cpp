@@ -22,6 +22,8 @@ struct Tracking {
 std::vector<Finger> g_fingers;
 std::vector<Tracking> g_tracking;
 std::function<bool(Vector2)> g_overUI;
+int g_screenW = 0, g_screenH = 0;  // the screen's size at the last frame's start
+Vector2 g_rescaled{1, 1};
 
 int FindBound(int64_t id) {
   for (size_t i = 0; i < g_tracking.size(); ++i)
@@ -46,6 +48,7 @@ void Release(size_t i, bool canceled) {
 }  // namespace
 
 std::span<Finger> Fingers::current() { return g_fingers; }
+Vector2 Fingers::rescaledThisFrame() { return g_rescaled; }
 
 void Fingers::SetOverUITest(std::function<bool(Vector2)> test) { g_overUI = std::move(test); }
 Vector3 Fingers::ScreenToWorld(Vector2 screen, float distance) {
@@ -61,7 +64,30 @@ Vector3 Fingers::ScreenToWorld(Vector2 screen, float distance) {
 Vector3 Finger::GetWorldPosition(float distance) const { return Fingers::ScreenToWorld(currentPos, distance); }
 Vector3 Finger::GetLastWorldPosition(float distance) const { return Fingers::ScreenToWorld(lastPos, distance); }
 
+namespace {
+// Positions are screen pixels: a finger held while the render resolution changes keeps pointing
+// at the same spot only when it moves with the screen (else a tap lands beside its button).
+void FollowScreenSize() {
+  g_rescaled = {1, 1};
+  const int w = Screen::width(), h = Screen::height();
+  if (g_screenW > 0 && g_screenH > 0 && w > 0 && h > 0 && (w != g_screenW || h != g_screenH)) {
+    const Vector2 k{static_cast<float>(w) / static_cast<float>(g_screenW),
+                    static_cast<float>(h) / static_cast<float>(g_screenH)};
+    g_rescaled = k;
+    auto scale = [k](Vector2& p) { p = {p.x * k.x, p.y * k.y}; };
+    for (Finger& f : g_fingers) {
+      scale(f.startPos);
+      scale(f.lastPos);
+      scale(f.currentPos);
+      for (Vector2& p : f.pathThisFrame) scale(p);
+    }
+  }
+  g_screenW = w, g_screenH = h;
+}
+}  // namespace
+
 void Fingers::BeginFrame() {
+  FollowScreenSize();
   for (size_t i = g_fingers.size(); i-- > 0;) {
     if (!g_fingers[i].isTouching) {
       g_fingers.erase(g_fingers.begin() + static_cast<std::ptrdiff_t>(i));
@@ -144,6 +170,8 @@ void Fingers::Reset() {
   g_fingers.clear();
   g_tracking.clear();
   g_overUI = nullptr;
+  g_screenW = g_screenH = 0;
+  g_rescaled = {1, 1};
 }
 
 }  // namespace gx

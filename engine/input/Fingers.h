@@ -26,8 +26,13 @@ class Fingers {
 
   // For Input: start a frame (drop last frame's lifted fingers, shift current to last), then
   // apply the frame's finger events in order.
+  // When the screen's size changed since the last frame (a new render resolution, a resized
+  // window), the fingers still down are moved into the new size's pixels first.
   static void BeginFrame();
   static void Apply(const InputEvent& e);
+  // The factor this frame's start moved the fingers by, (1, 1) when the size held; the interface
+  // moves its pointers by it too.
+  static Vector2 rescaledThisFrame();
   // Every finger still down lifts (focus lost).
   static void LiftAll();
   // No fingers and no hooks (tests).

@@ -22,6 +22,10 @@ class Canvas : public ComponentOf<Canvas> {
   float matchWidthOrHeight = 0.5f;
   int sortingOrder = 0;
   bool overrideSorting = false;  // nested canvases only
+  // While the interface blur is on, what is drawn before this canvas (the scene and the canvases
+  // sorted under it) is blurred, not only the scene. Read on a canvas drawn in its own place (a root
+  // canvas or one with overrideSorting); the first such canvas in draw order takes the blur.
+  bool blurBehind = false;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -131,6 +131,13 @@ void Handle(const InputEvent& ev) {
 bool StartedOverUI(int64_t id) { return S().overUI.count(id) || S().liftedOverUI.count(id); }
 const std::map<int64_t, PointerEventData>& Pointers() { return S().pointers; }
 void BeginFrame() { S().liftedOverUI.clear(); }
+void Rescale(Vector2 k) {
+  for (auto& [id, e] : S().pointers) {
+    e.position = {e.position.x * k.x, e.position.y * k.y};
+    e.pressPosition = {e.pressPosition.x * k.x, e.pressPosition.y * k.y};
+    e.delta = {e.delta.x * k.x, e.delta.y * k.y};
+  }
+}
 void Reset() { S() = State{}; }
 
 }  // namespace gx::EventSystem

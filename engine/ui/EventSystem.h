@@ -28,6 +28,8 @@ inline bool IsPointerOverGameObject(int64_t id) { return StartedOverUI(id); }
 const std::map<int64_t, PointerEventData>& Pointers();
 // Forgets fingers lifted before this frame; called at the start of every frame's input phase.
 void BeginFrame();
+// The screen's pixels changed size by `k` (Fingers::rescaledThisFrame): fingers down keep their place.
+void Rescale(Vector2 k);
 void Reset();
 float dragThreshold();  // pixels
 }  // namespace EventSystem

@@ -10,7 +10,8 @@ void UIBatch::Push(const Texture* texture, const FontAtlas* font, const Rect* cl
     const UIDrawCommand& d = draws.back();
     sameClip = clip ? (d.clipped && d.clip == *clip) : !d.clipped;
   }
-  if (draws.empty() || !sameClip || draws.back().texture != texture || draws.back().font != font) {
+  const bool overBlur = blurAt == static_cast<int>(draws.size());  // the first command over the blur
+  if (draws.empty() || overBlur || !sameClip || draws.back().texture != texture || draws.back().font != font) {
     UIDrawCommand d;
     d.texture = texture;
     d.font = font;

@@ -31,10 +31,17 @@ struct UIDrawCommand {
 struct UIBatch {
   std::vector<UIQuad> quads;
   std::vector<UIDrawCommand> draws;
+  // The first command drawn over the interface blur, or -1: the blur lies under the whole batch.
+  int blurAt = -1;
 
   void Clear() {
     quads.clear();
     draws.clear();
+    blurAt = -1;
+  }
+  // What is pushed from now on is drawn over the blur (the first mark counts).
+  void MarkBlur() {
+    if (blurAt < 0) blurAt = static_cast<int>(draws.size());
   }
   // Appends a quad, starting a new command when the texture or the clip changes.
   void Push(const Texture* texture, const FontAtlas* font, const Rect* clip, const UIQuad& q);

@@ -10,6 +10,7 @@ void BuildUIBatch(UIBatch& batch) {
   ForceUpdateCanvases();
   WalkUI([&](const UIVisit& v) {
     if (v.alpha <= 0) return;
+    if (v.layer && v.layer->blurBehind) batch.MarkBlur();
     UIMeshWriter w(batch, v.toScreen, v.alpha, v.clip);
     v.graphic->Populate(w, v.rect, v.pixelsPerUnit);
   });

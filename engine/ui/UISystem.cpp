@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/gfx/Blur.h"
 #include "engine/gfx/Redraw.h"
 #include "engine/input/Fingers.h"
 #include "engine/ui/Canvas.h"
@@ -45,6 +46,7 @@ uint64_t Signature(const UIBatch& b) {
     sig.Add(d.firstQuad);
     sig.Add(d.quadCount);
   }
+  sig.Add(b.blurAt);
   return sig.value;
 }
 
@@ -75,6 +77,7 @@ void Install() {
       FramePhase::Input,
       [] {
         EventSystem::BeginFrame();
+        if (const Vector2 k = Fingers::rescaledThisFrame(); k.x != 1 || k.y != 1) EventSystem::Rescale(k);
         ForceUpdateCanvases();
         FingersToEvents();
       },
@@ -86,6 +89,7 @@ void Install() {
       [] {
         State& s = S();
         BuildUIBatch(s.canvases);
+        UIBlur::SetUnderInterface(s.canvases.blurAt >= 0);
         s.gui.Clear();
         ImmediateGUI::RunPass(s.gui);
         Redraw::Note(Signature(s.canvases) ^ (Signature(s.gui) * 31));

@@ -62,7 +62,7 @@ void Walk(Transform* t, const Rect& parentRect, State st, const Canvas* layerRoo
   ApplyObject(rt, r, st);
   if (graphic) {
     const Rect* clip = st.clip ? &*st.clip : nullptr;
-    visit(UIVisit{graphic, st.m, r, st.alpha, clip, st.raycastable, st.ppu});
+    visit(UIVisit{graphic, st.m, r, st.alpha, clip, st.raycastable, st.ppu, layerRoot});
   }
   for (Transform* k : t->children()) Walk(k, r, st, layerRoot, visit);
 }

@@ -20,6 +20,7 @@ struct UIVisit {
   const Rect* clip;  // screen, or null
   bool raycastable;  // no group above blocks touches
   float pixelsPerUnit;
+  const Canvas* layer;  // the canvas drawn in its own place that the graphic is drawn with
 };
 
 void WalkUI(const std::function<void(const UIVisit&)>& visit);

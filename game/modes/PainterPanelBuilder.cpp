@@ -22,6 +22,7 @@
 #include "game/modes/PaintColours.h"
 #include "game/modes/PainterTools.h"
 #include "game/modes/SlimePaintGameManager.h"
+#include "game/shell/ClipControl.h"
 #include "game/shell/GameManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/ui/Kit.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr float kBrushRadius = 0.35f;  // world units: the sheet is 10 across
 constexpr float kMinRadius = 0.12f, kMaxRadius = 1.1f;
 constexpr float kColourBarY = 180;  // above the wallet's bottom bar
+// The bowl's framing keeps it clear of the bars (BowlFrame::kPainterTopBand, kPainterBottomBand):
+// the brush bar ends 400 under the top, the colour bar 520 over the bottom.
 
 // The colour bar slides up from below into its place and brightens as it comes (its second layer).
 std::shared_ptr<const AnimatorController> ColourBarController() {
@@ -113,8 +116,8 @@ void LeavePainter(GameManager& g, const Ref<SlimePaintGameManager>& pm) {
 // phone's shape: the picture keeps the screen's proportions (the bowl stays round), with Share,
 // Save and "Paint again" inside the card under it.
 void BuildDonePanel(GameObject* done, SlimePaintGameManager* pm, GameManager& gm) {
-  ui::Picture(done, "Dim", {.color = {0.16f, 0.09f, 0.22f, 0.82f}, .touchable = true, .preserveAspect = false});
-  RectOf(done->transform()->Find("Dim")->gameObject())->Stretch();
+  // Square and past the screen's edges: no strip of the painter shows at its corners.
+  ui::Blocker(done, "Dim")->GetComponent<Image>()->color = {0.16f, 0.09f, 0.22f, 0.82f};
   GameObject* card = ui::PanelFrame(done, "PictureCard", {.rect = {.size = {900, 0}}, .title = "Your slime!"});
   RectTransform* cardRect = RectOf(card);
   cardRect->anchorMin = {0.5f, 0};
@@ -197,31 +200,35 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
   pm->WinSound = Assets::Load<AudioClip>("Audio/Drip");
   pm->PainterSystem = BuildTools(s, pm);
 
-  // Under the wallet header, which stays while painting.
+  // One row along the top: the brush box, Clear, the clip control, Done and close (the play screen's
+  // corner buttons step aside while painting, the wallet goes to the bottom), so the colour bar
+  // holds only colours and the bowl keeps its size between the bars.
   GameObject* actions = ui::Node(controls, "PaintActions",
-                                 {.anchor = {0.5f, 1}, .pos = {0, -200}, .size = {1080, 140}, .pivot = {0.5f, 1}});
+                                 {.anchor = {0.5f, 1}, .pos = {0, -40}, .size = {1080, 140}, .pivot = {0.5f, 1}});
   auto* clear = ui::Button(
       actions, "PaintResetButton",
-      {.rect = {.anchor = {0, 0.5f}, .pos = {190, 0}, .size = {300, 120}}, .text = "Clear", .tone = ui::Tone::Blue});
+      {.rect = {.anchor = {0, 0.5f}, .pos = {337, 0}, .size = {240, 120}}, .text = "Clear", .tone = ui::Tone::Blue});
   clear->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.ResetState(); });
   auto* done = ui::Button(
       actions, "PaintDoneButton",
-      {.rect = {.anchor = {1, 0.5f}, .pos = {-190, 0}, .size = {300, 120}}, .text = "Done", .tone = ui::Tone::Green});
+      {.rect = {.anchor = {1, 0.5f}, .pos = {-337, 0}, .size = {240, 120}}, .text = "Done", .tone = ui::Tone::Green});
   done->onClick.AddPersistentListener(pm, [](SlimePaintGameManager& m) { m.DonePainting(); });
-  // The close and brush-box controls sit in the corners above the actions (the play screen's
-  // corner buttons step aside while painting), so the colour bar holds only colours.
-  auto* close = ui::IconButton(
-      actions, "SlimePainterPanelClose",
-      {.rect = {.anchor = {1, 1}, .pos = {-110, 90}, .size = {140, 140}}, .icon = "IconClose", .tone = ui::Tone::Pink});
+  auto* close = ui::IconButton(actions, "SlimePainterPanelClose",
+                               {.rect = {.anchor = {1, 0.5f}, .pos = {-110, 0}, .size = {140, 140}},
+                                .icon = "IconClose",
+                                .tone = ui::Tone::Pink});
   close->onClick.AddPersistentListener(
       &gm, [pmRef = Ref<SlimePaintGameManager>(pm)](GameManager& g) { LeavePainter(g, pmRef); });
   auto* brushBox = ui::IconButton(actions, "OpenBrushBoxButton",
-                                  {.rect = {.anchor = {0, 1}, .pos = {110, 90}, .size = {140, 140}},
+                                  {.rect = {.anchor = {0, 0.5f}, .pos = {110, 0}, .size = {140, 140}},
                                    .icon = "IconSliders",
                                    .tone = ui::Tone::Blue});
   brushBox->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBrushPropertiesBox(true); });
+  // A clip of the painting as it happens, between Clear and Done.
+  if (auto* clip = gm.gameObject()->GetComponent<ClipControl>())
+    clip->AddControl(actions, "PaintRecordClipButton", {.size = {130, 130}});
   GameObject* brushBar = ui::PanelFrame(
-      controls, "BrushBar", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -370}, .size = {1040, 200}, .pivot = {0.5f, 1}}});
+      controls, "BrushBar", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -200}, .size = {1040, 200}, .pivot = {0.5f, 1}}});
   BuildBrushBar(brushBar, pm);
 
   GameObject* bar = ui::PanelFrame(

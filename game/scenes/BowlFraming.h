@@ -15,9 +15,13 @@ namespace BowlFrame {
 inline constexpr float kTopBand = 170;
 inline constexpr float kBottomBand = 420;
 
+// The painter's bands: its tool rows at the top, its two rows of colours over the wallet at the bottom.
+inline constexpr float kPainterTopBand = 410;
+inline constexpr float kPainterBottomBand = 530;
+
 // Half the main camera's view height (orthographic size) for a screen of this many pixels, showing a
-// bowl of `bowlRadius` (rim included) in the middle.
-float OrthographicSizeFor(Vector2 screen, float bowlRadius);
+// bowl of `bowlRadius` (rim included) in the middle, clear of bands of these heights.
+float OrthographicSizeFor(Vector2 screen, float bowlRadius, float topBand = kTopBand, float bottomBand = kBottomBand);
 }  // namespace BowlFrame
 
 class Camera;
@@ -29,9 +33,13 @@ class BowlFraming : public ComponentOf<BowlFraming> {
 
   // Before the first frame is drawn, and again after every change of the screen's size.
   void LateUpdate() override;
+  // The painter's bars are taller than the play screen's: the bowl steps back between them while
+  // painting, and comes forward again after.
+  void SetPainting(bool painting);
 
  private:
   void Apply();
+  bool painting_ = false;
   int fittedW_ = -1, fittedH_ = -1;
   float fittedSize_ = 0;
 };

@@ -99,6 +99,9 @@ GameObject* Build(Scene& scene, Transform* helper, int layer) {
   // The hint: a small pill with two words, drawn by the interface so it stays sharp.
   GameObject* canvasGo = NewUIObject(scene, "HelpCanvas", helper);
   auto* canvas = canvasGo->AddComponent<Canvas>();
+  // Under the game's interface however the two were switched on: the tutorial comes back after a
+  // box or the painter, and would otherwise be drawn over every panel.
+  canvas->sortingOrder = -1;
   GameObject* pill = NewUIObject(scene, "HelpHint", canvasGo->transform());
   RectTransform* rt = RectOf(pill);
   rt->anchorMin = rt->anchorMax = {0, 0};

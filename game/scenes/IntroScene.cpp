@@ -193,8 +193,15 @@ void Build(Scene& scene) {
   root->AddComponent<ui::SafeArea>();
   BuildSplash(root);
   BuildMeter(root, *intro);
-  BuildPermissionBox(root, *intro);
-  BuildConsentBox(root, *intro);
+  // The boxes draw on their own canvas, which takes the blur under itself: the splash behind them
+  // is interface, not scene, and is blurred with it.
+  GameObject* boxes = ui::FillNode(root, "Boxes");
+  auto* boxCanvas = boxes->AddComponent<Canvas>();
+  boxCanvas->overrideSorting = true;
+  boxCanvas->sortingOrder = 1;
+  boxCanvas->blurBehind = true;
+  BuildPermissionBox(boxes, *intro);
+  BuildConsentBox(boxes, *intro);
   Ref<GameObject> permission = intro->PermissionBox;
   Ref<Intro> self(intro);
   intro->afterConsentBox = [permission, self] {
@@ -204,13 +211,17 @@ void Build(Scene& scene) {
   };
 
   GameObject* white = ui::FillNode(canvasObject, "FadeWhite", {-400, -400, -400, -400});
+  auto* whiteCanvas = white->AddComponent<Canvas>();
+  whiteCanvas->overrideSorting = true;
+  whiteCanvas->sortingOrder = 2;  // over the boxes too
   ui::Picture(white, "White", {.rect = {.size = {1880, 2720}}, .color = {1, 1, 1, 1}, .touchable = true});
   white->SetActive(false);
   intro->FadeWhite = white;
 
   GameObject* blur = scene.CreateGameObject("BlurComponentCamera");
   auto* effect = blur->AddComponent<UIBlurEffect>();
-  effect->SetEnabled(false);
+  // The consent box opens over the blurred splash; its answer fades the blur out.
+  effect->interpolation = 1;
   intro->BlurComponentCamera = effect;
 }
 

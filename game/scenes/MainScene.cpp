@@ -222,7 +222,7 @@ void AddSoundSources(GameObject* slime) {
 void BuildInterface(Scene& scene, GameManager& gm, SoundManager* sound, SlimeSceneLinks& links) {
   GameObject* root = ShellPanels::BuildMainCanvas(NewUIObject(scene, "MainCanvas"), gm);
   ShellPanels::BuildHud(root, gm);
-  gm.gameObject()->AddComponent<ClipControl>()->Build(root);
+  gm.gameObject()->AddComponent<ClipControl>()->Build(root, gm);
   SlimePropertiesBox::Build(root, gm, links);
   CreatorPanels::BuildCreatorPanel(root, gm);
   ModesPanels::BuildPainterPanel(root, gm);
@@ -264,6 +264,9 @@ void Build(Scene& scene) {
   };
   GameObject* camera = BuildCameraAndLights(scene, links);
   BuildIconCamera(scene, links);
+  gm->FrameBowlForPainting = [f = Ref<BowlFraming>(camera->GetComponent<BowlFraming>())](bool painting) {
+    if (f) f->SetPainting(painting);
+  };
 
   GameObject* slime = scene.CreateGameObject("Slime");
   slime->AddComponent<MeshFilter>();

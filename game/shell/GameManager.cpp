@@ -312,12 +312,23 @@ void GameManager::OpenSlimePainterPanel() {
   FullyHideAndStopBoostOfferButton();
   Reopen(SlimePainterPanel.get(), SlimePainterPanelAnim.get(), "Close", "Open");
   if (PainterReset) PainterReset();
-  ShowHeaderBar(true);
+  // The painter's tools take the top of the screen, where the header bar would lie over them: the
+  // wallet shows at the bottom, under the colours.
+  ShowHeaderBar(false);
   SetBannerShown(false);
+  if (FrameBowlForPainting) FrameBowlForPainting(true);
+  // The help finger's "drag me" is play's hint; a finger that paints never hides it.
+  if (GameObject* helper = HelperItems.get(); helper && helper->activeSelf()) {
+    helper->SetActive(false);
+    helperHeldByPainter_ = true;
+  }
 }
 
 void GameManager::CloseSlimePainterPanel() {
   if (PainterStop) PainterStop();
+  if (FrameBowlForPainting) FrameBowlForPainting(false);
+  if (GameObject* helper = HelperItems.get(); helper && helperHeldByPainter_) helper->SetActive(true);
+  helperHeldByPainter_ = false;
   if (SlimePainterPanelAnim) SlimePainterPanelAnim->SetTrigger("Close");
   SpawnOfferMainLoopInitiate();
   Ref<GameObject> panel = SlimePainterPanel;

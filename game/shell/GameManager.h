@@ -77,6 +77,9 @@ class GameManager : public ComponentOf<GameManager> {
   std::function<void()> PainterReset;
   // Painting mode's tools switched off (StopPainting), for every way the painter panel closes.
   std::function<void()> PainterStop;
+  // The bowl framed between the painter's taller bars (true) or the play screen's (false); set by
+  // the scene with its main camera.
+  std::function<void(bool painting)> FrameBowlForPainting;
   Ref<Component> DecorativesMainScript;
   Ref<Component> CreationSlimesMainScript;
   // Builds the base and decoration lists (InitializeCrSlimes, InitializeDecos); set by the creator.
@@ -272,7 +275,8 @@ class GameManager : public ComponentOf<GameManager> {
   Routine ScreenPicture();
   Routine GenericDialog(std::string message);
   bool messageDismissed_ = false;
-  bool helperHeldByBox_ = false;  // the properties box hid the help finger
+  bool helperHeldByBox_ = false;      // the properties box hid the help finger
+  bool helperHeldByPainter_ = false;  // so did the painter
   Routine SlimeRendererSwitch(bool enable, float delay);
   Routine AfterDelay(float seconds, std::function<void()> then);
   void SwitchOffUIBoxes(std::initializer_list<const GameObject*> except);

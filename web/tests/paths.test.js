@@ -4,7 +4,7 @@
 // "Exit game".
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useSharedBrowser, phone, watchErrors, openGame, touchScreen, tapNamed } from './harness.js';
+import { useSharedBrowser, phone, watchErrors, openGame, touchScreen, tapNamed, gameSeconds, panelGone } from './harness.js';
 
 let server, browser;
 useSharedBrowser((s, b) => {
@@ -50,21 +50,20 @@ test('start-up, consent, permission and play draw without a WebGL error; the cam
   };
   assert.equal(await page.evaluate(() => Module.gloopix.scene()), 'Intro');
   await until('GDPRNo');
-  await sleep(600);  // the consent box blurs what is behind it for a while
+  await gameSeconds(page, 0.6);  // the consent box blurs the splash behind it for a while
   await tap('GDPRNo');
   await until('PermissionOk');
-  await sleep(600);
+  await gameSeconds(page, 0.6);  // so does the permission box, fading in
   await tap('PermissionOk');
-  await sleep(300);
+  await gameSeconds(page, 0.3);
   assert.equal(await page.evaluate(() => window.gloopixCameraAsks), 0, 'no camera prompt at start');
   await until('PlayButton');
   await tap('PlayButton');
   // The interstitial stops game time, so its close is pressed rather than waited on to rest.
   await page.waitForFunction(() => Module.gloopix.press('HouseAdClose'), null, { timeout: 5000, polling: 100 });
   await page.waitForFunction(() => Module.gloopix.scene() === 'Main', null, { timeout: 10000 });
-  await sleep(1200);  // the slime list slides in
-  await tap('SlimeSelectorPanelClose');
-  await sleep(1000);
+  await tap('SlimeSelectorPanelClose');  // once the list has slid in and rests
+  await panelGone(page, 'SlimeSelectorPanel');
   const box = await page.locator('canvas').boundingBox();
   const mid = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
   await screen.touch('touchStart', [{ ...mid, id: 3 }]);
@@ -74,15 +73,14 @@ test('start-up, consent, permission and play draw without a WebGL error; the cam
   }
   await screen.touch('touchEnd', []);
   await tap('SettingsButton');
-  await sleep(800);
+  await page.waitForFunction(() => Module.gloopix.state().shownPanels.includes('SettingsMainPanel'), null, { timeout: 10000 });
   assert.equal(await visible('ExitGameButton'), false, 'a browser tab has no exit');
   assert.ok(await visible('PrivacyPolicyButton'));
   await tap('SettingsMainPanelClose');
-  await sleep(800);
+  await panelGone(page, 'SettingsMainPanel');
   assert.equal(await page.evaluate(() => window.gloopixCameraAsks), 0, 'still no camera prompt in play');
   // Camera mode asks for the camera when it opens it.
   await tap('OpenSlimeSelectorButton');
-  await sleep(1200);
   await tap('CameraModeTab');
   await page.waitForFunction(() => window.gloopixCameraAsks > 0, null, { timeout: 5000 });
   assert.deepEqual(gl, [], 'WebGL errors in the console');

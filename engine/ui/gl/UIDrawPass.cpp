@@ -1,10 +1,12 @@
 #include "engine/ui/gl/UIDrawPass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/gfx/Blur.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/RenderTexture.h"
@@ -129,21 +131,15 @@ void BindAtlas(const FontAtlas& atlas) {
 }
 }  // namespace
 
-void Draw(const UIBatch& batch) {
-  if (!Graphics::hasDevice() || batch.quads.empty() || !Ready()) return;
+namespace {
+// Draws commands [first, end) of the uploaded batch; sets every state it needs, since the blur
+// between two runs leaves its own.
+void DrawRun(const UIBatch& batch, size_t first, size_t end) {
   Device& d = D();
-  d.vertices.resize(batch.quads.size() * 4);
-  for (size_t q = 0; q < batch.quads.size(); ++q) {
-    const UIQuad& src = batch.quads[q];
-    for (int i = 0; i < 4; ++i)
-      d.vertices[q * 4 + i] = {src.pos[i].x, src.pos[i].y, src.uv[i].x, src.uv[i].y,
-                               src.color.r,  src.color.g,  src.color.b, src.color.a};
-  }
   RenderTexture::SetActive(nullptr);
   int w = 0, h = 0;
   RenderTexture::BindActive(w, h);
   glViewport(0, 0, w, h);
-  EnsureIndices(batch.quads.size());
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
@@ -154,14 +150,12 @@ void Draw(const UIBatch& batch) {
   glUniform2f(d.uScreen, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(d.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)), d.vertices.data(),
-               GL_STREAM_DRAW);
   // Screen units are the render resolution; the framebuffer may be larger (the window, drawn at its
   // own resolution over a lower-resolution scene).
   float sx = Screen::width() > 0 ? static_cast<float>(w) / static_cast<float>(Screen::width()) : 1;
   float sy = Screen::height() > 0 ? static_cast<float>(h) / static_cast<float>(Screen::height()) : 1;
-  for (const UIDrawCommand& cmd : batch.draws) {
+  for (size_t i = first; i < end; ++i) {
+    const UIDrawCommand& cmd = batch.draws[i];
     if (cmd.clipped) {
       int x0 = static_cast<int>(std::floor(cmd.clip.xMin() * sx)),
           y0 = static_cast<int>(std::floor(cmd.clip.yMin() * sy));
@@ -190,6 +184,37 @@ void Draw(const UIBatch& batch) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+}
+}  // namespace
+
+void Draw(const UIBatch& batch) {
+  if (!Graphics::hasDevice() || !Ready()) return;
+  const bool blurHere = batch.blurAt >= 0;
+  if (batch.quads.empty()) {
+    if (blurHere) UIBlur::Apply();
+    return;
+  }
+  Device& d = D();
+  d.vertices.resize(batch.quads.size() * 4);
+  for (size_t q = 0; q < batch.quads.size(); ++q) {
+    const UIQuad& src = batch.quads[q];
+    for (int i = 0; i < 4; ++i)
+      d.vertices[q * 4 + i] = {src.pos[i].x, src.pos[i].y, src.uv[i].x, src.uv[i].y,
+                               src.color.r,  src.color.g,  src.color.b, src.color.a};
+  }
+  EnsureIndices(batch.quads.size());
+  glBindVertexArray(d.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, d.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(d.vertices.size() * sizeof(Vertex)), d.vertices.data(),
+               GL_STREAM_DRAW);
+  glBindVertexArray(0);
+  const size_t all = batch.draws.size();
+  if (!blurHere) return DrawRun(batch, 0, all);
+  // A canvas takes the blur under itself: what is drawn before it is blurred with the scene.
+  const size_t at = std::min(all, static_cast<size_t>(batch.blurAt));
+  DrawRun(batch, 0, at);
+  UIBlur::Apply();
+  DrawRun(batch, at, all);
 }
 
 int drawCalls() { return D().drawCalls; }

@@ -1,4 +1,5 @@
 // The two kinds of listener on controls, and clicks as a finger makes them.
+#include "engine/gfx/Display.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UISystem.h"
@@ -167,6 +168,45 @@ TEST_F(Listeners, OnlyAFingerThePlayerLiftsClicks) {
     EXPECT_EQ(clicks, c.clicks) << c.how;
     EXPECT_TRUE(EventSystem::Pointers().empty()) << c.how;
   }
+  Input::Reset();
+}
+
+// The game lowers its render resolution while it runs (frames too slow): a finger held across the
+// change keeps its spot, so the tap still clicks the button it pressed and a drag does not jump.
+TEST_F(Listeners, AFingerHeldWhileTheRenderResolutionChangesKeepsItsButton) {
+  Input::Reset();
+  Input::Install();
+  UISystem::Install();
+  Display::SetDrawableSize(1080, 1920);
+  GameObject* canvas = MakeCanvas("Canvas");
+  int clicks = 0;
+  Box("Close", canvas, 880, 1720, 200, 200)->AddComponent<Button>()->onClick.AddListener([&] { clicks++; });
+  auto send = [](InputEvent::Type type, float x, float y) {
+    Input::PushEvent({.type = type, .finger = 1, .x = x, .y = y});
+  };
+  // Render sizes as a share of the window's: a drop, and the way back up.
+  const struct { float from, to; } cases[] = {{1, 0.5f}, {0.5f, 1}};
+  auto resolution = [](float share) {
+    Display::SetResolution(static_cast<int>(1080 * share), static_cast<int>(1920 * share), true);
+  };
+  for (const auto& c : cases) {
+    resolution(c.from);
+    host.Frame();
+    clicks = 0;
+    send(InputEvent::Type::FingerDown, 980, 1820);  // window pixels
+    host.Frame();
+    resolution(c.to);
+    host.Frame();
+    ASSERT_EQ(Fingers::current().size(), 1u);
+    EXPECT_FLOAT_EQ(Fingers::current()[0].currentPos.x, 980 * c.to);
+    EXPECT_EQ(Fingers::current()[0].currentPos, Fingers::current()[0].lastPos);  // no jump
+    send(InputEvent::Type::FingerUp, 980, 1820);
+    host.Frame();
+    host.Frame();
+    EXPECT_EQ(clicks, 1) << c.from << " to " << c.to;
+  }
+  Display::SetResolution(0, 0, false);
+  Display::SetDrawableSize(0, 0);
   Input::Reset();
 }
 

@@ -1,5 +1,6 @@
 // The interface drawn by GL over the scene: colours, textures, glyphs and clip rectangles land on
 // the pixels the batch says.
+#include "engine/gfx/Blur.h"
 #include "engine/gfx/Display.h"
 #include "engine/gfx/ScreenCapture.h"
 #include "engine/gfx/Texture.h"
@@ -123,6 +124,43 @@ TEST_F(UIDraw, AtHalfResolutionTheInterfaceIsDrawnAtTheWindowsOwn) {
   ExpectColor(*shot, 20, 30, Color::white());
   ExpectColor(*shot, 19, 30, Color::black());
   Display::SetResolution(0, 0, false);
+}
+
+// A canvas that takes the blur under itself: the interface drawn before it (a start-up screen's
+// splash is interface, not scene) is blurred, what it draws itself stays sharp; without it the blur
+// lies under the whole interface.
+TEST_F(UIDraw, ACanvasTakingTheBlurBlursTheInterfaceUnderIt) {
+  Box(canvas, {0, 0, 32, 64}, Color::white());  // a sharp edge at x = 32
+  GameObject* over = NewUIObject("Boxes", canvas->transform());
+  RectOf(over)->Stretch();
+  auto* oc = over->AddComponent<Canvas>();
+  oc->overrideSorting = true;
+  oc->sortingOrder = 1;
+  Box(over, {48, 0, 16, 16}, Color::red());
+  UIBlur::SetEnabled(true);
+  UIBlur::SetStrength(1);
+  for (const bool takes : {true, false}) {
+    SCOPED_TRACE(takes ? "the canvas takes the blur" : "the blur under the interface");
+    oc->blurBehind = takes;
+    UIBatch probe;
+    BuildUIBatch(probe);
+    UIBlur::SetUnderInterface(probe.blurAt >= 0);
+    EXPECT_EQ(probe.blurAt >= 0, takes);
+    RenderTexture::SetActive(nullptr);
+    cam->Render();
+    if (!UIBlur::underInterface()) UIBlur::Apply();  // the renderer's step after the cameras
+    UIDrawPass::Draw(probe);
+    auto pic = std::make_shared<Texture2D>(kScreen, kScreen, TextureFormat::RGBA32, false);
+    pic->ReadPixels(0, 0, kScreen, kScreen, 0, 0);
+    const float edge = Luma(pic->GetPixel(33, 40));  // just outside the white box
+    if (takes)
+      EXPECT_GT(edge, 0.1f) << "the white bled over its edge";
+    else
+      EXPECT_LT(edge, 0.02f) << "the box is drawn sharp over the blurred scene";
+    ExpectColor(*pic, 56, 8, Color::red());  // the top canvas stays sharp
+  }
+  UIBlur::SetUnderInterface(false);
+  UIBlur::SetEnabled(false);
 }
 
 }  // namespace
