@@ -1,19 +1,15 @@
 #include "game/create/CreatePanelUI.h"
 
-#include "game/shell/ShellHooks.h"
-
 namespace gx {
 
 void CreatePanelUI::OnEnable() {
-  ShellHooks::Calls& c = ShellHooks::calls();
-  if (c.HideBanner) c.HideBanner();
-  if (c.ShowHeaderCoinBar) c.ShowHeaderCoinBar(true);
+  CallShell(shell, &ShellLinks::HideBanner);
+  CallShell(shell, &ShellLinks::ShowHeaderCoinBar, true);
 }
 
 void CreatePanelUI::OnDisable() {
-  ShellHooks::Calls& c = ShellHooks::calls();
-  if (c.ShowBanner) c.ShowBanner();
-  if (c.ShowHeaderCoinBar) c.ShowHeaderCoinBar(false);
+  CallShell(shell, &ShellLinks::ShowBanner);
+  CallShell(shell, &ShellLinks::ShowHeaderCoinBar, false);
 }
 
 }  // namespace gx

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/shell/ShellLinks.h"
 
 namespace gx {
 
 class CreatePanelUI : public ComponentOf<CreatePanelUI> {
  public:
+  ShellLinksRef shell;  // the banner and the coin bars
   void OnEnable() override;
   void OnDisable() override;
 };

@@ -76,7 +76,7 @@ void BuildCreatorPanel(GameObject* root, GameManager& gm) {
   // The creator is a strip along the bottom over the bowl, not a dialog: the slime stays in view.
   GameObject* creator = ui::FillNode(root, "SlimeCreatorPanel");
   creator->AddComponent<CanvasGroup>();
-  creator->AddComponent<CreatePanelUI>();
+  creator->AddComponent<CreatePanelUI>()->shell = gm.shell;
   GameObject* strip =
       ui::PanelFrame(creator, "CreatorStrip",
                      {.rect = {.anchor = {0.5f, 0}, .pos = {0, 30}, .size = {1020, 420}, .pivot = {0.5f, 0}},

@@ -24,7 +24,6 @@
 #include "game/create/DecorationHue.h"
 #include "game/shell/Celebration.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/ShellHooks.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeApply.h"
 #include "game/slimes/SlimeCapture.h"
@@ -141,7 +140,7 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   if (g && g->Bowl) g->Bowl->SetActive(true);
   writeGlow();
   HideCollectables();
-  if (auto& hide = ShellHooks::calls().HideBanner) hide();
+  if (g) CallShell(g->shell, &ShellLinks::HideBanner);
   if (g) {
     g->FullyHideAndStopBoostOfferButton();
     g->FullyHideDoubleCoinOffer();

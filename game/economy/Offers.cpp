@@ -14,7 +14,6 @@
 #include "game/economy/SlimeEconomy.h"
 #include "game/economy/TimeDifference.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/ShellHooks.h"
 
 namespace gx {
 
@@ -54,8 +53,8 @@ float Offers::BoostShareLeft() const {
   return total > 0 ? std::clamp(BoostSecondsLeft() / total, 0.0f, 1.0f) : 0;
 }
 
-void Offers::AskForVideo(int purpose) {
-  if (ShellHooks::calls().ShowRewardedVideo) ShellHooks::calls().ShowRewardedVideo(purpose);
+void Offers::AskForVideo(int purpose) const {
+  if (GameManager* g = gm()) CallShell(g->shell, &ShellLinks::ShowRewardedVideo, purpose);
 }
 
 void Offers::ShowDoubleOfferButton() {

@@ -83,7 +83,7 @@ class Offers : public ComponentOf<Offers> {
   Routine SpawnRandomCoin();
   Routine SpawnRandomGem();
   static void Show(const Ref<GameObject>& go, bool on);
-  static void AskForVideo(int purpose);
+  void AskForVideo(int purpose) const;
   void SetBoostButtonClaimable(bool on);
   int nextBoost_ = 0;
 };

@@ -24,7 +24,6 @@
 #include "game/modes/SlimePaintGameManager.h"
 #include "game/shell/ClipControl.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/ShellHooks.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/ui/Kit.h"
 #include "game/ui/PanelMotion.h"
@@ -174,9 +173,7 @@ ModesLinks LinksOf(GameManager& gm) {
   if (CanvasGroup* g = gm.CoinGemTopInfoHeaderBar.get()) l.CoinGemTopInfoHeaderBar = g->gameObject();
   l.DirectionalLight = gm.DirectionalLight;
   l.AudioSrc = gm.AudioSrc;
-  l.HideBanner = [] {
-    if (auto& hide = ShellHooks::calls().HideBanner) hide();
-  };
+  l.HideBanner = [shell = ShellLinksRef(gm.shell)] { CallShell(shell, &ShellLinks::HideBanner); };
   Ref<GameManager> ref(&gm);
   l.ShowMessage = [ref](const std::string& m) {
     if (GameManager* g = ref.get()) g->ShowMessage(m);

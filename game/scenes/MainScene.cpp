@@ -348,6 +348,7 @@ void Build(Scene& scene) {
   GameObject* adverts = scene.CreateGameObject("AdvertManager");
   auto* ads = adverts->AddComponent<AdvertManager>();
   ads->GM = gm;
+  ads->LinkShell(gm->shell);
   ads->Slm = physics;
   ads->PlayPurchaseSound = [s = Ref<SoundManager>(sound)] {
     if (s) s->PlayPurchaseSound();

@@ -15,7 +15,6 @@
 #include "game/economy/SlimeUnlocking.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/RateGame.h"
-#include "game/shell/ShellHooks.h"
 #include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeList.h"
@@ -116,8 +115,8 @@ void Build(Scene& scene, GameObject* slimeObject, SlimeSceneLinks& slimeLinks, G
   s.CheckRateBox = [g] {
     if (auto* rate = g ? dynamic_cast<RateGame*>(g->rateGame.get()) : nullptr) rate->CheckRateBox();
   };
-  s.CountInterstitialPress = [] {
-    if (auto& count = ShellHooks::calls().CountInterstitialPress) count();
+  s.CountInterstitialPress = [shell = ShellLinksRef(gm.shell)] {
+    CallShell(shell, &ShellLinks::CountInterstitialPress);
   };
   s.IsCurrencyActive = [] { return !SlimeEconomy::Instance || SlimeEconomy::Instance->isCurrencyActive; };
   s.GameAddress = [] {

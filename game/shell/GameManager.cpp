@@ -22,7 +22,6 @@
 #include "game/shell/GameConfig.h"
 #include "game/shell/GraphicsButtons.h"
 #include "game/shell/RateGame.h"
-#include "game/shell/ShellHooks.h"
 #include "game/shell/StorePanel.h"
 #include "game/shell/UIBlurEffect.h"
 #include "game/sim/SlimePhysics.h"
@@ -48,11 +47,11 @@ void GameManager::Awake() {
   PrivacyPolicyURL = GameConfig::values().PrivacyPolicyURL;
   GameStoreURL = GameConfig::values().GameStoreURL;
   // What the rating prompt and the scroll-to-top list ask of the controller.
-  ShellHooks::Calls& hooks = ShellHooks::calls();
+  ShellLinks& hooks = *shell;
   hooks.SetUIBlur = [this](bool on) { SetUIBlur(on); };
   hooks.testingWithoutOffers = [this] { return NoCollectablesOrOffersDuringTesting; };
   hooks.ShowHeaderCoinBar = [this](bool header) { ShowHeaderBar(header); };
-  // The banner calls are the advert controller's (it fills them in when it is created).
+  // The banner calls are the advert controller's (the scene fills them in when it makes it).
 }
 
 void GameManager::RemapRefs(CloneMap& map) { RemapLinks(*this, map); }
@@ -86,7 +85,7 @@ void GameManager::Init() {
 void GameManager::Update() {
   if (Time::frameCount() % 10 == 0) {
     UpdateWalletLabels();
-    if (auto& native = ShellHooks::calls().SetupNativeAd) native();
+    if (auto& native = shell->SetupNativeAd) native();
   }
 }
 
@@ -101,7 +100,7 @@ void GameManager::UpdateWalletLabels() {
 void GameManager::OnDestroy() {
   if (Instance != this) return;
   Instance = nullptr;
-  ShellHooks::calls() = {};
+  *shell = {};
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
@@ -263,7 +262,7 @@ void GameManager::ShowHeaderBar(bool header) {
 
 void GameManager::SetBannerShown(bool shown) {
   // Without an advert controller the calls are empty: there is no banner.
-  auto& calls = ShellHooks::calls();
+  const ShellLinks& calls = *shell;
   if (auto& call = shown ? calls.ShowBanner : calls.HideBanner) call();
 }
 
@@ -458,7 +457,7 @@ void GameManager::OnSavePanelSave(const std::string& name) {
 }
 
 void GameManager::onSetShowAds(bool enabled) {
-  if (auto& set = ShellHooks::calls().SetShowAds) set(enabled);
+  if (auto& set = shell->SetShowAds) set(enabled);
   ShowMessage(enabled ? "Back to ads :(" : "Ads disabled! No interstitials, direct rewards in rewarded videos :)");
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "game/common/SceneLinks.h"
+#include "game/shell/ShellLinks.h"
 #include "game/wallet/Wallet.h"
 
 namespace gx {
@@ -60,6 +61,9 @@ class GameManager : public ComponentOf<GameManager> {
   bool DoubleOfferEnabled = false;
   // The player's coins and gems, loaded as the controller wakes.
   Wallet wallet;
+  // The scene's calls between the shell, the subsystems and the advert controller; the builders
+  // hand it to the components they make.
+  std::shared_ptr<ShellLinks> shell = std::make_shared<ShellLinks>();
 
   // Running staged routines, at most one of each kind.
   RoutineHandle DoubleCoinOfferCR, BoostSpawnOfferButtonCR, SlimePhysicsRendererCR, FadeBlurCR, GenericDialogCR;
@@ -257,8 +261,8 @@ class GameManager : public ComponentOf<GameManager> {
   std::vector<GameObject*> Panels() const;
 
   // Whole hours since the stored moment under a key (the economy's time gates answer it); without
-  // one every gate counts as open (23 hours) and nothing is stored.
-  static std::function<int(const std::string& key)> CheckTimeDifference;
+  // one every gate counts as open (23 hours) and nothing is stored. Set by the economy's builder.
+  std::function<int(const std::string& key)> CheckTimeDifference;
   // The economy's offer routines, filled in when its offers component on this object wakes; empty:
   // the offers are only hidden.
   struct OfferCalls {

@@ -11,8 +11,6 @@
 
 namespace gx {
 
-std::function<int(const std::string& key)> GameManager::CheckTimeDifference;
-
 namespace {
 
 void SetActive(GameObject* go, bool on) {
@@ -38,7 +36,7 @@ Canvas* OwnCanvas(GameObject* panel) {
 
 void GameManager::PanelGift(bool show) {
   SwitchOffUIBoxes({SlimeSelectorPanel.get()});
-  auto hours = [](const char* key) { return CheckTimeDifference ? CheckTimeDifference(key) : 23; };
+  auto hours = [this](const char* key) { return CheckTimeDifference ? CheckTimeDifference(key) : 23; };
   const int wheelHours = hours("WheelTimeDifference");
   const int giftHours = hours("DailyGiftTimeDifference");
   GameObject* panel = GiftPanel.get();

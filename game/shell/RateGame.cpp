@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "engine/services/OpenUrl.h"
 #include "game/shell/GameConfig.h"
-#include "game/shell/ShellHooks.h"
 
 namespace gx {
 
@@ -16,16 +15,14 @@ void SetActive(const Ref<GameObject>& go, bool on) {
 }
 }  // namespace
 
-void RateGame::SetBlur(bool on) {
-  if (auto& blur = ShellHooks::calls().SetUIBlur) blur(on);
-}
+void RateGame::SetBlur(bool on) { CallShell(shell, &ShellLinks::SetUIBlur, on); }
 
 void RateGame::Init() {
   SetActive(mainStarsPanel, false);
   SetActive(badFeedbadPanel, false);
   isRated = Settings::GetInt(kRatedKey, 0) == 1;
-  auto& testing = ShellHooks::calls().testingWithoutOffers;
-  if (isRated || (testing && testing())) gameObject()->SetActive(false);
+  const bool testing = shell && shell->testingWithoutOffers && shell->testingWithoutOffers();
+  if (isRated || testing) gameObject()->SetActive(false);
 }
 
 void RateGame::CheckRateBox() {
@@ -132,6 +129,7 @@ RateGame* AddRateGame(GameObject& root, const RateGameParts& parts, int remindRa
   rate->mainStarsPanel = parts.mainStarsPanel;
   rate->acceptButton = parts.acceptButton;
   rate->badFeedbadPanel = parts.badFeedbadPanel;
+  rate->shell = parts.shell;
   for (size_t i = 0; i < parts.starButton.size(); ++i) {
     Button* star = parts.starButton[i];
     rate->starButton.emplace_back(star);

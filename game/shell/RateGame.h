@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/shell/ShellLinks.h"
 
 namespace gx {
 
@@ -25,6 +26,7 @@ class RateGame : public ComponentOf<RateGame> {
   Ref<GameObject> mainStarsPanel;
   Ref<Button> acceptButton;
   Ref<GameObject> badFeedbadPanel;
+  ShellLinksRef shell;  // the blur and the testing flag
 
   int ratedApp = 0;
   int currentSlimePlayCount = 0;
@@ -62,6 +64,7 @@ struct RateGameParts {
   GameObject* badFeedbadPanel = nullptr;
   Button* laterButton = nullptr;
   Button* feedbackCloseButton = nullptr;
+  ShellLinksRef shell;
 };
 RateGame* AddRateGame(GameObject& root, const RateGameParts& parts, int remindRatingCount = 3);
 

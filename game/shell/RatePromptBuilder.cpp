@@ -54,6 +54,7 @@ void BuildRatePrompt(GameObject* root, GameManager& gm) {
   parts.feedbackCloseButton = ui::CloseButton(feedback, "RateFeedbackPanel");
   parts.badFeedbadPanel = feedback;
 
+  parts.shell = gm.shell;
   gm.rateGame = AddRateGame(*prompt, parts);
 }
 

@@ -115,7 +115,7 @@ void BuildSelectorPanel(GameObject* root, GameManager& gm) {
   content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
   scroll->content = crt;
   scroll->horizontal = false;
-  AddSetViewportTop(*panel, {crt});
+  AddSetViewportTop(*panel, {crt}, gm.shell);
 
   // Main-mode contents, named after their modes; the catalogue's holds one container per category.
   GameObject* slimes = Container(content, "Slimes", "No slimes here yet.\nThey are on their way!");

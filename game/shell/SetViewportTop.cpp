@@ -4,15 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Fingers.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/shell/ShellHooks.h"
 
 namespace gx {
-
-namespace {
-void HideBanner() {
-  if (auto& hide = ShellHooks::calls().HideBanner) hide();
-}
-}  // namespace
 
 bool SetViewportTop::SweepStep(float& y) {
   if (y >= 700)
@@ -28,6 +21,8 @@ bool SetViewportTop::SweepStep(float& y) {
   return true;
 }
 
+void SetViewportTop::HideBanner() { CallShell(shell, &ShellLinks::HideBanner); }
+
 void SetViewportTop::OnEnable() {
   bannerLogged_ = false;
   Log::Info("SetViewportTop: " + gameObject()->name + " shown, sweeping its list to the top");
@@ -38,17 +33,17 @@ void SetViewportTop::OnEnable() {
     ScrollCR = StartRoutine(Sweep(content));
   }
   HideBanner();
-  if (auto& bar = ShellHooks::calls().ShowHeaderCoinBar) bar(true);
+  CallShell(shell, &ShellLinks::ShowHeaderCoinBar, true);
 }
 
 void SetViewportTop::OnDisable() {
   Log::Info("SetViewportTop: " + gameObject()->name + " hidden");
-  if (auto& show = ShellHooks::calls().ShowBanner) show();
-  if (auto& bar = ShellHooks::calls().ShowHeaderCoinBar) bar(false);
+  CallShell(shell, &ShellLinks::ShowBanner);
+  CallShell(shell, &ShellLinks::ShowHeaderCoinBar, false);
 }
 
 void SetViewportTop::Update() {
-  if (ShellHooks::calls().HideBanner) {
+  if (shell && shell->HideBanner) {
     HideBanner();
     // Once per opening: every frame would flood the log (and a browser's console).
     if (!bannerLogged_) Log::Info("Disable Banner");
@@ -102,8 +97,9 @@ void SetViewportTop::RemapRefs(CloneMap& map) {
   for (auto& v : ViewPort) map(v);
 }
 
-SetViewportTop* AddSetViewportTop(GameObject& panel, const std::vector<RectTransform*>& contents) {
+SetViewportTop* AddSetViewportTop(GameObject& panel, const std::vector<RectTransform*>& contents, ShellLinksRef shell) {
   auto* s = panel.AddComponent<SetViewportTop>();
+  s->shell = std::move(shell);
   for (RectTransform* c : contents) s->ViewPort.emplace_back(c);
   return s;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/ShellLinks.h"
 
 namespace gx {
 
@@ -20,6 +21,7 @@ class SetViewportTop : public ComponentOf<SetViewportTop> {
   std::vector<Ref<RectTransform>> ViewPort;  // contents that may be swept; only active ones are
   bool scrolling = false;
   bool isFristTime = true;
+  ShellLinksRef shell;  // the banner and the coin bars
 
   void OnEnable() override;
   void OnDisable() override;
@@ -34,10 +36,11 @@ class SetViewportTop : public ComponentOf<SetViewportTop> {
  private:
   Routine Sweep(Ref<RectTransform> content);
   bool PressedOnArea() const;
+  void HideBanner();
   bool bannerLogged_ = false;
 };
 
 // Scene wiring: a SetViewportTop on the panel, sweeping the given scroll contents.
-SetViewportTop* AddSetViewportTop(GameObject& panel, const std::vector<RectTransform*>& contents);
+SetViewportTop* AddSetViewportTop(GameObject& panel, const std::vector<RectTransform*>& contents, ShellLinksRef shell);
 
 }  // namespace gx

@@ -1,15 +1,14 @@
 #include "game/shell/StorePanel.h"
 
 #include "game/shell/GameManager.h"
-#include "game/shell/ShellHooks.h"
 #include "game/shell/SoundManager.h"
 
 namespace gx {
 
 void StorePanel::Buy_pack1_FreeWithVideoAd() {
   // The advert controller pays when the video has run (purpose GetCoins).
-  if (auto& video = ShellHooks::calls().ShowRewardedVideo) {
-    video(1);
+  if (shell && shell->ShowRewardedVideo) {
+    shell->ShowRewardedVideo(1);
     return;
   }
   GameManager* gm = GameManager::Instance;

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/shell/ShellLinks.h"
 
 namespace gx {
 
 class StorePanel : public ComponentOf<StorePanel> {
  public:
   static constexpr int kVideoCoins = 500;
+  ShellLinksRef shell;  // the rewarded video
   // Asks the advert controller for a rewarded video; without one the reward is granted at once,
   // as with adverts switched off.
   void Buy_pack1_FreeWithVideoAd();

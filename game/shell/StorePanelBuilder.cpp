@@ -16,6 +16,7 @@ void BuildStorePanel(GameObject* root, GameManager& gm) {
   ui::PanelShell p = ui::Panel(root, "StorePanel", {.rect = {.size = {900, 1160}}, .title = "Store"});
   gm.StorePanel = p.root;
   auto* store = p.root->AddComponent<gx::StorePanel>();
+  store->shell = gm.shell;
   gm.StoreManager = store;
   p.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelStore(false); });
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/GameConfig.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/ShellHooks.h"
+#include "game/shell/ShellLinks.h"
 
 namespace gx {
 
@@ -51,36 +51,44 @@ void AdvertManager::Awake() {
   if (adUnitID_banner.empty()) adUnitID_banner = cfg.AdBannerUnitId;
   if (adUnitID_rewardedVideo.empty()) adUnitID_rewardedVideo = cfg.AdRewardedUnitId;
   if (adUnitID_native.empty()) adUnitID_native = cfg.AdNativeUnitId;
-  ShellHooks::Calls& hooks = ShellHooks::calls();
-  hooks.HideBanner = [] {
-    if (Instance) Instance->HideBanner();
+}
+
+void AdvertManager::LinkShell(const std::shared_ptr<ShellLinks>& links) {
+  if (!links) return;
+  shell_ = links;
+  const Ref<AdvertManager> self(this);
+  links->HideBanner = [self] {
+    if (self) self->HideBanner();
   };
-  hooks.ShowBanner = [] {
-    if (Instance) Instance->ShowBanner();
+  links->ShowBanner = [self] {
+    if (self) self->ShowBanner();
   };
-  hooks.SetShowAds = [](bool on) {
-    if (Instance) Instance->showAds = on;
+  links->SetShowAds = [self](bool on) {
+    if (self) self->showAds = on;
   };
-  hooks.SetupNativeAd = [] {
-    if (Instance) Instance->SetupNativeAndActivate();
+  links->SetupNativeAd = [self] {
+    if (self) self->SetupNativeAndActivate();
   };
-  hooks.ShowRewardedVideo = [](int purpose) {
-    if (Instance) Instance->PrepareAndShowRewardedVideoType(purpose);
+  links->ShowRewardedVideo = [self](int purpose) {
+    if (self) self->PrepareAndShowRewardedVideoType(purpose);
   };
-  hooks.CountInterstitialPress = [] {
-    if (Instance) Instance->IncrementInterstitialCounter();
+  links->CountInterstitialPress = [self] {
+    if (self) self->IncrementInterstitialCounter();
   };
 }
 
 void AdvertManager::OnDestroy() {
   if (Instance != this) return;
   Instance = nullptr;
-  ShellHooks::calls().HideBanner = nullptr;
-  ShellHooks::calls().ShowBanner = nullptr;
-  ShellHooks::calls().SetShowAds = nullptr;
-  ShellHooks::calls().SetupNativeAd = nullptr;
-  ShellHooks::calls().ShowRewardedVideo = nullptr;
-  ShellHooks::calls().CountInterstitialPress = nullptr;
+  // Gone: the shell sees no advert controller (no banner, videos reward at once).
+  if (std::shared_ptr<ShellLinks> links = shell_.lock()) {
+    links->HideBanner = nullptr;
+    links->ShowBanner = nullptr;
+    links->SetShowAds = nullptr;
+    links->SetupNativeAd = nullptr;
+    links->ShowRewardedVideo = nullptr;
+    links->CountInterstitialPress = nullptr;
+  }
   if (bannerView) bannerView->Destroy();
   if (interstitial) interstitial->Destroy();
   RewardedVideoAd& video = Adverts::Rewarded();

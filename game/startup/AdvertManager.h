@@ -22,6 +22,7 @@ namespace gx {
 class Button;
 class GameManager;
 class SlimePhysics;
+struct ShellLinks;
 
 // A creation base or decoration that a video unlocks; the creation code fills it in.
 struct UnlockTarget {
@@ -70,6 +71,9 @@ class AdvertManager : public ComponentOf<AdvertManager> {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // Fills in the advert calls of the scene's shell table (the scene does it once it has made this
+  // controller); they are emptied again when this controller goes.
+  void LinkShell(const std::shared_ptr<ShellLinks>& links);
 
   void ShowBanner();
   void HideBanner();
@@ -94,6 +98,7 @@ class AdvertManager : public ComponentOf<AdvertManager> {
   void TellPartnersConsent();
   RoutineHandle rewardCR_;
   std::shared_ptr<NativeAdLoader> nativeLoader_;
+  std::weak_ptr<ShellLinks> shell_;
 };
 
 // The purposes by their names, for the code that asks for videos.

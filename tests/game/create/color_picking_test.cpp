@@ -15,7 +15,7 @@
 #include "game/create/CreatePanelUI.h"
 #include "game/create/CycleThroughColors.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/ShellHooks.h"
+#include "game/shell/ShellLinks.h"
 #include "tests/game/sim/SlimeSceneFixture.h"
 
 namespace gx::test {
@@ -74,10 +74,6 @@ TEST(CycleThroughColorsTest, OnceOrAlongTheSine) {
 
 class ColorPickingTest : public SlimeSceneTest {
  protected:
-  void TearDown() override {
-    ShellHooks::calls() = {};
-    SlimeSceneTest::TearDown();
-  }
   // A 2 x 2 wheel: red bottom left, green bottom right, blue top left, and a clear top right.
   static std::shared_ptr<Texture2D> Quads() {
     auto t = std::make_shared<Texture2D>(2, 2, TextureFormat::RGBA32, false);
@@ -127,13 +123,14 @@ TEST_F(ColorPickingTest, TheSlimeTakesThePixelUnderAHeldFinger) {
 
 TEST_F(ColorPickingTest, OpeningAndClosingTheCreatorLeavesTheBannerAndBottomBarShown) {
   bool banner = true, header = false;
-  ShellHooks::calls().HideBanner = [&] { banner = false; };
-  ShellHooks::calls().ShowBanner = [&] { banner = true; };
-  ShellHooks::calls().ShowHeaderCoinBar = [&](bool h) { header = h; };
+  auto shell = std::make_shared<ShellLinks>();
+  shell->HideBanner = [&] { banner = false; };
+  shell->ShowBanner = [&] { banner = true; };
+  shell->ShowHeaderCoinBar = [&](bool h) { header = h; };
   GameObject* panel = nullptr;
   LoadScene([&](Scene& s) {
     panel = s.CreateGameObject("SlimeCreatorPanel");
-    panel->AddComponent<CreatePanelUI>();
+    panel->AddComponent<CreatePanelUI>()->shell = shell;
     panel->SetActive(false);
   });
   host.Frame();
@@ -145,7 +142,7 @@ TEST_F(ColorPickingTest, OpeningAndClosingTheCreatorLeavesTheBannerAndBottomBarS
   EXPECT_TRUE(banner);
   EXPECT_FALSE(header);
   // Without an advert controller there is no banner to swap, and nothing fails.
-  ShellHooks::calls() = {};
+  *shell = {};
   panel->SetActive(true);
   panel->SetActive(false);
 }

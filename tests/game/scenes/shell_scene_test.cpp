@@ -52,7 +52,6 @@ class ShellScene : public CoreFixture {
     ASSERT_NE(gm, nullptr);
   }
   void TearDown() override {
-    GameManager::CheckTimeDifference = nullptr;
     Input::Reset();
     Display::SetResolution(0, 0, false);
     SlimePhysics::Records() = {};
@@ -225,7 +224,7 @@ TEST_F(ShellScene, WalletLabelsShowAChangeWithinTenFramesAndOnlyOnEveryTenth) {
 
 TEST_F(ShellScene, TheGiftPanelOpensEveryGateOnAFirstVisitAndClosesThemOnceUsed) {
   // The time gates as they are: nothing stored is 23 hours; a moment stored now is 0.
-  GameManager::CheckTimeDifference = [](const std::string& key) {
+  gm->CheckTimeDifference = [](const std::string& key) {
     return TimeDifference::CheckTimeDifference_NoDefaultSave(key);
   };
   using Utilities::FindRootedObject;

@@ -9,7 +9,7 @@
 #include "engine/services/OpenUrl.h"
 #include "engine/services/Vibration.h"
 #include "engine/ui/EventSystem.h"
-#include "game/shell/ShellHooks.h"
+#include "game/shell/ShellLinks.h"
 #include "tests/engine/core/CoreFixture.h"
 
 namespace gx::test {
@@ -37,8 +37,8 @@ class ShellFixture : public CoreFixture {
     Input::Reset();
     Input::Install();
     EventSystem::Reset();
-    auto& c = ShellHooks::calls();
-    c = {};
+    shell = std::make_shared<ShellLinks>();
+    ShellLinks& c = *shell;
     c.SetUIBlur = [this](bool on) { blur.push_back(on); };
     c.testingWithoutOffers = [this] { return testing; };
     c.ShowHeaderCoinBar = [this](bool header) { headerBar = header; };
@@ -49,7 +49,7 @@ class ShellFixture : public CoreFixture {
     Vibration::SetDevice(std::make_unique<RecordingVibration>(buzzes));
   }
   void TearDown() override {
-    ShellHooks::calls() = {};
+    shell.reset();
     Application::SetURLOpener({});
     Vibration::SetDevice(nullptr);
     EventSystem::Reset();
@@ -60,6 +60,8 @@ class ShellFixture : public CoreFixture {
     Input::PushEvent({.type = InputEvent::Type::FingerDown, .finger = id, .x = p.x, .y = p.y});
   }
 
+  // The scene's table as the components under test are handed it.
+  std::shared_ptr<ShellLinks> shell;
   std::vector<bool> blur;
   bool testing = false;
   bool headerBar = false;

@@ -36,6 +36,7 @@ class RatePrompt : public ShellFixture {
       p.laterButton = obj("RateLater", p.mainStarsPanel)->AddComponent<Button>();
       p.badFeedbadPanel = obj("FeedbackPanel", root);
       p.feedbackCloseButton = obj("FeedbackPanelClose", p.badFeedbadPanel)->AddComponent<Button>();
+      p.shell = shell;
       parts = p;
       rate = AddRateGame(*root, p, 3);
     });

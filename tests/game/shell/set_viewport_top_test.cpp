@@ -39,7 +39,7 @@ class Sweep : public ShellFixture {
     content->anchorMin = {0, 1}, content->anchorMax = {1, 1}, content->pivot = {0.5f, 1};
     content->sizeDelta = {0, 6000};  // 60 rows of 100: 2000 lies well inside the list
     scroll->content = content;
-    sweep = AddSetViewportTop(*panel, {content});
+    sweep = AddSetViewportTop(*panel, {content}, shell);
   }
   // Frames from the panel showing until the content is first placed.
   void ShowAndWaitForTheFirstStep() {
@@ -119,7 +119,7 @@ TEST_F(Sweep, ATouchElsewhereLeavesItAndShowingAgainRestartsIt) {
 
 TEST_F(Sweep, KeepsTheBannerHiddenEveryFrameAndSaysSoOncePerOpening) {
   int hides = 0;
-  ShellHooks::calls().HideBanner = [&hides] { ++hides; };
+  shell->HideBanner = [&hides] { ++hides; };
   LogCapture log;
   auto said = [&log] {
     int n = 0;

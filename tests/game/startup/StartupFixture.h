@@ -6,7 +6,6 @@
 #include "engine/services/Adverts.h"
 #include "engine/services/Push.h"
 #include "engine/services/TestAdverts.h"
-#include "game/shell/ShellHooks.h"
 #include "tests/engine/core/CoreFixture.h"
 
 namespace gx::test {
@@ -15,7 +14,6 @@ class StartupFixture : public CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    ShellHooks::calls() = {};
     ads = std::make_shared<TestAdverts>();
     Adverts::SetProvider(ads);
     Adverts::ClearRecords();
@@ -27,7 +25,6 @@ class StartupFixture : public CoreFixture {
     ads->CloseShown();  // leaves game time running for the next test
     Adverts::SetProvider(nullptr);
     Push::SetService(nullptr);
-    ShellHooks::calls() = {};
     CoreFixture::TearDown();
   }
   std::string LastNpa(const std::string& kind) const {

@@ -35,6 +35,7 @@ class AdvertManagerTest : public StartupFixture {
       GameObject* a = s.CreateGameObject("AdvertManager");
       am = a->AddComponent<AdvertManager>();
       am->GM = gm;
+      am->LinkShell(gm->shell);
       for (int i = 0; i < 2; ++i) {
         auto* b = NewUIObject(s, "Counted" + std::to_string(i))->AddComponent<Button>();
         am->InterstitialButtons.push_back(b);
@@ -222,14 +223,14 @@ TEST_F(AdvertManagerTest, TheBannerAndItsBackdropFollowShowAndHideThroughTheShel
   GameObject* backdrop = SceneManager::ActiveScene()->CreateGameObject("BG_Bannner");
   gm->BG_Bannner = backdrop;
   backdrop->SetActive(false);
-  ShellHooks::calls().ShowBanner();
+  gm->shell->ShowBanner();
   ASSERT_TRUE(am->bannerView);
   auto first = am->bannerView;
   EXPECT_TRUE(first->visible());
   EXPECT_TRUE(backdrop->activeSelf());
-  ShellHooks::calls().ShowBanner();
+  gm->shell->ShowBanner();
   EXPECT_TRUE(first->destroyed()) << "every show loads a fresh banner";
-  ShellHooks::calls().HideBanner();
+  gm->shell->HideBanner();
   EXPECT_FALSE(am->bannerView->visible());
   EXPECT_FALSE(backdrop->activeSelf());
   EXPECT_EQ(ads->bannersLoaded, 2);
