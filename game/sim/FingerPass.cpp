@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "game/sim/FlipGuards.h"
+#include "game/sim/Float4.h"
 #include "game/sim/SlimeSheet.h"
-#include "game/sim/Vec3Lanes.h"
 
 namespace gx {
 
@@ -14,17 +14,16 @@ constexpr float kDragThreshold = 0.05f;
 constexpr int kMaxSamples = 5;
 constexpr float kSampleSpacing = 0.4f;
 
-#if defined(__wasm_simd128__)
+#if defined(GX_FLOAT4)
 // Whether a finger at fingerPos reaches any of four consecutive vertices (x and y only), by the
-// very test CalculateFingerTouch makes.
+// very test TouchWeight makes.
 bool AnyWithinReach(const Vector3* four, Vector3 fingerPos, float touchRadius) {
-  const lanes::Four p = lanes::LoadFour(four);
-  const v128_t dx = wasm_f32x4_sub(p.x, wasm_f32x4_splat(fingerPos.x));
-  const v128_t dy = wasm_f32x4_sub(p.y, wasm_f32x4_splat(fingerPos.y));
-  const v128_t r2 = wasm_f32x4_div(wasm_f32x4_add(wasm_f32x4_mul(dx, dx), wasm_f32x4_mul(dy, dy)),
-                                   wasm_f32x4_splat(touchRadius * touchRadius));
+  using namespace f4;
+  const Three p = LoadFour(four);
+  const F4 dx = Sub(p.x, Splat(fingerPos.x)), dy = Sub(p.y, Splat(fingerPos.y));
+  const F4 r2 = Div(Add(Mul(dx, dx), Mul(dy, dy)), Splat(touchRadius * touchRadius));
   // Not "r2 <= 1": a NaN distance goes the scalar way, as it does there.
-  return wasm_i32x4_bitmask(wasm_f32x4_gt(r2, wasm_f32x4_splat(1))) != 0xF;
+  return !AllSet(Greater(r2, Splat(1)));
 }
 #endif
 }  // namespace
@@ -129,14 +128,20 @@ bool SlimeSheet::TouchStill(Vector3 fingerPos) {
     const float dy = std::max({b.minY - fingerPos.y, fingerPos.y - b.maxY, 0.0f});
     if (b.finite && dx * dx + dy * dy > reach * reach) continue;
     const int tx = static_cast<int>(t) % tilesX_, ty = static_cast<int>(t) / tilesX_;
-    for (int y = 1 + ty * kTile; y < std::min(LimitY - 1, 1 + (ty + 1) * kTile); ++y)
-      for (int x = 1 + tx * kTile; x < std::min(LimitX - 1, 1 + (tx + 1) * kTile); ++x) {
+    const int x0 = 1 + tx * kTile, x1 = std::min(LimitX - 1, x0 + kTile);
+    for (int y = 1 + ty * kTile; y < std::min(LimitY - 1, 1 + (ty + 1) * kTile); ++y) {
+#if defined(GX_FLOAT4)
+      static_assert(kTile == 4);
+      if (x1 - x0 == 4 && !AnyWithinReach(p + vindex(x0, y), fingerPos, TouchRadius)) continue;
+#endif
+      for (int x = x0; x < x1; ++x) {
         const int i = vindex(x, y);
         const float w = TouchWeight(p[i], fingerPos);
         if (w <= 0.25f) continue;  // a NaN weight is in reach, as in the full pass
         if (VectorDataSet[static_cast<size_t>(i)].childBubbles) return false;
         touched_.push_back({i, w, Vector3::zero()});
       }
+    }
   }
   for (TouchedVertex& t : touched_) {
     VectorData& v = VectorDataSet[static_cast<size_t>(t.i)];
@@ -188,7 +193,7 @@ void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
     for (int r = 0; r < LimitY - 2; ++r) {
       const int y = rowsUp ? 1 + r : LimitY - 2 - r;
       int c = 0;
-#if defined(__wasm_simd128__)
+#if defined(GX_FLOAT4)
       // Four vertices at a time while none is within reach: out of reach a vertex only keeps its
       // position, which no other vertex's touch changes, so these may go in any order.
       for (; c + 4 <= LimitX - 2; c += 4) {

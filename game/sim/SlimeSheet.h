@@ -167,7 +167,7 @@ class SlimeSheet {
   // spare vertices for spare lanes.
   std::vector<spring::SweepVertex> sweepVertices_;
   std::vector<SimFinger> fingers_;  // this frame's finger list, storage reused
-  GridNormals gridNormals_;         // what the web build computes the normals with
+  GridNormals gridNormals_;         // the normals of every step, four vertices at a time
   // Rest: the positions at the start of the window, its untouched frames so far (-1: none taken),
   // and the tuning the sheet came to rest with.
   std::vector<Vector3> restProbe_;
