@@ -89,73 +89,11 @@ void SlimeSheet::FingerPass(const FrameInput& in, SimHooks& hooks, SlimeSounds& 
     if (!f.startedOverUI) TouchFinger(f, fx);
 }
 
-void SlimeSheet::BuildTiles() {
-  const Vector3* p = newPos->data();
-  tilesX_ = (LimitX - 2 + kTile - 1) / kTile;
-  const int tilesY = (LimitY - 2 + kTile - 1) / kTile;
-  tiles_.assign(static_cast<size_t>(tilesX_ * tilesY), Tile());
-  for (int y = 1; y < LimitY - 1; ++y)
-    for (int x = 1; x < LimitX - 1; ++x) {
-      Tile& t = tiles_[static_cast<size_t>((y - 1) / kTile * tilesX_ + (x - 1) / kTile)];
-      const Vector3 v = p[vindex(x, y)];
-      if (!std::isfinite(v.x) || !std::isfinite(v.y)) t.finite = false;
-      t.minX = std::min(t.minX, v.x), t.maxX = std::max(t.maxX, v.x);
-      t.minY = std::min(t.minY, v.y), t.maxY = std::max(t.maxY, v.y);
-    }
-  tilesValid_ = true;
-}
-
 float SlimeSheet::TouchWeight(Vector3 pos, Vector3 fingerPos) const {
   const float dx = pos.x - fingerPos.x, dy = pos.y - fingerPos.y;
   const float r2 = (dx * dx + dy * dy) / (TouchRadius * TouchRadius);
   if (r2 > 1) return 0;
   return 1 / (1 + std::exp(-9 * ((1 - std::sqrt(r2)) * (TouchPower + 1) - 0.5f)));
-}
-
-// A finger that holds still and keeps touching (a half-sunk coin or gem, a finger at rest) moves
-// no vertex sideways, so the bounds of each tile of the grid stay true for the next such finger:
-// only the tiles within its reach are visited, and the new positions are written once all are
-// known, as if from a copy of the old ones. A standing bubble in reach goes the full way (its pop
-// writes the old positions).
-bool SlimeSheet::TouchStill(Vector3 fingerPos) {
-  if (!tilesValid_) BuildTiles();
-  const Vector3* p = newPos->data();
-  const float reach = TouchRadius * 1.01f + 1e-6f;
-  touched_.clear();
-  for (size_t t = 0; t < tiles_.size(); ++t) {
-    const Tile& b = tiles_[t];
-    const float dx = std::max({b.minX - fingerPos.x, fingerPos.x - b.maxX, 0.0f});
-    const float dy = std::max({b.minY - fingerPos.y, fingerPos.y - b.maxY, 0.0f});
-    if (b.finite && dx * dx + dy * dy > reach * reach) continue;
-    const int tx = static_cast<int>(t) % tilesX_, ty = static_cast<int>(t) / tilesX_;
-    const int x0 = 1 + tx * kTile, x1 = std::min(LimitX - 1, x0 + kTile);
-    for (int y = 1 + ty * kTile; y < std::min(LimitY - 1, 1 + (ty + 1) * kTile); ++y) {
-#if defined(GX_FLOAT4)
-      static_assert(kTile == 4);
-      if (x1 - x0 == 4 && !AnyWithinReach(p + vindex(x0, y), fingerPos, TouchRadius)) continue;
-#endif
-      for (int x = x0; x < x1; ++x) {
-        const int i = vindex(x, y);
-        const float w = TouchWeight(p[i], fingerPos);
-        if (w <= 0.25f) continue;  // a NaN weight is in reach, as in the full pass
-        if (VectorDataSet[static_cast<size_t>(i)].childBubbles) return false;
-        touched_.push_back({i, w, Vector3::zero()});
-      }
-    }
-  }
-  for (TouchedVertex& t : touched_) {
-    VectorData& v = VectorDataSet[static_cast<size_t>(t.i)];
-    if (v.isBubble) {
-      t.i = -1;
-      continue;
-    }
-    v.isCurFixed = FixParticleAtTouchPoint;
-    t.at = TouchedPosition(t.i, p[t.i], t.w, Vector3::zero(), p);
-  }
-  Vector3* out = newPos->data();
-  for (const TouchedVertex& t : touched_)
-    if (t.i >= 0) out[t.i] = t.at;
-  return true;
 }
 
 void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {

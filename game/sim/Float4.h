@@ -54,11 +54,16 @@ GX_F4 F4 Mul(F4 a, F4 b) { return _mm_mul_ps(a, b); }
 GX_F4 F4 Div(F4 a, F4 b) { return _mm_div_ps(a, b); }
 GX_F4 F4 Sqrt(F4 a) { return _mm_sqrt_ps(a); }
 GX_F4 F4 And(F4 a, F4 b) { return _mm_and_ps(a, b); }
+GX_F4 F4 Or(F4 a, F4 b) { return _mm_or_ps(a, b); }
 GX_F4 F4 Xor(F4 a, F4 b) { return _mm_xor_ps(a, b); }
+// Either where neither is a NaN.
+GX_F4 F4 Max(F4 a, F4 b) { return _mm_max_ps(a, b); }
+GX_F4 F4 Min(F4 a, F4 b) { return _mm_min_ps(a, b); }
 // a where the mask is set, else b.
 GX_F4 F4 Select(F4 mask, F4 a, F4 b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
 // Masks: all ones in a lane where the comparison holds (false for a NaN).
 GX_F4 F4 Greater(F4 a, F4 b) { return _mm_cmpgt_ps(a, b); }
+GX_F4 F4 LessEqual(F4 a, F4 b) { return _mm_cmple_ps(a, b); }
 // All ones in the lanes whose bits, masked, are not zero.
 GX_F4 F4 AnyBits(F4 a, F4 mask) {
   const __m128i zero = _mm_cmpeq_epi32(_mm_castps_si128(_mm_and_ps(a, mask)), _mm_setzero_si128());
@@ -66,6 +71,8 @@ GX_F4 F4 AnyBits(F4 a, F4 mask) {
 }
 GX_F4 bool AllSet(F4 mask) { return _mm_movemask_ps(mask) == 0xf; }
 GX_F4 bool AnySet(F4 mask) { return _mm_movemask_ps(mask) != 0; }
+// Bit k set where lane k of the mask is.
+GX_F4 unsigned Bitmask(F4 mask) { return static_cast<unsigned>(_mm_movemask_ps(mask)); }
 #elif defined(__aarch64__)
 using F4 = float32x4_t;
 GX_F4 uint32x4_t U(F4 a) { return vreinterpretq_u32_f32(a); }
@@ -89,12 +96,20 @@ GX_F4 F4 Mul(F4 a, F4 b) { return vmulq_f32(a, b); }
 GX_F4 F4 Div(F4 a, F4 b) { return vdivq_f32(a, b); }
 GX_F4 F4 Sqrt(F4 a) { return vsqrtq_f32(a); }
 GX_F4 F4 And(F4 a, F4 b) { return F(vandq_u32(U(a), U(b))); }
+GX_F4 F4 Or(F4 a, F4 b) { return F(vorrq_u32(U(a), U(b))); }
 GX_F4 F4 Xor(F4 a, F4 b) { return F(veorq_u32(U(a), U(b))); }
+GX_F4 F4 Max(F4 a, F4 b) { return vmaxq_f32(a, b); }
+GX_F4 F4 Min(F4 a, F4 b) { return vminq_f32(a, b); }
 GX_F4 F4 Select(F4 mask, F4 a, F4 b) { return vbslq_f32(U(mask), a, b); }
 GX_F4 F4 Greater(F4 a, F4 b) { return F(vcgtq_f32(a, b)); }
+GX_F4 F4 LessEqual(F4 a, F4 b) { return F(vcleq_f32(a, b)); }
 GX_F4 F4 AnyBits(F4 a, F4 mask) { return F(vtstq_u32(U(a), U(mask))); }
 GX_F4 bool AllSet(F4 mask) { return vminvq_u32(U(mask)) == ~0u; }
 GX_F4 bool AnySet(F4 mask) { return vmaxvq_u32(U(mask)) != 0; }
+GX_F4 unsigned Bitmask(F4 mask) {
+  const uint32x4_t bit = {1, 2, 4, 8};
+  return vaddvq_u32(vandq_u32(U(mask), bit));
+}
 #else
 using F4 = v128_t;
 GX_F4 F4 Load(const float* p) { return wasm_v128_load(p); }
@@ -117,12 +132,17 @@ GX_F4 F4 Mul(F4 a, F4 b) { return wasm_f32x4_mul(a, b); }
 GX_F4 F4 Div(F4 a, F4 b) { return wasm_f32x4_div(a, b); }
 GX_F4 F4 Sqrt(F4 a) { return wasm_f32x4_sqrt(a); }
 GX_F4 F4 And(F4 a, F4 b) { return wasm_v128_and(a, b); }
+GX_F4 F4 Or(F4 a, F4 b) { return wasm_v128_or(a, b); }
 GX_F4 F4 Xor(F4 a, F4 b) { return wasm_v128_xor(a, b); }
+GX_F4 F4 Max(F4 a, F4 b) { return wasm_f32x4_max(a, b); }
+GX_F4 F4 Min(F4 a, F4 b) { return wasm_f32x4_min(a, b); }
 GX_F4 F4 Select(F4 mask, F4 a, F4 b) { return wasm_v128_bitselect(a, b, mask); }
 GX_F4 F4 Greater(F4 a, F4 b) { return wasm_f32x4_gt(a, b); }
+GX_F4 F4 LessEqual(F4 a, F4 b) { return wasm_f32x4_le(a, b); }
 GX_F4 F4 AnyBits(F4 a, F4 mask) { return wasm_i32x4_ne(wasm_v128_and(a, mask), wasm_i32x4_splat(0)); }
 GX_F4 bool AllSet(F4 mask) { return wasm_i32x4_all_true(mask); }
 GX_F4 bool AnySet(F4 mask) { return wasm_v128_any_true(mask); }
+GX_F4 unsigned Bitmask(F4 mask) { return static_cast<unsigned>(wasm_i32x4_bitmask(mask)); }
 #endif
 
 GX_F4 F4 Zero() { return Splat(0.0f); }
