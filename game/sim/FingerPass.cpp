@@ -121,7 +121,7 @@ void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
 
   const bool still = finger.lastPos == finger.currentPos;
   if (still && finger.isTouching && TouchStill(last)) return;
-  if (!still) tilesValid_ = false;  // the pass may move vertices sideways
+  tilesValid_ = false;  // the pass may move vertices sideways, and writes positions the tiles' copy lacks
   SwapPositions();
   const int n = FingerSampleCount(moved);
   const bool rowsUp = fingerDistance.y <= 0, colsUp = fingerDistance.x <= 0;

@@ -192,13 +192,14 @@ class SlimeSheet {
     Vector3 at;
   };
   std::vector<TouchedVertex> touched_;
-  struct TouchedRow {
+  struct alignas(16) TouchedRow {
+    float x[4], y[4], z[4];  // where the touched lanes go
+    float w[4];              // exponents, then exponentials, on the way to the weights
     int i;
     unsigned lanes;
-    float w[4];  // exponents, then exponentials, on the way to the weights
-    Vector3 at[4];
   };
   std::vector<TouchedRow> touchedRows_;
+  std::vector<float> soaX_, soaY_, soaZ_;  // the positions while the tiles are true, one buffer per component
   int restFrames_ = -1;
   bool atRest_ = false;
   std::array<float, 6> restTuning_{};

@@ -17,6 +17,12 @@ namespace {
 // vertex is not touched, whatever the last bit of the exponential.
 constexpr float kSurelyUntouched = 1.1f;
 
+// All ones in lane k where bit k of the index is set.
+alignas(16) constexpr uint32_t kLaneMasks[16][4] = {
+    {0, 0, 0, 0},     {~0u, 0, 0, 0},     {0, ~0u, 0, 0},     {~0u, ~0u, 0, 0},    {0, 0, ~0u, 0},   {~0u, 0, ~0u, 0},
+    {0, ~0u, ~0u, 0}, {~0u, ~0u, ~0u, 0}, {0, 0, 0, ~0u},     {~0u, 0, 0, ~0u},    {0, ~0u, 0, ~0u}, {~0u, ~0u, 0, ~0u},
+    {0, 0, ~0u, ~0u}, {~0u, 0, ~0u, ~0u}, {0, ~0u, ~0u, ~0u}, {~0u, ~0u, ~0u, ~0u}};
+
 #if defined(GX_FLOAT4)
 // Bit k set where box k of four is within reach of the finger (or holds a vertex off the numbers).
 unsigned NearBoxes(const float* minX, const float* maxX, const float* minY, const float* maxY, const uint32_t* finite,
@@ -46,6 +52,17 @@ void SlimeSheet::BuildTiles() {
     b.minX[k] = std::min(b.minX[k], v.x), b.maxX[k] = std::max(b.maxX[k], v.x);
     b.minY[k] = std::min(b.minY[k], v.y), b.maxY[k] = std::max(b.maxY[k], v.y);
   };
+#if defined(GX_FLOAT4)
+  // The positions one buffer per component as well, which the rows of four read without shuffles.
+  const size_t n = static_cast<size_t>(VertexCount());
+  for (std::vector<float>* c : {&soaX_, &soaY_, &soaZ_}) c->resize(n);
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const f4::Three q = f4::LoadFour(p + k);
+    f4::StoreUnaligned(&soaX_[k], q.x), f4::StoreUnaligned(&soaY_[k], q.y), f4::StoreUnaligned(&soaZ_[k], q.z);
+  }
+  for (; k < n; ++k) soaX_[k] = p[k].x, soaY_[k] = p[k].y, soaZ_[k] = p[k].z;
+#endif
   for (int y = 1; y < LimitY - 1; ++y)
     for (int x = 1; x < LimitX - 1; ++x) {
       const size_t t = static_cast<size_t>((y - 1) / kTile * tilesX_ + (x - 1) / kTile);
@@ -54,7 +71,8 @@ void SlimeSheet::BuildTiles() {
       // A whole row of a tile at once; where a vertex is off the numbers the bounds mean nothing.
       if ((x - 1) % kTile == 0 && x + 4 <= LimitX - 1) {
         using namespace f4;
-        const Three v = LoadFour(p + vindex(x, y));
+        const size_t i = static_cast<size_t>(vindex(x, y));
+        const Three v = {LoadUnaligned(&soaX_[i]), LoadUnaligned(&soaY_[i]), Zero()};
         auto low = [](F4 a) {
           a = Min(a, Shuffle<2, 3, 0, 1>(a, a));
           return Min(a, Shuffle<1, 0, 3, 2>(a, a));
@@ -132,16 +150,35 @@ bool SlimeSheet::TouchStill(Vector3 fingerPos) {
     v.at = TouchedPosition(v.i, p[v.i], v.w, Vector3::zero(), p);
   }
   Vector3* out = newPos->data();
-  for (const TouchedRow& r : touchedRows_)
+#if defined(GX_FLOAT4)
+  for (TouchedRow& r : touchedRows_) {
     for (unsigned l = r.lanes; l; l &= l - 1) {
       const int k = __builtin_ctz(l);
       VectorData& d = VectorDataSet[static_cast<size_t>(r.i + k)];
-      if (d.isBubble) continue;
+      if (d.isBubble) {
+        r.lanes &= ~(1u << k);
+        continue;
+      }
       d.isCurFixed = FixParticleAtTouchPoint;
-      out[r.i + k] = r.at[k];
+      out[r.i + k] = {r.x[k], r.y[k], r.z[k]};
     }
-  for (const TouchedVertex& v : touched_)
-    if (v.i >= 0) out[v.i] = v.at;
+    // The rows share no vertex, so each keeps the old values of the lanes it does not touch.
+    using namespace f4;
+    const size_t u = static_cast<size_t>(r.i);
+    const F4 mask = Load(kLaneMasks[r.lanes]);
+    StoreUnaligned(&soaX_[u], Select(mask, Load(r.x), LoadUnaligned(&soaX_[u])));
+    StoreUnaligned(&soaY_[u], Select(mask, Load(r.y), LoadUnaligned(&soaY_[u])));
+    StoreUnaligned(&soaZ_[u], Select(mask, Load(r.z), LoadUnaligned(&soaZ_[u])));
+  }
+#endif
+  for (const TouchedVertex& v : touched_) {
+    if (v.i < 0) continue;
+    out[v.i] = v.at;
+#if defined(GX_FLOAT4)
+    const size_t u = static_cast<size_t>(v.i);
+    soaX_[u] = v.at.x, soaY_[u] = v.at.y, soaZ_[u] = v.at.z;
+#endif
+  }
   return true;
 }
 
@@ -175,8 +212,9 @@ bool SlimeSheet::TouchTile(int t, Vector3 fingerPos, unsigned rows) {
 // FinishRows, so that the long divisions and calls of one row overlap those of the next.
 void SlimeSheet::ReachRow(int i, Vector3 fingerPos) {
   using namespace f4;
-  const Three pos = LoadFour(newPos->data() + i);
-  const F4 dx = Sub(pos.x, Splat(fingerPos.x)), dy = Sub(pos.y, Splat(fingerPos.y));
+  const size_t u = static_cast<size_t>(i);
+  const F4 dx = Sub(LoadUnaligned(&soaX_[u]), Splat(fingerPos.x)),
+           dy = Sub(LoadUnaligned(&soaY_[u]), Splat(fingerPos.y));
   const F4 d2 = Add(Mul(dx, dx), Mul(dy, dy)), radius2 = Splat(TouchRadius * TouchRadius);
   // Most rows of a tile in reach are out of reach: a margin of 0.1 % on the division tells them
   // without it.
@@ -210,13 +248,17 @@ bool SlimeSheet::FinishRows() {
       StoreUnaligned(row.w, w);
       for (unsigned l = row.lanes; l; l &= l - 1) {
         const int k = __builtin_ctz(l);
-        row.at[k] = TouchedPosition(i + k, p[i + k], row.w[k], Vector3::zero(), p);
+        const Vector3 at = TouchedPosition(i + k, p[i + k], row.w[k], Vector3::zero(), p);
+        row.x[k] = at.x, row.y[k] = at.y, row.z[k] = at.z;
       }
       continue;
     }
     // TouchedPosition without the flip guards, for a finger that did not move.
-    const Three pos = LoadFour(p + i), R = LoadFour(p + i + 1), L = LoadFour(p + i - 1), U = LoadFour(p + i + LimitX),
-                D = LoadFour(p + i - LimitX);
+    auto at = [&](int v) {
+      const size_t u = static_cast<size_t>(v);
+      return Three{LoadUnaligned(&soaX_[u]), LoadUnaligned(&soaY_[u]), LoadUnaligned(&soaZ_[u])};
+    };
+    const Three pos = at(i), R = at(i + 1), L = at(i - 1), U = at(i + LimitX), D = at(i - LimitX);
     const F4 cx = Add(pos.x, Mul(w, Zero())), cy = Add(pos.y, Mul(w, Zero()));
     auto sq2 = [&](const Three& o) {
       const F4 ox = Sub(cx, o.x), oy = Sub(cy, o.y);
@@ -230,7 +272,7 @@ bool SlimeSheet::FinishRows() {
     const F4 t = TouchPressStrength > 0 ? Select(Greater(a, b), b, a) : Select(Greater(b, a), b, a);
     const F4 z1 = Add(t, Mul(Splat(0.7f), Sub(pos.z, t)));
     const F4 cz = Div(Add(Add(Add(Add(Mul(Splat(6), z1), R.z), L.z), U.z), D.z), Splat(10));
-    StoreFour(row.at, {Select(back, pos.x, cx), Select(back, pos.y, cy), cz});
+    Store(row.x, Select(back, pos.x, cx)), Store(row.y, Select(back, pos.y, cy)), Store(row.z, cz);
   }
   return true;
 }

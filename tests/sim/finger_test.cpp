@@ -195,8 +195,8 @@ TEST_F(Fingers, HalfSunkCoinsPressEveryFrameSilently) {
 
 // Fingers that hold still visit only the vertices near them, four at a time; the result is still
 // the full pass's, bit for bit: after a finger that moved, with a standing bubble in reach of one,
-// with some off the sheet, with the flip guards on (they go one vertex at a time), pressing
-// upward, and with a vertex whose position is not a number.
+// with some off the sheet, with overlapping ones, with the flip guards on (they go one vertex at a
+// time), pressing upward, and with a vertex whose position is not a number.
 TEST_F(Fingers, StillFingersGiveTheFullPassesBits) {
   struct Case {
     ReverseTriFixLevel guards;
@@ -233,6 +233,8 @@ TEST_F(Fingers, StillFingersGiveTheFullPassesBits) {
     for (int k = 0; k < 36; ++k)
       coins.push_back(
           {true, 0.4f, {-6.5f + 13.0f * static_cast<float>(k % 6) / 5, -6.5f + 13.0f * static_cast<float>(k / 6) / 5}});
+    for (const Vector2 near : {Vector2(-2.1f, -2.4f), Vector2(-1.8f, -2.3f), Vector2(-1.95f, -2.05f)})
+      coins.push_back({true, 0.4f, near});  // overlapping: each presses what the one before it pressed
     const Vector3 bubble = (*still.newPos)[static_cast<size_t>(still.vindex(26, 19))];
     coins.push_back({true, 0.4f, {bubble.x - 0.5f, bubble.y - 0.96f}});
     const std::vector<SimFinger> drag = {Finger(0, {0.2f, 0.1f}, {0.5f, -0.2f})};
