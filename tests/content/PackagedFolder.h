@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Files.h"
-#include "tests/core/PackagedAssets.h"
+#include "tests/engine/core/PackagedAssets.h"
 
 namespace gx::content::test {
 

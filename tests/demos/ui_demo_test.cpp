@@ -4,8 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
-#include "tests/core/CoreFixture.h"
-#include "tests/core/PackagedAssets.h"
+#include "tests/engine/core/CoreFixture.h"
+#include "tests/engine/core/PackagedAssets.h"
 
 namespace gx::test {
 namespace {

@@ -46,7 +46,7 @@ class CreateScript : public ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string cmd = "cd " + dir.string() + " && ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
-                            " --offscreen --scene Main --size 1080x1920 --script " + GLOOPIX_TESTS + "/scenes/" +
+                            " --offscreen --scene Main --size 1080x1920 --script " + GLOOPIX_TESTS + "/game/scenes/" +
                             script + " --data " + (dir / "data").string() + " > game.log 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << "see " << (dir / "game.log").string();
     return dir;
