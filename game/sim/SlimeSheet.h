@@ -198,7 +198,8 @@ class SlimeSheet {
     int i;
     unsigned lanes;
   };
-  std::vector<TouchedRow> touchedRows_;
+  std::vector<TouchedRow> touchedRows_;  // the first rowCount_ are this finger's
+  size_t rowCount_ = 0;
   std::vector<float> soaX_, soaY_, soaZ_;  // the positions while the tiles are true, one buffer per component
   int restFrames_ = -1;
   bool atRest_ = false;

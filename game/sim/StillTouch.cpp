@@ -6,6 +6,7 @@
 // the scalar code's own operations; the full pass over every vertex is the reference.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "game/sim/Float4.h"
 #include "game/sim/SlimeSheet.h"
@@ -56,6 +57,7 @@ void SlimeSheet::BuildTiles() {
   // The positions one buffer per component as well, which the rows of four read without shuffles.
   const size_t n = static_cast<size_t>(VertexCount());
   for (std::vector<float>* c : {&soaX_, &soaY_, &soaZ_}) c->resize(n);
+  touchedRows_.resize(static_cast<size_t>(tileCount_ * kTile));  // a finger meets each row at most once
   size_t k = 0;
   for (; k + 4 <= n; k += 4) {
     const f4::Three q = f4::LoadFour(p + k);
@@ -110,7 +112,7 @@ bool SlimeSheet::TouchStill(Vector3 fingerPos) {
   const Vector3* p = newPos->data();
   const float reach = TouchRadius * 1.01f + 1e-6f;
   touched_.clear();
-  touchedRows_.clear();
+  rowCount_ = 0;
   int t = 0;
 #if defined(GX_FLOAT4)
   // A finger off the sheet's numbers visits every tile, as the scalar test does.
@@ -151,7 +153,7 @@ bool SlimeSheet::TouchStill(Vector3 fingerPos) {
   }
   Vector3* out = newPos->data();
 #if defined(GX_FLOAT4)
-  for (TouchedRow& r : touchedRows_) {
+  for (TouchedRow& r : std::span(touchedRows_.data(), rowCount_)) {
     for (unsigned l = r.lanes; l; l &= l - 1) {
       const int k = __builtin_ctz(l);
       VectorData& d = VectorDataSet[static_cast<size_t>(r.i + k)];
@@ -223,7 +225,7 @@ void SlimeSheet::ReachRow(int i, Vector3 fingerPos) {
   const F4 exponent = Mul(Splat(-9), Sub(Mul(Sub(Splat(1), Sqrt(r2)), Splat(TouchPower + 1)), Splat(0.5f)));
   const unsigned maybe = ~Bitmask(Or(Greater(r2, Splat(1)), Greater(exponent, Splat(kSurelyUntouched)))) & 0xfu;
   if (!maybe) return;
-  TouchedRow& row = touchedRows_.emplace_back();
+  TouchedRow& row = touchedRows_[rowCount_++];
   row.i = i;
   row.lanes = maybe;
   StoreUnaligned(row.w, exponent);
@@ -231,13 +233,14 @@ void SlimeSheet::ReachRow(int i, Vector3 fingerPos) {
 
 bool SlimeSheet::FinishRows() {
   using namespace f4;
-  for (TouchedRow& row : touchedRows_)
+  const std::span<TouchedRow> rows(touchedRows_.data(), rowCount_);
+  for (TouchedRow& row : rows)
     for (int k = 0; k < 4; ++k) row.w[k] = row.lanes >> k & 1 ? std::exp(row.w[k]) : INFINITY;  // 1 / (1 + inf) = 0
   const Vector3* p = newPos->data();
   const bool guards = static_cast<int>(reverseTriFixLevel) >= 50;
   const float rx = RelativeMovementFactor * xSize, ry = RelativeMovementFactor * ySize;
   const F4 limX = Splat(rx * rx), limY = Splat(ry * ry), strength = Splat(TouchPressStrength);
-  for (TouchedRow& row : touchedRows_) {
+  for (TouchedRow& row : rows) {
     const int i = row.i;
     const F4 w = Div(Splat(1), Add(Splat(1), LoadUnaligned(row.w)));
     row.lanes = ~Bitmask(LessEqual(w, Splat(0.25f))) & 0xfu;  // a NaN weight is in reach
