@@ -143,7 +143,7 @@ void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
             CalculateFingerTouch(finger, i, prev[i], fingerPos, fingerDistance, fx);
           }
         } else {
-          std::copy(prev + i0, prev + i0 + 4, newPos->data() + i0);
+          f4::CopyFour(prev + i0, newPos->data() + i0);
         }
       }
 #endif

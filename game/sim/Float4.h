@@ -170,9 +170,11 @@ struct Three {
 GX_F4 Three LoadFour(const Vector3* v) {
   const float* f = &v->x;
   const F4 a = LoadUnaligned(f), b = LoadUnaligned(f + 4), c = LoadUnaligned(f + 8);
-  // a = x0 y0 z0 x1, b = y1 z1 x2 y2, c = z2 x3 y3 z3
-  return {Shuffle<0, 1, 2, 5>(Shuffle<0, 3, 6, 6>(a, b), c), Shuffle<0, 1, 2, 6>(Shuffle<1, 4, 7, 7>(a, b), c),
-          Shuffle<0, 1, 4, 7>(Shuffle<2, 5, 5, 5>(a, b), c)};
+  // a = x0 y0 z0 x1, b = y1 z1 x2 y2, c = z2 x3 y3 z3. Every shuffle takes two lanes of each
+  // input, a form every target does in one instruction (shufps; wasm engines match it too).
+  return {Shuffle<0, 3, 4, 6>(a, Shuffle<2, 2, 5, 5>(b, c)),
+          Shuffle<0, 2, 4, 6>(Shuffle<1, 1, 4, 4>(a, b), Shuffle<3, 3, 6, 6>(b, c)),
+          Shuffle<0, 2, 4, 5>(Shuffle<2, 2, 5, 5>(a, b), Shuffle<0, 3, 4, 7>(c, c))};
 }
 GX_F4 void StoreFour(Vector3* v, Three s) {
   float* f = &v->x;
@@ -180,6 +182,14 @@ GX_F4 void StoreFour(Vector3* v, Three s) {
   StoreUnaligned(f, Shuffle<0, 1, 4, 2>(xy, s.z));                                 // x0 y0 z0 x1
   StoreUnaligned(f + 4, Shuffle<0, 1, 6, 2>(Shuffle<1, 5, 2, 6>(s.y, s.z), s.x));  // y1 z1 x2 y2
   StoreUnaligned(f + 8, Shuffle<0, 1, 7, 3>(Shuffle<2, 7, 3, 3>(s.z, s.x), s.y));  // z2 x3 y3 z3
+}
+
+// Four consecutive Vector3 copied as three registers (a call to memmove on the web otherwise).
+GX_F4 void CopyFour(const Vector3* from, Vector3* to) {
+  const float* f = &from->x;
+  float* t = &to->x;
+  const F4 a = LoadUnaligned(f), b = LoadUnaligned(f + 4), c = LoadUnaligned(f + 8);
+  StoreUnaligned(t, a), StoreUnaligned(t + 4, b), StoreUnaligned(t + 8, c);
 }
 
 GX_F4 Three Sub(Three a, Three b) { return {Sub(a.x, b.x), Sub(a.y, b.y), Sub(a.z, b.z)}; }
