@@ -1,32 +1,24 @@
 // The web build in headless chromium: it draws, takes touches, starts sound on a touch, keeps its settings across
 // reloads, keeps a second tab from writing, starts offline once it has been loaded, and goes from the start-up
 // scene through consent and play to the main scene, where the service worker shows the test notification.
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, phone, watchErrors, openGame, touchScreen, tapNamed, makeSite, repo, firstVisitOnSlowLink, showBowl,
+import { useSharedBrowser, serve, phone, watchErrors, openGame, touchScreen, tapNamed, makeSite, repo, firstVisitOnSlowLink, showBowl,
          gameSeconds, panelGone, steadyAt } from './harness.js';
 import { decodePng, meanAround, colourDistance } from './png.js';
 
 let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
+useSharedBrowser(async (s, b) => {
+  server = s;
+  browser = b;
   for (const module of ['simd', 'scalar']) {
     const { ms, bytes } = await firstVisitOnSlowLink(browser, server.base, `?module=${module}`);
     console.log(`first visit on 10 Mbit/s with 40 ms round trips (${module} module): first frame after ` +
                 `${ms.toFixed(0)} ms, ${(bytes / 1e6).toFixed(2)} MB downloaded by then`);
   }
-});
-// A failed test leaves its pages behind; they would keep drawing and slow down the tests after it.
-afterEach(async () => {
-  for (const context of browser.contexts()) await context.close();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
 });
 
 const shot = async (page) => decodePng(await page.screenshot());

@@ -2,21 +2,14 @@
 // and sound and stops it on a second tap; the file handed to the share sheet is a WebM with a video
 // and an audio track, both about as long as the recording ran. Where files cannot be shared, the
 // clip is downloaded instead; a clip left running ends by itself at 15 s.
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, watchErrors, openGame, showBowl, touchScreen, tapNamed } from './harness.js';
+import { useSharedBrowser, phone, watchErrors, openGame, showBowl, touchScreen, tapNamed } from './harness.js';
 
 let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-afterEach(async () => {
-  for (const context of browser.contexts()) await context.close();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
+useSharedBrowser((s, b) => {
+  server = s;
+  browser = b;
 });
 
 // The tracks of a WebM file and the first and last block time of each (seconds). Masters are read

@@ -3,6 +3,7 @@
 import { spawn, execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { before, after, afterEach } from 'node:test';
 import { chromium } from 'playwright-core';
 import { decodePng, meanAround } from './png.js';
 
@@ -56,6 +57,25 @@ export function launch() {
 }
 
 // A phone-sized page: 360 x 640 CSS pixels at device pixel ratio 2, with touch.
+// One server and one browser for a test file, handed to `got` once they run (awaited: a file's own
+// set-up goes there, since hooks at a file's top level run side by side). What a test leaves
+// open is closed after it: a failed test's pages would keep drawing and slow down the tests after it.
+export function useSharedBrowser(got) {
+  let server, browser;
+  before(async () => {
+    server = await serve();
+    browser = await launch();
+    await got(server, browser);
+  });
+  afterEach(async () => {
+    for (const context of browser?.contexts() ?? []) await context.close();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+  });
+}
+
 export function phone(browser) {
   return browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
 }

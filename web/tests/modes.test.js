@@ -1,25 +1,18 @@
 // The modes on a phone-sized touch page: painting on the slime by touch, the picture handed to the
 // share sheet as a PNG file, and a picture picked through the file input laid onto the camera slime.
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { serve, launch, phone, watchErrors, openGame, touchScreen, steadyAt, tapNamed } from './harness.js';
+import { useSharedBrowser, phone, watchErrors, openGame, touchScreen, steadyAt, tapNamed } from './harness.js';
 import { decodePng, meanAround } from './png.js';
 
 let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-afterEach(async () => {
-  for (const context of browser.contexts()) await context.close();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
+useSharedBrowser((s, b) => {
+  server = s;
+  browser = b;
 });
 
 const shot = async (page) => decodePng(await page.screenshot());

@@ -2,21 +2,14 @@
 // blurred boxes, consent, permission, the interstitial, play with a drag on the slime and the
 // settings panel. The camera is asked for only when camera mode opens it, and a browser has no
 // "Exit game".
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, watchErrors, openGame, touchScreen, tapNamed } from './harness.js';
+import { useSharedBrowser, phone, watchErrors, openGame, touchScreen, tapNamed } from './harness.js';
 
 let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-afterEach(async () => {
-  for (const context of browser.contexts()) await context.close();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
+useSharedBrowser((s, b) => {
+  server = s;
+  browser = b;
 });
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));

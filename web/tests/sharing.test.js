@@ -1,23 +1,16 @@
 // Slimes sent between players as links on a phone-sized touch page: a slime received from an
 // address is offered, kept and then sent on from "My slimes"; the link it makes opens in a fresh
 // profile as the same slime; a damaged link only shows its message.
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { repo, serve, launch, phone, watchErrors, openGame, tapNamed, touchScreen } from './harness.js';
+import { useSharedBrowser, repo, phone, watchErrors, openGame, tapNamed, touchScreen } from './harness.js';
 
 let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-afterEach(async () => {
-  for (const context of browser.contexts()) await context.close();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
+useSharedBrowser((s, b) => {
+  server = s;
+  browser = b;
 });
 
 // A packaged slime file as the web build staged it (else the native build's packaged folder).
