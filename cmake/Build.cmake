@@ -2,7 +2,12 @@
 
 add_library(gloopix_options INTERFACE)
 target_include_directories(gloopix_options INTERFACE ${PROJECT_SOURCE_DIR})
-target_compile_options(gloopix_options INTERFACE -Wall -Wextra -Wshadow)
+target_compile_options(gloopix_options INTERFACE -Wall -Wextra -Wshadow -Wconversion)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Clang's -Wconversion takes in -Wsign-conversion, which gcc keeps apart in C++: the web and
+  # fuzz builds warn about the same conversions as the native ones.
+  target_compile_options(gloopix_options INTERFACE -Wno-sign-conversion)
+endif()
 if(GLOOPIX_SANITIZE)
   # The float-to-integer check is not part of "undefined" and must be named.
   target_compile_options(gloopix_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
@@ -62,16 +67,31 @@ function(gloopix_module name)
   target_link_libraries(${name} PUBLIC gloopix_options ${M_DEPS})
 endfunction()
 
-# gloopix_tests(NAME [DEPS ...]): one GoogleTest executable of every *_test.cpp in the folder.
+# gloopix_tests(NAME [SHARDS N] [DEPS ...]): one GoogleTest executable of every *_test.cpp in the
+# folder. With SHARDS, CTest runs it as N tests NAME_1..NAME_N, each a share of its cases, so a long
+# executable of game-binary scripts keeps every core busy. ${NAME}_TESTS names the CTest tests.
 function(gloopix_tests name)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "SHARDS" "DEPS" ${ARGN})
   find_package(GTest REQUIRED)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE gloopix_options ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "GLOOPIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};GLOOPIX_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  set(env "GLOOPIX_SOURCE_DIR=${PROJECT_SOURCE_DIR};GLOOPIX_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  if(T_SHARDS)
+    set(tests "")
+    foreach(i RANGE 1 ${T_SHARDS})
+      math(EXPR index "${i} - 1")
+      add_test(NAME ${name}_${i} COMMAND ${name} --gtest_brief=1)
+      set_tests_properties(${name}_${i} PROPERTIES
+        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${index}")
+      list(APPEND tests ${name}_${i})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+    set(tests ${name})
+  endif()
+  set(${name}_TESTS ${tests} PARENT_SCOPE)
 endfunction()
 
 # gloopix_bench(NAME SOURCES... [DEPS ...]): a Google Benchmark executable with the shared main

@@ -28,8 +28,8 @@ void RipplingSheet::Shape(float t, std::vector<Vector3>& out) const {
   Vector2 finger{std::cos(t * 0.9f) * 1.1f, std::sin(t * 1.3f) * 0.9f - 0.3f};
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < columns; ++x) {
-      float px = (static_cast<float>(x) / (columns - 1) - 0.5f) * width;
-      float py = (static_cast<float>(y) / (rows - 1) - 0.5f) * height;
+      float px = (static_cast<float>(x) / static_cast<float>(columns - 1) - 0.5f) * width;
+      float py = (static_cast<float>(y) / static_cast<float>(rows - 1) - 0.5f) * height;
       float ra = Vector2::Distance({px, py}, a), rb = Vector2::Distance({px, py}, b);
       float z = amplitude * std::sin(ra * 3.2f - t * 3.0f) * std::exp(-ra * 0.4f);
       z += amplitude * 0.7f * std::sin(rb * 4.0f - t * 2.3f) * std::exp(-rb * 0.5f);
@@ -59,7 +59,8 @@ std::shared_ptr<Mesh> MakeSheetMesh(int columns, int rows, float width, float he
   std::vector<int> tris;
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < columns; ++x) {
-      float u = static_cast<float>(x) / (columns - 1), w = static_cast<float>(y) / (rows - 1);
+      float u = static_cast<float>(x) / static_cast<float>(columns - 1),
+            w = static_cast<float>(y) / static_cast<float>(rows - 1);
       v.push_back({(u - 0.5f) * width, (w - 0.5f) * height, 0});
       uv.push_back({u, w});
     }
@@ -82,7 +83,8 @@ std::shared_ptr<Texture2D> MakeMarbleTexture(int size) {
   std::vector<Color> px(static_cast<size_t>(size) * size);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      float u = static_cast<float>(x) / size * 6.2831853f, w = static_cast<float>(y) / size * 6.2831853f;
+      float u = static_cast<float>(x) / static_cast<float>(size) * 6.2831853f,
+            w = static_cast<float>(y) / static_cast<float>(size) * 6.2831853f;
       // Folded sine waves: the swirls of two colours stirred into a jelly.
       float s = std::sin(u + 2.2f * std::sin(w * 1.0f + 0.9f * std::sin(u * 2.0f)) + 1.1f * std::cos(w * 2.0f + u));
       float k = 0.5f + 0.5f * s;

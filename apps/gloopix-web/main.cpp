@@ -43,7 +43,8 @@ EMSCRIPTEN_KEEPALIVE const char* gloopix_ui_center(const char* name) {
   RectTransform* rt = RectOf(GameObject::Find(name));
   if (!rt || Screen::width() <= 0 || Screen::height() <= 0) return out = "null", out.c_str();
   Vector2 c = rt->WorldCenter();
-  out = "[" + std::to_string(c.x / Screen::width()) + "," + std::to_string(1 - c.y / Screen::height()) + "]";
+  out = "[" + std::to_string(c.x / static_cast<float>(Screen::width())) + "," +
+        std::to_string(1 - c.y / static_cast<float>(Screen::height())) + "]";
   return out.c_str();
 }
 // The switch of that name: 1 on, 0 off, -1 when there is no such switch.
@@ -103,7 +104,7 @@ EM_JS(void, gx_web_game_console, (), {
 EM_JS(char*, gx_web_take_slime_link, (), {
   var hash = location.hash || "";
   if (hash.indexOf('#slime=') !== 0) hash = "";
-  else try { history.replaceState(null, '', location.pathname + location.search); } catch (e) {}
+  else try { history.replaceState(null, "", location.pathname + location.search); } catch (e) {}
   var size = lengthBytesUTF8(hash) + 1;
   var out = _malloc(size);
   stringToUTF8(hash, out, size);

@@ -112,8 +112,10 @@ int main(int argc, char** argv) {
       // The centre is in render pixels; the script speaks window pixels (the main scene renders at
       // half the window's size on larger screens).
       Vector2 c = rt->WorldCenter();
-      float sx = Screen::width() > 0 ? static_cast<float>(Display::nativeWidth()) / Screen::width() : 1;
-      float sy = Screen::height() > 0 ? static_cast<float>(Display::nativeHeight()) / Screen::height() : 1;
+      float sx =
+          Screen::width() > 0 ? static_cast<float>(Display::nativeWidth()) / static_cast<float>(Screen::width()) : 1;
+      float sy =
+          Screen::height() > 0 ? static_cast<float>(Display::nativeHeight()) / static_cast<float>(Screen::height()) : 1;
       return Vector2{c.x * sx, c.y * sy};
     };
     hooks.screenshot = [&sheet](const std::string& path) {
@@ -139,7 +141,9 @@ int main(int argc, char** argv) {
     hooks.setInsets = [&scriptInsets](float l, float b, float r, float t) { scriptInsets = {l, b, r, t}; };
     Engine::AddHook(FramePhase::Input, [&scriptInsets] {
       if (!scriptInsets) return;
-      float k = Display::nativeWidth() > 0 ? static_cast<float>(Screen::width()) / Display::nativeWidth() : 1;
+      float k = Display::nativeWidth() > 0
+                    ? static_cast<float>(Screen::width()) / static_cast<float>(Display::nativeWidth())
+                    : 1;
       Screen::SetSafeInsets(
           {scriptInsets->left * k, scriptInsets->bottom * k, scriptInsets->right * k, scriptInsets->top * k});
     });

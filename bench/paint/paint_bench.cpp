@@ -107,7 +107,7 @@ void BM_PaintFrame(benchmark::State& state) {
   Physics::Install();
   Sheet& s = Build();
   // The brush's spacing here is about 1.65 pixels.
-  const float step = state.range(0) * 1.65f;
+  const float step = static_cast<float>(state.range(0)) * 1.65f;
   float x = 60;
   Input::PushEvent({.type = InputEvent::Type::FingerDown, .finger = 1, .x = x, .y = 250});
   Engine::Frame(1 / 60.0f);

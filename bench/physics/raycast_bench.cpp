@@ -22,8 +22,8 @@ void BuildSheet(MeshCollider* m) {
   std::vector<int> tri;
   for (int y = 0; y < ny; ++y)
     for (int x = 0; x < nx; ++x) {
-      v.push_back({x / float(nx - 1) * 4 - 2, y / float(ny - 1) * 4 - 2, 0.1f * ((x + y) % 3)});
-      uv.push_back({x / float(nx - 1), y / float(ny - 1)});
+      v.push_back({float(x) / float(nx - 1) * 4 - 2, float(y) / float(ny - 1) * 4 - 2, 0.1f * float((x + y) % 3)});
+      uv.push_back({float(x) / float(nx - 1), float(y) / float(ny - 1)});
     }
   for (int y = 0; y + 1 < ny; ++y)
     for (int x = 0; x + 1 < nx; ++x) {
@@ -38,7 +38,7 @@ void BM_RaycastSheetAndCollectables(benchmark::State& state) {
     BuildSheet(s.CreateGameObject("slime")->AddComponent<MeshCollider>());
     for (int i = 0; i < 8; ++i) {
       GameObject* c = s.CreateGameObject("Coin");
-      c->transform()->localPosition = {-1.5f + i * 0.4f, 1, -0.3f};
+      c->transform()->localPosition = {-1.5f + static_cast<float>(i) * 0.4f, 1, -0.3f};
       c->AddComponent<SphereCollider>()->radius = 0.15f;
     }
   });
@@ -59,7 +59,7 @@ void BM_SensorStepWheel(benchmark::State& state) {
     GameObject* disc = s.CreateGameObject("disc");
     for (int i = 0; i < 12; ++i) {
       GameObject* seg = s.CreateGameObject("seg", disc->transform());
-      float a = i * 30 * Mathf::Deg2Rad;
+      float a = static_cast<float>(i * 30) * Mathf::Deg2Rad;
       seg->transform()->localPosition = {std::sin(a) * 2, std::cos(a) * 2, 0};
       seg->AddComponent<BoxCollider>()->isSensor = true;
     }

@@ -35,7 +35,7 @@ void Entry(GameObject* list, int i) {
   ui::Picture(card, "Icon",
               {.rect = {.anchor = {0, 0.5f}, .pos = {130, 0}, .size = {180, 180}},
                .sprite = "Disc",
-               .color = Color::HSVToRGB((i % 12) / 12.0f, 0.4f, 1)});
+               .color = Color::HSVToRGB(static_cast<float>(i % 12) / 12.0f, 0.4f, 1)});
   ui::Label(card, "Name",
             {.rect = {.anchor = {0, 0.5f}, .pos = {480, 30}, .size = {500, 80}},
              .text = "Slime " + std::to_string(i + 1),

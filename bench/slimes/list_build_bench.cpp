@@ -41,7 +41,7 @@ std::filesystem::path MakePackagedFolder() {
     const Color base = Color::HSVToRGB(static_cast<float>(i) / kEntries, 0.6f, 0.8f);
     for (int y = 0; y < 256; ++y)
       for (int x = 0; x < 256; ++x) {
-        const float d = std::hypot(x - 128.0f, y - 128.0f) / 128.0f;
+        const float d = std::hypot(static_cast<float>(x) - 128.0f, static_cast<float>(y) - 128.0f) / 128.0f;
         const float speck = Random::Range(0.0f, 0.15f);
         icon.SetPixel(x, y, d < 0.9f ? base * (1.1f - 0.4f * d + speck) : Color(0.7f, 0.6f, 0.85f, 1));
       }

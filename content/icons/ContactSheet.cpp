@@ -19,7 +19,7 @@ void DrawText(Image& img, const stbtt_fontinfo& font, const std::string& text, i
     for (unsigned char ch : text) {
       int adv, lsb;
       stbtt_GetCodepointHMetrics(&font, ch, &adv, &lsb);
-      width += int(adv * scale);
+      width += int(float(adv) * scale);
     }
     return width;
   };
@@ -41,7 +41,7 @@ void DrawText(Image& img, const stbtt_fontinfo& font, const std::string& text, i
       }
     stbtt_FreeBitmap(bitmap, nullptr);
     stbtt_GetCodepointHMetrics(&font, ch, &adv, &lsb);
-    x += int(adv * scale);
+    x += int(float(adv) * scale);
   }
 }
 

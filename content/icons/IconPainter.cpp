@@ -73,7 +73,7 @@ Image PaintIcon(const SlimeRecipe& r, const std::map<std::string, Image>& textur
 
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
-      float u = (x + 0.5f) / n, v = (y + 0.5f) / n;
+      float u = (float(x) + 0.5f) / n, v = (float(y) + 0.5f) / n;
       // Background: a soft lilac card with a vignette.
       float vig = std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.45f) * (v - 0.45f));
       Color c = Mix(Hex(0xf6f0ff), Hex(0xd9ccf2), Smooth(0.2f, 0.8f, vig));

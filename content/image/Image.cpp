@@ -15,9 +15,9 @@ int Wrap(int i, int n) {
 const Color& Image::wrapped(int x, int y) const { return at(Wrap(x, width), Wrap(y, height)); }
 
 Color Image::Sample(float u, float v) const {
-  float fx = u * width - 0.5f, fy = v * height - 0.5f;
+  float fx = u * float(width) - 0.5f, fy = v * float(height) - 0.5f;
   int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
-  float tx = fx - x0, ty = fy - y0;
+  float tx = fx - float(x0), ty = fy - float(y0);
   Color a = Color::Lerp(wrapped(x0, y0), wrapped(x0 + 1, y0), tx);
   Color b = Color::Lerp(wrapped(x0, y0 + 1), wrapped(x0 + 1, y0 + 1), tx);
   return Color::Lerp(a, b, ty);
@@ -51,11 +51,12 @@ Image Resize(const Image& src, int w, int h) {
   Image out(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      float fx = (x + 0.5f) * from->width / w - 0.5f, fy = (y + 0.5f) * from->height / h - 0.5f;
+      float fx = (float(x) + 0.5f) * float(from->width) / float(w) - 0.5f,
+            fy = (float(y) + 0.5f) * float(from->height) / float(h) - 0.5f;
       int x0 = std::clamp(int(std::floor(fx)), 0, from->width - 1),
           y0 = std::clamp(int(std::floor(fy)), 0, from->height - 1);
       int x1 = std::min(x0 + 1, from->width - 1), y1 = std::min(y0 + 1, from->height - 1);
-      float tx = std::clamp(fx - x0, 0.0f, 1.0f), ty = std::clamp(fy - y0, 0.0f, 1.0f);
+      float tx = std::clamp(fx - float(x0), 0.0f, 1.0f), ty = std::clamp(fy - float(y0), 0.0f, 1.0f);
       Color a = Color::Lerp(from->at(x0, y0), from->at(x1, y0), tx);
       Color b = Color::Lerp(from->at(x0, y1), from->at(x1, y1), tx);
       out.at(x, y) = Color::Lerp(a, b, ty);

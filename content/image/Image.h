@@ -27,7 +27,7 @@ struct Image {
   template <class F>
   void Fill(F&& f) {
     for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) at(x, y) = f((x + 0.5f) / width, (y + 0.5f) / height);
+      for (int x = 0; x < width; ++x) at(x, y) = f((float(x) + 0.5f) / float(width), (float(y) + 0.5f) / float(height));
   }
 };
 

@@ -42,7 +42,7 @@ Color Palette::operator()(float t) const {
 }
 
 Color Hex(unsigned rgb, float a) {
-  return Color(((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, a);
+  return Color(float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f, float(rgb & 255) / 255.0f, a);
 }
 
 Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }

@@ -17,7 +17,7 @@ uint32_t Hash(int x, int y, uint32_t seed) {
   return Hash(uint32_t(x) * 0x8da6b343u ^ Hash(uint32_t(y) * 0xd8163841u ^ seed));
 }
 
-float HashUnit(int x, int y, uint32_t seed) { return (Hash(x, y, seed) >> 8) * (1.0f / 16777216.0f); }
+float HashUnit(int x, int y, uint32_t seed) { return float(Hash(x, y, seed) >> 8) * (1.0f / 16777216.0f); }
 
 namespace {
 int Wrap(int i, int n) {
@@ -32,9 +32,9 @@ float Grad(int ix, int iy, int period, uint32_t seed, float dx, float dy) {
 }  // namespace
 
 float Perlin(float u, float v, int period, uint32_t seed) {
-  float x = u * period, y = v * period;
+  float x = u * float(period), y = v * float(period);
   int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-  float fx = x - x0, fy = y - y0;
+  float fx = x - float(x0), fy = y - float(y0);
   float n00 = Grad(x0, y0, period, seed, fx, fy), n10 = Grad(x0 + 1, y0, period, seed, fx - 1, fy);
   float n01 = Grad(x0, y0 + 1, period, seed, fx, fy - 1), n11 = Grad(x0 + 1, y0 + 1, period, seed, fx - 1, fy - 1);
   float sx = Fade(fx), sy = Fade(fy);
@@ -64,7 +64,7 @@ float Ridged(float u, float v, int period, int octaves, uint32_t seed) {
 }
 
 Cells Worley(float u, float v, int period, uint32_t seed, float jitter) {
-  float x = u * period, y = v * period;
+  float x = u * float(period), y = v * float(period);
   int cx = int(std::floor(x)), cy = int(std::floor(y));
   Cells c;
   c.f1 = c.f2 = 1e9f;
@@ -72,8 +72,8 @@ Cells Worley(float u, float v, int period, uint32_t seed, float jitter) {
     for (int i = -1; i <= 1; ++i) {
       int gx = cx + i, gy = cy + j;
       int wx = Wrap(gx, period), wy = Wrap(gy, period);
-      float px = gx + 0.5f + (HashUnit(wx, wy, seed) - 0.5f) * jitter;
-      float py = gy + 0.5f + (HashUnit(wx, wy, seed ^ 0x5bd1e995u) - 0.5f) * jitter;
+      float px = float(gx) + 0.5f + (HashUnit(wx, wy, seed) - 0.5f) * jitter;
+      float py = float(gy) + 0.5f + (HashUnit(wx, wy, seed ^ 0x5bd1e995u) - 0.5f) * jitter;
       float dx = x - px, dy = y - py;
       float d = std::sqrt(dx * dx + dy * dy);
       if (d < c.f1) {

@@ -33,7 +33,7 @@ class Rng {
  public:
   explicit Rng(uint32_t seed) : state_(Hash(seed ^ 0x9e3779b9u)) {}
   uint32_t Next() { return state_ = Hash(state_ + 0x6d2b79f5u); }
-  float Unit() { return (Next() >> 8) * (1.0f / 16777216.0f); }
+  float Unit() { return float(Next() >> 8) * (1.0f / 16777216.0f); }
   float Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
   int Int(int lo, int hiExclusive) { return lo + int(Next() % uint32_t(hiExclusive - lo)); }
 

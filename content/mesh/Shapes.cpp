@@ -51,24 +51,24 @@ Mesh Lathe(const std::vector<Vector2>& profile, int segments, bool flat) {
   Mesh m;
   int rows = int(profile.size());
   auto point = [&](int s, int r) {
-    float a = 2 * Pi * float(s) / segments;
+    float a = 2 * Pi * float(s) / float(segments);
     return Vector3(profile[r].x * std::cos(a), profile[r].x * std::sin(a), profile[r].y);
   };
   // The profile runs from the -z end to the +z end, so (dz, -dr) of a segment points out.
   auto outward = [&](float s, int r) {
-    float a = 2 * Pi * s / segments;
+    float a = 2 * Pi * s / float(segments);
     float dr = profile[r + 1].x - profile[r].x, dz = profile[r + 1].y - profile[r].y;
     return Vector3(dz * std::cos(a), dz * std::sin(a), -dr);
   };
   if (!flat) {
     for (int r = 0; r < rows; ++r)
       for (int s = 0; s <= segments; ++s)
-        m.vertices.push_back({point(s, r), {}, {float(s) / segments, float(r) / (rows - 1)}});
+        m.vertices.push_back({point(s, r), {}, {float(s) / float(segments), float(r) / float(rows - 1)}});
     for (int r = 0; r + 1 < rows; ++r)
       for (int s = 0; s < segments; ++s) {
         uint16_t a = uint16_t(r * (segments + 1) + s), b = uint16_t(a + 1), c = uint16_t(a + segments + 1),
                  d = uint16_t(c + 1);
-        Vector3 out = outward(s + 0.5f, r);
+        Vector3 out = outward(float(s) + 0.5f, r);
         m.Triangle(a, c, b, out);
         m.Triangle(b, c, d, out);
       }
@@ -80,11 +80,11 @@ Mesh Lathe(const std::vector<Vector2>& profile, int segments, bool flat) {
   for (int r = 0; r + 1 < rows; ++r)
     for (int s = 0; s < segments; ++s) {
       Vector3 p[4] = {point(s, r), point(s + 1, r), point(s, r + 1), point(s + 1, r + 1)};
-      Vector3 out = outward(s + 0.5f, r);
+      Vector3 out = outward(float(s) + 0.5f, r);
       Vector3 n = Normalized(out);
       uint16_t base = uint16_t(m.vertices.size());
       for (int k = 0; k < 4; ++k)
-        m.vertices.push_back({p[k], n, {float(s + (k & 1)) / segments, float(r + (k >> 1)) / (rows - 1)}});
+        m.vertices.push_back({p[k], n, {float(s + (k & 1)) / float(segments), float(r + (k >> 1)) / float(rows - 1)}});
       auto area = [&](int a, int b, int c) {
         Vector3 x = Cross(p[b] - p[a], p[c] - p[a]);
         return std::sqrt(x.x * x.x + x.y * x.y + x.z * x.z);
@@ -98,7 +98,7 @@ Mesh Lathe(const std::vector<Vector2>& profile, int segments, bool flat) {
 Mesh Sphere(int segments, int rings) {
   std::vector<Vector2> profile;
   for (int r = 0; r <= rings; ++r) {
-    float a = Pi * float(r) / rings;
+    float a = Pi * float(r) / float(rings);
     profile.push_back({0.5f * std::sin(a), -0.5f * std::cos(a)});
   }
   return Lathe(profile, segments, false);
@@ -110,11 +110,11 @@ Mesh Capsule(float length, float radius, int segments) {
   int cap = segments / 4;
   float half = length / 2 - radius;
   for (int i = 0; i <= cap; ++i) {
-    float a = 0.5f * Pi * float(i) / cap;
+    float a = 0.5f * Pi * float(i) / float(cap);
     profile.push_back({radius * std::sin(a), -half - radius * std::cos(a)});
   }
   for (int i = 0; i <= cap; ++i) {
-    float a = 0.5f * Pi * float(i) / cap;
+    float a = 0.5f * Pi * float(i) / float(cap);
     profile.push_back({radius * std::cos(a), half + radius * std::sin(a)});
   }
   Mesh m = Lathe(profile, segments, false);
@@ -173,8 +173,8 @@ Mesh Extrude(const std::vector<Vector2>& outline, float thickness, float puff) {
   // Sides.
   uint16_t s0 = uint16_t(m.vertices.size());
   for (int i = 0; i < n; ++i) {
-    m.vertices.push_back({{outline[i].x, outline[i].y, -h}, {}, {float(i) / n, 0}});
-    m.vertices.push_back({{outline[i].x, outline[i].y, h}, {}, {float(i) / n, 1}});
+    m.vertices.push_back({{outline[i].x, outline[i].y, -h}, {}, {float(i) / float(n), 0}});
+    m.vertices.push_back({{outline[i].x, outline[i].y, h}, {}, {float(i) / float(n), 1}});
   }
   for (int i = 0; i < n; ++i) {
     uint16_t a = uint16_t(s0 + 2 * i), b = uint16_t(s0 + 2 * ((i + 1) % n));
@@ -190,7 +190,7 @@ Mesh Extrude(const std::vector<Vector2>& outline, float thickness, float puff) {
 Mesh Star(int points, float innerRatio) {
   std::vector<Vector2> outline;
   for (int i = 0; i < points * 2; ++i) {
-    float a = Pi / 2 + Pi * float(i) / points;
+    float a = Pi / 2 + Pi * float(i) / float(points);
     float r = (i % 2 ? innerRatio : 1.0f) * 0.5f;
     outline.push_back({r * std::cos(a), r * std::sin(a)});
   }
@@ -201,8 +201,8 @@ Mesh Flower(int petals, int steps) {
   // Round petals: the radius swells and shrinks `petals` times around.
   std::vector<Vector2> outline;
   for (int i = 0; i < steps; ++i) {
-    float a = Pi / 2 + 2 * Pi * float(i) / steps;
-    float r = 0.5f * (0.55f + 0.45f * std::fabs(std::cos(petals * (a - Pi / 2) / 2)));
+    float a = Pi / 2 + 2 * Pi * float(i) / float(steps);
+    float r = 0.5f * (0.55f + 0.45f * std::fabs(std::cos(float(petals) * (a - Pi / 2) / 2)));
     outline.push_back({r * std::cos(a), r * std::sin(a)});
   }
   return Extrude(outline, 0.2f, 0.08f);
@@ -211,7 +211,7 @@ Mesh Flower(int petals, int steps) {
 Mesh Heart(int steps) {
   std::vector<Vector2> outline;
   for (int i = 0; i < steps; ++i) {
-    float t = 2 * Pi * float(i) / steps;
+    float t = 2 * Pi * float(i) / float(steps);
     float x = 16 * std::pow(std::sin(t), 3.0f);
     float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
     outline.push_back({x / 34.0f, (y + 2.5f) / 34.0f});

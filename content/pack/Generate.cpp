@@ -98,7 +98,7 @@ Image RoundTile(const Image& icon) {
   const float c = kSide / 2.0f, r = kSide * 0.47f;
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) {
-      const float d = std::hypot(x + 0.5f - c, y + 0.5f - c);
+      const float d = std::hypot(float(x) + 0.5f - c, float(y) + 0.5f - c);
       const float inside = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
       out.at(x, y).a = inside;
     }

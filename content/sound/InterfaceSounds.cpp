@@ -68,7 +68,8 @@ Wave BubbleDrown() {
   Wave w(Rate, 0.6f);
   Rng rng(506);
   float t = 0;
-  for (int i = 0; i < 5; ++i, t += 0.09f) Bubble(w, {t, 1.0f - i * 0.15f}, 0.1f, 900 - i * 120.0f, 500 - i * 70.0f);
+  for (int i = 0; i < 5; ++i, t += 0.09f)
+    Bubble(w, {t, 1.0f - float(i) * 0.15f}, 0.1f, 900 - float(i) * 120.0f, 500 - float(i) * 70.0f);
   Squelch(w, {0.2f, 0.4f}, 0.3f, 500, 200, 5, rng);
   return Finish(w, 0.7f, 0.08f);
 }
@@ -83,10 +84,11 @@ Wave Notification() {
 Wave Arpeggio(const int* notes, int count, float step, float length, uint32_t seed, float sparkle) {
   Wave w(Rate, length);
   Rng rng(seed);
-  for (int i = 0; i < count; ++i) Tone(w, {i * step, 0.9f}, length - i * step, NoteHz(notes[i]), 5, 1.3f, 0.25f);
+  for (int i = 0; i < count; ++i)
+    Tone(w, {float(i) * step, 0.9f}, length - float(i) * step, NoteHz(notes[i]), 5, 1.3f, 0.25f);
   if (sparkle > 0) {
     for (int i = 0; i < 10; ++i)
-      Tone(w, {rng.Range(count * step * 0.5f, length - 0.2f), sparkle * rng.Range(0.3f, 0.7f)}, 0.2f,
+      Tone(w, {rng.Range(float(count) * step * 0.5f, length - 0.2f), sparkle * rng.Range(0.3f, 0.7f)}, 0.2f,
            NoteHz(96 + rng.Int(0, 8)), 2, 2, 0.05f);
   }
   return Finish(w, 0.75f, 0.12f);

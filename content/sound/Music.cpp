@@ -21,7 +21,7 @@ Wave Music() {
   Rng rng(601);
   for (int bar = 0; bar < bars; ++bar) {
     const int* c = chords[bar % 4];
-    float t0 = bar * 4 * Beat;
+    float t0 = float(bar * 4) * Beat;
     // Pad: soft chord with a slow attack, one bar long plus a tail.
     for (int k = 0; k < 4; ++k) Tone(w, {t0, 0.09f, true}, 4 * Beat + 1.5f, NoteHz(c[k]), 3, 2.2f, 2.5f, 1.0f, 0.6f);
     // Bass on beats one and three.
@@ -31,7 +31,7 @@ Wave Music() {
     for (int e = 0; e < 8; ++e) {
       int note = c[pattern[(e + bar) % 8] % 4] + 12 + (e == 7 && bar % 2 ? 12 : 0);
       float gain = (e % 2 ? 0.16f : 0.22f) * rng.Range(0.85f, 1.0f);
-      Tone(w, {t0 + e * Beat * 0.5f, gain, true}, 1.2f, NoteHz(note), 4, 1.6f, 0.35f);
+      Tone(w, {t0 + float(e) * Beat * 0.5f, gain, true}, 1.2f, NoteHz(note), 4, 1.6f, 0.35f);
     }
   }
   w.Normalize(0.6f);

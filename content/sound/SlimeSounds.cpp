@@ -36,7 +36,7 @@ Wave Loop(const Family& f) {
   Rng rng(100 + f.seed);
   int events = int(f.perSecond * w.seconds());
   for (int e = 0; e < events; ++e) {
-    float t = (e + rng.Range(0.0f, 0.9f)) * w.seconds() / events;
+    float t = (float(e) + rng.Range(0.0f, 0.9f)) * w.seconds() / float(events);
     float gain = rng.Range(0.4f, 1.0f);
     if (rng.Unit() < f.bubbles) {
       float f0 = rng.Range(f.low, f.high);

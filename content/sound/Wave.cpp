@@ -28,7 +28,7 @@ void Wave::Normalize(float peak) {
 }
 
 void Wave::Fade(float in, float out) {
-  size_t n = samples.size(), a = std::min(n, size_t(in * rate)), b = std::min(n, size_t(out * rate));
+  size_t n = samples.size(), a = std::min(n, size_t(in * float(rate))), b = std::min(n, size_t(out * float(rate)));
   for (size_t i = 0; i < a; ++i) samples[i] *= float(i) / float(a);
   for (size_t i = 0; i < b; ++i) samples[n - 1 - i] *= float(i) / float(b);
 }

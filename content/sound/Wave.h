@@ -13,7 +13,7 @@ struct Wave {
   std::vector<float> samples;
 
   Wave() = default;
-  Wave(int sampleRate, float seconds) : rate(sampleRate), samples(size_t(seconds * sampleRate), 0.0f) {}
+  Wave(int sampleRate, float seconds) : rate(sampleRate), samples(size_t(seconds * float(sampleRate)), 0.0f) {}
   float seconds() const { return float(samples.size()) / float(rate); }
   // Adds `s` at sample index i; indices past the end wrap when `loop` (a seamless loop keeps the
   // tails of late events at its beginning), else are dropped.

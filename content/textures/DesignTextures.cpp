@@ -28,7 +28,7 @@ Color PolkaDots(float u, float v) {
   float best = 1e9f;
   uint32_t which = 0;
   for (int k = 0; k < 2; ++k) {
-    float gu = 6 * u + 0.5f * k, gv = 6 * v + 0.5f * k;
+    float gu = 6 * u + 0.5f * float(k), gv = 6 * v + 0.5f * float(k);
     float dx = Frac(gu) - 0.5f, dy = Frac(gv) - 0.5f;
     float d = std::sqrt(dx * dx + dy * dy);
     if (d < best) {
@@ -89,8 +89,8 @@ float HeartDistance(float x, float y) {
 
 Color Hearts(float u, float v) {
   int n = 4;
-  float x = Frac(n * u) - 0.5f, y = Frac(n * v) - 0.5f;
-  int cx = int(std::floor(n * u)), cy = int(std::floor(n * v));
+  float x = Frac(float(n) * u) - 0.5f, y = Frac(float(n) * v) - 0.5f;
+  int cx = int(std::floor(float(n) * u)), cy = int(std::floor(float(n) * v));
   float d = HeartDistance(x * 1.1f, -y * 1.1f - 0.02f);
   static const Color hearts[3] = {Hex(0xff3d6e), Hex(0xff8fb1), Hex(0xd94cff)};
   Color bg = Mix(Hex(0xffe3ee), Hex(0xfff6fa), 0.5f + 0.5f * Fbm(u, v, 4, 2, 351));

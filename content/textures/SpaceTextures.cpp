@@ -67,7 +67,7 @@ Color Moon(float u, float v) {
 
 Color Banded(float u, float v, const Palette& p, int bands, uint32_t seed, float turbulence) {
   float w = Fbm(u, v, 4, 5, seed);
-  float t = 0.5f + 0.5f * std::sin(TwoPi * (bands * v + turbulence * w) + 0.8f * std::sin(TwoPi * v * 2));
+  float t = 0.5f + 0.5f * std::sin(TwoPi * (float(bands) * v + turbulence * w) + 0.8f * std::sin(TwoPi * v * 2));
   return p(t);
 }
 

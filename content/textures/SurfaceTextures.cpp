@@ -30,7 +30,7 @@ float Canvas(float u, float v) { return 0.5f + 0.5f * Fbm(u, v, 8, 3, 631); }
 TextureRecipe Derived(std::string name, float (*h)(float, float), TextureKind kind, float strength) {
   return {std::move(name), kind, [h, kind, strength](int size) {
             Image height = Field(size, h);
-            if (kind == TextureKind::Normal) return NormalFromHeight(height, strength * size / 512.0f);
+            if (kind == TextureKind::Normal) return NormalFromHeight(height, strength * float(size) / 512.0f);
             if (strength > 0) return OcclusionFromHeight(height, std::max(1, size / 64), strength);
             return height;
           }};

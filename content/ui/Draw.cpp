@@ -18,7 +18,7 @@ Color Blend(Color base, Color top, float a) {
 void FillShape(Image& img, const Sdf& shape, Color fill, const std::function<Color(Color, float, float)>& shade) {
   for (int y = 0; y < img.height; ++y)
     for (int x = 0; x < img.width; ++x) {
-      float px = x + 0.5f, py = y + 0.5f;
+      float px = float(x) + 0.5f, py = float(y) + 0.5f;
       float d = shape(px, py);
       float a = std::clamp(0.5f - d, 0.0f, 1.0f);
       if (a <= 0) continue;
@@ -46,7 +46,7 @@ float StarSdf(float x, float y, float cx, float cy, float r, float inner, int po
   float best = 1e9f;
   bool inside = false;
   for (int i = 0; i < n; ++i) {
-    float a0 = -pi / 2 + pi * i / points, a1 = -pi / 2 + pi * (i + 1) / points;
+    float a0 = -pi / 2 + pi * float(i) / float(points), a1 = -pi / 2 + pi * float(i + 1) / float(points);
     float r0 = i % 2 ? r * inner : r, r1 = (i + 1) % 2 ? r * inner : r;
     float x0 = cx + r0 * std::cos(a0), y0 = cy + r0 * std::sin(a0), x1 = cx + r1 * std::cos(a1),
           y1 = cy + r1 * std::sin(a1);

@@ -34,7 +34,7 @@ Image ColorWheel() {
   Image img = Clear(n);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
-      float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+      float dx = (float(x) + 0.5f) / n * 2 - 1, dy = (float(y) + 0.5f) / n * 2 - 1;
       float r = std::sqrt(dx * dx + dy * dy);
       float h = std::atan2(-dy, dx) / (2 * Pi);
       if (h < 0) h += 1;
@@ -55,7 +55,7 @@ Image Brush(int kind) {
     case 0:  // soft round
       for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-          float d = std::hypot(x + 0.5f - c, y + 0.5f - c) / (c - 2);
+          float d = std::hypot(float(x) + 0.5f - c, float(y) + 0.5f - c) / (c - 2);
           img.at(x, y) = Color(1, 1, 1, std::clamp(1 - Smooth(0.35f, 1.0f, d), 0.0f, 1.0f));
         }
       break;
@@ -316,7 +316,7 @@ Image WheelRim() {
       img, [&](float x, float y) { return std::max(CircleSdf(x, y, c, c, c - 4), -CircleSdf(x, y, c, c, c - 34)); },
       Hex(0xf2b630), Glossy(4, n - 4, n));
   for (int k = 0; k < 16; ++k) {
-    const float a = 2 * Pi * k / 16, sx = c + std::sin(a) * (c - 19), sy = c - std::cos(a) * (c - 19);
+    const float a = 2 * Pi * float(k) / 16, sx = c + std::sin(a) * (c - 19), sy = c - std::cos(a) * (c - 19);
     FillShape(
         img, [&](float x, float y) { return CircleSdf(x, y, sx, sy, 7); }, Hex(0xfff4c8));
   }
@@ -436,7 +436,7 @@ Image SlidersIcon() {
   Image img = Clear(128);
   const float knobs[3] = {44, 82, 58};
   for (int i = 0; i < 3; ++i) {
-    float y = 34 + i * 30.0f;
+    float y = 34 + float(i) * 30.0f;
     FillShape(
         img, [=](float x, float yy) { return RoundRectSdf(x, yy, 64, y, 42, 5, 5); }, Color(1, 1, 1, 1));
     FillShape(

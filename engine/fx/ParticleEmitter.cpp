@@ -52,7 +52,7 @@ void ParticleEmitter::FireBursts(float from, float to) {
   // Bursts whose moment lies in (from, to].
   for (const Burst& b : bursts)
     for (int c = 0; c < std::max(1, b.cycles); ++c) {
-      float t = b.time + c * b.interval;
+      float t = b.time + static_cast<float>(c) * b.interval;
       if (t > from && t <= to) Spawn(b.count);
     }
 }

@@ -22,7 +22,7 @@ std::shared_ptr<Texture2D> SoftDot() {
   std::vector<Color> px(static_cast<size_t>(n * n));
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
-      float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+      float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
       px[static_cast<size_t>(y * n + x)] = {1, 1, 1, Mathf::SmoothStep(1, 0, std::sqrt(dx * dx + dy * dy))};
     }
   t->SetPixels(px);

@@ -85,8 +85,8 @@ void Apply() {
   int rounds = 1 + static_cast<int>(amount * 3.0f);
   float spread = 0.5f + amount * 1.5f;
   for (int i = 0; i < rounds; ++i) {
-    Pass(passes.blur, *a, b->framebuffer(), hw, hh, {spread / hw, 0});
-    Pass(passes.blur, *b, a->framebuffer(), hw, hh, {0, spread / hh});
+    Pass(passes.blur, *a, b->framebuffer(), hw, hh, {spread / static_cast<float>(hw), 0});
+    Pass(passes.blur, *b, a->framebuffer(), hw, hh, {0, spread / static_cast<float>(hh)});
   }
   glBindFramebuffer(GL_FRAMEBUFFER, screen);
   glViewport(0, 0, w, h);

@@ -14,8 +14,8 @@ void ContactSheet::Add(const Texture2D& shot) {
   if (w <= 0 || h <= 0) return;
   float k = std::min(1.0f, static_cast<float>(kCell) / static_cast<float>(std::max(w, h)));
   Cell c;
-  c.width = std::max(1, static_cast<int>(std::lround(w * k)));
-  c.height = std::max(1, static_cast<int>(std::lround(h * k)));
+  c.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * k)));
+  c.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * k)));
   c.pixels.resize(static_cast<size_t>(c.width) * c.height);
   const std::vector<Color32>& src = shot.GetPixels32();
   // A box filter over the source pixels each cell pixel covers.

@@ -184,10 +184,14 @@ void PaintPass::DrawDabs(RenderTexture& target, Mesh& mesh, const Matrix4x4& mod
       hi = {std::max(hi.x, uv.x + rx), std::max(hi.y, uv.y + ry)};
     }
     if (bounded) {
-      const int x0 = std::clamp(static_cast<int>(std::floor(lo.x * target.width())) - 1, 0, target.width());
-      const int y0 = std::clamp(static_cast<int>(std::floor(lo.y * target.height())) - 1, 0, target.height());
-      const int x1 = std::clamp(static_cast<int>(std::ceil(hi.x * target.width())) + 1, 0, target.width());
-      const int y1 = std::clamp(static_cast<int>(std::ceil(hi.y * target.height())) + 1, 0, target.height());
+      const int x0 =
+          std::clamp(static_cast<int>(std::floor(lo.x * static_cast<float>(target.width()))) - 1, 0, target.width());
+      const int y0 =
+          std::clamp(static_cast<int>(std::floor(lo.y * static_cast<float>(target.height()))) - 1, 0, target.height());
+      const int x1 =
+          std::clamp(static_cast<int>(std::ceil(hi.x * static_cast<float>(target.width()))) + 1, 0, target.width());
+      const int y1 =
+          std::clamp(static_cast<int>(std::ceil(hi.y * static_cast<float>(target.height()))) + 1, 0, target.height());
       if (x1 <= x0 || y1 <= y0) continue;
       glEnable(GL_SCISSOR_TEST);
       glScissor(x0, y0, x1 - x0, y1 - y0);

@@ -13,7 +13,7 @@ std::vector<Vector2> Segment(Vector2 from, Vector2 to, float stepPixels, int max
   std::vector<Vector2> out;
   out.reserve(n);
   for (int i = 1; i <= n; ++i) {
-    const float t = static_cast<float>(i) / n;
+    const float t = static_cast<float>(i) / static_cast<float>(n);
     out.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
   }
   return out;

@@ -44,8 +44,9 @@ class TestStream : public CameraStream {
     w = d_.width, h = d_.height;
     px.resize(static_cast<size_t>(w) * h);
     const float t = Time::time();
-    const float cx = w * (0.5f + 0.3f * std::cos(t)), cy = h * (0.5f + 0.3f * std::sin(t));
-    const float r2 = h * h / 36.0f;
+    const float cx = static_cast<float>(w) * (0.5f + 0.3f * std::cos(t)),
+                cy = static_cast<float>(h) * (0.5f + 0.3f * std::sin(t));
+    const float r2 = static_cast<float>(h * h) / 36.0f;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         const int band = ((x + y + static_cast<int>(t * 60)) / 40) % 4;
@@ -53,7 +54,7 @@ class TestStream : public CameraStream {
             {{255, 120, 40, 255}, {250, 200, 60, 255}, {60, 170, 240, 255}, {120, 220, 120, 255}},
             {{230, 80, 170, 255}, {140, 90, 230, 255}, {60, 200, 200, 255}, {250, 160, 200, 255}}};
         Color32 c = kBands[front_ ? 1 : 0][band];
-        const float dx = x - cx, dy = y - cy;
+        const float dx = static_cast<float>(x) - cx, dy = static_cast<float>(y) - cy;
         if (dx * dx + dy * dy < r2) c = {255, 255, 255, 255};
         px[static_cast<size_t>(y) * w + x] = c;
       }

@@ -97,10 +97,10 @@ void Font::SetDefault(std::shared_ptr<Font> font) {
   DefaultTried() = true;
 }
 
-float Font::Ascent(float px) const { return impl_->ascent * impl_->ScaleFor(px); }
-float Font::Descent(float px) const { return impl_->descent * impl_->ScaleFor(px); }
+float Font::Ascent(float px) const { return static_cast<float>(impl_->ascent) * impl_->ScaleFor(px); }
+float Font::Descent(float px) const { return static_cast<float>(impl_->descent) * impl_->ScaleFor(px); }
 float Font::LineHeight(float px) const {
-  return (impl_->ascent - impl_->descent + impl_->lineGap) * impl_->ScaleFor(px);
+  return static_cast<float>(impl_->ascent - impl_->descent + impl_->lineGap) * impl_->ScaleFor(px);
 }
 float Font::Advance(uint32_t cp, float px) const {
   auto it = advances_.find(cp);
@@ -109,7 +109,7 @@ float Font::Advance(uint32_t cp, float px) const {
     stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(cp), &adv, &lsb);
     it = advances_.emplace(cp, adv).first;
   }
-  return it->second * impl_->ScaleFor(px);
+  return static_cast<float>(it->second) * impl_->ScaleFor(px);
 }
 float Font::Kerning(uint32_t a, uint32_t b, float px) const {
   uint64_t key = (static_cast<uint64_t>(a) << 32) | b;
@@ -117,7 +117,7 @@ float Font::Kerning(uint32_t a, uint32_t b, float px) const {
   if (it == kerning_.end())
     it = kerning_.emplace(key, stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(a), static_cast<int>(b)))
              .first;
-  return it->second * impl_->ScaleFor(px);
+  return static_cast<float>(it->second) * impl_->ScaleFor(px);
 }
 
 const Glyph& Font::GetGlyph(uint32_t cp, int px) {
@@ -129,7 +129,7 @@ const Glyph& Font::GetGlyph(uint32_t cp, int px) {
   float scale = impl_->ScaleFor(static_cast<float>(px));
   int adv = 0, lsb = 0;
   stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(cp), &adv, &lsb);
-  g.advance = adv * scale;
+  g.advance = static_cast<float>(adv) * scale;
   int x0, y0, x1, y1;
   stbtt_GetCodepointBitmapBox(&impl_->info, static_cast<int>(cp), scale, scale, &x0, &y0, &x1, &y1);
   int w = x1 - x0, h = y1 - y0;
@@ -152,7 +152,8 @@ const Glyph& Font::GetGlyph(uint32_t cp, int px) {
   for (int row = 0; row < h; ++row) std::memcpy(atlas_.Row(ay + row) + ax, bmp.data() + (h - 1 - row) * w, w);
   atlas_.Touch();
   float aw = static_cast<float>(atlas_.width()), ah = static_cast<float>(atlas_.height());
-  g.uv = Rect(ax / aw, ay / ah, w / aw, h / ah);
+  g.uv = Rect(static_cast<float>(ax) / aw, static_cast<float>(ay) / ah, static_cast<float>(w) / aw,
+              static_cast<float>(h) / ah);
   g.valid = true;
   return g;
 }

@@ -27,7 +27,7 @@ class FontAtlas {
   void Touch() { ++version_; }
   // A texel that is always fully covered: plain-colour quads drawn between glyphs use it, so they
   // join the glyphs' draw instead of starting one of their own.
-  Vector2 solidUV() const { return {0.5f / width_, 0.5f / height_}; }
+  Vector2 solidUV() const { return {0.5f / static_cast<float>(width_), 0.5f / static_cast<float>(height_)}; }
   void Reset(int size);
 
  private:

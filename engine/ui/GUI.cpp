@@ -39,7 +39,9 @@ void DrawTexture(Rect position, const Texture* texture, ScaleMode mode, bool, fl
   if (!s.batch || position.width <= 0 || position.height <= 0) return;
   float aspect = imageAspect;
   if (aspect <= 0)
-    aspect = texture && texture->height() > 0 ? static_cast<float>(texture->width()) / texture->height() : 1.0f;
+    aspect = texture && texture->height() > 0
+                 ? static_cast<float>(texture->width()) / static_cast<float>(texture->height())
+                 : 1.0f;
   float rectAspect = position.width / position.height;
   Rect r = position, uv(0, 0, 1, 1);
   if (mode == ScaleMode::ScaleToFit) {

@@ -148,6 +148,8 @@ void RawImage::Populate(UIMeshWriter& out, const Rect& r, float) {
 }  // namespace gx
 
 namespace gx {
-float RawImage::preferredWidth() const { return texture ? texture->width() * uvRect.width : -1; }
-float RawImage::preferredHeight(float) const { return texture ? texture->height() * uvRect.height : -1; }
+float RawImage::preferredWidth() const { return texture ? static_cast<float>(texture->width()) * uvRect.width : -1; }
+float RawImage::preferredHeight(float) const {
+  return texture ? static_cast<float>(texture->height()) * uvRect.height : -1;
+}
 }  // namespace gx

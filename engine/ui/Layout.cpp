@@ -209,14 +209,16 @@ void GridLayoutGroup::Arrange(RectTransform& self, const Rect& r) {
   if (n == 0) return;
   int cols = std::min(Columns(self, r.width, n), n);
   int rows = (n + cols - 1) / cols;
-  float usedW = cols * cellSize.x + (cols - 1) * spacing.x;
-  float usedH = rows * cellSize.y + (rows - 1) * spacing.y;
+  float usedW = static_cast<float>(cols) * cellSize.x + static_cast<float>(cols - 1) * spacing.x;
+  float usedH = static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
   float offX = (r.width - padding.horizontal() - usedW) * AnchorX(childAlignment);
   float offY = (r.height - padding.vertical() - usedH) * (1.0f - AnchorY(childAlignment));
   for (int i = 0; i < n; ++i) {
     int col = i % cols, row = i / cols;
-    Layout::SetChildAlongAxis(*kids[i], r, 0, padding.left + offX + col * (cellSize.x + spacing.x), cellSize.x);
-    Layout::SetChildAlongAxis(*kids[i], r, 1, padding.top + offY + row * (cellSize.y + spacing.y), cellSize.y);
+    Layout::SetChildAlongAxis(*kids[i], r, 0, padding.left + offX + static_cast<float>(col) * (cellSize.x + spacing.x),
+                              cellSize.x);
+    Layout::SetChildAlongAxis(*kids[i], r, 1, padding.top + offY + static_cast<float>(row) * (cellSize.y + spacing.y),
+                              cellSize.y);
   }
 }
 
@@ -228,11 +230,11 @@ float GridLayoutGroup::Preferred(RectTransform& self, int axis, float other) {
   if (axis == 0) {
     int cols = constraint == Constraint::Flexible ? static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))))
                                                   : std::min(Columns(self, 0, n), n);
-    return padding.horizontal() + cols * cellSize.x + (cols - 1) * spacing.x;
+    return padding.horizontal() + static_cast<float>(cols) * cellSize.x + static_cast<float>(cols - 1) * spacing.x;
   }
   int cols = std::min(Columns(self, other, n), n);
   int rows = (n + cols - 1) / cols;
-  return padding.vertical() + rows * cellSize.y + (rows - 1) * spacing.y;
+  return padding.vertical() + static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
 }
 
 }  // namespace gx

@@ -97,7 +97,7 @@ float Text::preferredHeight(float width) const {
   if (!f) return 0;
   float ppu = CanvasScale();
   size_t lines = Layout(width, ppu).lines.size();
-  return std::ceil(lines * f->LineHeight(static_cast<float>(PixelSize(ppu))) * lineSpacing / ppu);
+  return std::ceil(static_cast<float>(lines) * f->LineHeight(static_cast<float>(PixelSize(ppu))) * lineSpacing / ppu);
 }
 
 void Text::Populate(UIMeshWriter& out, const Rect& r, float ppu) {

@@ -16,7 +16,7 @@ enum class TextAnchor {
 };
 
 // 0 left / bottom, 0.5 centre, 1 right / top.
-inline float AnchorX(TextAnchor a) { return static_cast<int>(a) % 3 * 0.5f; }
-inline float AnchorY(TextAnchor a) { return 1.0f - static_cast<int>(a) / 3 * 0.5f; }
+inline float AnchorX(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+inline float AnchorY(TextAnchor a) { return 1.0f - static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
 
 }  // namespace gx

@@ -12,14 +12,14 @@
 namespace gx {
 
 Rect ColorPicker::SquareFor(int screenWidth, int screenHeight) {
-  const float w = screenWidth / 1.5f;
-  return Rect(static_cast<float>(screenWidth / 2) - w / 2, screenHeight / 1.5f - w / 2, w, w);
+  const float w = static_cast<float>(screenWidth) / 1.5f;
+  return Rect(static_cast<float>(screenWidth / 2) - w / 2, static_cast<float>(screenHeight) / 1.5f - w / 2, w, w);
 }
 
 ColorPicker::Pixel ColorPicker::PixelAt(const Rect& square, int imageWidth, int imageHeight, Vector2 p) {
   // The screen's y runs down, the picture's rows up.
-  const float u = (p.x - square.x) * (imageWidth / square.width);
-  const float v = (square.height - (p.y - square.y)) * (imageHeight / square.height);
+  const float u = (p.x - square.x) * (static_cast<float>(imageWidth) / square.width);
+  const float v = (square.height - (p.y - square.y)) * (static_cast<float>(imageHeight) / square.height);
   return {static_cast<int>(u), static_cast<int>(v)};
 }
 

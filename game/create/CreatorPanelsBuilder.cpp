@@ -25,7 +25,8 @@ constexpr uint32_t kSwatches[] = {0xff4f7b, 0xff9f1c, 0xffe14d, 0x7bd84f, 0x2ec4
                                   0x8f5bff, 0xff70d9, 0xffb3c6, 0xb8f2e6, 0xcdb4ff, 0x5c4033};
 
 Color FromHex(uint32_t h) {
-  return Color(((h >> 16) & 255) / 255.0f, ((h >> 8) & 255) / 255.0f, (h & 255) / 255.0f, 1);
+  return Color(static_cast<float>((h >> 16) & 255) / 255.0f, static_cast<float>((h >> 8) & 255) / 255.0f,
+               static_cast<float>(h & 255) / 255.0f, 1);
 }
 
 SlimeCreator* Creator() { return SlimeCreator::Instance; }

@@ -593,7 +593,7 @@ Routine SlimeCreator::CreateDecorationsWithAnimation(int frames, bool autoColor)
       if (v >= 0 && static_cast<size_t>(v) < k.VectorDataSet.size())
         k.VectorDataSet[static_cast<size_t>(v)].velocity.z += kDripImpulse;
     }
-    SetProgress(static_cast<float>(step) / frames);
+    SetProgress(static_cast<float>(step) / static_cast<float>(frames));
     if (isCreatingSlimeModeActive && !ShortcutHeld()) co_await NextFrame{};
   }
 }

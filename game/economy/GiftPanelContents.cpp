@@ -71,7 +71,7 @@ Image* Picture(Scene& scene, const std::string& name, Transform* parent, Vector2
 }
 
 void BuildSegment(Scene& scene, Transform* disc, FortuneWheel& wheel, int k) {
-  const float turn = -360.0f * k / kSegments;  // clockwise from the top
+  const float turn = -360.0f * static_cast<float>(k) / kSegments;  // clockwise from the top
   const std::string name = "WheelSegment" + std::to_string(k);
   // The slice picture's centre lies at its bottom middle, 244 of its 256 pixels below the tip.
   const float side = kWheelRadius * 256 / 244;

@@ -42,13 +42,13 @@ void Offers::Update() {
 
 float Offers::DoubleOfferShareLeft() const {
   const GameManager* g = gm();
-  const float total = g ? g->DoubleCoinOfferPeriod + 2.0f : 0;
+  const float total = g ? static_cast<float>(g->DoubleCoinOfferPeriod) + 2.0f : 0;
   return total > 0 ? std::clamp(DoubleOfferSecondsLeft() / total, 0.0f, 1.0f) : 0;
 }
 
 float Offers::BoostShareLeft() const {
   const GameManager* g = gm();
-  const float total = g ? g->SpawnBoosterOfferPeriod + 1.0f : 0;
+  const float total = g ? static_cast<float>(g->SpawnBoosterOfferPeriod) + 1.0f : 0;
   return total > 0 ? std::clamp(BoostSecondsLeft() / total, 0.0f, 1.0f) : 0;
 }
 
@@ -196,7 +196,7 @@ Routine Offers::DoubleCoinOffer() {
   TimeDifference::SaveCurrentTime("DoubleOfferTimeDifference");
   EconomySounds::Play("DoubleOfferStart");
   g.DoubleOfferEnabled = true;
-  doubleOfferEndsAt = Time::time() + g.DoubleCoinOfferPeriod + 2.0;
+  doubleOfferEndsAt = Time::time() + static_cast<float>(g.DoubleCoinOfferPeriod) + 2.0;
   Show(g.DoubleOfferMainButton, false);  // taken: its countdown shows instead
   Show(g.DoubleOfferOnIndicator, true);
   if (ParticleEmitter* ps = g.DoubleOfferPS.get()) ps->Play();
@@ -249,7 +249,7 @@ Routine Offers::SpawnBoost(int iden) {
   GameManager& g = *gm();
   FullyHideDoubleCoinOffer();
   g.BoostOfferEnabled = true;
-  boostEndsAt = Time::time() + g.SpawnBoosterOfferPeriod + 1.0;
+  boostEndsAt = Time::time() + static_cast<float>(g.SpawnBoosterOfferPeriod) + 1.0;
   if (iden == 0 || iden == 1) {
     Show(g.CoinIconBtnObj, iden == 0);
     Show(g.GemIconBtnObj, iden == 1);

@@ -51,7 +51,7 @@ std::shared_ptr<const AnimatorController> ColourBarController() {
 void BuildBrushBar(GameObject* bar, SlimePaintGameManager* pm) {
   Scene& s = *bar->scene();
   for (int i = 0; i < PaintColours::kBrushCount; ++i) {
-    const float x = (i - (PaintColours::kBrushCount - 1) / 2.0f) * 165;
+    const float x = (static_cast<float>(i) - (PaintColours::kBrushCount - 1) / 2.0f) * 165;
     GameObject* b = ModesStyle::Box(s, "Brush" + std::to_string(i), bar->transform(), {0.5f, 0.5f}, {x, 0}, {140, 140});
     Image* bg = ModesStyle::Picture(b, "UI/ButtonPink");
     GameObject* icon = ModesStyle::Box(s, "Icon", b->transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -83,7 +83,8 @@ void BuildColourRow(GameObject* bar, SlimePaintGameManager* pm) {
   for (int i = 0; i < n; ++i) {
     const auto& c = PaintColours::kColours[static_cast<size_t>(i)];
     const int row = i / kColoursPerRow, col = i % kColoursPerRow;
-    const Vector2 at = {(col - (kColoursPerRow - 1) / 2.0f) * kSwatchStep, ((rows - 1) / 2.0f - row) * kSwatchStep};
+    const Vector2 at = {(static_cast<float>(col) - (kColoursPerRow - 1) / 2.0f) * kSwatchStep,
+                        ((rows - 1) / 2.0f - static_cast<float>(row)) * kSwatchStep};
     GameObject* ring = ModesStyle::Box(s, std::string("Ring") + c.name, swatches->transform(), {0.5f, 0.5f}, at,
                                        {SlimePaintGameManager::kRingSize, SlimePaintGameManager::kRingSize});
     ModesStyle::Picture(ring, "Brushes/Brush1", {0.78f, 0.7f, 0.93f, 1}, false);  // lilac: seen on the white bar

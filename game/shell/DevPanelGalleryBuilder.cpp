@@ -54,7 +54,7 @@ void BuildDevPanelGallery(GameObject* root, GameManager& gm, GameObject* setting
   constexpr int kColumns = 2;
   int i = 0;
   for (const Entry& e : kEntries) {
-    float x = (i % kColumns - 0.5f) * 430, y = -280 - (i / kColumns) * 170.0f;
+    float x = (static_cast<float>(i % kColumns) - 0.5f) * 430, y = -280 - static_cast<float>(i / kColumns) * 170.0f;
     auto* b = ui::Button(p.frame, std::string("DevOpen") + e.name,
                          {.rect = {.anchor = {0.5f, 1}, .pos = {x, y}, .size = {400, 140}},
                           .text = e.caption,

@@ -16,7 +16,7 @@ namespace gx::ShellPanels {
 namespace {
 
 gx::Button* TopButton(GameObject* row, const std::string& name, int slot, ui::IconButtonDesc d) {
-  d.rect = {.anchor = {0, 1}, .pos = {110 + slot * 170.0f, -110}, .size = {150, 150}};
+  d.rect = {.anchor = {0, 1}, .pos = {110 + static_cast<float>(slot) * 170.0f, -110}, .size = {150, 150}};
   return ui::IconButton(row, name, d);
 }
 

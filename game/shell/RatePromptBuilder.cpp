@@ -24,10 +24,11 @@ void BuildRatePrompt(GameObject* root, GameManager& gm) {
              .color = ui::theme().inkSoft});
   for (int i = 0; i < 5; ++i) {
     // A star is its empty look with the filled look as its children.
-    auto* star = ui::IconButton(stars, "RateStar" + std::to_string(i + 1),
-                                {.rect = {.anchor = {0.5f, 0.5f}, .pos = {(i - 2) * 150.0f, -10}, .size = {140, 140}},
-                                 .icon = "StarEmpty",
-                                 .plainIcon = true});
+    auto* star = ui::IconButton(
+        stars, "RateStar" + std::to_string(i + 1),
+        {.rect = {.anchor = {0.5f, 0.5f}, .pos = {static_cast<float>(i - 2) * 150.0f, -10}, .size = {140, 140}},
+         .icon = "StarEmpty",
+         .plainIcon = true});
     ui::Picture(star->gameObject(), "Filled", {.rect = {.size = {140, 140}}, .sprite = "Star"});
     parts.starButton.push_back(star);
   }

@@ -76,7 +76,7 @@ void BuildSelectorPanel(GameObject* root, GameManager& gm) {
                                {.anchor = {0.5f, 1}, .pos = {0, -kTop}, .size = {1020, 150}, .pivot = {0.5f, 1}});
   for (int i = 0; i < 5; ++i)
     ui::Tab(modes, std::string(kModes[i].mode) + "ModeTab",
-            {.rect = {.anchor = {0, 0.5f}, .pos = {102 + i * 204.0f, 0}, .size = {192, 150}},
+            {.rect = {.anchor = {0, 0.5f}, .pos = {102 + static_cast<float>(i) * 204.0f, 0}, .size = {192, 150}},
              .text = kModes[i].caption,
              .icon = kModes[i].icon,
              .selected = i == 0});
@@ -86,7 +86,9 @@ void BuildSelectorPanel(GameObject* root, GameManager& gm) {
   const float catStep = 1020.0f / kCategoryCount;
   for (int i = 0; i < kCategoryCount; ++i)
     ui::Tab(cats, std::string(kCategories[i]) + "CategoryTab",
-            {.rect = {.anchor = {0, 0.5f}, .pos = {catStep * (i + 0.5f), 0}, .size = {catStep - 8, 126}},
+            {.rect = {.anchor = {0, 0.5f},
+                      .pos = {catStep * (static_cast<float>(i) + 0.5f), 0},
+                      .size = {catStep - 8, 126}},
              .text = kCategories[i],
              .selected = i == 0});
   // Six captions on one row: one line each, a little smaller than the main row's.

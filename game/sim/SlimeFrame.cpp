@@ -112,7 +112,7 @@ void SlimePhysics::Update() {
   hooks_->BeginFrame();
   // Half a pixel at the slime's distance: motion below it is not worth a frame.
   if (MainCamera) {
-    const Vector2 c{Screen::width() * 0.5f, Screen::height() * 0.5f};
+    const Vector2 c{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f};
     in.restMotion = 0.5f * (hooks_->ScreenToLocal(c + Vector2(1, 0)) - hooks_->ScreenToLocal(c)).magnitude();
   }
   sheet->Step(in, *hooks_, sounds_);

@@ -24,7 +24,8 @@ std::shared_ptr<Texture2D> FallbackTexture() {
   std::vector<Color32> px(n * n);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
-      float qx = std::fabs(x + 0.5f - n / 2.0f) - (n / 2.0f - r), qy = std::fabs(y + 0.5f - n / 2.0f) - (n / 2.0f - r);
+      float qx = std::fabs(static_cast<float>(x) + 0.5f - n / 2.0f) - (n / 2.0f - r),
+            qy = std::fabs(static_cast<float>(y) + 0.5f - n / 2.0f) - (n / 2.0f - r);
       float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
       px[y * n + x] = Color32{255, 255, 255, static_cast<uint8_t>(std::lround(Mathf::Clamp01(0.5f - outside) * 255))};
     }

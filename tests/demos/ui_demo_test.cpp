@@ -92,7 +92,7 @@ TEST_F(UIDemo, EntriesAnswerTapsAndTheListGlides) {
   RectTransform* content = RectOf(GameObject::Find("Content"));
   Vector2 p = At("Entry3");
   Finger(InputEvent::Type::FingerDown, p);
-  for (int i = 1; i <= 4; ++i) Finger(InputEvent::Type::FingerMove, p + Vector2{0, 80.0f * i});
+  for (int i = 1; i <= 4; ++i) Finger(InputEvent::Type::FingerMove, p + Vector2{0, 80.0f * static_cast<float>(i)});
   Finger(InputEvent::Type::FingerUp, p + Vector2{0, 320});
   EXPECT_EQ(Status(), "Picked Slime 002");  // the drag was a scroll, not a tap
   float released = content->anchoredPosition.y;

@@ -159,8 +159,8 @@ void Draw(const UIBatch& batch) {
                GL_STREAM_DRAW);
   // Screen units are the render resolution; the framebuffer may be larger (the window, drawn at its
   // own resolution over a lower-resolution scene).
-  float sx = Screen::width() > 0 ? static_cast<float>(w) / Screen::width() : 1;
-  float sy = Screen::height() > 0 ? static_cast<float>(h) / Screen::height() : 1;
+  float sx = Screen::width() > 0 ? static_cast<float>(w) / static_cast<float>(Screen::width()) : 1;
+  float sy = Screen::height() > 0 ? static_cast<float>(h) / static_cast<float>(Screen::height()) : 1;
   for (const UIDrawCommand& cmd : batch.draws) {
     if (cmd.clipped) {
       int x0 = static_cast<int>(std::floor(cmd.clip.xMin() * sx)),

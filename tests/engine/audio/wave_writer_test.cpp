@@ -96,7 +96,7 @@ TEST_F(WaveWriterTest, AClipPlaysAtItsPitchForItsLength) {
   RunFor(0.05f);
   auto rec = Recording();
   ASSERT_FALSE(rec.empty()) << "nothing audible was written";
-  EXPECT_NEAR(rec.size() / double(kRate), 0.4 / 1.5, 0.02);
+  EXPECT_NEAR(double(rec.size()) / double(kRate), 0.4 / 1.5, 0.02);
   EXPECT_NEAR(test::MeasuredHz(rec, kRate), 660, 660 * 0.02);
   EXPECT_GT(test::Rms(rec), 3000);
 }
@@ -118,7 +118,7 @@ TEST_F(WaveWriterTest, VolumeChangesAndTheMixerAreHeard) {
   ASSERT_GT(rec.size(), size_t(0.5 * kRate));
   double loud = test::Rms(Part(rec, 0.05f, 0.25f)), quiet = test::Rms(Part(rec, 0.35f, 0.55f));
   EXPECT_NEAR(quiet / loud, 0.25, 0.03);
-  EXPECT_NEAR(rec.size() / double(kRate), 0.6, 0.08) << "the -80 dB mixer silences the rest";
+  EXPECT_NEAR(double(rec.size()) / double(kRate), 0.6, 0.08) << "the -80 dB mixer silences the rest";
 }
 
 TEST_F(WaveWriterTest, OneShotsOverlap) {
@@ -129,7 +129,7 @@ TEST_F(WaveWriterTest, OneShotsOverlap) {
   RunUntil([&] { return !s->isPlaying(); });
   auto rec = Recording();
   ASSERT_GT(rec.size(), size_t(0.5 * kRate));
-  EXPECT_NEAR(rec.size() / double(kRate), 0.6, 0.08);
+  EXPECT_NEAR(double(rec.size()) / double(kRate), 0.6, 0.08);
   // Two tones at once carry about twice the power of one.
   double one = test::Rms(Part(rec, 0.05f, 0.15f)), both = test::Rms(Part(rec, 0.25f, 0.35f));
   EXPECT_NEAR(both / one, std::sqrt(2.0), 0.2);
@@ -148,7 +148,7 @@ TEST_F(WaveWriterTest, PausingHoldsTheSoundAndResumingCarriesOn) {
   auto rec = Recording();
   ASSERT_FALSE(rec.empty());
   // 0.3 s of tone with a 0.3 s gap in it.
-  EXPECT_NEAR(rec.size() / double(kRate), 0.6, 0.08);
+  EXPECT_NEAR(double(rec.size()) / double(kRate), 0.6, 0.08);
   EXPECT_LT(test::Rms(Part(rec, 0.22f, 0.38f)), 300);
 }
 

@@ -81,7 +81,7 @@ TEST_F(Particles, RatesEmitSteadilyAndStopEndsEmissionOnly) {
   e->Play();
   e->Simulate(0.1f);
   for (int i = 1; i <= 10; ++i) {
-    e->transform()->SetPosition({0.25f * i, 0, 0});
+    e->transform()->SetPosition({0.25f * static_cast<float>(i), 0, 0});
     e->Simulate(0.1f);
   }
   EXPECT_EQ(e->particleCount(), 10);

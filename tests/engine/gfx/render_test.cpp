@@ -276,9 +276,10 @@ TEST_F(Render, PiecesOfOneMeshAndMaterialDrawAsOneInstancedDraw) {
       auto one = Slime({0.9f, 0.4f, 0.2f, 1});
       for (int k = 0; k < 5; ++k) {
         GameObject* go = s.CreateGameObject("Piece");
-        go->transform()->localPosition = {-0.7f + 0.35f * k, 0.4f * ((k % 3) - 1), 0};
-        go->transform()->localRotation = Quaternion::Euler(0, 0, 20.0f * k);
-        go->transform()->localScale = Vector3::one() * (0.6f + 0.2f * k);
+        go->transform()->localPosition = {-0.7f + 0.35f * static_cast<float>(k), 0.4f * static_cast<float>((k % 3) - 1),
+                                          0};
+        go->transform()->localRotation = Quaternion::Euler(0, 0, 20.0f * static_cast<float>(k));
+        go->transform()->localScale = Vector3::one() * (0.6f + 0.2f * static_cast<float>(k));
         go->AddComponent<MeshFilter>(mesh);
         go->AddComponent<MeshRenderer>(shared ? one : Slime({0.9f, 0.4f, 0.2f, 1}));
       }

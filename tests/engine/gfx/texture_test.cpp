@@ -20,7 +20,7 @@ std::shared_ptr<Texture2D> Gradient(int w, int h, TextureFormat f = TextureForma
   auto t = std::make_shared<Texture2D>(w, h, f, false);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      t->SetPixel(x, y, {x / float(w - 1), y / float(h - 1), 0.25f, (x + y) % 2 ? 1.0f : 0.5f});
+      t->SetPixel(x, y, {float(x) / float(w - 1), float(y) / float(h - 1), 0.25f, (x + y) % 2 ? 1.0f : 0.5f});
   return t;
 }
 

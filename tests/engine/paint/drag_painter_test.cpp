@@ -33,7 +33,7 @@ TEST_F(DragPainterTest, AFastDragPaintsItsWholePathAndNothingElse) {
   int onPath = 0, strays = 0, gaps = 0;
   for (int y = 0; y < kScreen; ++y)
     for (int x = 0; x < kScreen; ++x) {
-      const float d = DistanceToSegment({x + 0.5f, y + 0.5f}, a, b);
+      const float d = DistanceToSegment({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}, a, b);
       const Color c = pic->GetPixel(x, y);
       if (d < 1.0f) {
         ++onPath;
@@ -70,7 +70,7 @@ TEST_F(DragPainterTest, ALongFramePaintsTheWayTheFingerWent) {
     int onPath = 0, strays = 0, gaps = 0;
     for (int y = 0; y < kScreen; ++y)
       for (int x = 0; x < kScreen; ++x) {
-        const Vector2 p{x + 0.5f, y + 0.5f};
+        const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
         const float d = std::min(DistanceToSegment(p, a, b), DistanceToSegment(p, b, c));
         const Color col = pic->GetPixel(x, y);
         if (d < 1.0f) {

@@ -203,7 +203,7 @@ TEST_F(Raycasts, ScreenPointRayThroughACameraFindsWhatIsDrawnThere) {
     EXPECT_EQ(hit.collider, s);
     EXPECT_NEAR(Vector3::Distance(hit.point, s->transform()->position()), 0.25f, 1e-3f);
     // The screen centre looks along the camera's forward axis.
-    Vector2 centre{cam->pixelWidth() * 0.5f, cam->pixelHeight() * 0.5f};
+    Vector2 centre{static_cast<float>(cam->pixelWidth()) * 0.5f, static_cast<float>(cam->pixelHeight()) * 0.5f};
     ExpectNear(Physics::ScreenPointToRay(*cam, centre).direction, go->transform()->forward(), 1e-4f);
     s->gameObject()->SetActive(false);
   }

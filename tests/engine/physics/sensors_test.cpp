@@ -54,7 +54,7 @@ TEST_F(Sensing, WheelSegmentsEnterThePointerOncePerPass) {
   GameObject* disc = NewGameObject("disc");
   const char* names[] = {"seg0", "seg1", "seg2", "seg3"};
   for (int i = 0; i < 4; ++i) {
-    float a = i * 90 * Mathf::Deg2Rad;
+    float a = static_cast<float>(i * 90) * Mathf::Deg2Rad;
     auto* seg = Make<BoxCollider>(names[i], {std::sin(a) * 2, std::cos(a) * 2, 0}, true, false, disc->transform());
     seg->size = {0.5f, 0.5f, 0.5f};
   }

@@ -85,7 +85,7 @@ TEST_F(Layouts, VerticalListWithPaddingSpacingAndAFittedContent) {
   std::vector<RectTransform*> rows;
   for (int i = 0; i < 3; ++i) {
     GameObject* row = NewUIObject("Row" + std::to_string(i), content->transform());
-    row->AddComponent<LayoutElement>()->preferredHeight = 100.0f + i;
+    row->AddComponent<LayoutElement>()->preferredHeight = 100.0f + static_cast<float>(i);
     rows.push_back(RectOf(row));
   }
   GameObject* hidden = NewUIObject("Hidden", content->transform());
@@ -98,10 +98,10 @@ TEST_F(Layouts, VerticalListWithPaddingSpacingAndAFittedContent) {
   for (int i = 0; i < 3; ++i) {
     Rect r = rows[i]->rect();
     EXPECT_FLOAT_EQ(r.width, 1080 - 10 - 20);
-    EXPECT_FLOAT_EQ(r.height, 100.0f + i);
+    EXPECT_FLOAT_EQ(r.height, 100.0f + static_cast<float>(i));
     EXPECT_FLOAT_EQ(rows[i]->localPosition.y + r.yMax(), y) << i;  // top edge in the content's space
     EXPECT_FLOAT_EQ(rows[i]->localPosition.x + r.xMin(), -540 + 10);
-    y -= 100.0f + i + 5;
+    y -= 100.0f + static_cast<float>(i) + 5;
   }
 }
 

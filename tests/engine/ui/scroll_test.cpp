@@ -35,7 +35,7 @@ class Scrolling : public UIFixture {
     Vector2 p{540, 400};
     EventSystem::PointerDown(7, p);
     for (int i = 1; i <= frames; ++i) {
-      EventSystem::PointerMove(7, p + Vector2{0, dy * i / frames});
+      EventSystem::PointerMove(7, p + Vector2{0, dy * static_cast<float>(i) / static_cast<float>(frames)});
       host.Frame();
     }
     if (lift) EventSystem::PointerUp(7, p + Vector2{0, dy});

@@ -82,7 +82,7 @@ class ColorPickingTest : public SlimeSceneTest {
     return t;
   }
   // Screen pixels (y up) of a point given in the picker's top-down units.
-  static Vector2 Up(Vector2 p) { return {p.x, Screen::height() - p.y}; }
+  static Vector2 Up(Vector2 p) { return {p.x, static_cast<float>(Screen::height()) - p.y}; }
   Color SlimeColor() const { return slime->renderer()->material()->GetColor("_Color"); }
 };
 

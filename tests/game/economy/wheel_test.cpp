@@ -47,7 +47,7 @@ TEST_F(WheelTest, TheSlowingIsBoundToFramesNotSeconds) {
     Random::InitState(7);
     Make(1 / fps);
     const int frames = SpinFrames();
-    const float seconds = frames / fps;
+    const float seconds = static_cast<float>(frames) / fps;
     // The fast phase of 2.5 .. 3.7 s, then 300 frames of slowing from 600 by 2 a frame.
     EXPECT_GE(seconds, 2.5f + 300 / fps - 0.1f) << fps;
     EXPECT_LE(seconds, 3.7f + 300 / fps + 0.1f) << fps;

@@ -166,7 +166,7 @@ TEST_F(PaintingModeTest, AStrokeHidesTheBarsForItsDuration) {
   tool->AddComponent<GetSlimePaintManager>()->SlimePaintManager = pm;
   tool->AddComponent<SlimeDragPainter>();
   host.Frame();
-  const Vector2 centre = {Screen::width() / 2.0f, Screen::height() / 2.0f};
+  const Vector2 centre = {static_cast<float>(Screen::width()) / 2.0f, static_cast<float>(Screen::height()) / 2.0f};
   Input::PushEvent({.type = InputEvent::Type::FingerDown, .finger = 1, .x = centre.x, .y = centre.y});
   host.Frame();
   EXPECT_FALSE(bars->activeSelf());

@@ -45,7 +45,7 @@ class EconomyScript : public CoreFixture {
 std::string Circling(int seconds) {
   std::string s = "down 1 90 173\n";
   for (int f = 0; f < seconds * 60; ++f) {
-    const float a = f * 0.12f;
+    const float a = static_cast<float>(f) * 0.12f;
     s +=
         "move 1 " + std::to_string(90 + 40 * std::cos(a)) + " " + std::to_string(160 + 40 * std::sin(a)) + "\nwait 1\n";
   }
@@ -90,7 +90,7 @@ TEST_F(EconomyScript, TheCoinGainOfferTakenFromItsButtonTriplesIncomeWithItsCoun
     EXPECT_TRUE(Flag(*s, {"economy", "DoubleOfferEnabled"}));
     EXPECT_TRUE(Flag(*s, {"economy", "offerButtons", "DoubleOfferOnIndicator"}));
     EXPECT_FALSE(Flag(*s, {"economy", "offerButtons", "DoubleOfferMainButton"})) << "taken: the countdown shows";
-    EXPECT_FLOAT_EQ(Number(*s, {"economy", "offerButtons", "doubleOfferIndicatorAlpha"}), 1);
+    EXPECT_FLOAT_EQ(static_cast<float>(Number(*s, {"economy", "offerButtons", "doubleOfferIndicatorAlpha"})), 1);
   }
   // The ring empties with the offer's 302 seconds.
   EXPECT_NEAR(Number(before, {"economy", "offerButtons", "doubleOfferFill"}), 1, 0.01);

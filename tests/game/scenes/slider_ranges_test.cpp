@@ -25,7 +25,8 @@ TEST_F(SliderRanges, EveryCornerRelaxesAfterAReset) {
       input.deltaTime = 1.0f / 30;
       int frame = 1;
       for (int i = 0; i < 30; ++i) StepWith({Finger(0, {0, 0}, {0, 0})}, frame++);
-      for (int i = 0; i < 30; ++i) StepWith({Finger(0, {i * 0.1f, 0}, {(i + 1) * 0.1f, 0})}, frame++);
+      for (int i = 0; i < 30; ++i)
+        StepWith({Finger(0, {static_cast<float>(i) * 0.1f, 0}, {static_cast<float>(i + 1) * 0.1f, 0})}, frame++);
       StepWith({Finger(0, {3, 0}, {3, 0}, false, true)}, frame++);
       sheet.isResettingPhysics = true;
       for (int i = 0; i < 30; ++i) StepWith({}, frame++);

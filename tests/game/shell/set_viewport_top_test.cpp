@@ -97,7 +97,8 @@ TEST_F(Sweep, ATouchOnTheListStopsItWhereItIsAndTheListFollowsTheFinger) {
 
   // Dragging down by 300 pixels moves the list towards its top by as much (after the drag threshold).
   for (int i = 1; i <= 10; ++i) {
-    Input::PushEvent({.type = InputEvent::Type::FingerMove, .finger = 3, .x = 540, .y = 900.0f - 30.0f * i});
+    Input::PushEvent(
+        {.type = InputEvent::Type::FingerMove, .finger = 3, .x = 540, .y = 900.0f - 30.0f * static_cast<float>(i)});
     host.Frame();
   }
   EXPECT_LT(content->anchoredPosition.y, stopped - 200);

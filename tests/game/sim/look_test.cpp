@@ -27,7 +27,7 @@ TEST(SurfaceLook, BlinkRunsOnItsFrameThrottles) {
   SlimeLook look;
   look.BlinkMetallicMap = look.BlinkEmissiveMap = true;
   BlinkHooks hooks;
-  for (int frame = 1; frame <= 12; ++frame) look.BlinkStep(frame, 0.01f * frame, hooks);
+  for (int frame = 1; frame <= 12; ++frame) look.BlinkStep(frame, 0.01f * static_cast<float>(frame), hooks);
   EXPECT_EQ(hooks.gloss, 3);
   EXPECT_EQ(hooks.emission, 6);
   // Triangle wave: up to L at L, back to 0 at 2L.

@@ -205,11 +205,13 @@ Color TileColour(const std::string& base) {
   const auto bytes = Files::ReadAll(PackagedAssetsDir() + "/UI/Bases/" + base + ".png");
   EXPECT_TRUE(bytes && tile->LoadImage(*bytes)) << base;
   if (!bytes) return {};
-  const float cx = tile->width() / 2.0f, cy = tile->height() / 2.0f, r = tile->width() * 0.47f / 3;
+  const float cx = static_cast<float>(tile->width()) / 2.0f, cy = static_cast<float>(tile->height()) / 2.0f,
+              r = static_cast<float>(tile->width()) * 0.47f / 3;
   std::vector<Color> middle;
   for (int y = 0; y < tile->height(); ++y)
     for (int x = 0; x < tile->width(); ++x)
-      if (std::hypot(x + 0.5f - cx, y + 0.5f - cy) < r) middle.push_back(tile->GetPixel(x, y));
+      if (std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) < r)
+        middle.push_back(tile->GetPixel(x, y));
   return MedianColour(middle);
 }
 
