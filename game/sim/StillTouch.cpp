@@ -14,6 +14,7 @@
 namespace gx {
 
 namespace {
+#if defined(GX_FLOAT4)
 // Above this the sigmoid's exponential is at least 3, so the weight is at most 0.25 and the
 // vertex is not touched, whatever the last bit of the exponential.
 constexpr float kSurelyUntouched = 1.1f;
@@ -24,7 +25,6 @@ alignas(16) constexpr uint32_t kLaneMasks[16][4] = {
     {0, ~0u, ~0u, 0}, {~0u, ~0u, ~0u, 0}, {0, 0, 0, ~0u},     {~0u, 0, 0, ~0u},    {0, ~0u, 0, ~0u}, {~0u, ~0u, 0, ~0u},
     {0, 0, ~0u, ~0u}, {~0u, 0, ~0u, ~0u}, {0, ~0u, ~0u, ~0u}, {~0u, ~0u, ~0u, ~0u}};
 
-#if defined(GX_FLOAT4)
 // Bit k set where box k of four is within reach of the finger (or holds a vertex off the numbers).
 unsigned NearBoxes(const float* minX, const float* maxX, const float* minY, const float* maxY, const uint32_t* finite,
                    f4::F4 fx, f4::F4 fy, f4::F4 reach2) {
