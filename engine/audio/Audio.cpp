@@ -101,6 +101,9 @@ void Track(AudioVoice* voice) { Live().voices.insert(voice); }
 void Untrack(AudioVoice* voice) { Live().voices.erase(voice); }
 void Track(AudioSource* source) { Live().sources.insert(source); }
 void Untrack(AudioSource* source) { Live().sources.erase(source); }
+void ForEachVoice(const std::function<void(const AudioVoice&)>& f) {
+  for (const AudioVoice* v : Live().voices) f(*v);
+}
 }  // namespace internal
 
 }  // namespace gx::Audio

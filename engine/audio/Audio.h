@@ -3,6 +3,8 @@
 // length of their clips as if they were heard.
 #pragma once
 
+#include <functional>
+
 namespace gx {
 class AudioClip;
 class AudioSource;
@@ -38,5 +40,7 @@ void Track(AudioVoice* voice);
 void Untrack(AudioVoice* voice);
 void Track(AudioSource* source);
 void Untrack(AudioSource* source);
+// Every voice there is, started or not (the recording of the mix reads them).
+void ForEachVoice(const std::function<void(const AudioVoice&)>& f);
 }  // namespace internal
 }  // namespace gx::Audio

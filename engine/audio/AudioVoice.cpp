@@ -22,6 +22,7 @@ void AudioVoice::Start(std::shared_ptr<AudioClip> clip, float gain, float pitch,
   active_ = true;
   loop_ = loop;
   pitch_ = pitch;
+  gain_ = gain;
   start_ = Audio::internal::Clock();
   heldByPause_ = Audio::paused();
   unsigned buffer = clip_->DeviceBuffer();
@@ -79,6 +80,7 @@ void AudioVoice::Set(float gain, float pitch, bool loop) {
   if (!onDevice_) {
     loop_ = loop;
     pitch_ = pitch;
+    gain_ = gain;
     return;
   }
   // Called every frame for every voice: only changes go to the device.

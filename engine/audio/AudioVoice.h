@@ -22,6 +22,12 @@ class AudioVoice {
   // Settings that may change while it plays.
   void Set(float gain, float pitch, bool loop);
   double startedAt() const { return start_; }
+  // What a recording of the mix reads (MixTap): the clip from Start until Stop (a clip that has
+  // played to its end is still there), and the settings last given.
+  const AudioClip* clip() const { return clip_.get(); }
+  float gain() const { return gain_; }
+  float pitch() const { return pitch_; }
+  bool loop() const { return loop_; }
 
   // For the device: pause / resume with the app, and let go of the source before it closes.
   void Pause();

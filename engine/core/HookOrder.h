@@ -18,6 +18,7 @@ inline constexpr int RedrawCheck = -50;  // is this frame any different from the
 inline constexpr int Scene = 0;          // cameras draw the scene, then the blur
 inline constexpr int Audio = 0;          // voices follow their sources
 inline constexpr int Present = 50;       // a lower-resolution scene scaled up to the window
+inline constexpr int ClipFrame = 60;     // a clip being recorded reads the scene, without the interface
 inline constexpr int UI = 100;           // the batches drawn over it, at the window's resolution
 
 // End-of-frame phase.

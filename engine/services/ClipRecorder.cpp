@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace gx {
 
@@ -12,6 +13,7 @@ const char* ToString(ClipResult r) {
     case ClipResult::Downloaded: return "downloaded";
     case ClipResult::Cancelled: return "cancelled";
     case ClipResult::Failed: return "failed";
+    case ClipResult::Saved: return "saved";
   }
   return "failed";
 }
@@ -21,18 +23,21 @@ namespace {
 State current = State::Idle;
 std::optional<ClipResult> last;
 Answer pending;
+std::string savedAt;
+float startedAt = 0;
 }  // namespace
 
 bool Available() { return PlatformAvailable(); }
 
-bool Start(float maxSeconds, Answer answer) {
+bool Start(const ClipDesc& desc, Answer answer) {
   if (current != State::Idle) return false;
-  if (!PlatformStart(maxSeconds)) {
-    Log::Warning("clip: this browser cannot record the game");
+  if (!PlatformStart(desc)) {
+    Log::Warning("clip: the game cannot be recorded here");
     return false;
   }
   Log::Info("clip: recording");
   current = State::Recording;
+  startedAt = Time::realtimeSinceStartup();
   pending = std::move(answer);
   return true;
 }
@@ -44,12 +49,15 @@ void Stop() {
 }
 
 State state() { return current; }
+float secondsRecorded() { return current == State::Idle ? 0.0f : Time::realtimeSinceStartup() - startedAt; }
 std::optional<ClipResult> lastResult() { return last; }
+const std::string& lastPath() { return savedAt; }
 
-void Finished(ClipResult r) {
-  Log::Info(std::string("clip: ") + ToString(r));
+void Finished(ClipResult r, const std::string& path) {
+  Log::Info(std::string("clip: ") + ToString(r) + (path.empty() ? "" : " as " + path));
   current = State::Idle;
   last = r;
+  savedAt = path;
   Answer a = std::move(pending);
   pending = nullptr;
   if (a) a(r);

@@ -1,8 +1,10 @@
-// The canvas stream plus the game's sound into MediaRecorder. The sound is the OpenAL emulation's
-// master gain, connected to a media stream as well as to the speakers while the clip runs. The
-// file goes to the Web Share API where it can share files, else it is downloaded.
+// The scene (a copy of the canvas made before the interface is drawn) plus the game's sound into
+// MediaRecorder. The sound is the OpenAL emulation's master gain, connected to a media stream as
+// well as to the speakers while the clip runs. The file goes to the page's file helper (share.js):
+// shared where the browser can, else downloaded.
 #include <emscripten.h>
 
+#include "engine/gfx/Redraw.h"
 #include "engine/services/ClipRecorder.h"
 #include "engine/services/ServiceQueue.h"
 
@@ -19,7 +21,8 @@ EM_JS(int, gloopix_clip_available, (), {
   return ['video/webm', 'video/mp4'].some(function(t) { return MediaRecorder.isTypeSupported(t); }) ? 1 : 0;
 });
 
-EM_JS(int, gloopix_clip_start, (double maxSeconds), {
+EM_JS(int, gloopix_clip_start, (double maxSeconds, const char* nameC, const char* titleC, const char* textC), {
+  var baseName = UTF8ToString(nameC), title = UTF8ToString(titleC), text = UTF8ToString(textC);
   function done(r) { ccall('gloopix_clip_done', null, ['number'], [r]); }
   var canvas = Module['canvas'];
   if (!canvas || !canvas.captureStream || typeof MediaRecorder == 'undefined') return 0;
@@ -27,9 +30,16 @@ EM_JS(int, gloopix_clip_start, (double maxSeconds), {
                'video/mp4;codecs=avc1,mp4a', 'video/mp4'];
   var type = types.find(function(t) { return MediaRecorder.isTypeSupported(t); });
   if (!type) return 0;
-  var stream, tap = null, recorder;
+  var stream, tap = null, recorder, copy, copier;
   try {
-    stream = canvas.captureStream(30);
+    // The clip records a copy of the scene made each drawn frame before the interface is drawn over
+    // it (gloopix_clip_frame), so the buttons stay out of the clip; its longer side at most 960.
+    var scale = Math.min(1, 960 / Math.max(canvas.width, canvas.height, 1));
+    copy = document.createElement('canvas');
+    copy.width = Math.max(2, Math.round(canvas.width * scale / 2) * 2);
+    copy.height = Math.max(2, Math.round(canvas.height * scale / 2) * 2);
+    copier = copy.getContext('2d', { alpha: false });
+    stream = copy.captureStream(30);
     // The game's one OpenAL context: its master gain feeds the speakers, and now the clip too.
     if (typeof AL != 'undefined' && AL.contexts)
       for (var id in AL.contexts) {
@@ -48,7 +58,7 @@ EM_JS(int, gloopix_clip_start, (double maxSeconds), {
     return 0;
   }
   var chunks = [];
-  var clip = { recorder: recorder, timer: 0 };
+  var clip = { recorder: recorder, timer: 0, copy: copy, copier: copier };
   recorder.ondataavailable = function(e) { if (e.data && e.data.size) chunks.push(e.data); };
   recorder.onerror = function(e) { console.warn('clip: ' + (e.error || e)); };
   recorder.onstop = function() {
@@ -59,22 +69,9 @@ EM_JS(int, gloopix_clip_start, (double maxSeconds), {
     var mime = type.split(';')[0];
     var blob = new Blob(chunks, { type: mime });
     if (!blob.size) { done(3); return; }
-    var name = 'GloopixClip.' + (mime == 'video/mp4' ? 'mp4' : 'webm');
-    var file = null;
-    try { file = new File([blob], name, { type: mime }); } catch (e) {}
-    if (file && navigator.canShare && navigator.canShare({ files: [file] })) {
-      navigator.share({ files: [file], title: 'Gloopix time', text: 'Squish!' }).then(
-        function() { done(0); }, function(e) { done(e && e.name === 'AbortError' ? 2 : 3); });
-      return;
-    }
-    var a = document.createElement('a');
-    a.href = URL.createObjectURL(blob);
-    a.download = name;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(function() { URL.revokeObjectURL(a.href); }, 60000);
-    done(1);
+    var name = baseName + '.' + (mime == 'video/mp4' ? 'mp4' : 'webm');
+    var codes = { shared: 0, downloaded: 1, cancelled: 2, failed: 3 };
+    Module['gloopixShareFile'](blob, name, title, text, function(how) { done(codes[how]); });
   };
   try { recorder.start(500); } catch (e) {
     console.warn('clip: ' + e);
@@ -87,6 +84,12 @@ EM_JS(int, gloopix_clip_start, (double maxSeconds), {
   return 1;
 });
 
+EM_JS(void, gloopix_clip_frame, (), {
+  var clip = Module['gloopixClip'];
+  if (clip && clip.recorder.state == 'recording')
+    try { clip.copier.drawImage(Module['canvas'], 0, 0, clip.copy.width, clip.copy.height); } catch (e) {}
+});
+
 EM_JS(void, gloopix_clip_stop, (), {
   var clip = Module['gloopixClip'];
   if (clip && clip.recorder.state != 'inactive') clip.recorder.stop();
@@ -95,6 +98,12 @@ EM_JS(void, gloopix_clip_stop, (), {
 
 namespace gx::ClipRecorder {
 bool PlatformAvailable() { return gloopix_clip_available() != 0; }
-bool PlatformStart(float maxSeconds) { return gloopix_clip_start(maxSeconds) != 0; }
+bool PlatformStart(const ClipDesc& desc) {
+  return gloopix_clip_start(desc.maxSeconds, desc.name.c_str(), desc.title.c_str(), desc.text.c_str()) != 0;
+}
 void PlatformStop() { gloopix_clip_stop(); }
+void PlatformFrame() {
+  // The scene is in the canvas only on a drawn frame; an undrawn one keeps the copy as it was.
+  if (state() == State::Recording && Redraw::drawing()) gloopix_clip_frame();
+}
 }  // namespace gx::ClipRecorder

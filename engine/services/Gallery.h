@@ -18,6 +18,11 @@ using Answer = std::function<void(const SaveResult&)>;
 int SaveImageToGallery(const std::string& existingPath, const std::string& album, const std::string& namePattern,
                        Answer answer = nullptr);
 std::string PicturesFolder();
+// Natively: the album's folder in the pictures folder, made if need be; empty (logged) when it
+// cannot be made or the name would leave the pictures folder.
+std::string AlbumFolder(const std::string& album);
+// Natively: `folder` joined with the pattern's first free number.
+std::string FreePath(const std::string& folder, const std::string& namePattern);
 // "{0}" replaced by n ("Slime{0}.png", 3 -> "Slime3.png"); a pattern without it gets n before the extension.
 std::string NameFor(const std::string& pattern, int n);
 

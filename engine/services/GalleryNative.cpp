@@ -39,21 +39,32 @@ std::string PicturesFolder() {
   return Home() + "/Pictures";
 }
 
+std::string AlbumFolder(const std::string& album) {
+  // The album is the game's own; a separator in it is not allowed to leave the folder.
+  const std::string dir = Files::Join(PicturesFolder(), album);
+  if (album.find('/') != std::string::npos || album == ".." || !Files::CreateDirectories(dir)) {
+    Log::Warning("Gallery: the album folder " + dir + " cannot be made");
+    return "";
+  }
+  return dir;
+}
+
+std::string FreePath(const std::string& folder, const std::string& namePattern) {
+  int n = 1;
+  while (Files::Exists(Files::Join(folder, NameFor(namePattern, n))) && n < 1000000) ++n;
+  return Files::Join(folder, NameFor(namePattern, n));
+}
+
 void PlatformSave(const std::string& existingPath, const std::string& album, const std::string& namePattern,
                   Answer answer) {
   SaveResult r;
   auto bytes = Files::ReadAll(existingPath);
-  // The album and pattern are the game's own; a separator in them is not allowed to leave the folder.
-  const bool safe = album.find('/') == std::string::npos && album != ".." && namePattern.find('/') == std::string::npos;
-  const std::string dir = Files::Join(PicturesFolder(), album);
   if (!bytes) {
     Log::Warning("Gallery: " + existingPath + " cannot be read");
-  } else if (!safe || !Files::CreateDirectories(dir)) {
-    Log::Warning("Gallery: the album folder " + dir + " cannot be made");
-  } else {
-    int n = 1;
-    while (Files::Exists(Files::Join(dir, NameFor(namePattern, n))) && n < 1000000) ++n;
-    const std::string path = Files::Join(dir, NameFor(namePattern, n));
+  } else if (namePattern.find('/') != std::string::npos) {
+    Log::Warning("Gallery: the name " + namePattern + " would leave the album");
+  } else if (const std::string dir = AlbumFolder(album); !dir.empty()) {
+    const std::string path = FreePath(dir, namePattern);
     if (Files::WriteAtomic(path, *bytes)) r = {true, path};
   }
   Services::Post([answer, r] { answer(r); });

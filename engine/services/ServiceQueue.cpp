@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/HookOrder.h"
+#include "engine/services/ClipRecorder.h"
 #include "engine/services/LiveCamera.h"
 
 namespace gx::Services {
@@ -41,6 +42,7 @@ void Install() {
         LiveCamera::UpdateAll();
       },
       HookOrder::Services);
+  Engine::AddHook(FramePhase::Render, ClipRecorder::PlatformFrame, HookOrder::ClipFrame);
 }
 
 }  // namespace gx::Services

@@ -9,7 +9,7 @@ namespace gx::Services {
 void Post(std::function<void()> f);
 // Runs what has been posted (the input hook does this every frame).
 void Drain();
-// Plugs the queue and the live cameras into the frame loop. Call once at start-up, after any
+// Plugs the queue, the live cameras and the clip recorder into the frame loop. Call once at start-up, after any
 // Engine::ClearHooks.
 void Install();
 }  // namespace gx::Services

@@ -1,5 +1,6 @@
-// The Web Share API: a picture as a PNG file where navigator.canShare accepts files, else a
-// download; a text or link through the share sheet, else the clipboard.
+// The Web Share API: a picture as a PNG file through the page's file helper (share.js: shared where
+// the browser can share files, else downloaded); a text or link through the share sheet, else the
+// clipboard.
 #include <emscripten.h>
 
 #include <map>
@@ -26,7 +27,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gloopix_share_done(int id, int result) {
 }
 
 // clang-format off
-// clang-format off
 EM_JS(void, gloopix_share, (int id, const char* pathC, const char* titleC, const char* textC), {
   var path = UTF8ToString(pathC), title = UTF8ToString(titleC), text = UTF8ToString(textC);
   function done(r) { ccall('gloopix_share_done', null, ['number', 'number'], [id, r]); }
@@ -34,22 +34,9 @@ EM_JS(void, gloopix_share, (int id, const char* pathC, const char* titleC, const
   if (path) {
     var bytes;
     try { bytes = FS.readFile(path); } catch (e) { done(5); return; }
-    var name = path.split('/').pop();
-    var blob = new Blob([bytes], { type: 'image/png' });
-    var file = null;
-    try { file = new File([blob], name, { type: 'image/png' }); } catch (e) {}
-    if (file && navigator.canShare && navigator.canShare({ files: [file] })) {
-      navigator.share({ files: [file], title: title, text: text }).then(function() { done(0); }, failed);
-      return;
-    }
-    var a = document.createElement('a');
-    a.href = URL.createObjectURL(blob);
-    a.download = name;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(function() { URL.revokeObjectURL(a.href); }, 10000);
-    done(1);
+    var codes = { shared: 0, downloaded: 1, cancelled: 4, failed: 5 };
+    Module['gloopixShareFile'](new Blob([bytes], { type: 'image/png' }), path.split('/').pop(), title, text,
+                               function(how) { done(codes[how]); });
     return;
   }
   if (navigator.share) {
@@ -60,7 +47,6 @@ EM_JS(void, gloopix_share, (int id, const char* pathC, const char* titleC, const
     done(5);
   }
 });
-// clang-format on
 // clang-format on
 
 namespace gx::ShareSheet {

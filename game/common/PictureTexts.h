@@ -20,4 +20,7 @@ inline constexpr const char* kLinkNotShared = "The link could not be shared";
 inline constexpr const char* kClipShared = "Clip shared";
 inline constexpr const char* kClipDownloaded = "Clip downloaded";
 inline constexpr const char* kClipFailed = "The clip could not be recorded";
+inline constexpr const char* kClipSaved = "Clip saved to the gallery";
+inline constexpr const char* kClipName = "GloopixClip";
+inline constexpr const char* kClipText = "Squish!";
 }  // namespace gx::PictureTexts

@@ -20,10 +20,8 @@
 #include "game/common/Utilities.h"
 #include "game/create/CreatorAnimations.h"
 #include "game/create/DecorationHue.h"
-#include "game/create/UnlockList.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
-#include "game/shell/SoundManager.h"
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeApply.h"
 #include "game/slimes/SlimeCapture.h"
@@ -55,26 +53,13 @@ void SwitchOffBelow(Transform& t, const std::string& keep) {
 }
 }  // namespace
 
-void SlimeCreator::Awake() {
-  Instance = this;
-  Ref<SlimeCreator> self(this);
-  UnlockHooks::calls().OnCreateProto = [self](const std::string& r) {
-    if (self) self->OnCreateProto(r);
-  };
-  UnlockHooks::calls().OnCreateChildren = [self](const std::string& r) {
-    if (self) self->OnCreateChildren(r);
-  };
-}
+void SlimeCreator::Awake() { Instance = this; }
 
 void SlimeCreator::OnDestroy() {
   // Leaving the scene in the middle of creating: the slime gets its own settings back.
   if (atStart_ && slime) atStart_->GiveBack(*slime);
   atStart_.reset();
-  if (Instance == this) {
-    Instance = nullptr;
-    UnlockHooks::calls().OnCreateProto = {};
-    UnlockHooks::calls().OnCreateChildren = {};
-  }
+  if (Instance == this) Instance = nullptr;
 }
 
 void SlimeCreator::RemapRefs(CloneMap& map) {
@@ -176,7 +161,7 @@ Routine SlimeCreator::AnimateCameraOnSlimeCreatorMode() {
   OpeningRig::Play(cam ? cam->gameObject() : nullptr, CreatorAnimations::kCameraState);
   co_await WaitForSeconds{0.933f};
   OpeningRig::Play(bowl, CreatorAnimations::kBowlState);
-  if (SoundManager::instance) SoundManager::instance->PlaySwooshSound();
+  if (links.PlaySwoosh) links.PlaySwoosh();
   OpeningRig::Play(body, CreatorAnimations::kSlimeState);
   co_await WaitForSeconds{0.1f};
   // Decorations and collectables go while the slime is on its way out.
@@ -561,8 +546,7 @@ Routine SlimeCreator::CreateDecorationsWithAnimation(int frames, bool autoColor)
       clickedCancelCreate = false;
     } else {
       ShowChild("CreateDonePanel", true);
-      if (SoundManager::instance && SoundManager::instance->SlimeReady)
-        SoundManager::instance->PlaySound(SoundManager::instance->SlimeReady);
+      if (links.PlaySlimeReady) links.PlaySlimeReady();
     }
     slimeRef->DisableFingers();
     stage.clear();

@@ -22,12 +22,14 @@ namespace gx {
 class GameManager;
 class SlimePhysics;
 
-// Saving the finished slime and selecting it, which the scene fills from the slime list; without
-// them the creator writes the file and icon itself and loads the new slime.
+// Saving the finished slime and selecting it, which the scene fills from the slime list (without
+// them the creator writes the file and icon itself and loads the new slime), and the sounds of the
+// opening and of a finished slime.
 struct CreatorLinks {
   std::function<std::string()> SaveUserSlime;                   // the new name, "" when not saved
   std::function<void(const std::string& name)> SelectNewSlime;  // selects `name` in the list
   std::function<void()> OnShowSlimeSelectionPanel;              // refreshes the list's entries
+  std::function<void()> PlaySwoosh, PlaySlimeReady;
 };
 
 class SlimeCreator : public ComponentOf<SlimeCreator> {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
@@ -10,8 +11,6 @@
 #include "engine/core/Transform.h"
 #include "game/common/ActionJournal.h"
 #include "game/common/Utilities.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/SoundManager.h"
 #include "game/slimes/SlimeStorage.h"
 #include "game/ui/Kit.h"
 #include "game/ui/Theme.h"
@@ -19,18 +18,12 @@
 
 namespace gx {
 
-UnlockHooks::Calls& UnlockHooks::calls() {
-  static Calls c;
-  return c;
-}
-
 namespace {
 
-void Tap() {
-  if (SoundManager::instance) SoundManager::instance->PlayTapSound();
-}
-void BackSound() {
-  if (SoundManager::instance) SoundManager::instance->PlayBackSound();
+// A link called when the scene filled it.
+template <class F, class... A>
+void Call(const F& f, A&&... a) {
+  if (f) f(std::forward<A>(a)...);
 }
 
 // A part of the dialog by its own name, else by the one the shared locked-panel builder gives it.
@@ -60,7 +53,10 @@ void UnlockEntry::CheckUnlock(const std::string& unlockNum) {
 void UnlockEntry::CheckUIUnlock() {
   Button* main = MainButton.get();
   Button* lock = UnlockButton.get();
-  GameManager* gm = GameManager::Instance;
+  const UnlockLinks* links = manager ? &manager->links : nullptr;
+  auto tap = [self = Ref<UnlockEntry>(this)] {
+    if (self && self->manager) Call(self->manager->links.PlayTap);
+  };
   // Every refresh starts from no actions, so refreshing never stacks them.
   if (main) main->onClick.RemoveAllListeners();
   if (lock) lock->onClick.RemoveAllListeners();
@@ -68,10 +64,10 @@ void UnlockEntry::CheckUIUnlock() {
   auto start = [self] {
     if (self && self->manager) self->manager->StartEntry(*self);
   };
-  if (gm && gm->AllSlimesUnlockedForTesting) {
+  if (links && links->AllUnlockedForTesting && links->AllUnlockedForTesting()) {
     if (main) {
       main->interactable = true;
-      main->onClick.AddListener(Tap);
+      main->onClick.AddListener(tap);
       main->onClick.AddListener(start);
     }
     if (UnlockBox) UnlockBox->SetActive(false);
@@ -81,12 +77,12 @@ void UnlockEntry::CheckUIUnlock() {
   if (PriceTextUI) PriceTextUI->text = DisplayCoinFormat(Cost);
   if (main) {
     main->interactable = isUnlocked;
-    main->onClick.AddListener(Tap);
+    main->onClick.AddListener(tap);
     if (isUnlocked) main->onClick.AddListener(start);
   }
   if (UnlockBox) UnlockBox->SetActive(!isUnlocked);
   if (lock) {
-    lock->onClick.AddListener(Tap);
+    lock->onClick.AddListener(tap);
     if (!isUnlocked)
       lock->onClick.AddListener([self] {
         if (self) self->OnClickLockedDeco();
@@ -95,9 +91,10 @@ void UnlockEntry::CheckUIUnlock() {
 }
 
 void UnlockEntry::OnClickLockedDeco() {
-  Tap();
-  GameManager* gm = GameManager::Instance;
-  if (gm) gm->SetUIBlur(true);
+  if (manager) {
+    Call(manager->links.PlayTap);
+    Call(manager->links.SetUIBlur, true);
+  }
   GameObject* panel = manager ? manager->lockedPanel().get() : nullptr;
   if (!panel) {
     Log::Warning("No unlock dialog for " + Name);
@@ -115,31 +112,34 @@ void UnlockEntry::OnClickLockedDeco() {
     if (Button* b = buy->GetComponent<Button>()) {
       b->onClick.RemoveAllListeners();
       b->onClick.AddListener([self] {
-        BackSound();
-        if (self) self->OnBuyWithCoins();
+        if (!self) return;
+        if (self->manager) Call(self->manager->links.PlayBack);
+        self->OnBuyWithCoins();
       });
     }
   if (GameObject* ad = Part(panel, "AdUnlockButton", panel->name + "VideoButton"))
     if (Button* b = ad->GetComponent<Button>()) {
       b->onClick.RemoveAllListeners();
       b->onClick.AddListener([self] {
-        BackSound();
-        if (self) self->OnAdUnlock();
+        if (!self) return;
+        if (self->manager) Call(self->manager->links.PlayBack);
+        self->OnAdUnlock();
       });
     }
 }
 
 void UnlockEntry::OnBuyWithCoins() {
-  GameManager* gm = GameManager::Instance;
-  if (!gm || !manager) return;
-  if (!gm->wallet.SpendCoins(Cost)) {
-    gm->PanelStore(true);  // the unlock dialog stays open beneath the store
+  if (!manager) return;
+  const UnlockLinks& l = manager->links;
+  if (!l.SpendCoins || !l.SaveGame) return;  // no wallet to pay from
+  if (!l.SpendCoins(Cost)) {
+    Call(l.OpenStore);  // the unlock dialog stays open beneath the store
     return;
   }
   // All or nothing: the price and a note of the unlock are saved together first, then the unlock
   // file; a refusal of either gives the coins back. A stop in between is finished at the next start.
   ActionJournal::Note({"unlock", {manager->kind().journalName, Name, std::to_string(Cost)}});
-  bool stored = gm->SaveGame();
+  bool stored = l.SaveGame();
   if (stored) {
     StringList names = manager->unlockedNames();
     names.Add(Name);
@@ -147,25 +147,25 @@ void UnlockEntry::OnBuyWithCoins() {
     if (stored) manager->unlockedNames() = std::move(names);
   }
   if (!stored) {
-    gm->wallet.AddCoins(Cost);
+    Call(l.GiveCoinsBack, Cost);
     ActionJournal::Drop();
-    gm->SaveGame();
+    l.SaveGame();
     if (GameObject* panel = manager->lockedPanel().get()) panel->SetActive(false);
-    gm->SetUIBlur(false);
-    gm->ShowMessage(kNotStored);
+    Call(l.SetUIBlur, false);
+    Call(l.ShowMessage, kNotStored);
     return;
   }
   ActionJournal::Finish();
-  if (SoundManager::instance) SoundManager::instance->PlayPurchaseSound();
+  Call(l.PlayPurchase);
   if (GameObject* panel = manager->lockedPanel().get()) panel->SetActive(false);
-  gm->SetUIBlur(false);
-  gm->ShowMessage(manager->kind().success);
+  Call(l.SetUIBlur, false);
+  Call(l.ShowMessage, manager->kind().success);
   manager->CheckUnlocked();
 }
 
 void UnlockEntry::OnAdUnlock() {
   if (!manager) return;
-  auto& video = UnlockHooks::calls().ShowRewardedVideo;
+  auto& video = manager->links.ShowRewardedVideo;
   if (!video) {
     Log::Warning("No rewarded videos here; " + Name + " stays locked");
     return;
@@ -177,11 +177,9 @@ void UnlockEntry::OnAdUnlock() {
     UnlockListManager* m = self->manager.get();
     const bool stored = self->ActualUnlock();
     if (GameObject* panel = m->lockedPanel().get()) panel->SetActive(false);
-    if (stored && SoundManager::instance) SoundManager::instance->PlayPurchaseSound();
-    if (GameManager* gm = GameManager::Instance) {
-      gm->SetUIBlur(false);
-      gm->ShowMessage(stored ? m->kind().success : kVideoNotStored);
-    }
+    if (stored) Call(m->links.PlayPurchase);
+    Call(m->links.SetUIBlur, false);
+    Call(m->links.ShowMessage, stored ? m->kind().success : kVideoNotStored);
     m->CheckUnlocked();
   });
 }
@@ -252,8 +250,8 @@ void UnlockListManager::Initialize() {
     tmpl->SetActive(false);
   } else if (initialListObj->MainButton) {
     // The template stays as the plain choice: no decoration, only the default goo.
-    initialListObj->MainButton->onClick.AddPersistentListener([] {
-      if (auto& f = UnlockHooks::calls().OnCreateChildren) f("DefaultGoo");
+    initialListObj->MainButton->onClick.AddPersistentListener([self = Ref<UnlockListManager>(this)] {
+      if (self) Call(self->links.OnCreateChildren, std::string("DefaultGoo"));
     });
   }
   CheckUnlocked();
@@ -286,12 +284,12 @@ void UnlockListManager::FinishPendingUnlock() {
   if (UnlockFile::Save(kind().file, names)) {
     unlockedNames() = std::move(names);
     Log::Info("Finished the unlock of " + name + " that was stopped half way");
-  } else if (GameManager* g = GameManager::Instance) {
+  } else if (links.GiveCoinsBack && links.SaveGame) {
     const int cost = std::max(0, std::atoi(a->args[2].c_str()));
-    g->wallet.AddCoins(cost);
+    links.GiveCoinsBack(cost);
     Log::Warning("The unlock of " + name + " stopped half way cannot be finished; its " + std::to_string(cost) +
                  " coins are given back");
-    g->SaveGame();
+    links.SaveGame();
   } else {
     return;  // nothing to give the coins back to: tried again at the next start
   }
@@ -300,15 +298,14 @@ void UnlockListManager::FinishPendingUnlock() {
 
 void UnlockListManager::StartEntry(const UnlockEntry& e) const {
   const std::string record = kind().recordPrefix + e.Name;
-  auto& calls = UnlockHooks::calls();
-  auto& start = kind().file == UnlockFile::Kind::CreationSlimes ? calls.OnCreateProto : calls.OnCreateChildren;
-  if (start) start(record);
+  auto& start = kind().file == UnlockFile::Kind::CreationSlimes ? links.OnCreateProto : links.OnCreateChildren;
+  Call(start, record);
 }
 
 void UnlockListManager::RemapRefs(CloneMap& map) {
   for (auto& e : entries) map(e);
   map(initialListObj);
-  map(gm);
+  map(LockedPanel);
 }
 
 CreationSlimesMainManager* CreationSlimesMainManager::Instance = nullptr;
@@ -342,13 +339,6 @@ const ListKind& DecorativesMainManager::kind() const {
                           "Decorations",
                           "decoration"};
   return k;
-}
-
-Ref<GameObject> CreationSlimesMainManager::lockedPanel() const {
-  return GameManager::Instance ? GameManager::Instance->CreationSlimeLockedPanel : Ref<GameObject>();
-}
-Ref<GameObject> DecorativesMainManager::lockedPanel() const {
-  return GameManager::Instance ? GameManager::Instance->DecorationLockedPanel : Ref<GameObject>();
 }
 
 }  // namespace gx

@@ -18,7 +18,6 @@
 
 namespace gx {
 
-class GameManager;
 class UnlockListManager;
 
 // What tells the two lists apart.
@@ -32,16 +31,23 @@ struct ListKind {
   std::string journalName;  // names the list in an unfinished unlock ("creation", "decoration")
 };
 
-// The hooks to the parts that are wired in by the scene: starting a stage with a record name, and
-// asking the advert controller for a rewarded video (purpose, entry name, the grant).
-namespace UnlockHooks {
-struct Calls {
+// What the lists reach outside creation, filled by the scene that assembles them: the controller's
+// wallet, save, store, blur and message, the sounds, the creator's stage starts with a record name,
+// and the advert controller's rewarded video (purpose, entry name, the grant). An empty link is a
+// missing part and is skipped.
+struct UnlockLinks {
+  std::function<bool(int coins)> SpendCoins;  // false: the wallet cannot cover it, nothing changed
+  std::function<void(int coins)> GiveCoinsBack;
+  std::function<bool()> SaveGame;  // false when the save failed
+  std::function<void()> OpenStore;
+  std::function<void(bool on)> SetUIBlur;
+  std::function<void(const std::string&)> ShowMessage;
+  std::function<bool()> AllUnlockedForTesting;
+  std::function<void()> PlayTap, PlayBack, PlayPurchase;
   std::function<void(const std::string& record)> OnCreateProto;
   std::function<void(const std::string& record)> OnCreateChildren;
   std::function<void(int purpose, const std::string& name, std::function<void()> grant)> ShowRewardedVideo;
 };
-Calls& calls();
-}  // namespace UnlockHooks
 
 class UnlockEntry : public ComponentOf<UnlockEntry> {
  public:
@@ -86,11 +92,12 @@ class UnlockListManager : public Component {
   std::string txtFile;  // packaged text list
   std::vector<Ref<UnlockEntry>> entries;
   Ref<UnlockEntry> initialListObj;
-  Ref<GameManager> gm;
+  Ref<GameObject> LockedPanel;  // the unlock dialog of this list
+  UnlockLinks links;
 
   virtual const ListKind& kind() const = 0;
   virtual StringList& unlockedNames() const = 0;
-  virtual Ref<GameObject> lockedPanel() const = 0;
+  Ref<GameObject> lockedPanel() const { return LockedPanel; }
 
   // Builds the entries from the text list, then checks the unlock file.
   void Initialize();
@@ -119,7 +126,6 @@ class CreationSlimesMainManager : public UnlockListManager {
   void OnDestroy() override;
   const ListKind& kind() const override;
   StringList& unlockedNames() const override { return CrSlimesUnlockedNameListLocalCopy; }
-  Ref<GameObject> lockedPanel() const override;
   void InitializeCrSlimes() { Initialize(); }
   void CheckUnlockedCreationSlimes() { CheckUnlocked(); }
   static bool SerializeCrSaveData(const StringList& names) {
@@ -136,7 +142,6 @@ class DecorativesMainManager : public UnlockListManager {
   void OnDestroy() override;
   const ListKind& kind() const override;
   StringList& unlockedNames() const override { return DecoUnlockedNameListLocalCopy; }
-  Ref<GameObject> lockedPanel() const override;
   void InitializeDecos() { Initialize(); }
   void CheckUnlockedDecorations() { CheckUnlocked(); }
   static bool SerializeDecoSaveData(const StringList& names) {

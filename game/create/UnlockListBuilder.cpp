@@ -6,6 +6,7 @@
 #include "game/create/CreatorPanels.h"
 #include "game/create/UnlockList.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/SoundManager.h"
 #include "game/ui/Kit.h"
 #include "game/ui/Theme.h"
 
@@ -84,14 +85,12 @@ void BuildUnlockLists(GameObject* creator, GameManager& gm) {
   auto* crMgr = creator->AddComponent<CreationSlimesMainManager>();
   crMgr->txtFile = "CreationSlimes.txt";
   crMgr->initialListObj = TemplateTile<CreationSlime_Type>(bases, "CrSlimeMainButton", "Disc");
-  crMgr->gm = &gm;
   gm.CreationSlimesMainScript = crMgr;
 
   GameObject* decos = Grid(creator, "CreateChildrenPanel", "TextChildren", "Add some sparkle");
   auto* decoMgr = creator->AddComponent<DecorativesMainManager>();
   decoMgr->txtFile = "Decorations.txt";
   decoMgr->initialListObj = TemplateTile<Decoration_Type>(decos, "DecoButton", "Decorations/Plain.png");
-  decoMgr->gm = &gm;
   gm.DecorativesMainScript = decoMgr;
   gm.InitializeUnlockLists = [crMgr = Ref<CreationSlimesMainManager>(crMgr),
                               decoMgr = Ref<DecorativesMainManager>(decoMgr)] {
@@ -105,6 +104,50 @@ void BuildUnlockLists(GameObject* creator, GameManager& gm) {
   };
   bases->transform()->parent()->gameObject()->SetActive(false);
   decos->transform()->parent()->gameObject()->SetActive(false);
+}
+
+UnlockLinks UnlockLinksOf(GameManager& gm, SoundManager* sound) {
+  UnlockLinks l;
+  Ref<GameManager> g(&gm);
+  l.SpendCoins = [g](int coins) { return g && g->wallet.SpendCoins(coins); };
+  l.GiveCoinsBack = [g](int coins) {
+    if (g) g->wallet.AddCoins(coins);
+  };
+  l.SaveGame = [g] { return g && g->SaveGame(); };
+  l.OpenStore = [g] {
+    if (g) g->PanelStore(true);
+  };
+  l.SetUIBlur = [g](bool on) {
+    if (g) g->SetUIBlur(on);
+  };
+  l.ShowMessage = [g](const std::string& m) {
+    if (g) g->ShowMessage(m);
+  };
+  l.AllUnlockedForTesting = [g] { return g && g->AllSlimesUnlockedForTesting; };
+  if (sound) {
+    Ref<SoundManager> s(sound);
+    l.PlayTap = [s] {
+      if (s) s->PlayTapSound();
+    };
+    l.PlayBack = [s] {
+      if (s) s->PlayBackSound();
+    };
+    l.PlayPurchase = [s] {
+      if (s) s->PlayPurchaseSound();
+    };
+  }
+  return l;
+}
+
+void LinkUnlockLists(GameManager& gm, const UnlockLinks& links) {
+  if (auto* cr = dynamic_cast<UnlockListManager*>(gm.CreationSlimesMainScript.get())) {
+    cr->links = links;
+    cr->LockedPanel = gm.CreationSlimeLockedPanel;
+  }
+  if (auto* deco = dynamic_cast<UnlockListManager*>(gm.DecorativesMainScript.get())) {
+    deco->links = links;
+    deco->LockedPanel = gm.DecorationLockedPanel;
+  }
 }
 
 }  // namespace gx::CreatorPanels

@@ -1,6 +1,7 @@
 // The coin and gem templates: a root named "Coin"/"Gem" with the collectable and its tap target
 // (off until it has risen), a visible child that rises, glows and flies, a burst shown when it is
 // collected and a trail while it flies.
+#include "engine/anim/Animator.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -11,10 +12,12 @@
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/common/Utilities.h"
 #include "game/economy/CollectableObj.h"
 #include "game/economy/EconomyBuilder.h"
 #include "game/economy/RaycastCollectables.h"
 #include "game/economy/SlimeEconomy.h"
+#include "game/shell/GameManager.h"
 
 namespace gx::EconomyBuilder {
 
@@ -85,9 +88,24 @@ GameObject* Template(Scene& scene, bool gem) {
 
 }  // namespace
 
-void BuildCollectables(Scene& scene, GameObject* slime, std::vector<Ref<GameObject>> blockingPanels) {
+void BuildCollectables(Scene& scene, GameObject* slime, std::vector<Ref<GameObject>> blockingPanels,
+                       GameManager* wallet) {
   Scene& templates = SceneManager::Templates();
   auto* economy = slime->AddComponent<SlimeEconomy>();
+  if (wallet)
+    economy->counterScreenPoint = [gm = Ref<GameManager>(wallet)](bool gem) -> std::optional<Vector2> {
+      if (!gm) return std::nullopt;
+      // The counter the player sees: the bar in play, or the header bar over a panel.
+      const Transform* icon = nullptr;
+      if (const Animator* a = (gem ? gm->UserGemAnim : gm->UserCoinAnim).get();
+          a && a->gameObject()->activeInHierarchy())
+        icon = a->transform();
+      else if (GameObject* header = gm->HeaderCoin.get())
+        icon = Utilities::FindDeepChild(header->transform(), gem ? "GemIcon" : "CoinIcon");
+      if (!icon) return std::nullopt;
+      const Vector3 p = icon->position();  // the interface's world units are screen pixels
+      return Vector2{p.x, p.y};
+    };
   economy->coinTemplate = Template(templates, false);
   economy->gemTemplate = Template(templates, true);
   scene.CreateGameObject("RaycastCollectables")->AddComponent<RaycastCollectables>()->blockingPanels =

@@ -27,12 +27,13 @@ void WireOfferButtons(GameManager& gm, Offers& offers) {
 
 }  // namespace
 
-void BuildController(Scene&, GameObject* controller) {
+void BuildController(Scene&, GameObject* controller, SoundManager* sound) {
   auto* offers = controller->AddComponent<Offers>();
   if (GameManager* gm = controller->GetComponent<GameManager>()) WireOfferButtons(*gm, *offers);
   auto* sounds = controller->AddComponent<EconomySounds>();
   sounds->source = controller->AddComponent<AudioSource>();
   sounds->source->outputAudioMixerGroup = SoundManager::EffectsMixer();
+  sounds->sound = sound;
   // The gift panel reads the gates without storing a first moment: a gift or spin never taken
   // stays open, and only a claim or a spin starts the wait.
   GameManager::CheckTimeDifference = [](const std::string& key) {

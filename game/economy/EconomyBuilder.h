@@ -12,9 +12,11 @@
 namespace gx {
 
 class FortuneWheel;
+class GameManager;
 class GameObject;
 class Gifts;
 class Scene;
+class SoundManager;
 class Transform;
 
 namespace EconomyBuilder {
@@ -24,11 +26,13 @@ struct GiftPanelParts {
   Gifts* gifts = nullptr;
 };
 
-// Wallet, offers and the economy's sound source on the controller's object.
-void BuildController(Scene& scene, GameObject* controller);
+// Wallet, offers and the economy's sound source on the controller's object; the effects go through
+// `sound` when the scene has one.
+void BuildController(Scene& scene, GameObject* controller, SoundManager* sound = nullptr);
 // The slime's economy with its coin and gem templates, and the tap detection, which takes no taps
-// while one of `blockingPanels` is open.
-void BuildCollectables(Scene& scene, GameObject* slime, std::vector<Ref<GameObject>> blockingPanels = {});
+// while one of `blockingPanels` is open; collected ones fly to the counters of `wallet`'s bars.
+void BuildCollectables(Scene& scene, GameObject* slime, std::vector<Ref<GameObject>> blockingPanels = {},
+                       GameManager* wallet = nullptr);
 // The wheel and the daily gift's claim buttons inside the gift panel's frame (about 920 x 1500).
 GiftPanelParts BuildGiftPanelContents(GameObject* frame, std::function<void(const std::string&)> showMessage);
 

@@ -19,52 +19,56 @@ void EconomySounds::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
+namespace {
+SoundManager* Manager() { return EconomySounds::Instance ? EconomySounds::Instance->sound.get() : nullptr; }
+}  // namespace
+
 void EconomySounds::Play(const std::string& clip) {
   auto c = Assets::Load<AudioClip>("Audio/" + clip);
   if (!c) return;
-  if (SoundManager* s = SoundManager::instance) return s->PlaySound(c);
+  if (SoundManager* s = Manager()) return s->PlaySound(c);
   if (Instance && Instance->source) Instance->source->PlayOneShot(c);
 }
 
 void EconomySounds::PlayCoinSpawnSound() {
-  if (SoundManager* s = SoundManager::instance) s->PlayCoinSpawnSound();
+  if (SoundManager* s = Manager()) s->PlayCoinSpawnSound();
 }
 
 void EconomySounds::PlayGemSpawnSound() {
-  if (SoundManager* s = SoundManager::instance) s->PlayGemSpawnSound();
+  if (SoundManager* s = Manager()) s->PlayGemSpawnSound();
 }
 
 void EconomySounds::PlayCoinPickupSound() {
-  if (SoundManager* s = SoundManager::instance) s->PlayCoinPickupSound();
+  if (SoundManager* s = Manager()) s->PlayCoinPickupSound();
 }
 
 void EconomySounds::PlayGemPickupSound() {
-  if (SoundManager* s = SoundManager::instance) s->PlayGemPickupSound();
+  if (SoundManager* s = Manager()) s->PlayGemPickupSound();
 }
 
 void EconomySounds::PlayBubbleSound() {
-  if (SoundManager* s = SoundManager::instance)
+  if (SoundManager* s = Manager())
     s->PlayBubbleSound();
   else
     Play("Bubble");
 }
 
 void EconomySounds::PlayBubbleDrownSound() {
-  if (SoundManager* s = SoundManager::instance)
+  if (SoundManager* s = Manager())
     s->PlayBubbleDrownSound();
   else
     Play("BubbleDrown");
 }
 
 void EconomySounds::PlayNotificationSound() {
-  if (SoundManager* s = SoundManager::instance)
+  if (SoundManager* s = Manager())
     s->PlayNotificationSound();
   else
     Play("Notification");
 }
 
 void EconomySounds::Vibrate(int milliseconds) {
-  if (SoundManager* s = SoundManager::instance; s && s->VibrationsEnabled) s->Vibrate(milliseconds);
+  if (SoundManager* s = Manager(); s && s->VibrationsEnabled) s->Vibrate(milliseconds);
 }
 
 }  // namespace gx

@@ -1,5 +1,5 @@
 // The economy's sound effects, through the sound manager (which knows the sound switch) when the
-// scene has one, else as one-shots on this component's own source.
+// scene gave one, else as one-shots on this component's own source.
 #pragma once
 
 #include <string>
@@ -9,11 +9,13 @@
 namespace gx {
 
 class AudioSource;
+class SoundManager;
 
 class EconomySounds : public ComponentOf<EconomySounds> {
  public:
   static EconomySounds* Instance;
   AudioSource* source = nullptr;  // taken from the object when unset
+  Ref<SoundManager> sound;        // the scene's sound manager, wired by the scene
 
   void Awake() override;
   void OnDestroy() override;

@@ -24,8 +24,10 @@ GameManager* Offers::gm() const { return gameObject()->GetComponent<GameManager>
 
 void Offers::Awake() {
   Instance = this;
-  GameManager::offerCalls = {[this] { SpawnOfferMainLoopInitiate(); }, [this] { FullyHideAndStopBoostOfferButton(); },
-                             [this] { FullyHideDoubleCoinOffer(); }};
+  // The controller beside it runs the offers through these.
+  if (GameManager* g = gm())
+    g->offerCalls = {[this] { SpawnOfferMainLoopInitiate(); }, [this] { FullyHideAndStopBoostOfferButton(); },
+                     [this] { FullyHideDoubleCoinOffer(); }};
 }
 
 void Offers::Update() {
@@ -109,9 +111,8 @@ void Offers::ClaimBoostOffer() {
 }
 
 void Offers::OnDestroy() {
-  if (Instance != this) return;
-  Instance = nullptr;
-  GameManager::offerCalls = {};
+  if (GameManager* g = gm()) g->offerCalls = {};
+  if (Instance == this) Instance = nullptr;
 }
 
 void Offers::Show(const Ref<GameObject>& go, bool on) {

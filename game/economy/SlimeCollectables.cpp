@@ -2,17 +2,14 @@
 // sinking the oldest away, the probes the finger pass presses the sheet with, and the slime change.
 #include <algorithm>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Fingers.h"
-#include "game/common/Utilities.h"
 #include "game/economy/CollectableObj.h"
 #include "game/economy/SlimeEconomy.h"
-#include "game/shell/GameManager.h"
 #include "game/sim/SlimePhysics.h"
 
 namespace gx {
@@ -67,20 +64,7 @@ Vector3 SlimeEconomy::counterWorld(bool gem) const {
   const Vector2 fallback{w * (gem ? 0.8f : 0.2f), h * 0.95f};
   Vector2 screen = fallback;
   if (counterScreenPoint)
-    screen = counterScreenPoint(gem);
-  else if (const GameManager* gm = GameManager::Instance) {
-    // The counter the player sees: the bar in play, or the header bar over a panel.
-    const Transform* icon = nullptr;
-    if (const Animator* a = (gem ? gm->UserGemAnim : gm->UserCoinAnim).get(); a && a->gameObject()->activeInHierarchy())
-      icon = a->transform();
-    else if (GameObject* header = gm->HeaderCoin.get())
-      icon = Utilities::FindDeepChild(header->transform(), gem ? "GemIcon" : "CoinIcon");
-    if (icon) {
-      // The interface's world units are screen pixels.
-      const Vector3 p = icon->position();
-      screen = {p.x, p.y};
-    }
-  }
+    if (std::optional<Vector2> p = counterScreenPoint(gem)) screen = *p;
   const float distance = Vector3::Distance(transform()->position(), cam->transform()->position());
   return Fingers::ScreenToWorld(screen, distance * 0.5f);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ class SlimeEconomy : public ComponentOf<SlimeEconomy>, public SlimeEconomyLink {
 
   Ref<GameObject> coinTemplate, gemTemplate;
   std::vector<Ref<GameObject>> coinsOnSlime, gemsOnSlime;  // oldest first
-  // Where the coin (false) or gem (true) counter is on screen; unset: the top corners.
-  std::function<Vector2(bool gem)> counterScreenPoint;
+  // Where the coin (false) or gem (true) counter is on screen, which the scene fills from the
+  // wallet bars; unset or none: the top corners.
+  std::function<std::optional<Vector2>(bool gem)> counterScreenPoint;
 
   void Awake() override;
   void Start() override;

@@ -180,9 +180,9 @@ void DeviceCamera::PickImage() {
 }
 
 Routine DeviceCamera::ResetWithDelay(std::shared_ptr<Texture2D> picture) {
-  if (SlimePhysics* slime = SlimePhysics::Instance) slime->ChangeSlimePublic(kCameraSlime);
+  if (SlimePhysics* slime = GM.slime()) slime->ChangeSlimePublic(kCameraSlime);
   co_await WaitForSeconds{0.1f};
-  SlimePhysics* slime = SlimePhysics::Instance;
+  SlimePhysics* slime = GM.slime();
   MeshRenderer* r = slime ? slime->renderer() : nullptr;
   Material* m = r && !r->sharedMaterials.empty() ? r->sharedMaterials[0].get() : nullptr;
   if (SlimePhysics::Graphics_Level == GraphicsLevel::Low) {

@@ -1,5 +1,6 @@
-// What the modes reach of the scene controller: its wallet header bar, light and sound source, and
-// the banner, message and panel calls. The scene builder fills it from the scene controller.
+// What the modes reach of the scene controller: its wallet header bar, light and sound source, the
+// slime in the bowl, and the banner, message and panel calls. The scene builder fills it from the
+// scene controller.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@ class AudioSource;
 class CanvasGroup;
 class GameObject;
 class Light;
+class SlimePhysics;
 
 struct ModesLinks {
   Ref<GameObject> CoinGemTopInfoHeaderBar;  // the wallet header bar
@@ -21,6 +23,9 @@ struct ModesLinks {
   std::function<void()> HideBanner;
   std::function<void(const std::string&)> ShowMessage;
   std::function<void()> CloseSlimeSelectorPanel_NoAnim;
+  std::function<SlimePhysics*()> Slime;  // the slime in the bowl, or none
+
+  SlimePhysics* slime() const { return Slime ? Slime() : nullptr; }
 
   void Message(const std::string& text) const {
     if (ShowMessage) ShowMessage(text);

@@ -16,7 +16,7 @@
 
 namespace gx::ModesState {
 
-void Write(JsonWriter& w) {
+void Write(JsonWriter& w, const GameManager* gm) {
   w.Key("modes").BeginObject();
   const ModesManagerUI* m = ModesManagerUI::Instance;
   w.Key("mainMode").Value(m ? std::string(ModesManagerUI::Name(m->SelectedMainMode)) : std::string());
@@ -55,7 +55,7 @@ void Write(JsonWriter& w) {
     w.Key("result").Value(res ? ToString(*res) : "");
     w.EndObject();
   }
-  PaintState::Write(w);
+  PaintState::Write(w, gm);
   w.EndObject();
 }
 

@@ -3,8 +3,9 @@
 #pragma once
 
 namespace gx {
+class GameManager;
 class JsonWriter;
 namespace ModesState {
-void Write(JsonWriter& w);
+void Write(JsonWriter& w, const GameManager* gm);
 }  // namespace ModesState
 }  // namespace gx

@@ -64,10 +64,9 @@ std::string RingName(const SlimePaintGameManager& pm, size_t i) {
 
 }  // namespace
 
-void Write(JsonWriter& w) {
-  GameManager* gm = GameManager::Instance;
+void Write(JsonWriter& w, const GameManager* gm) {
   auto* pm = gm ? dynamic_cast<SlimePaintGameManager*>(gm->SLPaintManager.get()) : nullptr;
-  SlimePhysics* slime = SlimePhysics::Instance;
+  SlimePhysics* slime = gm ? gm->slimePhysics.get() : nullptr;
   PaintableTexture* texture = slime ? slime->gameObject()->GetComponent<PaintableTexture>() : nullptr;
   w.Key("paint").BeginObject();
   w.Key("toolsOn").Value(pm && pm->PainterSystem && pm->PainterSystem->activeInHierarchy());

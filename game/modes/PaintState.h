@@ -2,8 +2,9 @@
 #pragma once
 
 namespace gx {
+class GameManager;
 class JsonWriter;
 namespace PaintState {
-void Write(JsonWriter& w);
+void Write(JsonWriter& w, const GameManager* gm);
 }  // namespace PaintState
 }  // namespace gx

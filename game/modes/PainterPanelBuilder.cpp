@@ -22,8 +22,10 @@
 #include "game/modes/PaintColours.h"
 #include "game/modes/PainterTools.h"
 #include "game/modes/SlimePaintGameManager.h"
+#include "game/shell/ClipControl.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
+#include "game/sim/SlimePhysics.h"
 #include "game/ui/Kit.h"
 #include "game/ui/PanelMotion.h"
 
@@ -180,6 +182,8 @@ ModesLinks LinksOf(GameManager& gm) {
   l.CloseSlimeSelectorPanel_NoAnim = [ref] {
     if (GameManager* g = ref.get()) g->CloseSlimeSelectorPanel_NoAnim();
   };
+  // Read when asked: the slime is made after the panels.
+  l.Slime = [ref]() -> SlimePhysics* { return ref ? ref->slimePhysics.get() : nullptr; };
   return l;
 }
 
@@ -220,6 +224,9 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
                                    .icon = "IconSliders",
                                    .tone = ui::Tone::Blue});
   brushBox->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBrushPropertiesBox(true); });
+  // A clip of the painting as it happens, between Clear and Done.
+  if (auto* clip = gm.gameObject()->GetComponent<ClipControl>())
+    clip->AddControl(actions, "PaintRecordClipButton", {.size = {130, 130}});
   GameObject* brushBar = ui::PanelFrame(
       controls, "BrushBar", {.rect = {.anchor = {0.5f, 1}, .pos = {0, -370}, .size = {1040, 200}, .pivot = {0.5f, 1}}});
   BuildBrushBar(brushBar, pm);
@@ -230,7 +237,7 @@ void BuildPainterPanel(GameObject* root, GameManager& gm) {
   bar->AddComponent<CanvasGroup>();
   bar->AddComponent<Animator>()->controller = ColourBarController();
   BuildColourRow(bar, pm);
-  ui::AddMotion(controls, ui::PopController("Close", "ColourBar"));
+  ui::AddMotion(controls, ui::PopController("ColourBar"));
   pm->PainterUIElements = {actions, brushBar, bar};
 
   GameObject* donePanel = ui::FillNode(panel, "DonePanel");

@@ -39,7 +39,8 @@ void SlimeFade::CheckSL() {
 
 Routine SlimeFade::CheckSlime() {
   co_await WaitForSeconds{0.07f};
-  SlimePhysics* slime = SlimePhysics::Instance;
+  const auto* finder = gameObject()->GetComponent<GetSlimePaintManager>();
+  SlimePhysics* slime = finder && finder->SlimePaintManager ? finder->SlimePaintManager->GM.slime() : nullptr;
   if (!slime) co_return;
   // Back towards the bare canvas (× white), so the paint fades into the slime's own colour.
   PaintableTexture* t = slime->gameObject()->GetComponent<PaintableTexture>();

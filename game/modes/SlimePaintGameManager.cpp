@@ -112,7 +112,7 @@ void SlimePaintGameManager::StopPainting() {
 
 Routine SlimePaintGameManager::Reset() {
   SetBrushShape(0);
-  SlimePhysics* slime = SlimePhysics::Instance;
+  SlimePhysics* slime = GM.slime();
   if (slime) slime->ChangeSlime(kPaintingSlime);
   co_await WaitForSeconds{0.1f};
   if (!AllColorButtonRings.empty()) EnlargeSelectedColorButtonRing(AllColorButtonRings[0].get());
@@ -123,7 +123,7 @@ Routine SlimePaintGameManager::Reset() {
   ToggleGameUIElements(true);
   if (PainterSystem)
     if (auto* tools = PainterSystem->GetComponent<IsolateChild>()) tools->Isolate(0);  // the first tool alone
-  slime = SlimePhysics::Instance;
+  slime = GM.slime();
   if (!slime) co_return;
   GameObject* go = slime->gameObject();
   go->AddComponent<PaintableTexture>();

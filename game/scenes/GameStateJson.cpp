@@ -94,13 +94,14 @@ void Write(JsonWriter& w) {
   w.Key("clip").BeginObject();
   w.Key("available").Value(ClipRecorder::Available());
   const ClipControl* control = gm ? gm->gameObject()->GetComponent<ClipControl>() : nullptr;
-  const GameObject* button = control ? control->RecordClipButton.get() : nullptr;
-  w.Key("controlShown").Value(button && button->activeInHierarchy());
+  w.Key("controlShown").Value(control && control->shown("RecordClipButton"));
+  w.Key("paintControlShown").Value(control && control->shown("PaintRecordClipButton"));
   const ClipRecorder::State cs = ClipRecorder::state();
   w.Key("state").Value(cs == ClipRecorder::State::Recording ? "recording"
                        : cs == ClipRecorder::State::Saving  ? "saving"
                                                             : "idle");
   w.Key("result").Value(ClipRecorder::lastResult() ? ToString(*ClipRecorder::lastResult()) : "");
+  w.Key("file").Value(ClipRecorder::lastPath());
   w.EndObject();
   w.Key("sheet").BeginObject();
   const SlimeSheet* s = slime ? slime->sheet.get() : nullptr;
@@ -161,7 +162,7 @@ void Write(JsonWriter& w) {
   for (const std::string& n : DecorativesMainManager::DecoUnlockedNameListLocalCopy.Names()) w.Value(n);
   w.EndArray();
   w.EndObject();
-  ModesState::Write(w);
+  ModesState::Write(w, gm);
   w.Key("frames").BeginObject();
   w.Key("drawn").Value(static_cast<int64_t>(Redraw::drawnFrames()));
   w.Key("skipped").Value(static_cast<int64_t>(Redraw::skippedFrames()));

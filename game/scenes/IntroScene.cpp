@@ -126,7 +126,6 @@ void BuildConsentBox(GameObject* root, Intro& intro) {
   ui::PanelShell p = ui::Panel(root, "GDPRBox",
                                {.rect = {.size = {920, 1180}},
                                 .title = "Your privacy",
-                                .trigger = "close",
                                 .uiBox = false,
                                 .closeButton = false,
                                 .startsActive = true});
@@ -157,9 +156,8 @@ void BuildConsentBox(GameObject* root, Intro& intro) {
 
 void BuildPermissionBox(GameObject* root, Intro& intro) {
   const ui::Theme& t = ui::theme();
-  ui::PanelShell p = ui::Panel(
-      root, "PermissionBox",
-      {.rect = {.size = {920, 900}}, .title = "Camera", .trigger = "close", .uiBox = false, .closeButton = false});
+  ui::PanelShell p = ui::Panel(root, "PermissionBox",
+                               {.rect = {.size = {920, 900}}, .title = "Camera", .uiBox = false, .closeButton = false});
   ui::Picture(p.frame, "CameraIcon",
               {.rect = {.anchor = {0.5f, 1}, .pos = {0, -300}, .size = {200, 200}}, .sprite = "TabCamera"});
   ui::Label(p.frame, "PermissionText",

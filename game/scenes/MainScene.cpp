@@ -42,6 +42,7 @@
 #include "game/sim/SlimePhysics.h"
 #include "game/slimes/SlimeImport.h"
 #include "game/slimes/SlimeList.h"
+#include "game/slimes/SlimeLoading.h"
 #include "game/slimes/SlimesPanels.h"
 #include "game/startup/AdvertManager.h"
 #include "game/startup/NativeAdCard.h"
@@ -221,7 +222,7 @@ void AddSoundSources(GameObject* slime) {
 void BuildInterface(Scene& scene, GameManager& gm, SoundManager* sound, SlimeSceneLinks& links) {
   GameObject* root = ShellPanels::BuildMainCanvas(NewUIObject(scene, "MainCanvas"), gm);
   ShellPanels::BuildHud(root, gm);
-  gm.gameObject()->AddComponent<ClipControl>()->Build(root);
+  gm.gameObject()->AddComponent<ClipControl>()->Build(root, gm);
   SlimePropertiesBox::Build(root, gm, links);
   CreatorPanels::BuildCreatorPanel(root, gm);
   ModesPanels::BuildPainterPanel(root, gm);
@@ -258,8 +259,8 @@ void Build(Scene& scene) {
   SoundManager* sound = AddSoundManager(*scene.CreateGameObject("SoundManager"));
 
   SlimeSceneLinks links;
-  links.vibrate = [](int ms) {
-    if (SoundManager::instance) SoundManager::instance->Vibrate(ms);
+  links.vibrate = [s = Ref<SoundManager>(sound)](int ms) {
+    if (s) s->Vibrate(ms);
   };
   GameObject* camera = BuildCameraAndLights(scene, links);
   BuildIconCamera(scene, links);
@@ -274,6 +275,7 @@ void Build(Scene& scene) {
   BuildHelper(scene, links);
   BuildInterface(scene, *gm, sound, links);
   auto* physics = slime->AddComponent<SlimePhysics>();
+  SlimeLoading::SendDefaultTo(physics);
   SlimeListSetup::Build(scene, slime, links, *gm);
   physics->links = links;
   gm->slimePhysics = physics;
@@ -310,27 +312,37 @@ void Build(Scene& scene) {
     Settings::Save();
     if (SlimeList* list = SlimeList::Instance) list->SelectWhenListed(name);
   };
+  creator->links.PlaySwoosh = [s = Ref<SoundManager>(sound)] {
+    if (s) s->PlaySwooshSound();
+  };
+  creator->links.PlaySlimeReady = [s = Ref<SoundManager>(sound)] {
+    if (s && s->SlimeReady) s->PlaySound(s->SlimeReady);
+  };
   gm->TxCamera = links.TxCamera;
   gm->PointLight = links.PointLight;
   gm->DirectionalLight = links.DirectionalLight;
   gm->HelperItems = links.HelperItems;
   gm->HelpFinger = links.HelpFinger;
-  EconomyBuilder::BuildController(scene, controller);
+  EconomyBuilder::BuildController(scene, controller, sound);
   EconomyBuilder::BuildCollectables(
       scene, slime,
       {gm->SlimeSelectorPanel, gm->SlimeCreatorPanel, gm->SlimePainterPanel, gm->StorePanel, gm->GiftPanel,
        gm->SettingsMainPanel, gm->BoostOfferPanel, gm->DoubleOfferPanel, gm->SlimeLockedPanelCoin,
-       gm->SlimeLockedPanelGem, gm->CreationSlimeLockedPanel, gm->DecorationLockedPanel, gm->SlimeDeletePanel});
+       gm->SlimeLockedPanelGem, gm->CreationSlimeLockedPanel, gm->DecorationLockedPanel, gm->SlimeDeletePanel},
+      gm);
   ModesPanels::FillModeTabs(*gm, camera);
 
   GameObject* adverts = scene.CreateGameObject("AdvertManager");
   auto* ads = adverts->AddComponent<AdvertManager>();
   ads->GM = gm;
   ads->Slm = physics;
+  ads->PlayPurchaseSound = [s = Ref<SoundManager>(sound)] {
+    if (s) s->PlayPurchaseSound();
+  };
   if (gm->SettingsMainPanel)
     if (Transform* frame = Utilities::FindDeepChild(gm->SettingsMainPanel->transform(), "Frame"))
       NativeAdCard::Build(frame->gameObject(), *ads);
-  if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>();
+  if (gm->SlimePainterPanel) gm->SlimePainterPanel->AddComponent<SlimePainterAds>()->GM = gm;
   // Presses that count toward an interstitial: leaving painting (either close control); choosing a
   // slime in the list counts through the list's own call.
   if (gm->SlimePainterPanel)
@@ -347,14 +359,24 @@ void Build(Scene& scene) {
   ads->rewardHandlers[static_cast<size_t>(TypeOfRewardAd::GemBoosterOffer)] = [] {
     if (Offers::Instance) Offers::Instance->StartCollectableBoostOffer(1);
   };
-  // A creation base or decoration unlocked by a video names its target, then asks for the video.
-  UnlockHooks::calls().ShowRewardedVideo = [](int purpose, const std::string& name, std::function<void()> grant) {
-    AdvertManager* a = AdvertManager::Instance;
+  // The unlock lists start the creator's stages; a base or decoration unlocked by a video names its
+  // target, then asks the advert controller for the video.
+  UnlockLinks unlock = CreatorPanels::UnlockLinksOf(*gm, sound);
+  Ref<SlimeCreator> c(creator);
+  unlock.OnCreateProto = [c](const std::string& r) {
+    if (c) c->OnCreateProto(r);
+  };
+  unlock.OnCreateChildren = [c](const std::string& r) {
+    if (c) c->OnCreateChildren(r);
+  };
+  unlock.ShowRewardedVideo = [a = Ref<AdvertManager>(ads)](int purpose, const std::string& name,
+                                                           std::function<void()> grant) {
     if (!a) return;
     const bool base = purpose == static_cast<int>(TypeOfRewardAd::CreateSlimeTypeUnlock);
     (base ? a->CreationSlimeToUnlock : a->DecorationToUnlock) = UnlockTarget{name, std::move(grant)};
     a->PrepareAndShowRewardedVideoType(purpose);
   };
+  CreatorPanels::LinkUnlockLists(*gm, unlock);
 }
 
 void Register() { SceneManager::Register(kName, Build); }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/common/PictureTexts.h"
+#include "game/shell/GameManager.h"
 #include "game/ui/Kit.h"
 
 namespace gx {
@@ -16,39 +16,57 @@ const char* ClipControl::MessageFor(ClipResult r) {
     case ClipResult::Downloaded: return PictureTexts::kClipDownloaded;
     case ClipResult::Cancelled: return PictureTexts::kShareCancelled;
     case ClipResult::Failed: return PictureTexts::kClipFailed;
+    case ClipResult::Saved: return PictureTexts::kClipSaved;
   }
   return PictureTexts::kClipFailed;
 }
 
-void ClipControl::Build(GameObject* root) {
+void ClipControl::Build(GameObject* root, GameManager& gm) {
   // Beside the share control, under the bowl: the corner column above the properties is taken.
-  auto* button = ui::IconButton(
-      root, "RecordClipButton",
-      {.rect = {.anchor = {1, 0}, .pos = {-300, 480}, .size = {150, 150}}, .icon = "Disc", .tone = ui::Tone::Pink});
+  // Its holder is what painting hides, so a build that cannot record never shows the button.
+  GameObject* holder = ui::Node(root, "RecordClipControl", {.anchor = {1, 0}, .pos = {-300, 480}, .size = {150, 150}});
+  RecordClipButton = AddControl(holder, "RecordClipButton", {.size = {150, 150}});
+  gm.TopLeftUIButtonsGeneral.push_back(holder);
+}
+
+GameObject* ClipControl::AddControl(GameObject* parent, const std::string& name, ui::Place rect) {
+  auto* button = ui::IconButton(parent, name, {.rect = rect, .icon = "Disc", .tone = ui::Tone::Pink});
   button->onClick.AddPersistentListener(this, [](ClipControl& c) { c.Toggle(); });
   GameObject* b = button->gameObject();
-  RecordClipButton = b;
-  Image* r = ui::Picture(b, "RecordClipRing",
-                         {.rect = {.size = {176, 176}}, .sprite = "Disc", .color = {0.29f, 0.18f, 0.42f, 0.5f}});
+  const float side = rect.size.x > 0 ? rect.size.x : 150;
+  // "RecordClipButton" has "RecordClipRing" and "RecordClipCountdown".
+  const std::string base = name.ends_with("Button") ? name.substr(0, name.size() - 6) : name;
+  Image* r = ui::Picture(
+      b, base + "Ring",
+      {.rect = {.size = {side * 1.17f, side * 1.17f}}, .sprite = "Disc", .color = {0.29f, 0.18f, 0.42f, 0.5f}});
   r->type = Image::Type::Filled;
   r->fillMethod = Image::FillMethod::Radial360;
   r->fillOrigin = Image::Origin360Top;
   r->raycastTarget = false;
   r->transform()->SetSiblingIndex(0);
-  ring = r;
-  Text* t = ui::Label(b, "RecordClipCountdown", {.rect = {.size = {120, 90}}, .text = "15", .size = 60});
+  Text* t = ui::Label(b, base + "Countdown",
+                      {.rect = {.size = {side * 0.8f, side * 0.6f}}, .text = "15", .size = side * 0.4f});
   t->raycastTarget = false;
-  countdown = t;
-  ShowRunning(false);
+  controls_.push_back({b, r, t});
+  ShowRunning(ClipRecorder::state() == ClipRecorder::State::Recording);
+  return b;
 }
 
 void ClipControl::Start() {
-  if (GameObject* b = RecordClipButton.get()) b->SetActive(ClipRecorder::Available());
+  const bool available = ClipRecorder::Available();
+  for (Control& c : controls_)
+    if (GameObject* b = c.button.get()) b->SetActive(available);
+}
+
+bool ClipControl::shown(const std::string& name) const {
+  for (const Control& c : controls_)
+    if (const GameObject* b = c.button.get(); b && b->name == name) return b->activeInHierarchy();
+  return false;
 }
 
 float ClipControl::secondsLeft() const {
   if (ClipRecorder::state() != ClipRecorder::State::Recording) return kMaxSeconds;
-  return std::max(0.0f, kMaxSeconds - (Time::realtimeSinceStartup() - startedAt_));
+  return std::max(0.0f, kMaxSeconds - ClipRecorder::secondsRecorded());
 }
 
 void ClipControl::Toggle() {
@@ -57,7 +75,12 @@ void ClipControl::Toggle() {
     case ClipRecorder::State::Saving: break;
     case ClipRecorder::State::Idle: {
       Ref<ClipControl> self(this);
-      const bool started = ClipRecorder::Start(kMaxSeconds, [self](ClipResult r) {
+      const ClipDesc desc{.maxSeconds = kMaxSeconds,
+                          .album = PictureTexts::kAlbum,
+                          .name = PictureTexts::kClipName,
+                          .title = PictureTexts::kPictureTitle,
+                          .text = PictureTexts::kClipText};
+      const bool started = ClipRecorder::Start(desc, [self](ClipResult r) {
         ClipControl* c = self.get();
         if (!c) return;
         c->ShowRunning(false);
@@ -67,7 +90,6 @@ void ClipControl::Toggle() {
         if (ShowMessage) ShowMessage(PictureTexts::kClipFailed);
         return;
       }
-      startedAt_ = Time::realtimeSinceStartup();
       ShowRunning(true);
       break;
     }
@@ -77,19 +99,23 @@ void ClipControl::Toggle() {
 void ClipControl::Update() {
   if (ClipRecorder::state() != ClipRecorder::State::Recording) return;
   const float left = secondsLeft();
-  if (Image* r = ring.get()) r->fillAmount = left / kMaxSeconds;
-  if (Text* t = countdown.get()) t->text = std::to_string(static_cast<int>(std::ceil(left)));
+  for (Control& c : controls_) {
+    if (Image* r = c.ring.get()) r->fillAmount = left / kMaxSeconds;
+    if (Text* t = c.countdown.get()) t->text = std::to_string(static_cast<int>(std::ceil(left)));
+  }
   if (left <= 0) ClipRecorder::Stop();
 }
 
 void ClipControl::ShowRunning(bool running) {
-  if (Image* r = ring.get()) {
-    r->gameObject()->SetActive(running);
-    r->fillAmount = 1;
-  }
-  if (Text* t = countdown.get()) {
-    t->gameObject()->SetActive(running);
-    t->text = std::to_string(static_cast<int>(kMaxSeconds));
+  for (Control& c : controls_) {
+    if (Image* r = c.ring.get()) {
+      r->gameObject()->SetActive(running);
+      r->fillAmount = running ? secondsLeft() / kMaxSeconds : 1;
+    }
+    if (Text* t = c.countdown.get()) {
+      t->gameObject()->SetActive(running);
+      t->text = std::to_string(static_cast<int>(std::ceil(secondsLeft())));
+    }
   }
 }
 

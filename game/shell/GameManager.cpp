@@ -195,9 +195,9 @@ Routine GameManager::ClosePanelWithAnimGeneric(Ref<GameObject> panel, bool reset
 }
 
 Routine GameManager::ClosePanelWithAnimSpecific(Ref<GameObject> panel, Ref<Animator> animator, float delay) {
-  if (animator) animator->SetTrigger("close");
+  if (animator) animator->SetTrigger("Close");
   co_await WaitForSeconds{delay};
-  if (animator) animator->ResetTrigger("close");
+  if (animator) animator->ResetTrigger("Close");
   if (panel) panel->SetActive(false);
 }
 
@@ -377,14 +377,14 @@ void GameManager::PanelStore(bool open) {
     SwitchOffUIBoxes({SlimeSelectorPanel.get()});
     if (!panel) return;
     CancelClose(panel);
-    if (Animator* a = panel->GetComponent<Animator>(); a && panel->activeInHierarchy()) a->ResetTrigger("close");
+    if (Animator* a = panel->GetComponent<Animator>(); a && panel->activeInHierarchy()) a->ResetTrigger("Close");
     // Off and on again, so that the opening motion starts over.
     panel->SetActive(false);
     panel->SetActive(true);
   } else {
     if (!IsBlurKeepingPanelShown(false)) SetUIBlur(false);
     if (!panel || !panel->activeSelf()) return;
-    if (Animator* a = panel->GetComponent<Animator>()) a->SetTrigger("close");
+    if (Animator* a = panel->GetComponent<Animator>()) a->SetTrigger("Close");
     ScheduleClose(panel, ClosePanelWithAnimGeneric(StorePanel, false));
   }
 }
@@ -397,7 +397,7 @@ void GameManager::PanelBoosterOffer(bool show) {
   if (!panel) return;
   Animator* anim = panel->GetComponent<Animator>();
   if (show) {
-    Reopen(panel, anim, "close", "Open");
+    Reopen(panel, anim, "Close", "Open");
   } else if (panel->activeSelf()) {
     ScheduleClose(panel, ClosePanelWithAnimSpecific(BoostOfferPanel, anim, 0.6f));
   }

@@ -256,12 +256,12 @@ class GameManager : public ComponentOf<GameManager> {
   // Whole hours since the stored moment under a key (the economy's time gates answer it); without
   // one every gate counts as open (23 hours) and nothing is stored.
   static std::function<int(const std::string& key)> CheckTimeDifference;
-  // The economy's offer routines, filled in when its offers component wakes; empty: the offers
-  // are only hidden.
+  // The economy's offer routines, filled in when its offers component on this object wakes; empty:
+  // the offers are only hidden.
   struct OfferCalls {
     std::function<void()> SpawnOfferMainLoopInitiate, FullyHideAndStopBoostOfferButton, FullyHideDoubleCoinOffer;
   };
-  static OfferCalls offerCalls;
+  OfferCalls offerCalls;
 
  private:
   Routine StartSequence();

@@ -1,11 +1,10 @@
 // The spawn-boost and coin-gain offers as the panels see them. The offer routines belong to the
-// economy, which fills in `offerCalls`; without them, hiding the offers is all there is to do.
+// economy, whose offers component beside the controller fills in `offerCalls`; without them,
+// hiding the offers is all there is to do.
 #include "engine/core/GameObject.h"
 #include "game/shell/GameManager.h"
 
 namespace gx {
-
-GameManager::OfferCalls GameManager::offerCalls;
 
 void GameManager::FullyHideAndStopBoostOfferButton() {
   if (offerCalls.FullyHideAndStopBoostOfferButton) return offerCalls.FullyHideAndStopBoostOfferButton();

@@ -27,7 +27,7 @@ void BuildMessageDialog(GameObject* root, GameManager& gm) {
   fit->message = t;
   fit->frame = RectOf(frame);
   fit->button = RectOf(ok->gameObject());
-  ui::AddMotion(box, ui::PopController("Close", "Frame"));
+  ui::AddMotion(box, ui::PopController("Frame"));
   box->SetActive(false);
   gm.GenericDialogBox = box;
   gm.GenericDialogMessage = t;

@@ -12,8 +12,7 @@ namespace gx::ShellPanels {
 void BuildOfferPanels(GameObject* root, GameManager& gm) {
   const ui::Theme& th = ui::theme();
   ui::PanelShell boost =
-      ui::Panel(root, "BoostOfferPanel",
-                {.rect = {.size = {880, 900}}, .title = "Spawn boost!", .trigger = "close", .uiBox = false});
+      ui::Panel(root, "BoostOfferPanel", {.rect = {.size = {880, 900}}, .title = "Spawn boost!", .uiBox = false});
   gm.BoostOfferPanel = boost.root;
   boost.close->onClick.AddPersistentListener(&gm, [](GameManager& g) { g.PanelBoosterOffer(false); });
   ui::Label(boost.frame, "BoostOfferText",
@@ -32,8 +31,7 @@ void BuildOfferPanels(GameObject* root, GameManager& gm) {
               .tone = ui::Tone::Green,
               .icon = "IconPlay"});
 
-  ui::PanelShell dbl =
-      ui::Panel(root, "DoubleOfferPanel", {.rect = {.size = {880, 900}}, .title = "Triple coins!", .trigger = "close"});
+  ui::PanelShell dbl = ui::Panel(root, "DoubleOfferPanel", {.rect = {.size = {880, 900}}, .title = "Triple coins!"});
   gm.DoubleOfferPanel = dbl.root;
   dbl.close->onClick.AddPersistentListener(&gm, [](GameManager& g) {
     if (!g.DoubleOfferPanel || !g.DoubleOfferPanel->activeSelf()) return;

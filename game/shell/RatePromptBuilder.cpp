@@ -17,7 +17,7 @@ void BuildRatePrompt(GameObject* root, GameManager& gm) {
 
   GameObject* stars =
       ui::PanelFrame(prompt, "mainStarsPanel", {.rect = {.size = {900, 820}}, .title = "Enjoying Gloopix?"});
-  ui::AddMotion(stars, ui::PopController("Close"));
+  ui::AddMotion(stars, ui::PopController());
   ui::Label(stars, "RateText",
             {.rect = {.anchor = {0.5f, 1}, .pos = {0, -220}, .size = {760, 110}},
              .text = "Tap a star to rate your slime toy",
@@ -43,7 +43,7 @@ void BuildRatePrompt(GameObject* root, GameManager& gm) {
 
   GameObject* feedback =
       ui::PanelFrame(prompt, "badFeedbadPanel", {.rect = {.size = {900, 700}}, .title = "Thank you!"});
-  ui::AddMotion(feedback, ui::PopController("Close"));
+  ui::AddMotion(feedback, ui::PopController());
   ui::Label(feedback, "FeedbackText",
             {.rect = {.anchor = {0.5f, 0.5f}, .pos = {0, 20}, .size = {760, 220}},
              .text = "We read every note. Tell us what would make your slime even squishier!"});

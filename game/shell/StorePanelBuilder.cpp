@@ -13,8 +13,7 @@ namespace gx::ShellPanels {
 
 void BuildStorePanel(GameObject* root, GameManager& gm) {
   const ui::Theme& th = ui::theme();
-  ui::PanelShell p =
-      ui::Panel(root, "StorePanel", {.rect = {.size = {900, 1160}}, .title = "Store", .trigger = "close"});
+  ui::PanelShell p = ui::Panel(root, "StorePanel", {.rect = {.size = {900, 1160}}, .title = "Store"});
   gm.StorePanel = p.root;
   auto* store = p.root->AddComponent<gx::StorePanel>();
   gm.StoreManager = store;

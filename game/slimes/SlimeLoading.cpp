@@ -30,8 +30,11 @@ void Install() {
   SlimeRecordHooks& r = SlimePhysics::Records();
   r.ensureFolders = EnsureUserFolders;
   r.loadSlime = [](SlimePhysics& slime, const std::string& name) { return LoadSlime(name, slime); };
-  SlimeStorage::SetDefaultSlimeRequest([](std::string_view name) {
-    if (SlimePhysics::Instance) SlimePhysics::Instance->ChangeSlimePublic(std::string(name));
+}
+
+void SendDefaultTo(SlimePhysics* slime) {
+  SlimeStorage::SetDefaultSlimeRequest([s = Ref<SlimePhysics>(slime)](std::string_view name) {
+    if (s) s->ChangeSlimePublic(std::string(name));
   });
 }
 

@@ -14,8 +14,11 @@ namespace SlimeLoading {
 bool LoadSlime(const std::string& name, SlimePhysics& slime);
 // Creates the writable folders of user slimes and their icons when they are missing.
 void EnsureUserFolders();
-// Sets SlimePhysics::Records() and SlimeStorage's default-slime request.
+// Sets SlimePhysics::Records().
 void Install();
+// SlimeStorage's default-slime request goes to `slime` (the scene's, once it is made); nothing
+// once that slime is gone.
+void SendDefaultTo(SlimePhysics* slime);
 }  // namespace SlimeLoading
 
 }  // namespace gx

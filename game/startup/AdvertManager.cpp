@@ -12,7 +12,6 @@
 #include "game/shell/GameConfig.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
-#include "game/shell/SoundManager.h"
 
 namespace gx {
 
@@ -38,10 +37,6 @@ void Register(const NativeAd& ad, GameObject* part, const char* name) {
   const bool ok = part && ad.registerClickable && ad.registerClickable(part);
   if (!ok) Log::Info(std::string("Failed to register ") + name + " to show native ad");
 }
-
-void PlayPurchaseSound() {
-  if (SoundManager::instance) SoundManager::instance->PlayPurchaseSound();
-}
 }  // namespace
 
 AdvertManager::~AdvertManager() {
@@ -56,7 +51,6 @@ void AdvertManager::Awake() {
   if (adUnitID_banner.empty()) adUnitID_banner = cfg.AdBannerUnitId;
   if (adUnitID_rewardedVideo.empty()) adUnitID_rewardedVideo = cfg.AdRewardedUnitId;
   if (adUnitID_native.empty()) adUnitID_native = cfg.AdNativeUnitId;
-  if (!GM) GM = GameManager::Instance;
   ShellHooks::Calls& hooks = ShellHooks::calls();
   hooks.HideBanner = [] {
     if (Instance) Instance->HideBanner();
@@ -170,7 +164,7 @@ Routine AdvertManager::RewardDispatch(TypeOfRewardAd type) {
 
 void AdvertManager::Grant(TypeOfRewardAd type) {
   const auto index = static_cast<size_t>(type);
-  GameManager* gm = GM ? GM.get() : GameManager::Instance;
+  GameManager* gm = GM.get();
   auto after = [&] {
     if (rewardHandlers[index]) rewardHandlers[index]();
   };
@@ -183,7 +177,7 @@ void AdvertManager::Grant(TypeOfRewardAd type) {
     case TypeOfRewardAd::GetCoins:
       if (!gm) return;
       gm->wallet.AddCoins(500);  // as it is: no offer multiplies it
-      PlayPurchaseSound();
+      if (PlayPurchaseSound) PlayPurchaseSound();
       gm->SaveGame();
       gm->ShowMessage("You've been awarded 500 coins!");
       break;
@@ -203,7 +197,7 @@ void AdvertManager::Grant(TypeOfRewardAd type) {
         if (GameObject* panel = base ? gm->CreationSlimeLockedPanel.get() : gm->DecorationLockedPanel.get())
           panel->SetActive(false);
       }
-      PlayPurchaseSound();
+      if (PlayPurchaseSound) PlayPurchaseSound();
       if (gm) gm->SetUIBlur(false);
       if (gm) gm->ShowMessage(base ? "New creation slime unlocked!" : "New decoration unlocked!");
       after();  // CheckUnlockedCreationSlimes / CheckUnlockedDecorations
@@ -263,13 +257,13 @@ void AdvertManager::RequestBanner() {
 void AdvertManager::ShowBanner() {
   Log::Info("ShowBanner");
   RequestBanner();
-  GameManager* gm = GM ? GM.get() : GameManager::Instance;
+  GameManager* gm = GM.get();
   if (gm && gm->BG_Bannner) gm->BG_Bannner->SetActive(true);
 }
 
 void AdvertManager::HideBanner() {
   if (bannerView) bannerView->Hide();
-  GameManager* gm = GM ? GM.get() : GameManager::Instance;
+  GameManager* gm = GM.get();
   if (gm && gm->BG_Bannner) gm->BG_Bannner->SetActive(false);
 }
 

@@ -45,7 +45,8 @@ class AdvertManager : public ComponentOf<AdvertManager> {
 
   bool showAds = true;
   Ref<SlimePhysics> Slm;
-  Ref<GameManager> GM;
+  Ref<GameManager> GM;                      // the scene controller, wired by the scene
+  std::function<void()> PlayPurchaseSound;  // a reward's sound; the scene fills it
   std::string adUnitID_interstitial, adUnitID_banner, adUnitID_rewardedVideo, adUnitID_native;
   RewardedVideoAd* rewardBasedVideo_SlimeUnlock = nullptr;
   std::shared_ptr<BannerAd> bannerView;

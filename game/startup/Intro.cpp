@@ -133,7 +133,7 @@ void Intro::ClosePermissionBox(bool) {
 // consent: 1 or 0 for the consent box's answer, -1 for the permission box.
 Routine Intro::CloseBox(Ref<GameObject> box, Ref<Animator> animator, int consent) {
   SetUIBlur(false);
-  if (animator) animator->SetTrigger("close");
+  if (animator) animator->SetTrigger("Close");
   co_await WaitForSeconds{kBoxCloseSeconds};
   if (box) box->SetActive(false);
   if (consent < 0) co_return;

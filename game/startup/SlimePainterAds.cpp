@@ -10,8 +10,7 @@ namespace {
 void HideBanner() {
   if (AdvertManager::Instance) AdvertManager::Instance->HideBanner();
 }
-void WalletBars(bool header, bool bottom) {
-  GameManager* gm = GameManager::Instance;
+void WalletBars(GameManager* gm, bool header, bool bottom) {
   if (!gm) return;
   if (gm->HeaderCoin) gm->HeaderCoin->SetActive(header);
   if (gm->BottomCoinl) gm->BottomCoinl->SetActive(bottom);
@@ -20,18 +19,18 @@ void WalletBars(bool header, bool bottom) {
 
 void SlimePainterAds::OnEnable() {
   HideBanner();
-  WalletBars(false, false);
+  WalletBars(GM.get(), false, false);
 }
 
 void SlimePainterAds::OnDisable() {
   HideBanner();
   // The header bar returns, unless the play screen's top buttons are back: it would lie over them,
   // so the wallet goes to the bottom as on the play screen.
-  GameManager* gm = GameManager::Instance;
+  GameManager* gm = GM.get();
   bool playButtons = false;
   if (gm)
     for (const Ref<GameObject>& b : gm->TopLeftUIButtonsGeneral) playButtons = playButtons || (b && b->activeSelf());
-  WalletBars(!playButtons, playButtons);
+  WalletBars(gm, !playButtons, playButtons);
 }
 
 void SlimePainterAds::Update() {

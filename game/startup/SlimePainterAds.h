@@ -6,8 +6,12 @@
 
 namespace gx {
 
+class GameManager;
+
 class SlimePainterAds : public ComponentOf<SlimePainterAds> {
  public:
+  Ref<GameManager> GM;  // the scene controller with the wallet bars, wired by the scene
+
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

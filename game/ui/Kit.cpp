@@ -309,7 +309,7 @@ PanelShell Panel(GameObject* parent, const std::string& name, const PanelShellDe
   if (d.uiBox) p.root->tag = "UIBox";
   if (d.dim) Blocker(p.root, "Dim");
   p.frame = PanelFrame(p.root, "Frame", {.rect = d.rect, .title = d.title});
-  p.animator = AddMotion(p.root, PopController(d.trigger, "Frame", d.dim ? "Dim" : ""));
+  p.animator = AddMotion(p.root, PopController("Frame", d.dim ? "Dim" : ""));
   if (d.closeButton) p.close = CloseButton(p.frame, name);
   p.root->SetActive(d.startsActive);
   return p;

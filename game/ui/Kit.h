@@ -144,11 +144,10 @@ gx::Button* CloseButton(GameObject* panelFrame, const std::string& panelName);
 
 // A whole panel: a full-screen root named `name` (tagged "UIBox" when asked) holding a dim that
 // catches touches and the frame, which pops in when the root is switched on and shrinks away on
-// `trigger`. The close control is `<name>Close`; the caller wires it.
+// the close trigger ("Close"). The close control is `<name>Close`; the caller wires it.
 struct PanelShellDesc {
   Place rect{};  // the frame; zero size: 900 x 1100 in the middle
   std::string title{};
-  std::string trigger = "Close";  // "Close" or "close"
   bool uiBox = true;
   bool dim = true;
   bool closeButton = true;

@@ -12,8 +12,7 @@
 
 namespace gx::ui {
 
-std::shared_ptr<const AnimatorController> PopController(const std::string& trigger, const std::string& box,
-                                                        const std::string& dim) {
+std::shared_ptr<const AnimatorController> PopController(const std::string& box, const std::string& dim) {
   const float in = theme().panelOpenSeconds, out = theme().panelCloseSeconds;
   auto open = AnimationClip::Make("Open", in)
                   .Scale(box, {{0, {0.7f, 0.7f, 1}}, {in * 0.7f, {1.04f, 1.04f, 1}}, {in, {1, 1, 1}}})
@@ -27,8 +26,8 @@ std::shared_ptr<const AnimatorController> PopController(const std::string& trigg
   }
   auto c = std::make_shared<AnimatorController>();
   c->name = "Pop";
-  c->Trigger(trigger);
-  c->Layer().State("Open", open.Share()).State("Close", close.Share()).OnTrigger("Open", trigger, "Close");
+  c->Trigger(kCloseTrigger);
+  c->Layer().State("Open", open.Share()).State("Close", close.Share()).OnTrigger("Open", kCloseTrigger, "Close");
   return c;
 }
 

@@ -14,11 +14,12 @@ class GameObject;
 
 namespace gx::ui {
 
-// A panel that pops in (scale and fade, with a little overshoot) and shrinks away on `trigger`
-// ("Close" or "close"). `box` is the path of the animated child ("" the panel itself); a dim
-// behind it fades along when `dim` is the path of one.
-std::shared_ptr<const AnimatorController> PopController(const std::string& trigger, const std::string& box = "",
-                                                        const std::string& dim = "");
+// The one trigger that closes a popping panel.
+inline constexpr const char* kCloseTrigger = "Close";
+// A panel that pops in (scale and fade, with a little overshoot) and shrinks away on
+// `kCloseTrigger`. `box` is the path of the animated child ("" the panel itself); a dim behind it
+// fades along when `dim` is the path of one.
+std::shared_ptr<const AnimatorController> PopController(const std::string& box = "", const std::string& dim = "");
 // A panel that slides up from below the screen (`height` canvas units) and back down, playing
 // the named states.
 std::shared_ptr<const AnimatorController> SlideController(const std::string& openState, const std::string& closeState,

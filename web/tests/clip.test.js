@@ -1,10 +1,12 @@
 // A squish clip on a phone-sized touch page: the record control starts a clip of the game's picture
 // and sound and stops it on a second tap; the file handed to the share sheet is a WebM with a video
 // and an audio track, both about as long as the recording ran. Where files cannot be shared, the
-// clip is downloaded instead; a clip left running ends by itself at 15 s.
+// clip is downloaded instead; a clip left running ends by itself at 15 s. The frames per second with a
+// clip recording and without are measured and reported (the game has to keep drawing).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { useSharedBrowser, phone, watchErrors, openGame, showBowl, touchScreen, tapNamed } from './harness.js';
+import { decodePng, meanAround, colourDistance } from './png.js';
 
 let server, browser;
 useSharedBrowser((s, b) => {
@@ -91,12 +93,40 @@ async function openPhone(shareFiles) {
   return { page, errors, screen, clip, until };
 }
 
+// The first frame of a clip file, as RGBA with its size, decoded by a video element on a blank page
+// (the game's own page allows no media from blobs).
+async function firstFrame(page, base64) {
+  const blank = await page.context().newPage();
+  const frame = await blank.evaluate(async (b64) => {
+    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    const v = document.createElement('video');
+    v.muted = true;
+    v.src = URL.createObjectURL(new Blob([bytes], { type: 'video/webm' }));
+    await new Promise((ok, fail) => { v.onloadeddata = ok; v.onerror = () => fail(new Error('the clip does not play')); });
+    // A frame is on hand to draw once it has been presented.
+    await v.play();
+    await new Promise((ok) => v.requestVideoFrameCallback(() => ok()));
+    v.pause();
+    const c = document.createElement('canvas');
+    c.width = v.videoWidth;
+    c.height = v.videoHeight;
+    const g = c.getContext('2d');
+    g.drawImage(v, 0, 0);
+    return { width: c.width, height: c.height, data: Array.from(g.getImageData(0, 0, c.width, c.height).data) };
+  }, base64);
+  await blank.close();
+  return frame;
+}
+
 test('a 3 s clip has a video and an audio track of that length and goes to the share sheet', { timeout: 120000 }, async () => {
   const { page, errors, screen, clip, until } = await openPhone(true);
   assert.equal((await clip()).available, true, 'this browser records');
   await tapNamed(page, screen, 'RecordClipButton');
   await until(() => Module.gloopix.state().clip.state === 'recording', 'the tap starts a clip');
   const started = Date.now();
+  // Where the record control is (fractions of the canvas), and the screen while it records.
+  const button = await page.evaluate(() => Module.gloopix.uiCenter('RecordClipButton'));
+  const screenShot = decodePng(await page.screenshot());
   // A squish or two for the sound, in the middle of the bowl.
   for (let i = 0; i < 3; i++) {
     await screen.touch('touchStart', [{ x: 195, y: 420, id: 2 }]);
@@ -127,6 +157,15 @@ test('a 3 s clip has a video and an audio track of that length and goes to the s
     // From the first frame to the last: the recording ran `ran` seconds, less the taps' frames.
     assert.ok(length > 2.3 && length < ran + 0.5, `${t.codec} lasts ${length.toFixed(2)} s of ${ran.toFixed(2)} s`);
   }
+
+  // The clip is the screen less the interface: alike where the scene shows (the background above the
+  // bowl), apart on the record control's pink rim.
+  const frame = await firstFrame(page, shared[0].base64);
+  const at = (img, fx, fy) => meanAround(img, Math.round(fx * img.width), Math.round(fy * img.height), 3);
+  const apart = (fx, fy) => colourDistance(at(screenShot, fx, fy), at(frame, fx, fy));
+  const scene = apart(0.5, 0.17), control = apart(button[0] + 0.047, button[1]);
+  assert.ok(scene < 25, `the scene is in the clip as on the screen (${scene.toFixed(0)} apart)`);
+  assert.ok(control > 60, `the record control is not in the clip (${control.toFixed(0)} apart)`);
   assert.deepEqual(errors, []);
 });
 
@@ -153,5 +192,43 @@ test('a clip left running stops by itself at 15 s', { timeout: 90000 }, async ()
   const video = webmTracks(Buffer.from(shared[0].base64, 'base64')).tracks.find((t) => t.type === 1);
   const length = video.last - video.first;
   assert.ok(length > 14 && length < 15.6, `the video lasts ${length.toFixed(2)} s`);
+  assert.deepEqual(errors, []);
+});
+
+// Frames per second over `seconds` while a finger keeps squishing the slime, so every frame is drawn.
+async function squishingFramesPerSecond(page, screen, seconds) {
+  await page.evaluate(() => {
+    const k = (window.gloopixTicks = { n: 0, t0: performance.now(), on: true });
+    const tick = () => { if (!k.on) return; k.n++; requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+  });
+  await screen.touch('touchStart', [{ x: 195, y: 420, id: 4 }]);
+  const end = Date.now() + seconds * 1000;
+  for (let i = 0; Date.now() < end; i++) {
+    await screen.touch('touchMove', [{ x: 195 + 50 * Math.sin(i / 4), y: 420 + 50 * Math.cos(i / 4), id: 4 }]);
+    await page.waitForTimeout(30);
+  }
+  await screen.touch('touchEnd', []);
+  return page.evaluate(() => {
+    const k = window.gloopixTicks;
+    k.on = false;
+    return k.n / ((performance.now() - k.t0) / 1000);
+  });
+}
+
+test('frames per second with a clip recording and without', { timeout: 120000 }, async (t) => {
+  const { page, errors, screen, until } = await openPhone(true);
+  const idle = await squishingFramesPerSecond(page, screen, 4);
+  await tapNamed(page, screen, 'RecordClipButton');
+  await until(() => Module.gloopix.state().clip.state === 'recording', 'the tap starts a clip');
+  const recording = await squishingFramesPerSecond(page, screen, 4);
+  await tapNamed(page, screen, 'RecordClipButton');
+  await until(() => Module.gloopix.state().clip.result === 'shared', 'the clip is shared');
+  const report = `frames per second: ${idle.toFixed(1)} without a clip, ${recording.toFixed(1)} recording ` +
+    `(recording / not: ${(recording / idle).toFixed(2)})`;
+  t.diagnostic(report);
+  console.log(report);
+  // Not a performance target (the benchmark holds those): the game goes on drawing while it records.
+  assert.ok(recording > 5, report);
   assert.deepEqual(errors, []);
 });

@@ -17,6 +17,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/common/Utilities.h"
+#include "game/create/CreatorPanels.h"
 #include "game/create/UnlockList.h"
 #include "game/create/UnlockableData.h"
 #include "game/shell/GameManager.h"
@@ -40,17 +41,6 @@ class UnlockListsTest : public CoreFixture {
          {"]Water", "]Jelly", "]Glossy", "]Cloud", "]Butter", "]Lava Lamp", ")Stars", ")Beads", ")Hearts", ")Moons"})
       std::ofstream(packaged_ / "Data" / (std::string(n) + ".slimedat")) << "x";
     DataFolders::SetPackaged(packaged_.string());
-    UnlockHooks::calls() = {};
-    UnlockHooks::calls().OnCreateProto = [this](const std::string& r) { started.push_back(r); };
-    UnlockHooks::calls().OnCreateChildren = [this](const std::string& r) { started.push_back(r); };
-    UnlockHooks::calls().ShowRewardedVideo = [this](int purpose, const std::string&, std::function<void()> grant) {
-      purposes.push_back(purpose);
-      pendingGrant = std::move(grant);
-    };
-  }
-  void TearDown() override {
-    UnlockHooks::calls() = {};
-    CoreFixture::TearDown();
   }
 
   // A controller with coins, its two locked panels, and both managers with a template entry each.
@@ -67,6 +57,16 @@ class UnlockListsTest : public CoreFixture {
       deco = lists->AddComponent<DecorativesMainManager>();
       deco->SetText(decos);
       deco->initialListObj = Template<Decoration_Type>(s, lists);
+      gm->CreationSlimesMainScript = cr;
+      gm->DecorativesMainScript = deco;
+      UnlockLinks links = CreatorPanels::UnlockLinksOf(*gm, nullptr);
+      links.OnCreateProto = [this](const std::string& r) { started.push_back(r); };
+      links.OnCreateChildren = [this](const std::string& r) { started.push_back(r); };
+      links.ShowRewardedVideo = [this](int purpose, const std::string&, std::function<void()> grant) {
+        purposes.push_back(purpose);
+        pendingGrant = std::move(grant);
+      };
+      CreatorPanels::LinkUnlockLists(*gm, links);
     });
     cr->InitializeCrSlimes();
     deco->InitializeDecos();

@@ -33,6 +33,7 @@ class ModesFixture : public SlimeSceneTest {
     l.HideBanner = [this] { ++bannerHidden; };
     l.ShowMessage = [this](const std::string& m) { messages.push_back(m); };
     l.CloseSlimeSelectorPanel_NoAnim = [this] { ++selectorClosed; };
+    l.Slime = [this] { return slime; };
     return l;
   }
   // Starts the slime scene with a header bar; `more` adds the objects a test needs.

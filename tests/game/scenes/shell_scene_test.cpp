@@ -300,7 +300,9 @@ TEST_F(ShellScene, TheVideoPackGrantsItsCoinsWithAdvertsOffAndTheDeveloperToggle
 
 TEST_F(ShellScene, AVideoForACreationBaseOrDecorationGrantsItsUnlockThroughTheAdvertController) {
   gm->onSetShowAds(false);  // the reward comes one frame and 0.05 s later
-  auto& video = UnlockHooks::calls().ShowRewardedVideo;
+  auto* list = dynamic_cast<UnlockListManager*>(gm->CreationSlimesMainScript.get());
+  ASSERT_TRUE(list);
+  auto& video = list->links.ShowRewardedVideo;
   ASSERT_TRUE(video);
   for (int purpose : {5, 6}) {
     int granted = 0;

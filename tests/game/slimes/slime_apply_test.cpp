@@ -373,7 +373,10 @@ TEST_F(LoadingTest, SlimesComeFromTheirFilesAndUnusableOnesGiveTheDefault) {
                         Case{"Broken", "DefaultGoo", 0.25f, "Unable to load file. Loading default..."}}) {
     Settings::SetString("LastUsedSlime", c.lastUsed);
     LogCapture log;
-    LoadScene([this](Scene& sc) { Build(sc); });
+    LoadScene([this](Scene& sc) {
+      Build(sc);
+      SlimeLoading::SendDefaultTo(slime);
+    });
     host.Frame();
     EXPECT_EQ(slime->slimeName, c.shown) << c.lastUsed;
     EXPECT_FLOAT_EQ(slime->sheet->BubbleFrequency, c.bubbles) << c.lastUsed;

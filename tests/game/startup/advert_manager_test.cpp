@@ -242,7 +242,7 @@ TEST_F(AdvertManagerTest, ThePaintingPanelKeepsTheBannerHiddenAndReturnsTheHeade
   gm->BottomCoinl = s.CreateGameObject("BottomCoinl");
   GameObject* panel = s.CreateGameObject("SlimePainterPanel");
   panel->SetActive(false);
-  panel->AddComponent<SlimePainterAds>();
+  panel->AddComponent<SlimePainterAds>()->GM = gm;
   am->ShowBanner();
   panel->SetActive(true);
   EXPECT_FALSE(am->bannerView->visible());
