@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <random>
 #include <span>
 #include <utility>
@@ -46,6 +48,19 @@ class CirclingFinger {
   Vector2 at_{2, 0};
 };
 
+// Coins in the pressing band (half sunk: each presses the sheet as a finger would), spread over
+// the middle of the sheet in rows of ten. 50 is what the boost offer can spawn.
+inline std::vector<CollectableProbe> PressingCoins(int count) {
+  std::vector<CollectableProbe> probes;
+  for (int k = 0; k < count; ++k) {
+    CollectableProbe p;
+    p.childLocalZ = 0.4f;
+    p.screenPoint = {-3.5f + 7.0f * static_cast<float>(k % 10) / 9, -3.5f + 7.0f * static_cast<float>(k / 10) / 9};
+    probes.push_back(p);
+  }
+  return probes;
+}
+
 // The grid sizes every scenario runs on: the game's sheet, then scaled up.
 struct GridSize {
   int x, y;
@@ -55,7 +70,11 @@ inline constexpr GridSize kGridSizes[] = {{40, 38}, {80, 76}, {160, 152}};
 // One frame step after another on a bare sheet, with or without the circling finger.
 class SteppedSheet {
  public:
-  SteppedSheet(int limitX, int limitY, bool dragging) : dragging_(dragging) { Prepare(sheet, limitX, limitY); }
+  SteppedSheet(int limitX, int limitY, bool dragging, int coins = 0)
+      : dragging_(dragging), coins_(PressingCoins(coins)) {
+    Prepare(sheet, limitX, limitY);
+    in_.coinsOnSlime = coins_;
+  }
 
   StepReport Step() {
     in_.frame = frame_;
@@ -66,11 +85,20 @@ class SteppedSheet {
     ++frame_;
     return sheet.Step(in_, hooks_, sounds_);
   }
+  // The step's finger pass alone (the circling finger, if any, and the coins).
+  void FingerPass() {
+    if (dragging_) {
+      finger_ = circling_.Next();
+      in_.fingers = std::span<const SimFinger>(&finger_, 1);
+    }
+    sheet.FingerPass(in_, hooks_, sounds_);
+  }
 
   SlimeSheet sheet;
 
  private:
   bool dragging_;
+  std::vector<CollectableProbe> coins_;
   SimHooks hooks_;
   SlimeSounds sounds_;
   FrameInput in_;
@@ -91,6 +119,28 @@ inline void Dent(SlimeSheet& sheet) {
     in.fingers = std::span<const SimFinger>(&f, 1);
     sheet.Step(in, hooks, sounds);
   }
+}
+
+// The kernels of the step one at a time, on the game's sheet in motion (dented by the circling
+// finger first): each makes its state and returns one run of the kernel.
+struct Kernel {
+  const char* name;
+  std::function<std::function<void()>()> make;
+};
+inline std::vector<Kernel> Kernels() {
+  auto dented = [](int coins, bool dragging) {
+    auto s = std::make_shared<SteppedSheet>(40, 38, dragging, coins);
+    for (int k = 0; k < 20; ++k) s->Step();
+    return s;
+  };
+  return {
+      {"Kernel/finger", [dented] { return std::function<void()>([s = dented(0, true)] { s->FingerPass(); }); }},
+      {"Kernel/coins:50", [dented] { return std::function<void()>([s = dented(50, false)] { s->FingerPass(); }); }},
+      {"Kernel/integrate", [dented] { return std::function<void()>([s = dented(0, true)] { s->sheet.Integrate(); }); }},
+      {"Kernel/relax", [dented] { return std::function<void()>([s = dented(0, true)] { s->sheet.Relax(); }); }},
+      {"Kernel/normals",
+       [dented] { return std::function<void()>([s = dented(0, true)] { s->sheet.RecalculateNormals(); }); }},
+  };
 }
 
 // A spring as a flat record, for relaxing the sheet's springs one at a time from a list.

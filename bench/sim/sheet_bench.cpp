@@ -3,6 +3,7 @@
 // heap_allocs (allocations per step) and fails if it is not zero.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <vector>
 
 #include "bench/BenchMain.h"
@@ -33,35 +34,30 @@ void FrameStep(benchmark::State& state) {
 }
 BENCHMARK(FrameStep)->ArgNames({"x", "y", "finger"})->Apply(OnEveryGrid)->Unit(benchmark::kMicrosecond);
 
-// The game's sheet with the circling finger and coins in the pressing band (half sunk: each
-// presses the sheet as a finger would), spread over the middle of the sheet: what coins rising
-// through the slime add to the step. 50 is what the boost offer can spawn.
+// The game's sheet with the circling finger and coins in the pressing band: what coins rising
+// through the slime add to the step.
 void FrameStepWithPressingCoins(benchmark::State& state) {
   const int coins = static_cast<int>(state.range(0));
-  SlimeSheet sheet;
-  Prepare(sheet, 40, 38);
-  std::vector<CollectableProbe> probes;
-  for (int k = 0; k < coins; ++k) {
-    CollectableProbe p;
-    p.childLocalZ = 0.4f;
-    p.screenPoint = {-3.5f + 7.0f * static_cast<float>(k % 10) / 9, -3.5f + 7.0f * static_cast<float>(k / 10) / 9};
-    probes.push_back(p);
-  }
-  SimHooks hooks;
-  SlimeSounds sounds;
-  FrameInput in;
-  in.coinsOnSlime = probes;
-  bench::CirclingFinger circling;
-  int frame = 1;
-  for (auto _ : state) {
-    const SimFinger f = circling.Next();
-    in.frame = frame++;
-    in.fingers = std::span<const SimFinger>(&f, 1);
-    benchmark::DoNotOptimize(sheet.Step(in, hooks, sounds));
-  }
+  bench::SteppedSheet sheet(40, 38, true, coins);
+  for (auto _ : state) benchmark::DoNotOptimize(sheet.Step());
   state.counters["coins"] = coins;
 }
 BENCHMARK(FrameStepWithPressingCoins)->ArgName("coins")->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// The step's kernels one at a time on the game's sheet (the same runs as bench_sim_timing's, which
+// scripts/bench-wasm compares with WebAssembly).
+void Kernel(benchmark::State& state, const bench::Kernel& kernel) {
+  const std::function<void()> run = kernel.make();
+  for (auto _ : state) {
+    run();
+    benchmark::ClobberMemory();
+  }
+}
+const bool kKernelsRegistered = [] {
+  for (const bench::Kernel& k : bench::Kernels())
+    benchmark::RegisterBenchmark(k.name, Kernel, k)->Unit(benchmark::kMicrosecond);
+  return true;
+}();
 
 // The sheet's own relaxation: in groups of four (what the step runs; the argument keeps its
 // earlier name `waves`, so results compare) or vertex by vertex from the middle outward (the

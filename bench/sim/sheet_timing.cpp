@@ -44,6 +44,12 @@ std::vector<Scenario> Scenarios() {
                         auto s = std::make_shared<SteppedSheet>(g.x, g.y, finger != 0);
                         return std::function<void()>([s] { g_sink = s->Step().velocityTotal; });
                       }});
+  for (int coins : {0, 50})
+    list.push_back({"FrameStepWithPressingCoins/coins:" + std::to_string(coins), [coins] {
+                      auto s = std::make_shared<SteppedSheet>(40, 38, true, coins);
+                      return std::function<void()>([s] { g_sink = s->Step().velocityTotal; });
+                    }});
+  for (const Kernel& k : Kernels()) list.push_back({k.name, k.make});
   for (const GridSize g : kGridSizes)
     for (int waves : {0, 1})
       list.push_back({Name("Relaxation", "waves", g, waves), [g, waves] {
@@ -97,12 +103,14 @@ double MedianMicroseconds(const std::function<void()>& step, double repetitionSe
 }
 
 int RunChecksum(int steps) {
-  for (int finger : {0, 1}) {
-    SteppedSheet s(40, 38, finger != 0);
-    for (int k = 0; k < steps; ++k) s.Step();
-    std::printf("checksum finger:%d steps:%d newPos %016" PRIx64 " normals %016" PRIx64 "\n", finger, steps,
-                Checksum(*s.sheet.newPos), Checksum(s.sheet.normals));
-  }
+  for (int finger : {0, 1})
+    for (int coins : {0, 50}) {
+      if (!finger && coins) continue;
+      SteppedSheet s(40, 38, finger != 0, coins);
+      for (int k = 0; k < steps; ++k) s.Step();
+      std::printf("checksum finger:%d coins:%d steps:%d newPos %016" PRIx64 " normals %016" PRIx64 "\n", finger, coins,
+                  steps, Checksum(*s.sheet.newPos), Checksum(s.sheet.normals));
+    }
   return 0;
 }
 

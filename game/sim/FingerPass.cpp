@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "game/sim/FlipGuards.h"
+#include "game/sim/Float4.h"
 #include "game/sim/SlimeSheet.h"
-#include "game/sim/Vec3Lanes.h"
 
 namespace gx {
 
@@ -14,17 +14,16 @@ constexpr float kDragThreshold = 0.05f;
 constexpr int kMaxSamples = 5;
 constexpr float kSampleSpacing = 0.4f;
 
-#if defined(__wasm_simd128__)
+#if defined(GX_FLOAT4)
 // Whether a finger at fingerPos reaches any of four consecutive vertices (x and y only), by the
-// very test CalculateFingerTouch makes.
+// very test TouchWeight makes.
 bool AnyWithinReach(const Vector3* four, Vector3 fingerPos, float touchRadius) {
-  const lanes::Four p = lanes::LoadFour(four);
-  const v128_t dx = wasm_f32x4_sub(p.x, wasm_f32x4_splat(fingerPos.x));
-  const v128_t dy = wasm_f32x4_sub(p.y, wasm_f32x4_splat(fingerPos.y));
-  const v128_t r2 = wasm_f32x4_div(wasm_f32x4_add(wasm_f32x4_mul(dx, dx), wasm_f32x4_mul(dy, dy)),
-                                   wasm_f32x4_splat(touchRadius * touchRadius));
+  using namespace f4;
+  const Three p = LoadFour(four);
+  const F4 dx = Sub(p.x, Splat(fingerPos.x)), dy = Sub(p.y, Splat(fingerPos.y));
+  const F4 r2 = Div(Add(Mul(dx, dx), Mul(dy, dy)), Splat(touchRadius * touchRadius));
   // Not "r2 <= 1": a NaN distance goes the scalar way, as it does there.
-  return wasm_i32x4_bitmask(wasm_f32x4_gt(r2, wasm_f32x4_splat(1))) != 0xF;
+  return !AllSet(Greater(r2, Splat(1)));
 }
 #endif
 }  // namespace
@@ -90,67 +89,11 @@ void SlimeSheet::FingerPass(const FrameInput& in, SimHooks& hooks, SlimeSounds& 
     if (!f.startedOverUI) TouchFinger(f, fx);
 }
 
-void SlimeSheet::BuildTiles() {
-  const Vector3* p = newPos->data();
-  tilesX_ = (LimitX - 2 + kTile - 1) / kTile;
-  const int tilesY = (LimitY - 2 + kTile - 1) / kTile;
-  tiles_.assign(static_cast<size_t>(tilesX_ * tilesY), Tile());
-  for (int y = 1; y < LimitY - 1; ++y)
-    for (int x = 1; x < LimitX - 1; ++x) {
-      Tile& t = tiles_[static_cast<size_t>((y - 1) / kTile * tilesX_ + (x - 1) / kTile)];
-      const Vector3 v = p[vindex(x, y)];
-      if (!std::isfinite(v.x) || !std::isfinite(v.y)) t.finite = false;
-      t.minX = std::min(t.minX, v.x), t.maxX = std::max(t.maxX, v.x);
-      t.minY = std::min(t.minY, v.y), t.maxY = std::max(t.maxY, v.y);
-    }
-  tilesValid_ = true;
-}
-
 float SlimeSheet::TouchWeight(Vector3 pos, Vector3 fingerPos) const {
   const float dx = pos.x - fingerPos.x, dy = pos.y - fingerPos.y;
   const float r2 = (dx * dx + dy * dy) / (TouchRadius * TouchRadius);
   if (r2 > 1) return 0;
   return 1 / (1 + std::exp(-9 * ((1 - std::sqrt(r2)) * (TouchPower + 1) - 0.5f)));
-}
-
-// A finger that holds still and keeps touching (a half-sunk coin or gem, a finger at rest) moves
-// no vertex sideways, so the bounds of each tile of the grid stay true for the next such finger:
-// only the tiles within its reach are visited, and the new positions are written once all are
-// known, as if from a copy of the old ones. A standing bubble in reach goes the full way (its pop
-// writes the old positions).
-bool SlimeSheet::TouchStill(Vector3 fingerPos) {
-  if (!tilesValid_) BuildTiles();
-  const Vector3* p = newPos->data();
-  const float reach = TouchRadius * 1.01f + 1e-6f;
-  touched_.clear();
-  for (size_t t = 0; t < tiles_.size(); ++t) {
-    const Tile& b = tiles_[t];
-    const float dx = std::max({b.minX - fingerPos.x, fingerPos.x - b.maxX, 0.0f});
-    const float dy = std::max({b.minY - fingerPos.y, fingerPos.y - b.maxY, 0.0f});
-    if (b.finite && dx * dx + dy * dy > reach * reach) continue;
-    const int tx = static_cast<int>(t) % tilesX_, ty = static_cast<int>(t) / tilesX_;
-    for (int y = 1 + ty * kTile; y < std::min(LimitY - 1, 1 + (ty + 1) * kTile); ++y)
-      for (int x = 1 + tx * kTile; x < std::min(LimitX - 1, 1 + (tx + 1) * kTile); ++x) {
-        const int i = vindex(x, y);
-        const float w = TouchWeight(p[i], fingerPos);
-        if (w <= 0.25f) continue;  // a NaN weight is in reach, as in the full pass
-        if (VectorDataSet[static_cast<size_t>(i)].childBubbles) return false;
-        touched_.push_back({i, w, Vector3::zero()});
-      }
-  }
-  for (TouchedVertex& t : touched_) {
-    VectorData& v = VectorDataSet[static_cast<size_t>(t.i)];
-    if (v.isBubble) {
-      t.i = -1;
-      continue;
-    }
-    v.isCurFixed = FixParticleAtTouchPoint;
-    t.at = TouchedPosition(t.i, p[t.i], t.w, Vector3::zero(), p);
-  }
-  Vector3* out = newPos->data();
-  for (const TouchedVertex& t : touched_)
-    if (t.i >= 0) out[t.i] = t.at;
-  return true;
 }
 
 void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
@@ -178,7 +121,7 @@ void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
 
   const bool still = finger.lastPos == finger.currentPos;
   if (still && finger.isTouching && TouchStill(last)) return;
-  if (!still) tilesValid_ = false;  // the pass may move vertices sideways
+  tilesValid_ = false;  // the pass may move vertices sideways, and writes positions the tiles' copy lacks
   SwapPositions();
   const int n = FingerSampleCount(moved);
   const bool rowsUp = fingerDistance.y <= 0, colsUp = fingerDistance.x <= 0;
@@ -188,7 +131,7 @@ void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
     for (int r = 0; r < LimitY - 2; ++r) {
       const int y = rowsUp ? 1 + r : LimitY - 2 - r;
       int c = 0;
-#if defined(__wasm_simd128__)
+#if defined(GX_FLOAT4)
       // Four vertices at a time while none is within reach: out of reach a vertex only keeps its
       // position, which no other vertex's touch changes, so these may go in any order.
       for (; c + 4 <= LimitX - 2; c += 4) {
@@ -200,7 +143,7 @@ void SlimeSheet::TouchFinger(const SimFinger& finger, TouchEffects& fx) {
             CalculateFingerTouch(finger, i, prev[i], fingerPos, fingerDistance, fx);
           }
         } else {
-          std::copy(prev + i0, prev + i0 + 4, newPos->data() + i0);
+          f4::CopyFour(prev + i0, newPos->data() + i0);
         }
       }
 #endif

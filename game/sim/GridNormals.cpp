@@ -1,25 +1,8 @@
 #include "game/sim/GridNormals.h"
 
-#include "game/sim/Vec3Lanes.h"
+#include "game/sim/Float4.h"
 
 namespace gx {
-
-namespace {
-
-#if defined(__wasm_simd128__)
-lanes::Four Sub(lanes::Four a, lanes::Four b) {
-  return {wasm_f32x4_sub(a.x, b.x), wasm_f32x4_sub(a.y, b.y), wasm_f32x4_sub(a.z, b.z)};
-}
-
-lanes::Four Cross(lanes::Four a, lanes::Four b) {
-  return {wasm_f32x4_sub(wasm_f32x4_mul(a.y, b.z), wasm_f32x4_mul(a.z, b.y)),
-          wasm_f32x4_sub(wasm_f32x4_mul(a.z, b.x), wasm_f32x4_mul(a.x, b.z)),
-          wasm_f32x4_sub(wasm_f32x4_mul(a.x, b.y), wasm_f32x4_mul(a.y, b.x))};
-}
-
-#endif
-
-}  // namespace
 
 void GridNormals::Resize(int limitX, int limitY) {
   limitX_ = limitX;
@@ -39,18 +22,15 @@ void GridNormals::Compute(std::span<const Vector3> positions, std::span<Vector3>
   // Faces: cell (x, y) lands at (x + 1, y + 1), leaving the border zero.
   for (int y = 0; y + 1 < limitY_; ++y) {
     int x = 0;
-#if defined(__wasm_simd128__)
-    auto put = [&](int at, lanes::Four lo, lanes::Four hi) {
-      wasm_v128_store(lx_ + at, lo.x), wasm_v128_store(ly_ + at, lo.y), wasm_v128_store(lz_ + at, lo.z);
-      wasm_v128_store(hx_ + at, hi.x), wasm_v128_store(hy_ + at, hi.y), wasm_v128_store(hz_ + at, hi.z);
-    };
-#endif
-#if defined(__wasm_simd128__)
+#if defined(GX_FLOAT4)
     for (; x + 4 <= lx - 1; x += 4) {
-      const int a = x + y * lx;
-      const lanes::Four p00 = lanes::LoadFour(p + a), p01 = lanes::LoadFour(p + a + lx),
-                        p11 = lanes::LoadFour(p + a + lx + 1), p10 = lanes::LoadFour(p + a + 1);
-      put((y + 1) * w + x + 1, Cross(Sub(p01, p00), Sub(p11, p00)), Cross(Sub(p10, p11), Sub(p00, p11)));
+      using namespace f4;
+      const int a = x + y * lx, at = (y + 1) * w + x + 1;
+      const Three p00 = LoadFour(p + a), p01 = LoadFour(p + a + lx), p11 = LoadFour(p + a + lx + 1),
+                  p10 = LoadFour(p + a + 1);
+      const Three lo = Cross(Sub(p01, p00), Sub(p11, p00)), hi = Cross(Sub(p10, p11), Sub(p00, p11));
+      StoreUnaligned(lx_ + at, lo.x), StoreUnaligned(ly_ + at, lo.y), StoreUnaligned(lz_ + at, lo.z);
+      StoreUnaligned(hx_ + at, hi.x), StoreUnaligned(hy_ + at, hi.y), StoreUnaligned(hz_ + at, hi.z);
     }
 #endif
     for (; x < lx - 1; ++x) {
@@ -67,19 +47,21 @@ void GridNormals::Compute(std::span<const Vector3> positions, std::span<Vector3>
   for (int y = 0; y < limitY_; ++y) {
     const int dl = y * w, c = (y + 1) * w;  // padded row of the cells below and of the vertex's own
     int x = 0;
-#if defined(__wasm_simd128__)
-    auto gather = [&](const float* lo, const float* hi, int at) {
-      v128_t s = wasm_f32x4_splat(0.0f);
-      s = wasm_f32x4_add(s, wasm_v128_load(lo + dl + at));
-      s = wasm_f32x4_add(s, wasm_v128_load(hi + dl + at));
-      s = wasm_f32x4_add(s, wasm_v128_load(lo + dl + at + 1));
-      s = wasm_f32x4_add(s, wasm_v128_load(hi + c + at));
-      s = wasm_f32x4_add(s, wasm_v128_load(lo + c + at + 1));
-      return wasm_f32x4_add(s, wasm_v128_load(hi + c + at + 1));
-    };
-    for (; x + 4 <= lx; x += 4)
-      lanes::StoreFour(&normals[static_cast<size_t>(x + y * lx)],
-                       lanes::Normalized({gather(lx_, hx_, x), gather(ly_, hy_, x), gather(lz_, hz_, x)}));
+#if defined(GX_FLOAT4)
+    for (; x + 4 <= lx; x += 4) {
+      using namespace f4;
+      auto gather = [&](const float* lo, const float* hi) {
+        F4 s = Zero();
+        s = Add(s, LoadUnaligned(lo + dl + x));
+        s = Add(s, LoadUnaligned(hi + dl + x));
+        s = Add(s, LoadUnaligned(lo + dl + x + 1));
+        s = Add(s, LoadUnaligned(hi + c + x));
+        s = Add(s, LoadUnaligned(lo + c + x + 1));
+        return Add(s, LoadUnaligned(hi + c + x + 1));
+      };
+      StoreFour(&normals[static_cast<size_t>(x + y * lx)],
+                Normalized({gather(lx_, hx_), gather(ly_, hy_), gather(lz_, hz_)}));
+    }
 #endif
     for (; x < lx; ++x) {
       auto one = [&](const float* lo, const float* hi) {

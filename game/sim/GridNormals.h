@@ -1,4 +1,4 @@
-// The sheet's vertex normals, four vertices at a time on the web build: the sheet's triangles
+// The sheet's vertex normals, four vertices at a time: the sheet's triangles
 // follow the grid (each cell split into (a, a+up, a+up+1) and (a+up+1, a+1, a)), so each vertex
 // gathers the faces of its four cells instead of every triangle adding to three vertices. A vertex
 // meets its faces in triangle order, the sums start from zero as there, and a missing cell adds

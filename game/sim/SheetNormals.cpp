@@ -1,21 +1,8 @@
 #include "game/sim/SheetNormals.h"
 
-#include "game/sim/Vec3Lanes.h"
+#include "game/sim/Float4.h"
 
 namespace gx {
-
-namespace {
-
-void NormalizeAll(std::span<Vector3> normals) {
-  size_t i = 0;
-#if defined(__wasm_simd128__)
-  for (; i + 4 <= normals.size(); i += 4)
-    lanes::StoreFour(&normals[i], lanes::Normalized(lanes::LoadFour(&normals[i])));
-#endif
-  for (; i < normals.size(); ++i) normals[i].Normalize();
-}
-
-}  // namespace
 
 void ComputeVertexNormals(std::span<const Vector3> positions, std::span<const int> tris, std::span<Vector3> normals) {
   for (Vector3& n : normals) n = Vector3::zero();
@@ -24,35 +11,25 @@ void ComputeVertexNormals(std::span<const Vector3> positions, std::span<const in
     const size_t a = static_cast<size_t>(tris[t]), b = static_cast<size_t>(tris[t + 1]),
                  c = static_cast<size_t>(tris[t + 2]);
     if (a >= count || b >= count || c >= count) continue;
-#if defined(__wasm_simd128__)
-    const v128_t pa = lanes::Load(positions[a]);
-    const v128_t u = wasm_f32x4_sub(lanes::Load(positions[b]), pa), v = wasm_f32x4_sub(lanes::Load(positions[c]), pa);
-    // Cross(u, v), lane by lane: u.yzx * v.zxy - u.zxy * v.yzx.
-    const v128_t face =
-        wasm_f32x4_sub(wasm_f32x4_mul(wasm_i32x4_shuffle(u, u, 1, 2, 0, 3), wasm_i32x4_shuffle(v, v, 2, 0, 1, 3)),
-                       wasm_f32x4_mul(wasm_i32x4_shuffle(u, u, 2, 0, 1, 3), wasm_i32x4_shuffle(v, v, 1, 2, 0, 3)));
-    for (size_t k : {a, b, c}) lanes::Store(normals[k], wasm_f32x4_add(lanes::Load(normals[k]), face));
-#else
     const Vector3& pa = positions[a];
     const Vector3 face = Vector3::Cross(positions[b] - pa, positions[c] - pa);
     normals[a] += face;
     normals[b] += face;
     normals[c] += face;
-#endif
   }
-  NormalizeAll(normals);
+  for (Vector3& n : normals) n.Normalize();
 }
 
 void FaceNormalsToViewer(std::span<Vector3> normals) {
   size_t i = 0;
-#if defined(__wasm_simd128__)
+#if defined(GX_FLOAT4)
+  using namespace f4;
   for (; i + 4 <= normals.size(); i += 4) {
-    const lanes::Four n = lanes::LoadFour(&normals[i]);
-    const v128_t away = wasm_f32x4_gt(n.z, wasm_f32x4_splat(0));
-    if (!wasm_v128_any_true(away)) continue;
-    const lanes::Four turned = lanes::Normalized({n.x, n.y, wasm_f32x4_neg(n.z)});
-    lanes::StoreFour(&normals[i], {wasm_v128_bitselect(turned.x, n.x, away), wasm_v128_bitselect(turned.y, n.y, away),
-                                   wasm_v128_bitselect(turned.z, n.z, away)});
+    const Three n = LoadFour(&normals[i]);
+    const F4 away = Greater(n.z, Zero());
+    if (!AnySet(away)) continue;
+    const Three turned = Normalized({n.x, n.y, Xor(n.z, Bits(0x80000000u))});
+    StoreFour(&normals[i], {Select(away, turned.x, n.x), Select(away, turned.y, n.y), Select(away, turned.z, n.z)});
   }
 #endif
   for (; i < normals.size(); ++i)

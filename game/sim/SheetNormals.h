@@ -1,6 +1,7 @@
 // Vertex normals of a triangle mesh on plain buffers: each triangle adds its unnormalised face
 // normal (so larger triangles weigh more) to its three vertices, which are shared between
-// triangles. The slime's sheet then turns every normal toward the viewer (-z).
+// triangles. The slime's sheet then turns every normal toward the viewer (-z). The sheet steps
+// with GridNormals, which gives the same bits four vertices at a time; this is its reference.
 #pragma once
 
 #include <span>

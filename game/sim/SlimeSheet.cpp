@@ -155,11 +155,7 @@ bool SlimeSheet::CheckRefractionUV() {
 }
 
 bool SlimeSheet::RecalculateNormals() {
-#if defined(__wasm_simd128__)
   gridNormals_.Compute(*newPos, normals);
-#else
-  ComputeVertexNormals(*newPos, tris, normals);
-#endif
   FaceNormalsToViewer(normals);
   return CheckRefractionUV();
 }

@@ -155,6 +155,9 @@ class SlimeSheet {
   Vector3 TouchedPosition(int i, Vector3 pos, float w, Vector3 fingerDistance, const Vector3* prev) const;
   bool TouchStill(Vector3 fingerPos);  // false: the full pass must run instead
   void BuildTiles();
+  bool TouchTile(int t, Vector3 fingerPos, unsigned rows);  // false: a standing bubble is in reach
+  void ReachRow(int i, Vector3 fingerPos);                  // the four vertices from i, up to their weights
+  bool FinishRows();                                        // false: a standing bubble is in reach
   std::array<float, 6> RestTuning() const;
   void FollowRest(const FrameInput& in, bool stirred, int steps);
   // Steps this frame while settling (0: not settling): a gentle ramp from one to kSettleStepsMax.
@@ -172,26 +175,37 @@ class SlimeSheet {
   // spare vertices for spare lanes.
   std::vector<spring::SweepVertex> sweepVertices_;
   std::vector<SimFinger> fingers_;  // this frame's finger list, storage reused
-  GridNormals gridNormals_;         // what the web build computes the normals with
+  GridNormals gridNormals_;         // the normals of every step, four vertices at a time
   // Rest: the positions at the start of the window, its untouched frames so far (-1: none taken),
   // and the tuning the sheet came to rest with.
   std::vector<Vector3> restProbe_;
-  // Bounds (x, y) of square tiles of the inner grid, for fingers that hold still; true while no
-  // vertex moved sideways since they were measured in this finger pass.
+  // Bounds (x, y) of square tiles of the inner grid and of each tile's rows, for fingers that hold
+  // still; true while no vertex moved sideways since they were measured in this finger pass.
   static constexpr int kTile = 4;
-  struct Tile {
-    float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-    bool finite = true;
+  struct BoxBounds {  // one buffer per bound, for testing four boxes at a time
+    std::vector<float> minX, maxX, minY, maxY;
+    std::vector<uint32_t> finite;  // all ones where every vertex of the box is finite
   };
-  std::vector<Tile> tiles_;
-  int tilesX_ = 0;
+  BoxBounds tiles_;     // padded to groups of four
+  BoxBounds tileRows_;  // row r of tile t at t * kTile + r
+  int tilesX_ = 0, tileCount_ = 0;
   bool tilesValid_ = false;
+  // What a still finger touches: single vertices, and rows of four (lane k: vertex i + k).
   struct TouchedVertex {
     int i;
     float w;
     Vector3 at;
   };
   std::vector<TouchedVertex> touched_;
+  struct alignas(16) TouchedRow {
+    float x[4], y[4], z[4];  // where the touched lanes go
+    float w[4];              // exponents, then exponentials, on the way to the weights
+    int i;
+    unsigned lanes;
+  };
+  std::vector<TouchedRow> touchedRows_;  // the first rowCount_ are this finger's
+  size_t rowCount_ = 0;
+  std::vector<float> soaX_, soaY_, soaZ_;  // the positions while the tiles are true, one buffer per component
   int restFrames_ = -1;
   bool atRest_ = false;
   float untouchedSeconds_ = 0;  // since a finger (or the help hand, or a pressing piece) last touched

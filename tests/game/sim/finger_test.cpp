@@ -193,61 +193,82 @@ TEST_F(Fingers, HalfSunkCoinsPressEveryFrameSilently) {
   EXPECT_EQ(hooks.liftRewards, 0);
 }
 
-// Fingers that hold still visit only the vertices near them; the result is still the full pass's,
-// bit for bit: after a finger that moved, with a standing bubble in reach of one, with some off the sheet.
+// Fingers that hold still visit only the vertices near them, four at a time; the result is still
+// the full pass's, bit for bit: after a finger that moved, with a standing bubble in reach of one,
+// with some off the sheet, with overlapping ones, with the flip guards on (they go one vertex at a
+// time), pressing upward, and with a vertex whose position is not a number.
 TEST_F(Fingers, StillFingersGiveTheFullPassesBits) {
-  SlimeSheet plain;  // every still finger over the whole grid, by hand
-  plain.ApplyFixedPhysicsValues();
-  plain.Init();
-  FrameInput moving;
-  for (int f = 1; f <= 15; ++f) {
-    const float a = 0.3f * static_cast<float>(f);
-    const std::vector<SimFinger> drag = {
-        Finger(0, {std::cos(a), std::sin(a)}, {std::cos(a + 0.3f), std::sin(a + 0.3f)})};
-    moving.fingers = drag;
-    moving.frame = f;
-    StepWith(drag, f);
-    plain.Step(moving, hooks, sounds);
-  }
-  ASSERT_TRUE(SameBits(*sheet.newPos, *plain.newPos));
-  MakeStandingBubble(sheet, 26, 19);
-  MakeStandingBubble(plain, 26, 19);
-  std::vector<CollectableProbe> coins;
-  for (int k = 0; k < 36; ++k)
-    coins.push_back(
-        {true, 0.4f, {-6.5f + 13.0f * static_cast<float>(k % 6) / 5, -6.5f + 13.0f * static_cast<float>(k / 6) / 5}});
-  const Vector3 bubble = (*sheet.newPos)[static_cast<size_t>(sheet.vindex(26, 19))];
-  coins.push_back({true, 0.4f, {bubble.x - 0.5f, bubble.y - 0.96f}});
-  const std::vector<SimFinger> drag = {Finger(0, {0.2f, 0.1f}, {0.5f, -0.2f})};
-  FrameInput in;
-  in.fingers = drag;
-  in.coinsOnSlime = coins;
-  sheet.FingerPass(in, hooks, sounds);
+  struct Case {
+    ReverseTriFixLevel guards;
+    float press;
+    bool brokenVertex;
+  };
+  for (const Case& c : {Case{ReverseTriFixLevel::None, 0.5f, false}, Case{ReverseTriFixLevel::Med, 0.5f, false},
+                        Case{ReverseTriFixLevel::None, -0.5f, false}, Case{ReverseTriFixLevel::None, 0.5f, true}}) {
+    SCOPED_TRACE(testing::Message() << "guards " << static_cast<int>(c.guards) << " press " << c.press << " broken "
+                                    << c.brokenVertex);
+    SlimeSheet still, plain;  // plain: every still finger over the whole grid, by hand
+    for (SlimeSheet* s : {&still, &plain}) {
+      s->ApplyFixedPhysicsValues();
+      s->reverseTriFixLevel = c.guards;
+      s->TouchPressStrength = c.press;
+      s->Init();
+    }
+    FrameInput moving;
+    for (int f = 1; f <= 15; ++f) {
+      const float a = 0.3f * static_cast<float>(f);
+      const std::vector<SimFinger> drag = {
+          Finger(0, {std::cos(a), std::sin(a)}, {std::cos(a + 0.3f), std::sin(a + 0.3f)})};
+      moving.fingers = drag;
+      moving.frame = f;
+      still.Step(moving, hooks, sounds);
+      plain.Step(moving, hooks, sounds);
+    }
+    ASSERT_TRUE(SameBits(*still.newPos, *plain.newPos));
+    MakeStandingBubble(still, 26, 19);
+    MakeStandingBubble(plain, 26, 19);
+    if (c.brokenVertex)
+      for (SlimeSheet* s : {&still, &plain}) (*s->newPos)[static_cast<size_t>(s->vindex(27, 27))].x = NAN;
+    std::vector<CollectableProbe> coins;
+    for (int k = 0; k < 36; ++k)
+      coins.push_back(
+          {true, 0.4f, {-6.5f + 13.0f * static_cast<float>(k % 6) / 5, -6.5f + 13.0f * static_cast<float>(k / 6) / 5}});
+    for (const Vector2 near : {Vector2(-2.1f, -2.4f), Vector2(-1.8f, -2.3f), Vector2(-1.95f, -2.05f)})
+      coins.push_back({true, 0.4f, near});  // overlapping: each presses what the one before it pressed
+    const Vector3 bubble = (*still.newPos)[static_cast<size_t>(still.vindex(26, 19))];
+    coins.push_back({true, 0.4f, {bubble.x - 0.5f, bubble.y - 0.96f}});
+    const std::vector<SimFinger> drag = {Finger(0, {0.2f, 0.1f}, {0.5f, -0.2f})};
+    FrameInput in;
+    in.fingers = drag;
+    in.coinsOnSlime = coins;
+    still.FingerPass(in, hooks, sounds);
 
-  moving.fingers = drag;
-  plain.FingerPass(moving, hooks, sounds);
-  TouchEffects fx{hooks, sounds, false};
-  for (size_t k = 0; k < coins.size(); ++k) {
-    SimFinger f;
-    f.index = kFirstCoinFingerIndex + static_cast<int>(k);
-    f.isTouching = true;
-    f.startPos = f.lastPos = f.currentPos = coins[k].screenPoint + Vector2(0.5f, 0.96f);
-    const Vector3 at{f.currentPos.x, f.currentPos.y, 0};
-    plain.SwapPositions();
-    for (int y = 1; y < plain.LimitY - 1; ++y)
-      for (int x = 1; x < plain.LimitX - 1; ++x) {
-        const int i = plain.vindex(x, y);
-        plain.CalculateFingerTouch(f, i, (*plain.prevPos)[static_cast<size_t>(i)], at, {}, fx);
-      }
+    moving.fingers = drag;
+    plain.FingerPass(moving, hooks, sounds);
+    TouchEffects fx{hooks, sounds, false};
+    for (size_t k = 0; k < coins.size(); ++k) {
+      SimFinger f;
+      f.index = kFirstCoinFingerIndex + static_cast<int>(k);
+      f.isTouching = true;
+      f.startPos = f.lastPos = f.currentPos = coins[k].screenPoint + Vector2(0.5f, 0.96f);
+      const Vector3 at{f.currentPos.x, f.currentPos.y, 0};
+      plain.SwapPositions();
+      for (int y = 1; y < plain.LimitY - 1; ++y)
+        for (int x = 1; x < plain.LimitX - 1; ++x) {
+          const int i = plain.vindex(x, y);
+          plain.CalculateFingerTouch(f, i, (*plain.prevPos)[static_cast<size_t>(i)], at, {}, fx);
+        }
+    }
+    EXPECT_TRUE(SameBits(*still.newPos, *plain.newPos));
+    EXPECT_FALSE(still.VectorDataSet[static_cast<size_t>(still.vindex(26, 19))].childBubbles.has_value())
+        << "the coin on the bubble pops it";
+    int pinned = 0;
+    for (size_t i = 0; i < still.VectorDataSet.size(); ++i) {
+      EXPECT_EQ(still.VectorDataSet[i].isCurFixed, plain.VectorDataSet[i].isCurFixed) << i;
+      pinned += still.VectorDataSet[i].isCurFixed;
+    }
+    EXPECT_GT(pinned, 100);
   }
-  EXPECT_TRUE(SameBits(*sheet.newPos, *plain.newPos));
-  EXPECT_FALSE(Data(26, 19).childBubbles.has_value()) << "the coin on the bubble pops it";
-  int pinned = 0;
-  for (size_t i = 0; i < sheet.VectorDataSet.size(); ++i) {
-    EXPECT_EQ(sheet.VectorDataSet[i].isCurFixed, plain.VectorDataSet[i].isCurFixed) << i;
-    pinned += sheet.VectorDataSet[i].isCurFixed;
-  }
-  EXPECT_GT(pinned, 100);
 }
 
 TEST_F(Fingers, HelpFingerPressesUntilThePlayerDrags) {

@@ -148,7 +148,7 @@ TEST(SheetNormals, AreaWeightedAndFacingTheViewer) {
   EXPECT_NEAR(n[3].magnitude(), 1.0f, 1e-6f);
 }
 
-// The web build's per-cell gathering must give the bits of the per-triangle sums: on jittered
+// The per-cell gathering (four vertices at a time) must give the bits of the per-triangle sums: on jittered
 // grids of several widths (so partial groups of four occur), with some vertices pulled onto
 // their neighbours (zero-area faces and signed zeros).
 TEST(SheetNormals, GridGatheringGivesTheSameBitsAsTheTriangleSums) {
@@ -173,6 +173,23 @@ TEST(SheetNormals, GridGatheringGivesTheSameBitsAsTheTriangleSums) {
       for (int c = 0; c < 3; ++c)
         ASSERT_EQ(std::bit_cast<uint32_t>(got[i][c]), std::bit_cast<uint32_t>(expected[i][c]))
             << lx << " x " << ly << ", vertex " << i << ", component " << c;
+  }
+}
+
+// Turned toward the viewer four at a time, each normal as one at a time: those facing away (also
+// too short to normalise), those already facing the viewer or edge-on (either zero), a NaN; eleven,
+// so the last three go the scalar way.
+TEST(SheetNormals, TurningTowardTheViewerFourAtATimeKeepsTheBits) {
+  const std::vector<Vector3> normals = {{0.6f, 0, 0.8f},   {0, 0, -1},         {1, 0, 0},       {0, 1, -0.0f},
+                                        {1e-6f, 0, 1e-6f}, {0.3f, 0.4f, 0.5f}, {NAN, 0, 1},     {0, 0, NAN},
+                                        {-0.6f, 0, 0.8f},  {0, 0, 2},          {0, 0.5f, -0.5f}};
+  std::vector<Vector3> got = normals;
+  FaceNormalsToViewer(got);
+  for (size_t i = 0; i < normals.size(); ++i) {
+    const Vector3 n = normals[i];
+    const Vector3 expected = n.z > 0 ? Vector3(n.x, n.y, -n.z).normalized() : n;
+    for (int c = 0; c < 3; ++c)
+      EXPECT_EQ(std::bit_cast<uint32_t>(got[i][c]), std::bit_cast<uint32_t>(expected[c])) << i << ", " << c;
   }
 }
 
