@@ -13,8 +13,8 @@ namespace gx::TextEntry {
 
 // Whether this build lays boxes of its own over fields.
 bool Available();
-// Lays box `id` over `rect` (screen pixels as the interface has them, origin bottom left) showing `text` (while the player is
-// not typing in it), at most `maxBytes` long.
+// Lays box `id` over `rect` (screen pixels as the interface has them, origin bottom left) showing `text` (while the
+// player is not typing in it), at most `maxBytes` long.
 void Show(int id, const Rect& rect, const std::string& text, size_t maxBytes);
 void Hide(int id);
 

@@ -112,10 +112,10 @@ ClipFile Inspect(const std::string& path) {
 class ClipScript : public CoreFixture {};
 
 TEST_F(ClipScript, ClipsAreRecordedWithTheirSoundSavedAndShared) {
-  const std::string cmd = "cd " + dir_.string() + " && XDG_PICTURES_DIR=" + Path("Pictures") +
-                          " ASAN_OPTIONS=detect_leaks=0 " + std::string(GLOOPIX_GAME) +
-                          " --offscreen --scene Main --size 270x480 --script " + std::string(GLOOPIX_TESTS) +
-                          "/game/scenes/clip.script --data " + Path("data") + " --log " + Path("log.txt") + " 2>/dev/null";
+  const std::string cmd =
+      "cd " + dir_.string() + " && XDG_PICTURES_DIR=" + Path("Pictures") + " ASAN_OPTIONS=detect_leaks=0 " +
+      std::string(GLOOPIX_GAME) + " --offscreen --scene Main --size 270x480 --script " + std::string(GLOOPIX_TESTS) +
+      "/game/scenes/clip.script --data " + Path("data") + " --log " + Path("log.txt") + " 2>/dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << "see " << Path("log.txt");
 
   const JsonValue recording = ReadState(Path("recording.json"));
