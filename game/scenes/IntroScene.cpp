@@ -124,7 +124,7 @@ void BuildMeter(GameObject* root, Intro& intro) {
 void BuildConsentBox(GameObject* root, Intro& intro) {
   const ui::Theme& t = ui::theme();
   ui::PanelShell p = ui::Panel(root, "GDPRBox",
-                               {.rect = {.size = {920, 1180}},
+                               {.rect = {.size = {920, 1260}},
                                 .title = "Your privacy",
                                 .uiBox = false,
                                 .closeButton = false,
@@ -135,17 +135,17 @@ void BuildConsentBox(GameObject* root, Intro& intro) {
                      "your interests?\n\nYou can change your mind at every start of the game.",
              .color = t.ink});
   gx::Button* yes = ui::Button(p.frame, "GDPRYes",
-                               {.rect = {.anchor = {0.5f, 0}, .pos = {0, 420}, .size = {700, 150}},
+                               {.rect = {.anchor = {0.5f, 0}, .pos = {0, 500}, .size = {700, 150}},
                                 .text = "Yes, personalise",
                                 .tone = ui::Tone::Green});
   yes->onClick.AddPersistentListener(&intro, [](Intro& i) { i.CloseGDPRBox(true); });
   gx::Button* no = ui::Button(p.frame, "GDPRNo",
-                              {.rect = {.anchor = {0.5f, 0}, .pos = {0, 250}, .size = {700, 150}},
+                              {.rect = {.anchor = {0.5f, 0}, .pos = {0, 320}, .size = {700, 150}},
                                .text = "No, general adverts",
                                .tone = ui::Tone::Pink});
   no->onClick.AddPersistentListener(&intro, [](Intro& i) { i.CloseGDPRBox(false); });
   gx::Button* link = ui::Button(p.frame, "GDPRInfoLink",
-                                {.rect = {.anchor = {0.5f, 0}, .pos = {0, 100}, .size = {700, 126}},
+                                {.rect = {.anchor = {0.5f, 0}, .pos = {0, 150}, .size = {700, 126}},
                                  .text = "Our advertising partners",
                                  .tone = ui::Tone::Plain,
                                  .textSize = t.smallSize});
