@@ -117,6 +117,22 @@ void SlimeList::OnChangeCategory(const std::string& category) {
   categoryCR_ = StartRoutine(ScrollToCategory(it->second));
 }
 
+namespace {
+
+// Where the list's content goes to bring `target`'s top to the top of the view, with the list's own
+// margin above it, within the list's ends.
+Vector2 TopOfViewAt(const RectTransform& content, const RectTransform& view, const RectTransform& target) {
+  Vector3 corners[4];
+  target.GetWorldCorners(corners);
+  const auto* column = content.gameObject()->GetComponent<VerticalLayoutGroup>();
+  const float margin = column ? column->padding.top : 0;
+  const float below = view.rect().yMax() - view.WorldToLocal({corners[1].x, corners[1].y}).y - margin;
+  const float farthest = std::max(0.0f, content.rect().height - view.rect().height);
+  return {content.anchoredPosition.x, std::clamp(content.anchoredPosition.y + below, 0.0f, farthest)};
+}
+
+}  // namespace
+
 Routine SlimeList::ScrollToCategory(Ref<GameObject> category) {
   // The tab that called us may show or hide categories in the same press: measure once that is done.
   co_await NextFrame{};
@@ -126,15 +142,8 @@ Routine SlimeList::ScrollToCategory(Ref<GameObject> category) {
   RectTransform* view = scroll ? RectOf(scroll->gameObject()) : nullptr;
   RectTransform* target = category ? RectOf(category.get()) : nullptr;
   if (!content || !view || !target) co_return;
-  // Brings the container's top (its heading) to the top of the view, with the list's own margin
-  // above it, within the list's ends.
-  Vector3 corners[4];
-  target->GetWorldCorners(corners);
-  const auto* column = content->gameObject()->GetComponent<VerticalLayoutGroup>();
-  const float margin = column ? column->padding.top : 0;
-  const float below = view->rect().yMax() - view->WorldToLocal({corners[1].x, corners[1].y}).y - margin;
-  const float farthest = std::max(0.0f, content->rect().height - view->rect().height);
-  const Vector2 to{content->anchoredPosition.x, std::clamp(content->anchoredPosition.y + below, 0.0f, farthest)};
+  // The container's top (its heading) to the top of the view.
+  const Vector2 to = TopOfViewAt(*content, *view, *target);
   scroll->StopMovement();
   const float height = std::max(1.0f, content->rect().height);
   const float seconds = std::fabs(content->anchoredPosition.y - to.y) / height * 0.5f;
@@ -151,14 +160,7 @@ Routine SlimeList::ScrollToBowl(std::string name) {
   RectTransform* view = scroll ? RectOf(scroll->gameObject()) : nullptr;
   RectTransform* target = e ? RectOf(e->SlimeBowlListButton.get()) : nullptr;
   if (!content || !view || !target) co_return;
-  // The bowl's top to the top of the view (with the list's margin), within the list's ends.
-  Vector3 corners[4];
-  target->GetWorldCorners(corners);
-  const auto* column = content->gameObject()->GetComponent<VerticalLayoutGroup>();
-  const float margin = column ? column->padding.top : 0;
-  const float below = view->rect().yMax() - view->WorldToLocal({corners[1].x, corners[1].y}).y - margin;
-  const float farthest = std::max(0.0f, content->rect().height - view->rect().height);
-  const Vector2 to{content->anchoredPosition.x, std::clamp(content->anchoredPosition.y + below, 0.0f, farthest)};
+  const Vector2 to = TopOfViewAt(*content, *view, *target);
   scroll->StopMovement();
   co_await MoveRectTransformToAnchoredPosition(content, to, 0.3f);
 }
